@@ -1,0 +1,29 @@
+#pragma once
+// Unit rotation with the platform's Euler convention: degrees, applied Z, then X, then Y.
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+struct Quaternion {
+    float x = 0, y = 0, z = 0, w = 1;
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
+    static constexpr Quaternion identity() { return {}; }
+    static Quaternion Euler(Vector3 degrees);
+    static Quaternion Euler(float x, float y, float z) { return Euler({x, y, z}); }
+    static Quaternion AngleAxis(float degrees, Vector3 axis);
+    static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    static float Angle(Quaternion a, Quaternion b);
+
+    // Euler angles in degrees, each in [0, 360).
+    Vector3 EulerAngles() const;
+
+    Quaternion operator*(Quaternion o) const;
+    Vector3 operator*(Vector3 v) const;
+    bool operator==(const Quaternion&) const = default;
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/routine/RoutineScheduler.h"
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+RoutineTask* RoutineScheduler::running = nullptr;
+int RoutineScheduler::endOfFramePassNow = 0;
+
+// Timed waits compare accumulated clocks; a little slack absorbs float steps that should
+// land exactly on the target (60 steps of 1/60 s reach 1 s).
+static constexpr double kTimeSlack = 1e-5;
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+void RoutineScheduler::Clear() {
+    for (auto& t : tasks)
+        if (t->root && !t->running) t->root.destroy();
+    tasks.clear();
+}
+
+void RoutineScheduler::NoteWait(RoutineTask& task) {
+    if (task.wait == WaitKind::EndOfFrame) task.queuedFrame = endOfFramePassNow;
+}
+
+RoutineHandle RoutineScheduler::Start(const Behaviour* host, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    std::unique_ptr<RoutineTask> owned;
+    if (!spare.empty()) {
+        owned = std::move(spare.back());
+        spare.pop_back();
+        *owned = RoutineTask{};
+    } else {
+        owned = std::make_unique<RoutineTask>();
+    }
+    RoutineTask& task = *owned;
+    task.id = nextId++;
+    task.root = h;
+    task.current = h;
+    task.host = host;
+    h.promise().task = &task;
+    tasks.push_back(std::move(owned));
+    const RoutineHandle handle{task.id};
+    Resume(task);
+    return handle;
+}
+
+void RoutineScheduler::Resume(RoutineTask& task) {
+    RoutineTask* outer = running;
+    running = &task;
+    task.running = true;
+    task.wait = WaitKind::None;
+    task.current.resume();
+    task.running = false;
+    running = outer;
+    if (task.finished || task.stopRequested) Kill(task);
+}
+
+void RoutineScheduler::Kill(RoutineTask& task) {
+    if (task.running) {
+        task.stopRequested = true;  // carried out when its current step returns
+        return;
+    }
+    if (task.root) task.root.destroy();
+    task.root = {};
+    task.current = {};
+    task.finished = true;
+    dirty = true;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (!handle) return;
+    for (auto& t : tasks)
+        if (t->id == handle.id && !t->finished) {
+            Kill(*t);
+            return;
+        }
+}
+
+void RoutineScheduler::StopAll(const Behaviour* host) {
+    for (auto& t : tasks)
+        if (t->host == host && !t->finished) Kill(*t);
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    for (const auto& t : tasks)
+        if (t->id == handle.id) return !t->finished && !t->stopRequested;
+    return false;
+}
+
+void RoutineScheduler::ResumeFramePhase() {
+    const int frame = Time::FrameCount();
+    const double now = Time::TimeSinceStartPrecise();
+    const double real = Time::RealtimeSinceStartupPrecise();
+    const size_t n = tasks.size();  // routines started during this pass already took their first step
+    for (size_t i = 0; i < n; ++i) {
+        RoutineTask& t = *tasks[i];
+        if (t.finished || t.stopRequested || t.running || t.queuedFrame >= frame) continue;
+        bool due = false;
+        switch (t.wait) {
+            case WaitKind::NextFrame: due = true; break;
+            case WaitKind::Seconds: due = now + kTimeSlack >= t.until; break;
+            case WaitKind::SecondsRealtime: due = real + kTimeSlack >= t.until; break;
+            default: break;
+        }
+        if (due) Resume(t);
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeEndOfFramePhase() {
+    const int pass = ++endOfFramePassNow;
+    const size_t n = tasks.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineTask& t = *tasks[i];
+        if (t.finished || t.stopRequested || t.running) continue;
+        if (t.wait == WaitKind::EndOfFrame && t.queuedFrame < pass) Resume(t);
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (!dirty || running) return;
+    dirty = false;
+    // Stable, in place: stable_partition could allocate a buffer.
+    size_t w = 0;
+    for (size_t r = 0; r < tasks.size(); ++r) {
+        if (tasks[r]->finished)
+            spare.push_back(std::move(tasks[r]));
+        else
+            tasks[w++] = std::move(tasks[r]);
+    }
+    tasks.resize(w);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Keeps every running routine with what it waits for, and resumes them in the frame's two
+// routine phases. Tasks are kept in start order, so routines resume in a stable order.
+// Steady state allocates nothing: waiting only rewrites a task's fields.
+#include <memory>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime };
+
+struct RoutineTask {
+    uint64_t id = 0;
+    Routine::Handle root;
+    std::coroutine_handle<> current;  // innermost running routine of a nested chain
+    const Behaviour* host = nullptr;
+    WaitKind wait = WaitKind::None;
+    double until = 0;     // for timed waits: the clock value to reach
+    int queuedFrame = 0;  // a next-frame wait is never resumed in the frame it was queued
+    bool running = false;
+    bool finished = false;
+    bool stopRequested = false;
+};
+
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    RoutineHandle Start(const Behaviour* host, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Behaviour* host);
+    bool IsRunning(RoutineHandle handle) const;
+    // Ends every routine at once (the world is going away).
+    void Clear();
+
+    // After Update: next-frame waits from earlier frames and elapsed timed waits.
+    void ResumeFramePhase();
+    // After drawing: end-of-frame waits queued before this phase began.
+    void ResumeEndOfFramePhase();
+
+    size_t Count() const { return tasks.size(); }
+    // The task whose routine is running right now (used by the wait awaiters).
+    static RoutineTask* Running() { return running; }
+    // Stamps a wait just queued, so a phase never resumes what was queued during itself.
+    static void NoteWait(RoutineTask& task);
+
+private:
+    friend class Routine;
+    void Resume(RoutineTask& task);
+    void Compact();
+    void Kill(RoutineTask& task);
+
+    std::vector<std::unique_ptr<RoutineTask>> tasks;
+    std::vector<std::unique_ptr<RoutineTask>> spare;  // finished tasks kept for reuse
+    uint64_t nextId = 1;
+    bool dirty = false;
+    static RoutineTask* running;
+    static int endOfFramePassNow;
+};
+
+}  // namespace engine

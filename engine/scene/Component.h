@@ -1,0 +1,25 @@
+#pragma once
+// Something attached to a GameObject. Plain components (Transform, renderers) hold state;
+// behaviours (Behaviour) also receive the frame hooks.
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    GameObject* owner = nullptr;
+};
+
+}  // namespace engine

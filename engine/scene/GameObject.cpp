@@ -1,0 +1,90 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string objectName) : ownerWorld(&world) {
+    name = std::move(objectName);
+    auto t = std::make_unique<Transform>();
+    t->owner = this;
+    transformComponent = t.get();
+    components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Components go newest first; the Transform, created first, goes last.
+    while (!components.empty()) components.pop_back();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transformComponent; t; t = t->parent())
+        if (!t->gameObject().active) return false;
+    return true;
+}
+
+void GameObject::MarkDestroyPending() {
+    destroyPending = true;
+    for (const auto& c : components) c->destroyPending = true;
+    for (Transform* child : transformComponent->children()) child->gameObject().MarkDestroyPending();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->owner = this;
+    components.push_back(std::move(component));
+    auto* b = dynamic_cast<Behaviour*>(c);
+    if (!b) return;
+    ownerWorld->RegisterBehaviour(b);
+    if (activeInHierarchy()) ActivateBehaviour(*b);
+}
+
+void GameObject::ActivateBehaviour(Behaviour& b) {
+    if (!b.awoken) {
+        b.awoken = true;
+        b.Awake();
+        // Awake may have deactivated the object or disabled the behaviour.
+        if (!activeInHierarchy() || b.IsDestroyPending()) return;
+    }
+    if (b.enabledFlag && !b.enableNotified) {
+        b.enableNotified = true;
+        b.OnEnable();
+    }
+}
+
+void GameObject::DeactivateBehaviour(Behaviour& b) {
+    ownerWorld->Routines().StopAll(&b);
+    if (b.enableNotified) {
+        b.enableNotified = false;
+        b.OnDisable();
+    }
+}
+
+void GameObject::SetActive(bool value) {
+    if (active == value) return;
+    const bool before = activeInHierarchy();
+    active = value;
+    const bool after = activeInHierarchy();
+    if (before != after) PropagateActivation(after);
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+    // Children are visited from a copy: a hook may reparent or create objects.
+    if (nowActive) {
+        for (size_t i = 0; i < components.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(components[i].get()); b && !b->IsDestroyPending()) {
+                if (!activeInHierarchy()) return;
+                ActivateBehaviour(*b);
+            }
+    } else {
+        for (size_t i = 0; i < components.size(); ++i)
+            if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) DeactivateBehaviour(*b);
+    }
+    const std::vector<Transform*> kids = transformComponent->children();
+    for (Transform* child : kids) {
+        GameObject& go = child->gameObject();
+        if (go.active && go.activeInHierarchy() == nowActive) go.PropagateActivation(nowActive);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner->transform(); }
+
+Transform::~Transform() { Detach(); }
+
+void Transform::Detach() {
+    if (parentTransform) {
+        auto& sib = parentTransform->childList;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        parentTransform = nullptr;
+    }
+}
+
+Transform* Transform::Find(const std::string& childName) const {
+    for (Transform* c : childList)
+        if (c->gameObject().name == childName) return c;
+    return nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parentTransform) return;
+    for (Transform* p = newParent; p; p = p->parentTransform)
+        if (p == this) return;  // would make a cycle
+    const Vector3 wp = position();
+    const Quaternion wr = rotation();
+    const Vector3 ws = lossyScale();
+    const bool wasActive = gameObject().activeInHierarchy();
+    Detach();
+    parentTransform = newParent;
+    if (newParent) newParent->childList.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(wp);
+        SetRotation(wr);
+        const Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
+        localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+    }
+    if (wasActive != gameObject().activeInHierarchy()) gameObject().PropagateActivation(!wasActive);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parentTransform) return 0;
+    const auto& sib = parentTransform->childList;
+    return static_cast<int>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parentTransform) return;
+    auto& sib = parentTransform->childList;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    index = std::clamp(index, 0, static_cast<int>(sib.size()));
+    sib.insert(sib.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Vector3 Transform::position() const {
+    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 p) {
+    localPosition = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
+}
+
+Quaternion Transform::rotation() const {
+    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(Quaternion q) {
+    localRotation = parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * q : q;
+}
+
+Vector3 Transform::lossyScale() const {
+    const Vector3 ps = parentTransform ? parentTransform->lossyScale() : Vector3::one();
+    return Vector3::Scale(ps, localScale);
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector3 p = localPosition + localRotation * Vector3::Scale(localScale, local);
+    return parentTransform ? parentTransform->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 inParent = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    const Vector3 d = Quaternion::Inverse(localRotation) * (inParent - localPosition);
+    return {localScale.x != 0 ? d.x / localScale.x : 0, localScale.y != 0 ? d.y / localScale.y : 0,
+            localScale.z != 0 ? d.z / localScale.z : 0};
+}
+
+void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
+    const Vector3 dir = worldTarget - position();
+    if (dir.SqrMagnitude() == 0.0f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::Translate(Vector3 d, Space space) {
+    if (space == Space::Self)
+        SetPosition(position() + rotation() * d);
+    else
+        SetPosition(position() + d);
+}
+
+void Transform::Rotate(Vector3 eulers, Space space) {
+    const Quaternion q = Quaternion::Euler(eulers);
+    if (space == Space::Self)
+        localRotation = localRotation * q;
+    else
+        SetRotation(q * rotation());
+}
+
+}  // namespace engine

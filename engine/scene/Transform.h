@@ -1,0 +1,62 @@
+#pragma once
+// Position, rotation and scale of an object relative to its parent. World values are
+// derived on demand by walking the parents, so nothing goes stale when a parent moves.
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+class Transform : public Component {
+public:
+    ~Transform() override;
+
+    Transform* parent() const { return parentTransform; }
+    const std::vector<Transform*>& children() const { return childList; }
+    int childCount() const { return static_cast<int>(childList.size()); }
+    Transform* GetChild(int i) const { return childList.at(static_cast<size_t>(i)); }
+    Transform* Find(const std::string& childName) const;
+    // worldPositionStays keeps the world pose, as engines do by default.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+    Vector3 position() const;
+    void SetPosition(Vector3 p);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion q);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
+    Vector3 lossyScale() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+    void Translate(Vector3 d, Space space = Space::Self);
+    void Rotate(Vector3 eulers, Space space = Space::Self);
+
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale = Vector3::one();
+
+private:
+    friend class GameObject;
+    friend class World;
+    void Detach();
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> childList;
+};
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+World* World::current = nullptr;
+
+namespace {
+constexpr int kMaxFixedStepsPerFrame = 100;
+
+template <class F>
+void ForEachBehaviourOf(GameObject& go, F&& f) {
+    for (const auto& c : go.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) f(*b);
+    const std::vector<Transform*> kids = go.transform().children();
+    for (Transform* child : kids) ForEachBehaviourOf(child->gameObject(), f);
+}
+}  // namespace
+
+World::World() : previous(current) {
+    current = this;
+    Time::Reset();
+}
+
+World::~World() {
+    // Everything goes as at the end of a frame, so OnDestroy hooks clear their singletons.
+    for (const auto& o : objects)
+        if (!o->transform().parent()) Destroy(o.get());
+    FlushDestroyed();
+    scheduler.Clear();
+    for (const auto& o : objects) {
+        o->transform().childList.clear();
+        o->transform().parentTransform = nullptr;
+    }
+    objects.clear();
+    if (current == this) current = previous;
+}
+
+World& World::Current() {
+    assert(current && "no world exists");
+    return *current;
+}
+
+GameObject& World::CreateObject(std::string objectName, Transform* parent) {
+    objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
+    GameObject& go = *objects.back();
+    if (parent) go.transform().SetParent(parent, false);
+    return go;
+}
+
+GameObject* World::Find(const std::string& objectName) const {
+    for (const auto& o : objects)
+        if (o->name == objectName && !o->IsDestroyPending() && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+void World::Destroy(Object* object) {
+    if (!object || object->destroyPending) return;
+    if (dynamic_cast<Transform*>(object)) return;  // a transform goes only with its object
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        go->MarkDestroyPending();
+    } else {
+        object->destroyPending = true;
+    }
+    destroyQueue.push_back(object);
+}
+
+void World::DestroyImmediate(Object* object) {
+    Destroy(object);
+    FlushDestroyed();
+}
+
+void World::LoadScene() {
+    for (const auto& o : objects)
+        if (!o->transform().parent() && !o->dontDestroyOnLoad) Destroy(o.get());
+    FlushDestroyed();
+}
+
+void World::FlushDestroyed() {
+    // OnDestroy hooks may destroy more; the queue is drained until empty.
+    for (size_t i = 0; i < destroyQueue.size(); ++i) {
+        Object* obj = destroyQueue[i];
+        if (auto* go = dynamic_cast<GameObject*>(obj)) {
+            if (go->activeInHierarchy())
+                ForEachBehaviourOf(*go, [&](Behaviour& b) { go->DeactivateBehaviour(b); });
+            ForEachBehaviourOf(*go, [&](Behaviour& b) {
+                scheduler.StopAll(&b);
+                if (b.awoken) b.OnDestroy();
+            });
+        } else if (auto* b = dynamic_cast<Behaviour*>(obj)) {
+            b->gameObject().DeactivateBehaviour(*b);
+            if (b->awoken) b->OnDestroy();
+        }
+    }
+    // Delete only after every hook ran, so hooks may still read what goes in the same frame.
+    std::vector<Object*> queue;
+    queue.swap(destroyQueue);
+    for (Object* obj : queue) {
+        if (auto* go = dynamic_cast<GameObject*>(obj)) {
+            DeleteObject(go);
+        } else if (auto* c = dynamic_cast<Component*>(obj)) {
+            // The owner may already be gone with an object destroyed in the same queue.
+            bool found = false;
+            for (const auto& o : objects)
+                if (o.get() == &c->gameObject()) found = true;
+            if (!found) continue;
+            auto& list = c->gameObject().components;
+            std::replace(behaviours.begin(), behaviours.end(), static_cast<Behaviour*>(dynamic_cast<Behaviour*>(c)),
+                         static_cast<Behaviour*>(nullptr));
+            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+    }
+    std::erase(behaviours, nullptr);
+}
+
+void World::DeleteObject(GameObject* go) {
+    auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
+    if (it == objects.end()) return;  // already deleted with its parent
+    const std::vector<Transform*> kids = go->transform().children();
+    for (Transform* child : kids) DeleteObject(&child->gameObject());
+    for (const auto& c : go->components)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
+            std::replace(behaviours.begin(), behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+    go->transform().Detach();
+    it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
+    objects.erase(it);
+}
+
+void World::RunFixedSteps() {
+    fixedAccumulator += Time::DeltaTime();
+    const float step = Time::FixedDeltaTime();
+    if (step <= 0.0f) return;
+    int steps = 0;
+    // A little slack, so 1/60 s frames against a 1/60 s step give one step each.
+    while (fixedAccumulator + 1e-6f >= step && steps < kMaxFixedStepsPerFrame) {
+        fixedAccumulator -= step;
+        ++steps;
+        Time::BeginFixedStep(step);
+        if (physicsStep) physicsStep(step);
+        const size_t n = behaviours.size();
+        for (size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours[i];
+            if (b && b->enableNotified && !b->IsDestroyPending()) b->FixedUpdate();
+        }
+        Time::EndFixedStep();
+    }
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator = 0.0f;
+    if (fixedAccumulator < 0.0f) fixedAccumulator = 0.0f;
+}
+
+void World::Step(float realDelta) {
+    Time::BeginFrame(realDelta);
+    if (inputPhase) inputPhase();
+    RunFixedSteps();
+
+    size_t n = behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->enableNotified && !b->started && !b->IsDestroyPending()) {
+            b->started = true;
+            b->Start();
+        }
+    }
+    n = behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->Update();
+    }
+    scheduler.ResumeFramePhase();
+    n = behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->LateUpdate();
+    }
+    if (drawPhase) drawPhase();
+    scheduler.ResumeEndOfFramePhase();
+    if (!destroyQueue.empty()) FlushDestroyed();
+}
+
+void World::SetApplicationPause(bool paused) {
+    const size_t n = behaviours.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->enableNotified && !b->IsDestroyPending()) b->OnApplicationPause(paused);
+    }
+}
+
+}  // namespace engine

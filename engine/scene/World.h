@@ -1,0 +1,79 @@
+#pragma once
+// Owns every scene object and runs one frame in a fixed order: input, fixed steps, Update,
+// routines waiting for the next frame or for time, LateUpdate, drawing, routines waiting
+// for the end of the frame, then the destruction of what was destroyed in the frame.
+// The clock is driven from outside: Step(realDelta) is one frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The world that game code reaches through static calls; the newest one constructed.
+    static World& Current();
+    static World* CurrentOrNull() { return current; }
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Takes effect at the end of the frame; a GameObject takes its children with it.
+    void Destroy(Object* object);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(GameObject& object) { object.dontDestroyOnLoad = true; }
+    // Destroys every root object not marked to survive, as a scene load does.
+    void LoadScene();
+
+    void Step(float realDelta);
+    void SetApplicationPause(bool paused);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Behaviour* b : behaviours) {
+            if (!b || b->IsDestroyPending()) continue;
+            if (!includeInactive && !b->gameObject().activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(b)) return t;
+        }
+        return nullptr;
+    }
+    GameObject* Find(const std::string& objectName) const;
+
+    RoutineScheduler& Routines() { return scheduler; }
+    size_t ObjectCount() const { return objects.size(); }
+
+    // Hooks for the layers above the kernel: the input phase, and the drawing phase.
+    std::function<void()> inputPhase;
+    std::function<void()> drawPhase;
+    // Called once per fixed step before FixedUpdate, with the step length (physics).
+    std::function<void(float)> physicsStep;
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    void RegisterBehaviour(Behaviour* b) { behaviours.push_back(b); }
+    void RunFixedSteps();
+    void FlushDestroyed();
+    void DeleteObject(GameObject* object);
+
+    static World* current;
+    World* previous = nullptr;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<Behaviour*> behaviours;  // in creation order; nulled on deletion, compacted
+    std::vector<Object*> destroyQueue;
+    float fixedAccumulator = 0.0f;
+    RoutineScheduler scheduler;
+};
+
+// Static-style conveniences that act on the current world.
+inline void Destroy(Object* object) { World::Current().Destroy(object); }
+inline void DontDestroyOnLoad(GameObject& object) { object.dontDestroyOnLoad = true; }
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Time::Reset() {
+    deltaTime = frameDeltaTime = unscaledDeltaTime = 0.0f;
+    fixedDeltaTime = 0.02f;
+    timeScale = 1.0f;
+    maximumDeltaTime = 1.0f / 3.0f;
+    time = unscaledTime = realtime = 0.0;
+    frameCount = 0;
+    inFixedStep = false;
+    targetFrameRate = -1;
+    vSyncCount = 1;
+}
+
+void Time::BeginFrame(float realDelta) {
+    realDelta = std::max(realDelta, 0.0f);
+    ++frameCount;
+    unscaledDeltaTime = realDelta;
+    deltaTime = frameDeltaTime = std::min(realDelta, maximumDeltaTime) * timeScale;
+    time += deltaTime;
+    unscaledTime += realDelta;
+    realtime += realDelta;
+}
+
+void Time::BeginFixedStep(float step) {
+    inFixedStep = true;
+    deltaTime = step;
+}
+
+void Time::EndFixedStep() {
+    inFixedStep = false;
+    deltaTime = frameDeltaTime;
+}
+
+}  // namespace engine

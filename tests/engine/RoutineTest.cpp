@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+#include "support/TestScene.h"
+
+using namespace engine;
+
+namespace {
+struct Host : Behaviour {
+    std::vector<std::string> log;
+
+    Routine Inner() {
+        log.push_back("inner start");
+        co_await NextFrame{};
+        log.push_back("inner end");
+    }
+    Routine Sequence() {
+        log.push_back("first");
+        co_await NextFrame{};
+        log.push_back("frame " + std::to_string(Time::FrameCount()));
+        co_await Inner();
+        log.push_back("after inner " + std::to_string(Time::FrameCount()));
+        co_await EndOfFrame{};
+        log.push_back("end of frame " + std::to_string(Time::FrameCount()));
+    }
+    Routine Timed(float s, bool real) {
+        if (real)
+            co_await WaitSecondsRealtime{s};
+        else
+            co_await WaitSeconds{s};
+        log.push_back("t=" + std::to_string(Time::FrameCount()));
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await NextFrame{};
+            log.push_back("tick");
+        }
+    }
+};
+}  // namespace
+
+TEST(Routine, RunsToFirstWaitInsideStartThenOncePerFrame) {
+    TestScene scene;
+    Host& h = scene.Add<Host>();
+    h.StartRoutine(h.Sequence());
+    EXPECT_EQ(h.log, (std::vector<std::string>{"first"}));
+    scene.StepFrames(3);
+    EXPECT_EQ(h.log, (std::vector<std::string>{"first", "frame 1", "inner start", "inner end", "after inner 2",
+                                               "end of frame 2"}));
+    EXPECT_EQ(scene.world.Routines().Count(), 0u);
+}
+
+TEST(Routine, TimedWaitsFollowTheirClock) {
+    struct Case {
+        float scale;
+        bool real;
+        int frameDone;  // frame on which 0.5 s has been counted
+        const char* why;
+    };
+    const Case cases[] = {
+        {1.0f, false, 30, "scaled, normal speed"},
+        {0.5f, false, 60, "scaled, half speed"},
+        {0.0f, false, -1, "scaled, frozen: never"},
+        {0.0f, true, 30, "realtime ignores the scale"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestScene scene;
+        Time::SetTimeScale(c.scale);
+        Host& h = scene.Add<Host>();
+        h.StartRoutine(h.Timed(0.5f, c.real));
+        scene.StepFrames(90);
+        if (c.frameDone < 0)
+            EXPECT_TRUE(h.log.empty());
+        else
+            EXPECT_EQ(h.log, (std::vector<std::string>{"t=" + std::to_string(c.frameDone)}));
+    }
+}
+
+TEST(Routine, StopsWithItsHost) {
+    TestScene scene;
+    Host& h = scene.Add<Host>();
+    h.StartRoutine(h.Forever());
+    scene.StepFrames(2);
+    h.gameObject().SetActive(false);
+    scene.StepFrames(2);
+    EXPECT_EQ(h.log.size(), 2u);
+    h.gameObject().SetActive(true);
+    scene.StepFrames(2);
+    EXPECT_EQ(h.log.size(), 2u);  // deactivation ended it for good
+
+    const RoutineHandle r = h.StartRoutine(h.Forever());
+    scene.Step();
+    h.StopRoutine(r);
+    scene.Step();
+    EXPECT_EQ(h.log.size(), 3u);
+    EXPECT_EQ(scene.world.Routines().Count(), 0u);
+}
+
+TEST(Routine, InactiveHostCannotStartOne) {
+    TestScene scene;
+    LogCapture logs;
+    Host& h = scene.Add<Host>();
+    h.gameObject().SetActive(false);
+    EXPECT_FALSE(h.StartRoutine(h.Forever()));
+    EXPECT_TRUE(logs.Contains("inactive"));
+}
+
+TEST(Time, ScaledDeltaIsCappedThenScaled) {
+    TestScene scene;
+    Time::SetTimeScale(0.5f);
+    scene.Step(1.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), Time::MaximumDeltaTime() * 0.5f);
+    EXPECT_FLOAT_EQ(Time::RealtimeSinceStartup(), 1.0f);
+}
+
+TEST(DateTime, CalendarFieldsAndTicks) {
+    const DateTime d(2026, 12, 28, 13, 45, 7);
+    EXPECT_EQ(d.Year(), 2026);
+    EXPECT_EQ(d.Month(), 12);
+    EXPECT_EQ(d.Day(), 28);
+    EXPECT_EQ(d.Hour(), 13);
+    EXPECT_EQ(d.GetDayOfWeek(), DayOfWeek::Monday);
+    EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
+    EXPECT_EQ(DateTime(2000, 1, 1).Ticks(), 630822816000000000LL);
+    EXPECT_EQ(DateTime(2024, 2, 29).AddDays(1).Month(), 3);
+}
+
+TEST(DateTime, SetNowAdvancesWithRealFrameTime) {
+    TestScene scene;
+    DateTime::SetNow(DateTime(2026, 1, 5, 23, 59, 59));
+    scene.StepFrames(120);
+    const DateTime now = DateTime::Now();
+    EXPECT_EQ(now.Day(), 6);
+    EXPECT_EQ(now.Second(), 1);
+    DateTime::SetNow(std::nullopt);
+}

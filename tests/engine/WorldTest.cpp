@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestScene.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>* journal = nullptr;
+
+struct Recorder : Behaviour {
+    std::string tag = "r";
+    void Awake() override { journal->push_back(tag + ":Awake"); }
+    void OnEnable() override { journal->push_back(tag + ":OnEnable"); }
+    void Start() override { journal->push_back(tag + ":Start"); }
+    void Update() override { journal->push_back(tag + ":Update"); }
+    void LateUpdate() override { journal->push_back(tag + ":LateUpdate"); }
+    void FixedUpdate() override { journal->push_back(tag + ":FixedUpdate"); }
+    void OnDisable() override { journal->push_back(tag + ":OnDisable"); }
+    void OnDestroy() override { journal->push_back(tag + ":OnDestroy"); }
+};
+
+struct WorldFixture : ::testing::Test {
+    std::vector<std::string> lines;
+    void SetUp() override { journal = &lines; }
+    void TearDown() override { journal = nullptr; }
+};
+}  // namespace
+
+TEST_F(WorldFixture, HooksRunInFrameOrder) {
+    TestScene scene;
+    Time::SetFixedDeltaTime(1.0f / 60.0f);
+    scene.Add<Recorder>();
+    EXPECT_EQ(lines, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    lines.clear();
+    scene.Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"r:FixedUpdate", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(WorldFixture, InactiveObjectDefersAwakeUntilActivated) {
+    TestScene scene;
+    GameObject& parent = scene.Object("parent");
+    parent.SetActive(false);
+    GameObject& child = scene.Object("child", &parent.transform());
+    child.AddComponent<Recorder>();
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+    lines.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(lines, (std::vector<std::string>{"r:OnDisable"}));
+}
+
+TEST_F(WorldFixture, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
+    TestScene scene;
+    GameObject& parent = scene.Object("parent");
+    GameObject& child = scene.Object("child", &parent.transform());
+    Ref<Recorder> rec = child.AddComponent<Recorder>();
+    Ref<GameObject> parentRef = parent;
+    scene.Step();
+    lines.clear();
+    World::Current().Destroy(&parent);
+    EXPECT_TRUE(rec);  // still there until the frame ends
+    scene.Step();
+    EXPECT_FALSE(rec);
+    EXPECT_FALSE(parentRef);
+    EXPECT_EQ(lines.back(), "r:OnDestroy");
+    EXPECT_EQ(scene.world.ObjectCount(), 0u);
+}
+
+TEST_F(WorldFixture, SceneLoadKeepsOnlySurvivors) {
+    TestScene scene;
+    Ref<GameObject> keep = scene.Object("keep");
+    Ref<GameObject> drop = scene.Object("drop");
+    DontDestroyOnLoad(*keep);
+    scene.world.LoadScene();
+    EXPECT_TRUE(keep);
+    EXPECT_FALSE(drop);
+}
+
+TEST(Transform, ChildFollowsParentPose) {
+    TestScene scene;
+    GameObject& parent = scene.Object("parent");
+    GameObject& child = scene.Object("child", &parent.transform());
+    child.transform().localPosition = {1, 0, 0};
+    parent.transform().localPosition = {0, 2, 0};
+    parent.transform().SetLocalEulerAngles({0, 90, 0});
+    const Vector3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(p.z, -1.0f, 1e-5f);
+    child.transform().SetParent(nullptr);
+    const Vector3 q = child.transform().position();
+    EXPECT_NEAR(q.z, -1.0f, 1e-5f);
+}
+
+TEST(Quaternion, EulerRoundTrips) {
+    const Vector3 cases[] = {{10, 20, 30}, {0, 270, 0}, {350, 5, 100}, {45, 0, 0}};
+    for (const Vector3& e : cases) {
+        SCOPED_TRACE(e.ToString());
+        const Vector3 back = Quaternion::Euler(e).EulerAngles();
+        EXPECT_NEAR(back.x, e.x, 1e-3f);
+        EXPECT_NEAR(back.y, e.y, 1e-3f);
+        EXPECT_NEAR(back.z, e.z, 1e-3f);
+    }
+}
