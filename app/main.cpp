@@ -2,16 +2,50 @@
 // per second of game time as fast as the machine allows and prints what the game logs.
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "content/GameScene.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/World.h"
+
+namespace {
+
+struct Tap {
+    float x = 0, y = 0;
+    double time = 0;
+};
+
+// "X,Y@T": a screen point in pixels (origin bottom-left) and a time in seconds of the
+// runner's clock; none when malformed or off the screen.
+std::optional<Tap> ParseTap(const std::string& text) {
+    Tap tap;
+    int used = 0;
+    if (std::sscanf(text.c_str(), "%f,%f@%lf%n", &tap.x, &tap.y, &tap.time, &used) != 3) return std::nullopt;
+    if (used != static_cast<int>(text.size())) return std::nullopt;
+    if (!std::isfinite(tap.x) || !std::isfinite(tap.y) || !std::isfinite(tap.time) || tap.time < 0)
+        return std::nullopt;
+    if (tap.x < 0 || tap.y < 0 || tap.x > engine::Screen::width() || tap.y > engine::Screen::height())
+        return std::nullopt;
+    return tap;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"velkaron: arena robot fights (headless)"};
     int frames = 600;
     app.add_option("--frames", frames, "number of frames to run (60 per second of game time)")
         ->check(CLI::NonNegativeNumber);
+    std::vector<std::string> tapTexts;
+    app.add_option(
+           "--tap", tapTexts,
+           "tap at screen point X,Y (pixels from the bottom-left) at T seconds of unscaled game time: X,Y@T")
+        ->take_all();
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -21,9 +55,27 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    std::vector<Tap> taps;
+    for (const std::string& text : tapTexts) {
+        const std::optional<Tap> tap = ParseTap(text);
+        if (!tap) {
+            std::fprintf(
+                stderr,
+                "velkaron: malformed --tap '%s': expected X,Y@T with X in 0..%d, Y in 0..%d and T >= 0 "
+                "seconds\n",
+                text.c_str(), engine::Screen::width(), engine::Screen::height());
+            return 2;
+        }
+        taps.push_back(*tap);
+    }
+
     engine::World world;
+    engine::Input::Install(world);
+    for (const Tap& tap : taps)
+        engine::Input::InjectTap({tap.x, tap.y}, tap.time);
     content::BuildGameScene(world);
-    for (int i = 0; i < frames; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < frames; ++i)
+        world.Step(1.0f / 60.0f);
     std::fprintf(stderr, "velkaron: ran %d frames\n", frames);
     return 0;
 }

@@ -1,0 +1,50 @@
+#include "engine/services/AttributionService.h"
+
+#include <cctype>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+bool LocalAttributionService::IsValidToken(const std::string& token) {
+    if (token.size() != 6) return false;
+    for (unsigned char c : token)
+        if (!std::isalnum(c)) return false;
+    return true;
+}
+
+std::string LocalAttributionService::ToJsonLine(const AttributionEvent& e) {
+    // Ordered, so the parameters keep the order they were added in.
+    nlohmann::ordered_json j;
+    j["token"] = e.token;
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const auto& [name, value] : e.callbackParameters)
+        params[name] = value;
+    j["callback"] = params;
+    if (e.hasRevenue) {
+        j["revenue"] = e.revenue;
+        j["currency"] = e.currency;
+    }
+    return j.dump();
+}
+
+void LocalAttributionService::TrackEvent(const AttributionEvent& e) {
+    if (!IsValidToken(e.token)) {
+        Log::Warning("Attribution event dropped: the token must be six letters or digits: \"" + e.token +
+                     "\"");
+        return;
+    }
+    events.push_back(e);
+    if (folder.empty()) return;
+    std::ofstream out(folder + "/attribution.jsonl", std::ios::app);
+    if (!out) {
+        Log::Warning("Attribution log cannot be written in " + folder);
+        return;
+    }
+    out << ToJsonLine(e) << '\n';
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The install-attribution service: events built from a six-character token, ordered
+// callback parameters and, for revenue, an amount and a currency. The local one validates
+// and journals them and, when given a folder, appends one JSON object per line to
+// attribution.jsonl there.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct AttributionEvent {
+    explicit AttributionEvent(std::string eventToken = {}) : token(std::move(eventToken)) {}
+    void AddCallbackParameter(std::string name, std::string value) {
+        callbackParameters.emplace_back(std::move(name), std::move(value));
+    }
+    void SetRevenue(double amount, std::string currencyCode) {
+        hasRevenue = true;
+        revenue = amount;
+        currency = std::move(currencyCode);
+    }
+
+    std::string token;
+    std::vector<std::pair<std::string, std::string>> callbackParameters;
+    bool hasRevenue = false;
+    double revenue = 0.0;
+    std::string currency;
+};
+
+class AttributionService {
+public:
+    virtual ~AttributionService() = default;
+    virtual void TrackEvent(const AttributionEvent& e) = 0;
+};
+
+class LocalAttributionService : public AttributionService {
+public:
+    void TrackEvent(const AttributionEvent& e) override;
+
+    // Empty: no file is written.
+    void SetFolder(std::string path) { folder = std::move(path); }
+    const std::string& Folder() const { return folder; }
+    const std::vector<AttributionEvent>& Events() const { return events; }
+
+    static bool IsValidToken(const std::string& token);
+    // The line written to the file for this event.
+    static std::string ToJsonLine(const AttributionEvent& e);
+
+private:
+    std::string folder;
+    std::vector<AttributionEvent> events;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Where game code finds the device and online services. Each starts as its local stand-in;
+// tests and the runner swap in their own instance (kept alive here until replaced).
+#include <memory>
+
+#include "engine/services/AdvertService.h"
+#include "engine/services/AttributionService.h"
+#include "engine/services/NotificationService.h"
+#include "engine/services/ProgressionService.h"
+#include "engine/services/StoreService.h"
+#include "engine/services/Vibrator.h"
+
+namespace engine {
+
+class Services {
+public:
+    static Vibrator& vibrator();
+    static AttributionService& attribution();
+    static AdvertService& adverts();
+    static StoreService& store();
+    static ProgressionService& progression();
+    static NotificationService& notifications();
+
+    // None restores a fresh local stand-in.
+    static void SetVibrator(std::shared_ptr<Vibrator> s);
+    static void SetAttribution(std::shared_ptr<AttributionService> s);
+    static void SetAdverts(std::shared_ptr<AdvertService> s);
+    static void SetStore(std::shared_ptr<StoreService> s);
+    static void SetProgression(std::shared_ptr<ProgressionService> s);
+    static void SetNotifications(std::shared_ptr<NotificationService> s);
+
+    // The local stand-ins when they are the ones in use, else none.
+    static LocalVibrator* localVibrator();
+    static LocalAttributionService* localAttribution();
+    static LocalAdvertService* localAdverts();
+    static LocalStoreService* localStore();
+    static LocalProgressionService* localProgression();
+    static LocalNotificationService* localNotifications();
+};
+
+}  // namespace engine

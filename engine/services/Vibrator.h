@@ -1,0 +1,34 @@
+#pragma once
+// The device's vibrator. The local one keeps every pulse so runs and tests can read them.
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Vibrator {
+public:
+    virtual ~Vibrator() = default;
+    virtual bool HasVibrator() const = 0;
+    virtual void Vibrate(int64_t millis) = 0;
+};
+
+class LocalVibrator : public Vibrator {
+public:
+    struct Pulse {
+        int64_t millis = 0;
+        float realtime = 0.0f;  // seconds since start-up
+    };
+
+    bool HasVibrator() const override { return present; }
+    void Vibrate(int64_t millis) override;
+
+    const std::vector<Pulse>& Pulses() const { return pulses; }
+    void Clear() { pulses.clear(); }
+
+    bool present = true;  // false: a device without one; pulses are dropped
+
+private:
+    std::vector<Pulse> pulses;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Canvas::Awake() {
+    if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    EventSystem::Install();
+}
+
+void Canvas::OnEnable() {
+    order = ++serial;
+    enabledCanvases.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(enabledCanvases, this);
+}
+
+float Canvas::scaleFactor() const {
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
+    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float lw = std::log2(sw / referenceResolution.x), lh = std::log2(sh / referenceResolution.y);
+    return std::exp2(lw + (lh - lw) * m);
+}
+
+Vector2 Canvas::size() const {
+    const float k = scaleFactor();
+    return {static_cast<float>(Screen::width()) / k, static_cast<float>(Screen::height()) / k};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+const std::vector<Canvas*>& Canvas::RootCanvases() {
+    sortedRoots.clear();
+    for (Canvas* c : enabledCanvases)
+        if (c->isRootCanvas()) sortedRoots.push_back(c);
+    std::stable_sort(sortedRoots.begin(), sortedRoots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order < b->order;
+    });
+    return sortedRoots;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// Something drawn in a user interface. A raycast target takes touches on its rectangle: it
+// passes them to the nearest pointer handler on itself or above, or blocks them.
+#include "engine/math/Color.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class Graphic : public Behaviour {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+};
+
+}  // namespace engine

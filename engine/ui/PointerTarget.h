@@ -1,0 +1,26 @@
+#pragma once
+// A user-interface element that handles touches: the one drawn on top under a finger gets its
+// down; the same element gets the up, and the click when the finger lifts over it again.
+// An element that is not interactive is passed over, as if it were not there.
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+struct PointerEventData {
+    int pointerId = 0;  // finger id; -1 for the mouse
+    Vector2 position;   // screen pixels
+    Vector2 pressPosition;
+    Vector2 delta;
+};
+
+class PointerTarget : public Behaviour {
+public:
+    virtual bool IsInteractive() const { return true; }
+    virtual void OnPointerDown(const PointerEventData& /*e*/) {}
+    virtual void OnPointerUp(const PointerEventData& /*e*/) {}
+    virtual void OnPointerClick(const PointerEventData& /*e*/) {}
+    virtual void OnDrag(const PointerEventData& /*e*/) {}
+};
+
+}  // namespace engine

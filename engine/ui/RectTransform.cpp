@@ -1,0 +1,96 @@
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/input/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+}  // namespace
+
+RectTransform* RectTransform::ParentRect(const Component& c) {
+    for (Transform* t = c.transform().parent(); t; t = t->parent())
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return rt;
+    return nullptr;
+}
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* found = nullptr;
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
+    return found;
+}
+
+RectTransform::Frame RectTransform::ComputeFrame() const {
+    Frame f;
+    if (auto* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+        const Vector2 s = canvas->size();
+        f.origin = Mul(pivot, s);
+        f.local = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+        return f;
+    }
+    Frame parent;
+    if (RectTransform* p = ParentRect(*this)) {
+        parent = p->ComputeFrame();
+    } else {
+        // Outside any canvas the parent is the screen itself.
+        parent.local = {0.0f, 0.0f, static_cast<float>(Screen::width()),
+                        static_cast<float>(Screen::height())};
+    }
+    const Rect& P = parent.local;
+    const Vector2 lo = P.min() + Mul(anchorMin, P.size());
+    const Vector2 hi = P.min() + Mul(anchorMax, P.size());
+    const Vector2 s = size();
+    const Vector2 pivotInParent = lo + Mul(hi - lo, pivot) + anchoredPosition;
+    const Vector3 ls = transform().localScale;
+    f.origin = parent.origin + Mul(parent.scale, pivotInParent);
+    f.scale = Mul(parent.scale, Vector2(ls.x, ls.y));
+    f.local = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return f;
+}
+
+Vector2 RectTransform::size() const {
+    if (auto* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
+        return canvas->size();
+    Vector2 parentSize(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (RectTransform* p = ParentRect(*this)) parentSize = p->size();
+    return Mul(anchorMax - anchorMin, parentSize) + sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+    return ComputeFrame().local;
+}
+
+Rect RectTransform::GetCanvasRect() const {
+    const Frame f = ComputeFrame();
+    const Vector2 a = f.origin + Mul(f.scale, f.local.min());
+    const Vector2 b = f.origin + Mul(f.scale, f.local.min() + f.local.size());
+    return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+Rect RectTransform::GetScreenRect() const {
+    const Canvas* canvas = RootCanvas();
+    const float k = canvas ? canvas->scaleFactor() : 1.0f;
+    const Rect r = GetCanvasRect();
+    return {r.x * k, r.y * k, r.width * k, r.height * k};
+}
+
+Vector2 RectTransform::PivotScreenPosition() const {
+    const Canvas* canvas = RootCanvas();
+    const float k = canvas ? canvas->scaleFactor() : 1.0f;
+    return ComputeFrame().origin * k;
+}
+
+Vector2 RectTransform::ScreenScale() const {
+    const Canvas* canvas = RootCanvas();
+    const float k = canvas ? canvas->scaleFactor() : 1.0f;
+    return ComputeFrame().scale * k;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "game/ui/MenuOptions.h"
+
+namespace game {
+
+void MenuOptions::Awake() {
+    inst = this;
+}
+
+void MenuOptions::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void MenuOptions::Hide_Inner() {
+    if (!isOpen) return;
+    isOpen = false;
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "engine/services/Services.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "support/TestScene.h"
+
+using namespace engine;
+
+TEST(LocalVibrator, RecordsEachPulseWithItsTimeAndDropsThemWithoutAVibrator) {
+    TestScene scene;
+    auto vib = std::make_shared<LocalVibrator>();
+    Services::SetVibrator(vib);
+    Services::vibrator().Vibrate(12);
+    scene.StepFrames(30);
+    Services::vibrator().Vibrate(50);
+    vib->present = false;
+    Services::vibrator().Vibrate(99);
+    ASSERT_EQ(vib->Pulses().size(), 2u);
+    EXPECT_EQ(vib->Pulses()[0].millis, 12);
+    EXPECT_EQ(vib->Pulses()[1].millis, 50);
+    EXPECT_NEAR(vib->Pulses()[1].realtime, 0.5f, 1e-4f);
+}
+
+TEST(Services, StartWithLocalStandInsAndCanBeSwappedAndRestored) {
+    EXPECT_NE(Services::localVibrator(), nullptr);
+    struct Silent : Vibrator {
+        int calls = 0;
+        bool HasVibrator() const override { return true; }
+        void Vibrate(int64_t) override { ++calls; }
+    };
+    auto silent = std::make_shared<Silent>();
+    Services::SetVibrator(silent);
+    Services::vibrator().Vibrate(5);
+    EXPECT_EQ(silent->calls, 1);
+    EXPECT_EQ(Services::localVibrator(), nullptr);
+    Services::SetVibrator(nullptr);
+    ASSERT_NE(Services::localVibrator(), nullptr);
+    EXPECT_TRUE(Services::localVibrator()->Pulses().empty());
+}
+
+TEST(LocalAttributionService, AppendsOneOrderedJsonObjectPerLine) {
+    const auto dir = std::filesystem::temp_directory_path() / ("attribution-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    LocalAttributionService service;
+    service.SetFolder(dir.string());
+
+    AttributionEvent level("qxr4tn");
+    level.AddCallbackParameter("level_finished", "3");
+    level.AddCallbackParameter("coins", "120");
+    level.AddCallbackParameter("action", "win");  // after "coins": order is kept, not sorted
+    service.TrackEvent(level);
+    AttributionEvent revenue("rev123");
+    revenue.SetRevenue(1.99, "USD");
+    revenue.AddCallbackParameter("TransactionID", "t-1");
+    service.TrackEvent(revenue);
+
+    std::ifstream in(dir / "attribution.jsonl");
+    std::vector<std::string> fileLines;
+    for (std::string line; std::getline(in, line);)
+        fileLines.push_back(line);
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(fileLines.size(), 2u);
+    EXPECT_EQ(fileLines[0],
+              R"({"token":"qxr4tn","callback":{"level_finished":"3","coins":"120","action":"win"}})");
+    EXPECT_EQ(fileLines[1],
+              R"({"token":"rev123","callback":{"TransactionID":"t-1"},"revenue":1.99,"currency":"USD"})");
+    ASSERT_EQ(service.Events().size(), 2u);
+    EXPECT_EQ(service.Events()[0].callbackParameters[2].first, "action");
+}
+
+TEST(LocalAttributionService, DropsEventsWithABadTokenAndKeepsTheJournalWithoutAFolder) {
+    LogCapture log;
+    LocalAttributionService service;
+    const char* bad[] = {"", "abc12", "abc1234", "abc-12", "abc 12"};
+    for (const char* token : bad)
+        service.TrackEvent(AttributionEvent(token));
+    EXPECT_TRUE(service.Events().empty());
+    EXPECT_EQ(log.Count("token must be six letters or digits"), 5);
+    service.TrackEvent(AttributionEvent("A1b2C3"));
+    EXPECT_EQ(service.Events().size(), 1u);
+}
+
+TEST(LocalAdvertService, CompletesSkipsOrHasNothingToShowAsConfigured) {
+    LocalAdvertService ads;
+    std::vector<AdvertResult> results;
+    auto keep = [&](AdvertResult r) { results.push_back(r); };
+    ads.ShowRewarded("revive", keep);
+    ads.skipRewarded = true;
+    ads.ShowRewarded("revive", keep);
+    ads.rewardedAvailable = false;
+    ads.ShowRewarded("revive", keep);
+    ads.ShowInterstitial("level_end", keep);
+    ads.interstitialAvailable = false;
+    ads.ShowInterstitial("level_end", keep);
+    EXPECT_EQ(results, (std::vector<AdvertResult>{AdvertResult::Completed, AdvertResult::Skipped,
+                                                  AdvertResult::NotAvailable, AdvertResult::Completed,
+                                                  AdvertResult::NotAvailable}));
+    ads.ShowBanner();
+    EXPECT_TRUE(ads.IsBannerShown());
+    ads.HideBanner();
+    ads.bannerAvailable = false;
+    ads.ShowBanner();
+    EXPECT_FALSE(ads.IsBannerShown());
+    EXPECT_EQ(ads.Requests().size(), 8u);
+    EXPECT_EQ(ads.Requests()[0].placement, "revive");
+}
+
+TEST(LocalStoreService, PurchasesCompleteWithDistinctTransactionsOrFail) {
+    LocalStoreService store;
+    std::vector<PurchaseResult> results;
+    auto keep = [&](const PurchaseResult& r) { results.push_back(r); };
+    store.Purchase("coins_small", keep);
+    store.Purchase("coins_small", keep);
+    store.failPurchases = true;
+    store.Purchase("coins_big", keep);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_TRUE(results[0].success);
+    EXPECT_NE(results[0].transactionId, results[1].transactionId);
+    EXPECT_FALSE(results[2].success);
+    EXPECT_TRUE(results[2].transactionId.empty());
+    EXPECT_EQ(results[2].failureReason, "PurchasingUnavailable");
+    EXPECT_EQ(store.Purchases().size(), 3u);
+}
+
+TEST(LocalProgressionService, JournalsEventsInOrder) {
+    LocalProgressionService p;
+    p.TrackProgression(ProgressionStatus::Start, "7");
+    p.TrackProgression(ProgressionStatus::Fail, "7");
+    p.TrackProgression(ProgressionStatus::Complete, "7");
+    ASSERT_EQ(p.Events().size(), 3u);
+    EXPECT_EQ(p.Events()[1].status, ProgressionStatus::Fail);
+    EXPECT_EQ(p.Events()[2].progression, "7");
+}
+
+TEST(LocalNotificationService, ScheduledUntilDueThenDeliveredAndUnknownOnceCancelled) {
+    TestScene scene;
+    DateTime::SetNow(DateTime(2024, 3, 1, 12));
+    LocalNotificationService n;
+    const int soon = n.Schedule("Patrol", "Your robots are back", DateTime::Now().AddSeconds(1));
+    const int later = n.Schedule("League", "Last day", DateTime::Now().AddDays(1));
+    EXPECT_NE(soon, later);
+    EXPECT_EQ(n.GetStatus(soon), NotificationStatus::Scheduled);
+    scene.StepSeconds(1.5f);
+    EXPECT_EQ(n.GetStatus(soon), NotificationStatus::Delivered);
+    n.Cancel(later);
+    n.Cancel(999);
+    EXPECT_EQ(n.GetStatus(later), NotificationStatus::Unknown);
+    EXPECT_EQ(n.Cancellations(), (std::vector<int>{later, 999}));
+    DateTime::SetNow(std::nullopt);
+}

@@ -1,0 +1,225 @@
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TouchArea.h"
+#include "support/TestScene.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string>* journal = nullptr;
+
+struct RecordingArea : TouchArea {
+    void OnMouseDown() override { journal->push_back("area:down"); }
+    void OnMouseDrag() override { journal->push_back("area:drag"); }
+    void OnMouseUp() override { journal->push_back("area:up"); }
+};
+
+// A canvas at the reference resolution (one unit per pixel), a full-screen touch area, and
+// buttons placed by their centre and size in canvas units.
+struct UiFixture : ::testing::Test {
+    TestScene scene;
+    std::vector<std::string> lines;
+    Canvas* canvas = nullptr;
+
+    void SetUp() override {
+        journal = &lines;
+        canvas = &scene.Add<Canvas>("canvas");
+        scene.Add<RecordingArea>("area");
+    }
+    void TearDown() override { journal = nullptr; }
+
+    Button& AddButton(const std::string& name, Vector2 centre, Vector2 size, Transform* parent = nullptr) {
+        GameObject& go = scene.Object(name, parent ? parent : &canvas->transform());
+        auto& rt = go.AddComponent<RectTransform>();
+        rt.anchorMin = rt.anchorMax = {0, 0};
+        rt.anchoredPosition = centre;
+        rt.sizeDelta = size;
+        go.AddComponent<Image>();
+        auto& b = go.AddComponent<Button>();
+        b.onPointerDown = [this, name](const PointerEventData&) { lines.push_back(name + ":down"); };
+        b.onPointerUp = [this, name](const PointerEventData&) { lines.push_back(name + ":up"); };
+        b.onClick = [this, name] { lines.push_back(name + ":click"); };
+        return b;
+    }
+    void Tap(Vector2 p) {
+        Input::InjectTap(p);
+        scene.StepFrames(2);
+    }
+};
+}  // namespace
+
+TEST(RectTransform, ScreenRectFollowsAnchorsPivotAndTheCanvasScale) {
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, pos, sizeDelta;
+        float scale;  // local scale of the element
+        Rect canvasRect;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, 1, {490, 935, 100, 50}, "centred"},
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, 1, {0, 0, 1080, 1920}, "stretched full screen"},
+        {{0, 1}, {0, 1}, {0, 1}, {20, -30}, {200, 100}, 1, {20, 1790, 200, 100}, "top-left corner"},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-40, 120}, 1, {20, 10, 1040, 120}, "bottom strip with margins"},
+        {{0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 100},
+         2,
+         {440, 860, 200, 200},
+         "scaled about pivot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestScene scene;
+        Screen::SetResolution(540, 960);  // half the reference: 0.5 pixel per canvas unit
+        auto& canvas = scene.Add<Canvas>("canvas");
+        GameObject& go = scene.Object("element", &canvas.transform());
+        auto& rt = go.AddComponent<RectTransform>();
+        rt.anchorMin = c.anchorMin;
+        rt.anchorMax = c.anchorMax;
+        rt.pivot = c.pivot;
+        rt.anchoredPosition = c.pos;
+        rt.sizeDelta = c.sizeDelta;
+        go.transform().localScale = {c.scale, c.scale, 1};
+        EXPECT_EQ(rt.GetCanvasRect(), c.canvasRect);
+        const Rect& r = c.canvasRect;
+        EXPECT_EQ(rt.GetScreenRect(), (Rect{r.x / 2, r.y / 2, r.width / 2, r.height / 2}));
+        Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    }
+}
+
+TEST(Canvas, MatchesWidthOrHeightInLogSpace) {
+    TestScene scene;
+    auto& canvas = scene.Add<Canvas>();
+    Screen::SetResolution(1080, 2400);  // a taller phone
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(canvas.size().y, 2400.0f);
+    canvas.matchWidthOrHeight = 1.0f;
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.25f);
+    canvas.matchWidthOrHeight = 0.5f;
+    EXPECT_NEAR(canvas.scaleFactor(), std::sqrt(1.25f), 1e-5f);
+}
+
+TEST_F(UiFixture, TapReachesTheTopmostButtonBeforeTheTouchArea) {
+    AddButton("below", {500, 500}, {200, 200});
+    AddButton("above", {550, 550}, {200, 200});
+    Tap({560, 560});  // on both: the later sibling is drawn on top
+    Tap({420, 420});  // only on the lower one
+    Tap({900, 100});  // on no button
+    const std::vector<std::string> expected = {"above:down", "above:up",    "above:click", "below:down",
+                                               "below:up",   "below:click", "area:down",   "area:up"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(UiFixture, ChildIsOnTopOfItsParentAndLaterCanvasOnTopOfEarlier) {
+    Button& parent = AddButton("parent", {500, 500}, {300, 300});
+    AddButton("child", {150, 150}, {50, 50}, &parent.transform());
+    Tap({500, 500});
+    auto& overlay = scene.Add<Canvas>("overlay");
+    overlay.sortingOrder = 1;
+    GameObject& cover = scene.Object("cover", &overlay.transform());
+    auto& coverRect = cover.AddComponent<RectTransform>();
+    coverRect.anchorMin = {0, 0};
+    coverRect.anchorMax = {1, 1};
+    coverRect.sizeDelta = {0, 0};
+    AddButton("top", {500, 500}, {10, 10}, &cover.transform());
+    Tap({500, 500});
+    overlay.sortingOrder = -1;
+    Tap({500, 500});
+    const std::vector<std::string> expected = {"child:down", "child:up", "child:click",
+                                               "top:down",   "top:up",   "top:click",
+                                               "child:down", "child:up", "child:click"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(UiFixture, ClickOnlyWhenTheFingerLiftsOverThePressedElement) {
+    AddButton("a", {200, 200}, {100, 100});
+    AddButton("b", {600, 200}, {100, 100});
+    Input::InjectTouch(0, {200, 200}, TouchPhase::Began);
+    Input::InjectTouch(0, {600, 200}, TouchPhase::Moved);
+    Input::InjectTouch(0, {600, 200}, TouchPhase::Ended);
+    scene.StepFrames(3);
+    Input::InjectTouch(0, {200, 200}, TouchPhase::Began);
+    Input::InjectTouch(0, {200, 200}, TouchPhase::Canceled);
+    scene.StepFrames(2);
+    Input::InjectTouch(0, {200, 200}, TouchPhase::Began);
+    Input::InjectTouch(0, {900, 900}, TouchPhase::Moved);
+    Input::InjectTouch(0, {210, 190}, TouchPhase::Ended);
+    scene.StepFrames(3);
+    const std::vector<std::string> expected = {"a:down", "a:up", "a:down", "a:up",
+                                               "a:down", "a:up", "a:click"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(UiFixture, NonInteractableOrDisabledElementsArePassedOver) {
+    AddButton("below", {500, 500}, {200, 200});
+    Button& above = AddButton("above", {500, 500}, {200, 200});
+    above.interactable = false;
+    Tap({500, 500});
+    above.interactable = true;
+    above.SetEnabled(false);  // the image stays but has no handler: it blocks
+    Tap({500, 500});
+    above.gameObject().SetActive(false);
+    Tap({500, 500});
+    const std::vector<std::string> expected = {"below:down", "below:up", "below:click",
+                                               "below:down", "below:up", "below:click"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(UiFixture, PlainImageBlocksTheTouchAreaUnlessItIsNoRaycastTarget) {
+    GameObject& panel = scene.Object("panel", &canvas->transform());
+    panel.AddComponent<RectTransform>().sizeDelta = {400, 400};
+    auto& image = panel.AddComponent<Image>();
+    Tap({540, 960});
+    image.raycastTarget = false;
+    Tap({540, 960});
+    EXPECT_EQ(lines, (std::vector<std::string>{"area:down", "area:up"}));
+}
+
+TEST_F(UiFixture, UpGoesToThePressedElementEvenWhenItBecameNonInteractable) {
+    Button& b = AddButton("b", {300, 300}, {100, 100});
+    Input::InjectTouch(0, {300, 300}, TouchPhase::Began);
+    scene.Step();
+    b.interactable = false;
+    Input::InjectTouch(0, {300, 300}, TouchPhase::Ended);
+    scene.Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"b:down", "b:up"}));
+}
+
+TEST_F(UiFixture, TouchAreaGetsDragEveryFrameWhileHeldAndTheMouseWorksToo) {
+    Input::InjectTouch(0, {10, 10}, TouchPhase::Began);
+    scene.StepFrames(3);
+    Input::InjectTouch(0, {10, 10}, TouchPhase::Ended);
+    scene.Step();
+    Input::InjectMouseMove({700, 700});
+    Input::InjectMouseButton(0, true);
+    scene.StepFrames(2);
+    Input::InjectMouseButton(0, false);
+    scene.Step();
+    const std::vector<std::string> expected = {"area:down", "area:drag", "area:drag", "area:up",
+                                               "area:down", "area:drag", "area:up"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(UiFixture, ButtonDestroyedWhileHeldGetsNothingMore) {
+    Button& b = AddButton("b", {300, 300}, {100, 100});
+    Input::InjectTouch(0, {300, 300}, TouchPhase::Began);
+    scene.Step();
+    scene.world.Destroy(&b.gameObject());
+    scene.Step();
+    Input::InjectTouch(0, {300, 300}, TouchPhase::Ended);
+    scene.Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"b:down"}));
+}
