@@ -538,3 +538,13 @@ TEST(TweenHost, WithoutTweenControllerTheGameManagerHosts) {
     scene.world.DestroyImmediate(&manager.gameObject());
     EXPECT_FALSE(t.coroutineIsAlive());
 }
+
+TEST_F(TweenTest, TheEndReportIsTheEndValueTimesTheCurvesEnd) {
+    const Easing::Curve bump(engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.0f));
+    TweenValue t(2.0f, 5.0f, 0.25f, nullptr, &bump);
+    Record(t);
+    t.Start();
+    Frame();
+    EXPECT_EQ(values.back(), 0.0f);  // 5 x E(1), not 2 + E(1) x 3
+    EXPECT_EQ(calls.back(), "complete");
+}
