@@ -2,17 +2,151 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
+#include "game/battle/GameManager.h"
+#include "game/core/Easing.h"
+#include "game/core/TweenController.h"
 
 namespace game {
+
+Tween::Event::Event(std::function<void()> action, float timePercent) : action(std::move(action)) {
+    SetTimePercent(timePercent);
+}
+
+void Tween::Event::SetTimePercent(float value) {
+    timePercent_ = std::clamp(value, 0.0f, 1.0f);
+}
+
+void Tween::SetTime(float value) {
+    const float v = std::max(value, 0.008333334f);
+    if (duration > 0.0f) currTime = v / duration * currTime;
+    timeMin = timeMax = duration = v;
+}
+
+void Tween::SetTimeScale(float value) {
+    if (value > 0.0f && value < 1.0f) {
+        _timeScale = value;
+        useTimeScale = true;
+    } else {
+        _timeScale = 1.0f;
+        useTimeScale = false;
+    }
+}
+
+void Tween::Start(float startDelayValue) {
+    startDelay = startDelayValue;
+    state = State::INIT;
+    if (coroutineIsAlive()) return;
+    switch (startState) {
+        case State::PAUSE:
+        case State::INIT:
+        case State::PREPARE:
+        case State::DELAY:
+        case State::START_DELAY:
+            break;
+        default:
+            engine::Log::Error(std::string("Tween cannot be started from State ") + StateName(startState));
+            return;
+    }
+    engine::Behaviour* host = TweenController::inst;
+    if (!host) host = GameManager::inst;
+    if (!host) {
+        engine::Log::Error("Tween cannot be started without a TweenController or GameManager");
+        return;
+    }
+    binding.host = host;
+    // The first step runs inside this call and may end the tween or its owner: `this` is
+    // not touched after it.
+    host->StartRoutine(Logic());
+}
+
+void Tween::Pause(State stateToReturn) {
+    if (state == State::OFF || state == State::PAUSE || state == State::FINISH) return;
+    lastState = stateToReturn == State::OFF ? state : stateToReturn;
+    state = State::PAUSE;
+}
+
+void Tween::Resume() {
+    if (state == State::PAUSE) state = lastState;
+}
+
+void Tween::Break() {
+    if (state != State::OFF) state = lastState = State::OFF;
+}
+
+void Tween::Finish() {
+    if (state != State::OFF) state = State::FINISH;
+}
+
+void Tween::RepeatImmediately() {
+    if (state != State::OFF) state = State::REPEAT;
+}
+
+float Tween::GetDeltaTime() const {
+    return unscaledDeltaTime ? TweenController::GetUnscaledDeltaTime() : engine::Time::DeltaTime();
+}
+
+void Tween::UnfireTweenEvents() {
+    for (i = 0; i < static_cast<int>(tweenEvents.size()); ++i)
+        tweenEvents[i].fired = false;
+}
+
+const char* Tween::StateName(State s) {
+    switch (s) {
+        case State::OFF:
+            return "OFF";
+        case State::PAUSE:
+            return "PAUSE";
+        case State::INIT:
+            return "INIT";
+        case State::PREPARE:
+            return "PREPARE";
+        case State::ACTIVE:
+            return "ACTIVE";
+        case State::DELAY:
+            return "DELAY";
+        case State::START_DELAY:
+            return "START_DELAY";
+        case State::REPEAT:
+            return "REPEAT";
+        case State::FINISH:
+            return "FINISH";
+    }
+    return "UNKNOWN";
+}
+
+float Tween::Eased(float value) const {
+    return easing ? easing->Evaluate(value) : value;
+}
+
+Tween::StepContext::StepContext(Tween* owner) : tween(owner) {
+    owner->binding.context = this;
+    if (const engine::RoutineTask* task = engine::RoutineScheduler::Running())
+        owner->binding.handle = engine::RoutineHandle{task->id};
+}
+
+Tween::StepContext::~StepContext() {
+    if (tween) tween->binding.context = nullptr;
+}
+
+void Tween::Binding::Release() {
+    if (!context) return;
+    context->tween = nullptr;
+    context = nullptr;
+    if (engine::Behaviour* h = host.Get()) h->StopRoutine(handle);
+}
 
 float Tween::RandomRange(float a, float b) {
     if (a == b) return a;
     return engine::Random::Range(std::min(a, b), std::max(a, b));
 }
 
-bool Tween::RandomBoolean() { return engine::Random::Range(0, 2) == 0; }
+bool Tween::RandomBoolean() {
+    return engine::Random::Range(0, 2) == 0;
+}
 
 engine::Vector3 Tween::RandomVector3(engine::Vector3 a, engine::Vector3 b) {
     const float x = engine::Random::Range(std::min(a.x, b.x), std::max(a.x, b.x));
@@ -36,11 +170,15 @@ engine::Vector3 Tween::RandomInversedVector3(engine::Vector3 a, engine::Vector3 
     return v;
 }
 
-engine::Vector3 Tween::Vector3Multiply(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Scale(a, b); }
+engine::Vector3 Tween::Vector3Multiply(engine::Vector3 a, engine::Vector3 b) {
+    return engine::Vector3::Scale(a, b);
+}
 
 float Tween::SimplifyEulerAxis(float angle) {
-    while (angle > 180.0f) angle -= 360.0f;
-    while (angle < -180.0f) angle += 360.0f;
+    while (angle > 180.0f)
+        angle -= 360.0f;
+    while (angle < -180.0f)
+        angle += 360.0f;
     return angle;
 }
 
@@ -49,7 +187,8 @@ engine::Vector3 Tween::SimplifyEulerAngles(engine::Vector3 angles) {
 }
 
 engine::Vector3 Tween::GetRotation(const engine::Transform& transform, engine::Space space) {
-    return SimplifyEulerAngles(space == engine::Space::Self ? transform.localEulerAngles() : transform.eulerAngles());
+    return SimplifyEulerAngles(space == engine::Space::Self ? transform.localEulerAngles()
+                                                            : transform.eulerAngles());
 }
 
 bool Tween::AllowLimitedAction(float& lastTimePlayed, float minDelay) {

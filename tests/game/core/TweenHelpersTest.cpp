@@ -8,7 +8,8 @@ using game::Tween;
 TEST(TweenHelpers, SimplifyEulerAxisFoldsIntoHalfTurns) {
     const std::pair<float, float> cases[] = {{540, 180}, {-540, -180}, {190, -170}, {360, 0},
                                              {180, 180}, {-180, -180}, {725, 5}};
-    for (auto [in, out] : cases) EXPECT_FLOAT_EQ(Tween::SimplifyEulerAxis(in), out) << in;
+    for (auto [in, out] : cases)
+        EXPECT_FLOAT_EQ(Tween::SimplifyEulerAxis(in), out) << in;
 }
 
 TEST(TweenHelpers, RandomRangeDrawsOnlyForDistinctBounds) {
@@ -29,7 +30,10 @@ TEST(TweenHelpers, RandomRangeDrawsOnlyForDistinctBounds) {
 TEST(TweenHelpers, AllowLimitedActionUsesRealTime) {
     TestScene scene;
     float last = 0;
-    struct Step { float at; bool allowed; };
+    struct Step {
+        float at;
+        bool allowed;
+    };
     const Step steps[] = {{1.0f, true}, {1.2f, false}, {1.31f, true}};
     for (const Step& s : steps) {
         scene.Step(s.at - engine::Time::RealtimeSinceStartup());
@@ -45,10 +49,11 @@ TEST(TweenHelpers, ValuePercentClampsOnlyWhenAsked) {
 }
 
 TEST(TweenHelpers, OrdinalsAndMonths) {
-    const std::pair<int, const char*> ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {11, "11th"},
-                                                    {12, "12th"}, {13, "13th"}, {21, "21st"}, {22, "22nd"},
-                                                    {103, "103rd"}, {111, "111th"}, {0, "0th"}};
-    for (auto [n, text] : ordinals) EXPECT_EQ(Tween::IntToOrdinal(n), text);
+    const std::pair<int, const char*> ordinals[] = {
+        {1, "1st"},   {2, "2nd"},   {3, "3rd"},     {11, "11th"},   {12, "12th"}, {13, "13th"},
+        {21, "21st"}, {22, "22nd"}, {103, "103rd"}, {111, "111th"}, {0, "0th"}};
+    for (auto [n, text] : ordinals)
+        EXPECT_EQ(Tween::IntToOrdinal(n), text);
     EXPECT_EQ(Tween::MonthToStr(5), "May");
     EXPECT_EQ(Tween::MonthToStr(11), "Nov.");
     EXPECT_EQ(Tween::MonthToStr(0), "");

@@ -1,0 +1,90 @@
+// One frame's step of N running TweenValue tweens (an easing and an onUpdate each, looping so
+// they keep running), in nanoseconds per tween step, and the allocations made per frame in
+// steady state (which must stay 0).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "game/core/Easing.h"
+#include "game/core/TweenController.h"
+#include "game/core/TweenValue.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+// Every plain form is replaced, so no block from a library allocator ever reaches our free().
+// Out of line, so the compiler never sees a new-expression's memory reach free().
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    operator delete(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    operator delete(p);
+}
+
+static void BM_TweenValueStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::World world;
+    world.CreateObject("tweens").AddComponent<game::TweenController>().Init();
+    world.Step(1.0f / 60.0f);
+
+    float sink = 0.0f;
+    std::vector<game::TweenValue> tweens;
+    tweens.reserve(n);
+    for (int k = 0; k < n; ++k) {
+        // Lengths spread out, so cycle ends (and their extra work) fall on different frames.
+        auto& t = tweens.emplace_back(
+            0.5f + 0.001f * static_cast<float>(k % 500), [&sink](float v) { sink += v; },
+            &game::Easing::InOutQuad::inst);
+        t.looping = game::Tween::Looping::REPEAT;
+        t.Start();
+    }
+    for (int f = 0; f < 120; ++f)
+        world.Step(1.0f / 60.0f);  // past every first cycle end
+
+    const long before = allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        world.Step(1.0f / 60.0f);
+        benchmark::DoNotOptimize(sink);
+    }
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const long allocated = allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+    state.counters["ns_per_tween_step"] = ns / (frames * n);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+}
+BENCHMARK(BM_TweenValueStep)->Arg(100)->Arg(1000)->Arg(10000);

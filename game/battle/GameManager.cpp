@@ -1,0 +1,30 @@
+#include "game/battle/GameManager.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace game {
+
+GameManager::~GameManager() {
+    if (inst == this) inst = nullptr;
+}
+
+void GameManager::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void GameManager::Awake() {
+    if (inst && inst != this) {
+        engine::Destroy(&gameObject());
+        return;
+    }
+    engine::DontDestroyOnLoad(gameObject());
+    isEditor = false;
+    // Set before the start-up calls: some of them already start routines on inst.
+    inst = this;
+    InitSubsystems();
+}
+
+void GameManager::InitSubsystems() {}
+
+}  // namespace game

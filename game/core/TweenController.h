@@ -1,0 +1,30 @@
+#pragma once
+// The one always-active host of every tween's step routine, and of other components' timed
+// routines that must go on while their own object is hidden. It lives on the persistent game
+// manager object, so it survives scene loads. It also owns the pause-safe real-time clock that
+// tweens with unscaledDeltaTime (and a few timers) step with.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class TweenController : public engine::Behaviour {
+public:
+    ~TweenController() override;
+
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // Called once by the game manager's start-up; a second controller removes its object.
+    void Init();
+
+    // The real frame time, capped at MAX_UDT; across an application pause it counts at most
+    // the frame time remembered at the pause, until frames are that short again.
+    static float GetUnscaledDeltaTime();
+
+    static inline TweenController* inst = nullptr;
+    static constexpr float MAX_UDT = 0.05f;
+    static inline float normalUDT = -1.0f;
+    static inline bool onPause = false;
+};
+
+}  // namespace game
