@@ -22,7 +22,8 @@ const nlohmann::json* JsonObjectReader::Find(const char* name) const {
 void JsonObjectReader::Fail(const char* name, const char* expected) {
     if (!valid) return;
     valid = false;
-    Log::Warning("JSON for " + label + ": field " + name + " is not " + expected + "; kept the previous values");
+    Log::Warning("JSON for " + label + ": field " + name + " is not " + expected +
+                 "; kept the previous values");
 }
 
 void JsonObjectReader::Read(const char* name, int& field) {

@@ -11,7 +11,8 @@ namespace engine {
 
 std::string DataFolder::DefaultPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/velkaron";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/velkaron";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/velkaron";
     return {};
 }
 

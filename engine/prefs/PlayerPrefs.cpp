@@ -9,9 +9,13 @@ bool PlayerPrefs::Open(const std::string& path) {
     return true;
 }
 
-void PlayerPrefs::OpenInMemory() { store = PrefsStore::OpenInMemory(); }
+void PlayerPrefs::OpenInMemory() {
+    store = PrefsStore::OpenInMemory();
+}
 
-void PlayerPrefs::Close() { store.reset(); }
+void PlayerPrefs::Close() {
+    store.reset();
+}
 
 PrefsStore& PlayerPrefs::Store() {
     if (!store) OpenInMemory();

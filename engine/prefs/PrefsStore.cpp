@@ -98,7 +98,9 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     return store;
 }
 
-PrefsStore::~PrefsStore() { CloseDb(); }
+PrefsStore::~PrefsStore() {
+    CloseDb();
+}
 
 void PrefsStore::CloseDb() {
     sqlite3_finalize(upsert);
@@ -112,7 +114,8 @@ bool PrefsStore::OpenAndLoad(const std::string& file, std::string& reason) {
     values.clear();
     dirtyEntries.clear();
     path = file;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         reason = db ? sqlite3_errmsg(db) : "out of memory";
         CloseDb();
         return false;
@@ -181,7 +184,8 @@ bool PrefsStore::Prepare(std::string& reason) {
         } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             v = static_cast<float>(sqlite3_column_double(st, 2));
         } else if (kind == kString && type == SQLITE_TEXT) {
-            v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)), sqlite3_column_bytes(st, 2));
+            v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                            sqlite3_column_bytes(st, 2));
         } else {
             rc = SQLITE_CORRUPT;
             reason = "a value of unknown kind under key " + std::string(k ? k : "");
@@ -222,7 +226,9 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     return v ? *v : std::string(defaultValue);
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return values.find(key) != values.end();
+}
 
 void PrefsStore::Put(std::string_view key, Value value) {
     auto it = values.find(key);
@@ -272,7 +278,8 @@ bool PrefsStore::Save() {
         Log::Error("Preference store save failed: " + reason);
         return false;
     }
-    for (Map::value_type* e : dirtyEntries) e->second.dirty = false;
+    for (Map::value_type* e : dirtyEntries)
+        e->second.dirty = false;
     dirtyEntries.clear();
     return true;
 }

@@ -55,9 +55,11 @@ std::optional<bool> ToBool(const Value& v) {
     if (const auto* i = std::get_if<int64_t>(&v)) return *i != 0;
     if (const auto* d = std::get_if<double>(&v)) return *d != 0.0;
     std::string s = std::get<std::string>(v);
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (s == "true" || s == "1" || s == "t" || s == "yes" || s == "y" || s == "on") return true;
-    if (s == "false" || s == "0" || s == "f" || s == "no" || s == "n" || s == "off" || s.empty()) return false;
+    if (s == "false" || s == "0" || s == "f" || s == "no" || s == "n" || s == "off" || s.empty())
+        return false;
     return std::nullopt;
 }
 
@@ -80,7 +82,8 @@ void RemoteConfig::Configure(std::string file, bool isOffline) {
 
 void RemoteConfig::SetDefaults(Defaults values) {
     defaults.clear();
-    for (auto& [k, v] : values) defaults.insert_or_assign(std::move(k), std::move(v));
+    for (auto& [k, v] : values)
+        defaults.insert_or_assign(std::move(k), std::move(v));
 }
 
 void RemoteConfig::SetDefaultsAsync(Defaults values, Completion done) {
@@ -119,7 +122,8 @@ bool RemoteConfig::ReadFile(Map& out) {
             out.insert_or_assign(key, Value(v.get<std::string>()));
         else if (v.is_boolean())
             out.insert_or_assign(key, Value(v.get<bool>()));
-        else if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)))
+        else if (v.is_number_integer() &&
+                 !(v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)))
             out.insert_or_assign(key, Value(v.get<int64_t>()));
         else if (v.is_number())
             out.insert_or_assign(key, Value(v.get<double>()));
@@ -183,7 +187,8 @@ void RemoteConfig::Poll(double realtimeNow) {
             ++it;
         }
     }
-    for (Pending& p : due) p.run();
+    for (Pending& p : due)
+        p.run();
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
-void ServicePump::Update() { RemoteConfig::Poll(Time::RealtimeSinceStartupPrecise()); }
+void ServicePump::Update() {
+    RemoteConfig::Poll(Time::RealtimeSinceStartupPrecise());
+}
 
 }  // namespace engine
