@@ -240,8 +240,10 @@ void PlayerPrefsController::Init() {
 
     planetMissionsPacksCount = PlayerPrefs::GetInt(PLANET_MISSIONS_PACKS_COUNT, 0);
 
+    // A missing name is written too, so the first launch leaves the default name stored.
+    const bool nameStored = PlayerPrefs::HasKey(PLAYER_NAME_KEY);
     playerName = PlayerPrefs::GetString(PLAYER_NAME_KEY, DEFAULT_PLAYER_NAME);
-    if (playerName.empty()) {
+    if (playerName.empty() || !nameStored) {
         playerName = DEFAULT_PLAYER_NAME;
         PlayerPrefs::SetString(PLAYER_NAME_KEY, playerName);
         dirty = true;
