@@ -68,10 +68,12 @@ TEST(PrefsStore, EverySaveThatReturnedSurvivesAKill) {
         close(fds[1]);
         int last = 0, got = 0;
         const int wanted = 50 + static_cast<int>(rng() % 400);
-        for (int i = 0; i < wanted && read(fds[0], &got, sizeof got) == sizeof got; ++i) last = got;
+        for (int i = 0; i < wanted && read(fds[0], &got, sizeof got) == sizeof got; ++i)
+            last = got;
         usleep(rng() % 3000);
         kill(child, SIGKILL);
-        while (read(fds[0], &got, sizeof got) == sizeof got) last = got;
+        while (read(fds[0], &got, sizeof got) == sizeof got)
+            last = got;
         close(fds[0]);
         int status = 0;
         waitpid(child, &status, 0);
@@ -97,7 +99,8 @@ TEST(PrefsStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
          [](const std::string& f) {
              std::ofstream out(f, std::ios::binary | std::ios::trunc);
              std::mt19937 rng(7);
-             for (int i = 0; i < 8192; ++i) out.put(static_cast<char>(rng()));
+             for (int i = 0; i < 8192; ++i)
+                 out.put(static_cast<char>(rng()));
          }},
         {"truncated", [](const std::string& f) { fs::resize_file(f, 1500); }},
         {"another program's database",
@@ -117,7 +120,8 @@ TEST(PrefsStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         {
             auto store = PrefsStore::OpenFile(file);
             ASSERT_TRUE(store);
-            for (int i = 0; i < 200; ++i) store->SetString("k" + std::to_string(i), std::string(50, 'x'));
+            for (int i = 0; i < 200; ++i)
+                store->SetString("k" + std::to_string(i), std::string(50, 'x'));
             ASSERT_TRUE(store->Save());
         }
         c.damage(file);

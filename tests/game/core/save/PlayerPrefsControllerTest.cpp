@@ -8,8 +8,8 @@
 #include "game/meta/DailyMissionsController.h"
 #include "game/services/IAP_Controller.h"
 #include "game/ui/GoldaGUI.h"
-#include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/MM_Btn_Lootboxes.h"
+#include "game/ui/Menu_Gamover_Fail.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
 
@@ -32,18 +32,33 @@ TEST(PlayerPrefsController, FirstInitWritesTheFirstLaunchValues) {
         int field;   // the cached field, as an int
     };
     const Cached cases[] = {
-        {"s_id006", -1, P::sound}, {"s_id009", 1, P::vibro}, {"s_id008", 1, P::level},
-        {"s_id0018", 0, P::lvlAttempts}, {"s_id010", 0, P::golda}, {"s_id011cor", 0, P::cores},
-        {"s_id7k", 0, P::skipits}, {"s_id0114", 0, P::planetPoints}, {"s_id02", 0, P::tutorialBlockComplete},
-        {"s_id02t", 0, P::tutorialLootBoxStage}, {"s_id02chg", 0, P::tutorialChargeGunComplete},
-        {"s_id02ensh", 0, P::tutorialEnergyShieldComplete}, {"s_id02swrd", 0, P::tutorialSwordComplete},
-        {"n_id6735", 0, P::notificationPatrolID}, {"n_id6737", 0, P::notificationTournamentID},
-        {"n_id6749", 0, P::notificationPvpLastDayID}, {"n_id6755", 0, P::notificationPvpRestartID},
-        {"n_id6729", 0, P::notificationVipPackWeeklyID}, {"n_id6783", 0, P::notificationNewDailyMissionsID},
-        {"plr_03314", 0, P::playerRobotIsDamaged_}, {"lc_95681", 0, P::currLocationID},
-        {"lc_17404", 0, P::nextLocationSteps}, {"enm_3814", -1, P::currentEnemyID},
-        {"enm_3814_t", 0, P::currentEnemyType}, {"s_idwr3ch7", 0, P::levelsCountSincePrevWinrateCheck_},
-        {"s_idwr4mt8", 1, static_cast<int>(P::winrateMultiplierType_)}, {"s_idfs5cnt", 0, P::winrateFailsCount_},
+        {"s_id006", -1, P::sound},
+        {"s_id009", 1, P::vibro},
+        {"s_id008", 1, P::level},
+        {"s_id0018", 0, P::lvlAttempts},
+        {"s_id010", 0, P::golda},
+        {"s_id011cor", 0, P::cores},
+        {"s_id7k", 0, P::skipits},
+        {"s_id0114", 0, P::planetPoints},
+        {"s_id02", 0, P::tutorialBlockComplete},
+        {"s_id02t", 0, P::tutorialLootBoxStage},
+        {"s_id02chg", 0, P::tutorialChargeGunComplete},
+        {"s_id02ensh", 0, P::tutorialEnergyShieldComplete},
+        {"s_id02swrd", 0, P::tutorialSwordComplete},
+        {"n_id6735", 0, P::notificationPatrolID},
+        {"n_id6737", 0, P::notificationTournamentID},
+        {"n_id6749", 0, P::notificationPvpLastDayID},
+        {"n_id6755", 0, P::notificationPvpRestartID},
+        {"n_id6729", 0, P::notificationVipPackWeeklyID},
+        {"n_id6783", 0, P::notificationNewDailyMissionsID},
+        {"plr_03314", 0, P::playerRobotIsDamaged_},
+        {"lc_95681", 0, P::currLocationID},
+        {"lc_17404", 0, P::nextLocationSteps},
+        {"enm_3814", -1, P::currentEnemyID},
+        {"enm_3814_t", 0, P::currentEnemyType},
+        {"s_idwr3ch7", 0, P::levelsCountSincePrevWinrateCheck_},
+        {"s_idwr4mt8", 1, static_cast<int>(P::winrateMultiplierType_)},
+        {"s_idfs5cnt", 0, P::winrateFailsCount_},
     };
     // sound reads true although -1 is stored; every other field equals its stored value
     for (const Cached& c : cases) {
@@ -59,8 +74,9 @@ TEST(PlayerPrefsController, FirstInitWritesTheFirstLaunchValues) {
     EXPECT_EQ(P::playerName, P::DEFAULT_PLAYER_NAME);
 
     // Keys Init only reads are not written; their fields follow their defaults.
-    for (const char* key : {"sid7m", "m_7954c", "s_id02iap", "s_id02mrg", "s_id02upgr", "s_id02pvp", "s_id02crbst",
-                            "s_id02wdmp", "mn4489", "mn4490", "s_id22298", "s_id893", "s_id892", "s_id8944"}) {
+    for (const char* key :
+         {"sid7m", "m_7954c", "s_id02iap", "s_id02mrg", "s_id02upgr", "s_id02pvp", "s_id02crbst",
+          "s_id02wdmp", "mn4489", "mn4490", "s_id22298", "s_id893", "s_id892", "s_id8944"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(PlayerPrefs::HasKey(key));
     }
@@ -109,7 +125,10 @@ TEST(PlayerPrefsController, InitRepairsStoredValues) {
         {"empty name becomes the default", [] { PlayerPrefs::SetString("plr_03382", ""); },
          [] { return P::playerName == P::DEFAULT_PLAYER_NAME; }},
         {"40-unit name cut to 35", [] { PlayerPrefs::SetString("plr_03382", std::string(40, 'n')); },
-         [] { return P::playerName == std::string(35, 'n') && PlayerPrefs::GetString("plr_03382") == P::playerName; }},
+         [] {
+             return P::playerName == std::string(35, 'n') &&
+                    PlayerPrefs::GetString("plr_03382") == P::playerName;
+         }},
         {"a character outside 16 bits counts two units",
          [] { PlayerPrefs::SetString("plr_03382", std::string(34, 'a') + "\xF0\x9F\x98\x80"); },
          [] { return P::playerName == std::string(34, 'a'); }},
@@ -134,8 +153,8 @@ TEST(PlayerPrefsController, CurrenciesStayWithinZeroAndIntMax) {
         int expected;
     };
     const Case cases[] = {
-        {300, -500, 0}, {kMax, 10, kMax}, {kMax - 5, kMax, kMax}, {0, 0, 0}, {100, 50, 150},
-        {5, std::numeric_limits<int>::min(), 0},
+        {300, -500, 0}, {kMax, 10, kMax}, {kMax - 5, kMax, kMax},
+        {0, 0, 0},      {100, 50, 150},   {5, std::numeric_limits<int>::min(), 0},
     };
     TestScene scene;
     PlayerPrefs::OpenInMemory();
@@ -222,7 +241,8 @@ TEST(PlayerPrefsController, SettersThatSwitchOnceWriteOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt("s_id8944", -1), 1);
 
     P::tutorialLootBoxStage = 0;
-    for (int i = 0; i < 3; ++i) P::AddTutorialLootBoxStage();
+    for (int i = 0; i < 3; ++i)
+        P::AddTutorialLootBoxStage();
     EXPECT_EQ(P::tutorialLootBoxStage, 2);
     EXPECT_EQ(PlayerPrefs::GetInt("s_id02t", -1), 2);
 }
