@@ -8,10 +8,40 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RemoteConfig.h"
+
+namespace {
+// The data folder holds the store, the remote-settings file and the event log. False (with
+// a message) when the folder or the store cannot be used.
+bool SetUpDataFolder(const std::string& dataDir, std::string remoteConfigFile, bool offline) {
+    std::string error;
+    if (!engine::DataFolder::Use(dataDir.empty() ? engine::DataFolder::DefaultPath() : dataDir, error)) {
+        std::fprintf(stderr, "velkaron: %s\n", error.c_str());
+        return false;
+    }
+    if (!engine::PlayerPrefs::Open(engine::DataFolder::File("prefs.db"))) {
+        std::fprintf(stderr, "velkaron: the preference store in %s cannot be used\n",
+                     engine::DataFolder::Path().c_str());
+        return false;
+    }
+    if (remoteConfigFile.empty()) {
+        const std::string local = engine::DataFolder::File("remote-config.json");
+        if (std::filesystem::exists(local)) remoteConfigFile = local;
+    }
+    engine::RemoteConfig::Configure(remoteConfigFile, offline);
+    engine::Analytics::Configure(engine::DataFolder::File("events.jsonl"));
+    return true;
+}
+}  // namespace
 
 namespace {
 
@@ -39,6 +69,9 @@ std::optional<Tap> ParseTap(const std::string& text) {
 int main(int argc, char** argv) {
     CLI::App app{"velkaron: arena robot fights (headless)"};
     int frames = 600;
+    std::string dataDir;
+    std::string remoteConfigFile;
+    bool offline = false;
     app.add_option("--frames", frames, "number of frames to run (60 per second of game time)")
         ->check(CLI::NonNegativeNumber);
     std::vector<std::string> tapTexts;
@@ -46,6 +79,11 @@ int main(int argc, char** argv) {
            "--tap", tapTexts,
            "tap at screen point X,Y (pixels from the bottom-left) at T seconds of unscaled game time: X,Y@T")
         ->take_all();
+    app.add_option("--data", dataDir,
+                   "data folder (default: $XDG_DATA_HOME/velkaron or ~/.local/share/velkaron)");
+    app.add_option("--remote-config", remoteConfigFile,
+                   "JSON file of remote settings (default: remote-config.json in the data folder)");
+    app.add_flag("--offline", offline, "no network: the remote settings never arrive");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -54,7 +92,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n\n%s", e.what(), app.help().c_str());
         return 2;
     }
-
     std::vector<Tap> taps;
     for (const std::string& text : tapTexts) {
         const std::optional<Tap> tap = ParseTap(text);
@@ -68,6 +105,7 @@ int main(int argc, char** argv) {
         }
         taps.push_back(*tap);
     }
+    if (!SetUpDataFolder(dataDir, remoteConfigFile, offline)) return 1;
 
     engine::World world;
     engine::Input::Install(world);

@@ -1,19 +1,38 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sys/wait.h>
 
+#include "support/TempDir.h"
+
 namespace {
-int RunBinary(const std::string& args) {
-    const std::string cmd = std::string(VELKARON_BINARY) + " --frames 2 " + args + " >/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
+int RunGame(const std::string& args) {
+    const int status = std::system((std::string(VELKARON_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 }  // namespace
 
-TEST(VelkaronBinary, MalformedTapExitsWithCodeTwo) {
+TEST(Main, CreatesTheStoreInTheDataFolder) {
+    TempDir dir;
+    const std::string data = dir.File("x");
+    EXPECT_EQ(RunGame("--data " + data + " --frames 120"), 0);
+    EXPECT_TRUE(std::filesystem::exists(data + "/prefs.db"));
+}
+
+TEST(Main, ReportsBadOptionsAndUnusableFolders) {
+    EXPECT_EQ(RunGame("--no-such-option"), 2);
+    TempDir dir;
+    const std::string blocker = dir.File("file");
+    { std::ofstream(blocker) << "x"; }
+    EXPECT_EQ(RunGame("--data " + blocker + "/sub --frames 1"), 1);
+}
+
+TEST(Main, MalformedTapExitsWithCodeTwo) {
+    TempDir dir;
     const char* bad[] = {"--tap 10,20",    "--tap 10@1",
                          "--tap a,b@1",    "--tap 10,20@-1",
                          "--tap 10,20@1x", "--tap 5000,20@1",
@@ -22,10 +41,14 @@ TEST(VelkaronBinary, MalformedTapExitsWithCodeTwo) {
                          "--tap"};
     for (const char* args : bad) {
         SCOPED_TRACE(args);
-        EXPECT_EQ(RunBinary(args), 2);
+        EXPECT_EQ(RunGame("--data " + dir.File("d") + " --frames 2 " + args), 2);
     }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("d")));  // rejected before the data folder is touched
 }
 
-TEST(VelkaronBinary, WellFormedTapsRun) {
-    EXPECT_EQ(RunBinary("--tap 540,960@0 --tap 0,0@0.5 --tap 1080,1920@3"), 0);
+TEST(Main, WellFormedTapsRun) {
+    TempDir dir;
+    EXPECT_EQ(
+        RunGame("--data " + dir.File("d") + " --frames 2 --tap 540,960@0 --tap 0,0@0.5 --tap 1080,1920@3"),
+        0);
 }

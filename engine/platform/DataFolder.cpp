@@ -1,0 +1,53 @@
+#include "engine/platform/DataFolder.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+std::string DataFolder::DefaultPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/velkaron";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/velkaron";
+    return {};
+}
+
+bool DataFolder::Use(const std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    if (folder.empty()) {
+        error = "no data folder given and neither XDG_DATA_HOME nor HOME is set";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        error = "cannot create the data folder " + folder + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    // A probe file: permissions alone do not tell (read-only mounts, root squash).
+    const std::string probe = folder + "/.write-probe-" + std::to_string(::getpid());
+    bool writable = false;
+    if (std::FILE* f = std::fopen(probe.c_str(), "w")) {
+        const bool wrote = std::fputc('x', f) != EOF;
+        writable = (std::fclose(f) == 0) && wrote;
+    }
+    if (!writable) {
+        error = "the data folder " + folder + " cannot be written";
+        std::remove(probe.c_str());
+        return false;
+    }
+    std::remove(probe.c_str());
+    path = folder;
+    return true;
+}
+
+std::string DataFolder::File(std::string_view name) {
+    if (path.empty()) return {};
+    return path + "/" + std::string(name);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The player's data folder: the preference store, the remote-settings file and the event
+// logs live here. The program chooses it once at start-up; everything else asks for a file
+// in it by name.
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class DataFolder {
+public:
+    // $XDG_DATA_HOME/velkaron, else ~/.local/share/velkaron; empty when neither is known.
+    static std::string DefaultPath();
+    // Creates the folder when missing and checks that a file can be written in it. On failure
+    // the folder stays unset and `error` says why, for the program to report.
+    static bool Use(const std::string& path, std::string& error);
+    static const std::string& Path() { return path; }
+    static bool IsSet() { return !path.empty(); }
+    // A file in the folder; empty while no folder is set.
+    static std::string File(std::string_view name);
+
+private:
+    static inline std::string path;
+};
+
+}  // namespace engine

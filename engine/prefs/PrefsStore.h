@@ -1,0 +1,72 @@
+#pragma once
+// One SQLite-backed key-value store: int, float and string values under string keys. Values
+// are held in memory; Save() writes the changed ones in one transaction (WAL journal), so a
+// save lands whole or not at all, also when the process is killed mid-way. A file that is
+// not a readable store is moved aside with a time stamp in its name, never deleted.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class PrefsStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    // A file store (created when missing). Returns null only when no store can be made
+    // there at all, even after moving a damaged file aside.
+    static std::unique_ptr<PrefsStore> OpenFile(const std::string& path);
+    static std::unique_ptr<PrefsStore> OpenInMemory();
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // A value stored under another type reads as the default, as the platform store does.
+    int GetInt(std::string_view key, int defaultValue) const;
+    float GetFloat(std::string_view key, float defaultValue) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    bool HasKey(std::string_view key) const;
+    void SetInt(std::string_view key, int value) { Put(key, Value(value)); }
+    void SetFloat(std::string_view key, float value) { Put(key, Value(value)); }
+    void SetString(std::string_view key, std::string_view value) { Put(key, Value(std::string(value))); }
+    // Writes what changed since the last save; false (logged) when the write failed, and
+    // the changes stay pending for the next save.
+    bool Save();
+
+    const std::string& FilePath() const { return path; }
+    // Where a damaged file was moved at open; empty when nothing was moved.
+    const std::string& MovedAsidePath() const { return movedAside; }
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct Entry {
+        Value value;
+        bool dirty = false;
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+    PrefsStore() = default;
+    // Opens, checks and loads; on failure `reason` says what was wrong and the store is closed.
+    bool OpenAndLoad(const std::string& file, std::string& reason);
+    bool Prepare(std::string& reason);
+    void CloseDb();
+    void Put(std::string_view key, Value value);
+
+    std::string path;
+    std::string movedAside;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    Map values;
+    std::vector<Map::value_type*> dirtyEntries;
+};
+
+}  // namespace engine

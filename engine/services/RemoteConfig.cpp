@@ -1,0 +1,194 @@
+#include "engine/services/RemoteConfig.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+using Value = RemoteConfig::Value;
+
+std::optional<int64_t> ToLong(const Value& v) {
+    if (const auto* i = std::get_if<int64_t>(&v)) return *i;
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+    double d = 0.0;
+    if (const auto* dp = std::get_if<double>(&v)) {
+        d = *dp;
+    } else {
+        const std::string& s = std::get<std::string>(v);
+        int64_t i = 0;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
+        if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) return i;
+        if (ec == std::errc::result_out_of_range)
+            return s[0] == '-' ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+        const auto [dend, dec] = std::from_chars(s.data(), s.data() + s.size(), d);
+        if (dec != std::errc() || dend != s.data() + s.size() || s.empty()) return std::nullopt;
+    }
+    if (std::isnan(d)) return std::nullopt;
+    if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
+    if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(d);
+}
+
+std::optional<double> ToDouble(const Value& v) {
+    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? 1.0 : 0.0;
+    const std::string& s = std::get<std::string>(v);
+    double d = 0.0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
+    return d;
+}
+
+std::optional<bool> ToBool(const Value& v) {
+    if (const auto* b = std::get_if<bool>(&v)) return *b;
+    if (const auto* i = std::get_if<int64_t>(&v)) return *i != 0;
+    if (const auto* d = std::get_if<double>(&v)) return *d != 0.0;
+    std::string s = std::get<std::string>(v);
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (s == "true" || s == "1" || s == "t" || s == "yes" || s == "y" || s == "on") return true;
+    if (s == "false" || s == "0" || s == "f" || s == "no" || s == "n" || s == "off" || s.empty())
+        return false;
+    return std::nullopt;
+}
+
+std::string ToText(const Value& v) {
+    if (const auto* s = std::get_if<std::string>(&v)) return *s;
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (const auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+    return fmt::format("{}", std::get<double>(v));
+}
+}  // namespace
+
+void RemoteConfig::Configure(std::string file, bool isOffline) {
+    sourceFile = std::move(file);
+    offline = isOffline;
+    defaults.clear();
+    active.clear();
+    fetched.reset();
+    pending.clear();
+}
+
+void RemoteConfig::SetDefaults(Defaults values) {
+    defaults.clear();
+    for (auto& [k, v] : values)
+        defaults.insert_or_assign(std::move(k), std::move(v));
+}
+
+void RemoteConfig::SetDefaultsAsync(Defaults values, Completion done) {
+    pending.push_back({-1.0, [values = std::move(values), done = std::move(done)]() mutable {
+                           SetDefaults(std::move(values));
+                           if (done) done(true);
+                       }});
+}
+
+void RemoteConfig::FetchAsync(Completion done) {
+    if (offline) return;  // the request never comes back
+    pending.push_back({Time::RealtimeSinceStartupPrecise() + fetchDelaySeconds, [done = std::move(done)] {
+                           Map values;
+                           const bool ok = ReadFile(values);
+                           if (ok) fetched = std::move(values);
+                           if (done) done(ok);
+                       }});
+}
+
+bool RemoteConfig::ReadFile(Map& out) {
+    if (sourceFile.empty()) return true;
+    std::ifstream in(sourceFile);
+    if (!in) {
+        Log::Warning("Remote config file " + sourceFile + " cannot be read; the fetch failed");
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!doc.is_object()) {
+        Log::Warning("Remote config file " + sourceFile + " is not a JSON object; the fetch failed");
+        return false;
+    }
+    for (const auto& [key, v] : doc.items()) {
+        if (v.is_string())
+            out.insert_or_assign(key, Value(v.get<std::string>()));
+        else if (v.is_boolean())
+            out.insert_or_assign(key, Value(v.get<bool>()));
+        else if (v.is_number_integer() &&
+                 !(v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)))
+            out.insert_or_assign(key, Value(v.get<int64_t>()));
+        else if (v.is_number())
+            out.insert_or_assign(key, Value(v.get<double>()));
+        else if (!v.is_null())
+            out.insert_or_assign(key, Value(v.dump()));
+    }
+    return true;
+}
+
+bool RemoteConfig::Activate() {
+    if (!fetched) return false;
+    active = std::move(*fetched);
+    fetched.reset();
+    return true;
+}
+
+const RemoteConfig::Value* RemoteConfig::Find(std::string_view key) {
+    if (const auto it = active.find(key); it != active.end()) return &it->second;
+    return nullptr;
+}
+
+std::string RemoteConfig::GetString(std::string_view key) {
+    if (const Value* v = Find(key)) return ToText(*v);
+    const auto d = defaults.find(key);
+    return d == defaults.end() ? std::string() : ToText(d->second);
+}
+
+bool RemoteConfig::GetBool(std::string_view key) {
+    if (const Value* v = Find(key))
+        if (auto b = ToBool(*v)) return *b;
+    const auto d = defaults.find(key);
+    if (d == defaults.end()) return false;
+    return ToBool(d->second).value_or(false);
+}
+
+int64_t RemoteConfig::GetLong(std::string_view key) {
+    if (const Value* v = Find(key))
+        if (auto i = ToLong(*v)) return *i;
+    const auto d = defaults.find(key);
+    if (d == defaults.end()) return 0;
+    return ToLong(d->second).value_or(0);
+}
+
+double RemoteConfig::GetDouble(std::string_view key) {
+    if (const Value* v = Find(key))
+        if (auto x = ToDouble(*v)) return *x;
+    const auto d = defaults.find(key);
+    if (d == defaults.end()) return 0.0;
+    return ToDouble(d->second).value_or(0.0);
+}
+
+void RemoteConfig::Poll(double realtimeNow) {
+    if (pending.empty()) return;
+    // A completion may ask for more work; that waits for a later poll.
+    std::vector<Pending> due;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->dueAt <= realtimeNow) {
+            due.push_back(std::move(*it));
+            it = pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pending& p : due)
+        p.run();
+}
+
+}  // namespace engine

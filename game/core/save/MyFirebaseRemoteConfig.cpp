@@ -1,0 +1,203 @@
+#include "game/core/save/MyFirebaseRemoteConfig.h"
+
+#include <limits>
+
+#include "engine/log/Log.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RemoteConfig.h"
+#include "game/core/SoundPlayer.h"
+#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
+#include "game/lootboxes/LootBoxSM_buySimple.h"
+#include "game/lootboxes/LootBoxSM_buyUltra.h"
+#include "game/planets/PlanetsSceneController.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/kit/RemoteConfigValues.h"
+#include "game/ui/MenuGamover_Win_New.h"
+
+namespace game {
+namespace {
+using engine::RemoteConfig;
+using V = RemoteConfig::Value;
+
+void ReadInt(const char* key, int& field) {
+    field = MyFirebaseRemoteConfig::ClampToInt(RemoteConfig::GetLong(key));
+}
+void ReadFloat(const char* key, float& field) {
+    field = static_cast<float>(RemoteConfig::GetDouble(key));
+}
+void ReadBool(const char* key, bool& field) {
+    field = RemoteConfig::GetBool(key);
+}
+
+// An empty text (the posted default) keeps the record; so does text that does not parse.
+template <class Record>
+bool ReadRecord(Record& field, std::string text) {
+    if (text.empty()) return false;
+    auto parsed = Record::FromJson(text);
+    if (!parsed) return false;
+    field = *parsed;
+    return true;
+}
+
+void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+}
+}  // namespace
+
+int MyFirebaseRemoteConfig::ClampToInt(int64_t value) {
+    if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+void MyFirebaseRemoteConfig::GetMyValues() {
+    const std::string firebaseTest = RemoteConfig::GetString("firebase_test");
+    const std::string testName = RemoteConfig::GetString("test_name");
+    const std::string testId = RemoteConfig::GetString("test_id");
+    const std::string testParameter = RemoteConfig::GetString("test_parameter");
+    const bool isBaseline = RemoteConfig::GetBool("is_baseline");
+    const double testValue = RemoteConfig::GetDouble("test_value");
+
+    const std::string noRecord;
+    RemoteConfig::Defaults d = {
+        {"int_grace_time", V(RemoteConfigValues::int_grace_time)},
+        {"int_grace_level", V(RemoteConfigValues::int_grace_level)},
+        {"cooldown_between_INTs", V(RemoteConfigValues::cooldown_between_INTs)},
+        {"cooldown_after_RVs", V(RemoteConfigValues::cooldown_after_RVs)},
+        {"show_int_if_fail", V(RemoteConfigValues::show_int_if_fail)},
+        {"int_in_stage", V(RemoteConfigValues::int_in_stage)},
+        {"firebase_test", V(firebaseTest)},
+        {"test_name", V(testName)},
+        {"test_id", V(testId)},
+        {"test_parameter", V(testParameter)},
+        {"is_baseline", V(isBaseline)},
+        {"test_value", V(testValue)},
+        {"damage_grow_every_level", V(double{damage_grow_every_level})},
+        {"enemyLifeIncrease_every_level", V(double{enemyLifeIncrease_every_level})},
+        {"cooldown_after_RV_special_offer", V(int64_t{cooldown_after_RV_special_offer})},
+        {"coins_for_RV_special_offer", V(int64_t{coins_for_RV_special_offer})},
+        {"cores_for_RV_special_offer", V(int64_t{cores_for_RV_special_offer})},
+        {"banner_grace_level", V(int64_t{banner_grace_level})},
+        {"how_many_free_box_per_RV", V(int64_t{how_many_free_box_per_RV})},
+        {"cooldown_after_RV_get3boxes", V(int64_t{cooldown_after_RV_get3boxes})},
+        {"green_box_price_cores", V(int64_t{green_box_price_cores})},
+        {"blue_box_price_cores", V(int64_t{blue_box_price_cores})},
+        {"red_box_price_cores", V(int64_t{red_box_price_cores})},
+        {"chances_to_get_core_per_body_part", V(int64_t{chances_to_get_core_per_body_part})},
+        {"chances_for_cores", V(noRecord)},
+        {"upgrade_costs", V(noRecord)},
+        {"cards_from_patrol_per_hour", V(double{cards_from_patrol_per_hour})},
+        {"PVP_feature_unlocked_at_x_medals", V(int64_t{PVP_feature_unlocked_at_x_medals})},
+        {"POPUP_starterpack_first_promo_after_level_x",
+         V(int64_t{POPUP_starterpack_first_promo_after_level_x})},
+        {"POPUP_subscription_first_promo_after_level_x",
+         V(int64_t{POPUP_subscription_first_promo_after_level_x})},
+        {"POPUP_starterpack_subscription_promo_every_x_levels",
+         V(int64_t{POPUP_starterpack_subscription_promo_every_x_levels})},
+        {"core_boosted_amount", V(int64_t{core_boosted_amount})},
+        {"enemy_weaken_times", V(int64_t{enemy_weaken_times})},
+        {"enemy_weaken_cooldown_minutes", V(int64_t{enemy_weaken_cooldown_minutes})},
+        {"show_weaken_RV_placement_after_X_fights", V(int64_t{show_weaken_RV_placement_after_X_fights})},
+        {"boss_after_mission_packs", V(int64_t{boss_after_mission_packs})},
+        {"subscription_offer_setup", V(noRecord)},
+        {"revive_price_cores", V(int64_t{revive_price_cores})},
+        {"daily_missions_refresh_RV_cooldown", V(int64_t{daily_missions_refresh_RV_cooldown})},
+        {"daily_missions_in_pack_quantity", V(int64_t{daily_missions_in_pack_quantity})},
+        {"daily_missions_add_for_RV_quantity", V(int64_t{daily_missions_add_for_RV_quantity})},
+        {"show_banner_in_stage", V(show_banner_in_stage)},
+        {"music_enabled_by_default", V(music_enabled_by_default)},
+    };
+    for (size_t i = 0; i < PLANET_PRICE_KEYS.size(); ++i)
+        d.emplace_back(PLANET_PRICE_KEYS[i], V(int64_t{prices_medals_planets[i + 1].second}));
+    d.emplace_back("win_reward_screen_option", V(int64_t{win_reward_screen_option}));
+    d.emplace_back("win_reward_setup_v2", V(noRecord));
+    d.emplace_back("win_reward_rv_setup", V(noRecord));
+
+    // Read whether or not posting succeeded: keys then read what the service holds.
+    RemoteConfig::SetDefaultsAsync(std::move(d), [](bool) { ReadValues(); });
+}
+
+void MyFirebaseRemoteConfig::ReadValues() {
+    ReadFloat("damage_grow_every_level", damage_grow_every_level);
+    ReadFloat("enemyLifeIncrease_every_level", enemyLifeIncrease_every_level);
+    ReadInt("cooldown_after_RV_special_offer", cooldown_after_RV_special_offer);
+    ReadInt("coins_for_RV_special_offer", coins_for_RV_special_offer);
+    ReadInt("cores_for_RV_special_offer", cores_for_RV_special_offer);
+    if (IAP_Controller::inst) IAP_Controller::inst->UpdateRVcomboTxt();
+
+    // A rate of 1 or more was sent in percent.
+    if (damage_grow_every_level >= 1.0f) damage_grow_every_level /= 100.0f;
+    if (enemyLifeIncrease_every_level >= 1.0f) enemyLifeIncrease_every_level /= 100.0f;
+
+    ReadInt("banner_grace_level", banner_grace_level);
+    ReadInt("how_many_free_box_per_RV", how_many_free_box_per_RV);
+    ReadInt("cooldown_after_RV_get3boxes", cooldown_after_RV_get3boxes);
+    ReadInt("green_box_price_cores", green_box_price_cores);
+    ReadInt("blue_box_price_cores", blue_box_price_cores);
+    ReadInt("red_box_price_cores", red_box_price_cores);
+    if (LootBoxSM_buySimple::inst) LootBoxSM_buySimple::inst->ApplyRemoteData();
+    if (LootBoxSM_buyAdvanced::inst) LootBoxSM_buyAdvanced::inst->ApplyRemoteData();
+    if (LootBoxSM_buyUltra::inst) LootBoxSM_buyUltra::inst->ApplyRemoteData();
+
+    ReadInt("chances_to_get_core_per_body_part", chances_to_get_core_per_body_part);
+    std::string chances = RemoteConfig::GetString("chances_for_cores");
+    ReplaceAll(chances, "%", "percent");
+    ReadRecord(chances_for_cores, std::move(chances));
+    ReadRecord(upgrade_costs, RemoteConfig::GetString("upgrade_costs"));
+
+    ReadFloat("cards_from_patrol_per_hour", cards_from_patrol_per_hour);
+    ReadInt("PVP_feature_unlocked_at_x_medals", PVP_feature_unlocked_at_x_medals);
+    ReadInt("POPUP_starterpack_first_promo_after_level_x", POPUP_starterpack_first_promo_after_level_x);
+    ReadInt("POPUP_subscription_first_promo_after_level_x", POPUP_subscription_first_promo_after_level_x);
+    ReadInt("POPUP_starterpack_subscription_promo_every_x_levels",
+            POPUP_starterpack_subscription_promo_every_x_levels);
+    ReadInt("core_boosted_amount", core_boosted_amount);
+    ReadInt("enemy_weaken_times", enemy_weaken_times);
+    ReadInt("enemy_weaken_cooldown_minutes", enemy_weaken_cooldown_minutes);
+    ReadInt("show_weaken_RV_placement_after_X_fights", show_weaken_RV_placement_after_X_fights);
+    ReadInt("boss_after_mission_packs", boss_after_mission_packs);
+    if (ReadRecord(subscription_offer_setup, RemoteConfig::GetString("subscription_offer_setup"))) {
+        subscription_offer_setup.offer_x_faces = 1;
+        subscription_offer_setup.offer_x_skins = 1;
+        subscription_offer_setup.offer_x_colors = 1;
+    }
+
+    ReadInt("revive_price_cores", revive_price_cores);
+    ReadInt("daily_missions_refresh_RV_cooldown", daily_missions_refresh_RV_cooldown);
+    ReadInt("daily_missions_in_pack_quantity", daily_missions_in_pack_quantity);
+    ReadInt("daily_missions_add_for_RV_quantity", daily_missions_add_for_RV_quantity);
+    ReadBool("show_banner_in_stage", show_banner_in_stage);
+    ReadBool("music_enabled_by_default", music_enabled_by_default);
+    for (size_t i = 0; i < PLANET_PRICE_KEYS.size(); ++i)
+        ReadInt(PLANET_PRICE_KEYS[i], prices_medals_planets[i + 1].second);
+
+    if (PlanetsSceneController::initOk && PlanetsSceneController::inst) {
+        for (size_t i = 1; i < prices_medals_planets.size(); ++i)
+            if (PlanetScene* planet =
+                    PlanetsSceneController::inst->GetPlanetByType(prices_medals_planets[i].first))
+                planet->costPlanetPointsToUnlock = prices_medals_planets[i].second;
+    }
+
+    ReadInt("win_reward_screen_option", win_reward_screen_option);
+    if (win_reward_screen_option > 2) win_reward_screen_option = 2;
+    if (win_reward_screen_option < 0) win_reward_screen_option = 0;
+
+    ReadRecord(win_reward_setup_v2, RemoteConfig::GetString("win_reward_setup_v2"));
+    ReadRecord(win_reward_rv_setup, RemoteConfig::GetString("win_reward_rv_setup"));
+
+    firebaseFetchComplete = true;
+    if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->OnFirebaseFetchComplete();
+    if (SoundPlayer::inst) {
+        engine::Log::Info("_SOUND define by firebase");
+        SoundPlayer::inst->OnFirebaseFetchComplete();
+    }
+}
+
+void MyFirebaseRemoteConfig::LogEvent(const std::string& eventName) {
+    if (!firebaseFetchComplete) return;
+    if (isEditor && isEditor()) return;
+    engine::Analytics::LogEvent(eventName);
+}
+
+}  // namespace game

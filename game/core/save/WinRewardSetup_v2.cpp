@@ -1,0 +1,21 @@
+#include "game/core/save/WinRewardSetup_v2.h"
+
+#include "engine/json/JsonObjectReader.h"
+
+namespace game {
+
+std::optional<WinRewardSetup_v2> WinRewardSetup_v2::FromJson(std::string_view json) {
+    engine::JsonObjectReader reader(json, "WinRewardSetup_v2");
+    WinRewardSetup_v2 record;
+    reader.Read("cores_min", record.cores_min);
+    reader.Read("cores_max", record.cores_max);
+    reader.Read("cards_min", record.cards_min);
+    reader.Read("cards_max", record.cards_max);
+    reader.Read("chance_cores", record.chance_cores);
+    reader.Read("chance_cards", record.chance_cards);
+    reader.Read("chance_green_lootbox", record.chance_green_lootbox);
+    if (!reader.ok()) return std::nullopt;
+    return record;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/inventory/EquipItemScreen.h"
+
+namespace game {
+
+void EquipItemScreen::Awake() {
+    inst = this;
+}
+
+void EquipItemScreen::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void EquipItemScreen::CheckSkipitsIcon(bool hasSkipits) {
+    showsSkipitsIcon = hasSkipits;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The simple-box shop: its texts follow the remote prices.
+#include <string>
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class LootBoxSM_buySimple : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    void ApplyRemoteData();
+    // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
+    void CheckSkipitsIcon(bool hasSkipits);
+
+    static inline LootBoxSM_buySimple* inst = nullptr;
+    bool showsSkipitsIcon = false;
+    std::string freeBoxesText;
+    std::string elevenPriceText;
+    std::string singlePriceText;
+    static constexpr const char* kFreeBoxesCaption = "FREE x";
+};
+
+}  // namespace game

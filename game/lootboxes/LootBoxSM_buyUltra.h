@@ -1,0 +1,18 @@
+#pragma once
+// A box shop whose price text follows the remote `red_box_price_cores`.
+#include <string>
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class LootBoxSM_buyUltra : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    void ApplyRemoteData();
+
+    static inline LootBoxSM_buyUltra* inst = nullptr;
+    std::string priceText;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The daily missions. So far the missions the economy feeds and the skip-it icon of its video buttons.
+#include "engine/scene/Behaviour.h"
+#include "game/meta/DailyMission.h"
+
+namespace game {
+
+class DailyMissionsController : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
+    void CheckSkipitsIcon(bool hasSkipits);
+
+    static inline DailyMissionsController* inst = nullptr;
+    bool showsSkipitsIcon = false;
+    DailyMission dm_earnCoins;
+    DailyMission dm_earnCores;
+    DailyMission dm_collectMedals;
+    DailyMission dm_blockHit;
+    DailyMission dm_dodgeHit;
+};
+
+}  // namespace game

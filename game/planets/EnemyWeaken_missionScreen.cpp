@@ -1,0 +1,17 @@
+#include "game/planets/EnemyWeaken_missionScreen.h"
+
+namespace game {
+
+void EnemyWeaken_missionScreen::Awake() {
+    inst = this;
+}
+
+void EnemyWeaken_missionScreen::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void EnemyWeaken_missionScreen::CheckSkipitsIcon(bool hasSkipits) {
+    showsSkipitsIcon = hasSkipits;
+}
+
+}  // namespace game

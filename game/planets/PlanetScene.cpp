@@ -1,0 +1,13 @@
+#include "game/planets/PlanetScene.h"
+
+namespace game {
+
+Background* PlanetScene::GetBackgroundByID(int bgID) const {
+    for (const engine::Ref<Background>& b : backgrounds)
+        if (b && b->tupleID.second == bgID) return b.Get();
+    for (const engine::Ref<Background>& b : backgrounds)
+        if (b) return b.Get();
+    return nullptr;
+}
+
+}  // namespace game

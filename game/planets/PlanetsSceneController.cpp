@@ -1,0 +1,23 @@
+#include "game/planets/PlanetsSceneController.h"
+
+namespace game {
+
+void PlanetsSceneController::Awake() {
+    inst = this;
+}
+
+void PlanetsSceneController::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+PlanetScene* PlanetsSceneController::GetPlanetByType(PlanetType planetType) const {
+    for (const engine::Ref<PlanetScene>& p : planets)
+        if (p && p->planetType == planetType) return p.Get();
+    return nullptr;
+}
+
+void PlanetsSceneController::CheckSkipitsIcon(bool hasSkipits) {
+    showsSkipitsIcon = hasSkipits;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The planet map's scene controller. So far its planets, its initialised flag and the skip-it effect of the
+// weaken sights.
+#include <vector>
+#include "engine/scene/Behaviour.h"
+
+#include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetType.h"
+
+namespace game {
+
+class PlanetsSceneController : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    PlanetScene* GetPlanetByType(PlanetType planetType) const;
+    // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
+    void CheckSkipitsIcon(bool hasSkipits);
+
+    static inline PlanetsSceneController* inst = nullptr;
+    // The planet map has been initialised.
+    static inline bool initOk = false;
+    bool showsSkipitsIcon = false;
+    std::vector<engine::Ref<PlanetScene>> planets;
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/services/IAP_AdClaimBtn.h"
+
+namespace game {
+
+void IAP_AdClaimBtn::Awake() {
+    inst = this;
+}
+
+void IAP_AdClaimBtn::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void IAP_AdClaimBtn::CheckSkipitsIcon(bool hasSkipits) {
+    showsSkipitsIcon = hasSkipits;
+}
+
+}  // namespace game

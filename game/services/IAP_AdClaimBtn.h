@@ -1,0 +1,18 @@
+#pragma once
+// The shop's advert-claim button. So far only its skip-it icon.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class IAP_AdClaimBtn : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
+    void CheckSkipitsIcon(bool hasSkipits);
+
+    static inline IAP_AdClaimBtn* inst = nullptr;
+    bool showsSkipitsIcon = false;
+};
+
+}  // namespace game

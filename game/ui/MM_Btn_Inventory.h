@@ -1,0 +1,19 @@
+#pragma once
+// The main menu's inventory tab button. So far only the hook that re-evaluates its badge.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class MM_Btn_Inventory : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    // Re-evaluates the new-item badge; nothing while the button is disabled.
+    void CheckAndStartNotif();
+
+    static inline MM_Btn_Inventory* inst = nullptr;
+    bool buttonEnabled = true;
+    int badgeChecks = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The main menu's loot-box tab button: its badge counts the unopened boxes.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class MM_Btn_Lootboxes : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    // While the button is enabled, shows the unopened boxes on the badge (pulsing), or stops it at none.
+    void CheckAndStartNotif();
+
+    static inline MM_Btn_Lootboxes* inst = nullptr;
+    bool buttonEnabled = true;
+    int badgeCount = 0;
+    bool badgePulsing = false;
+};
+
+}  // namespace game

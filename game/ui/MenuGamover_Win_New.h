@@ -1,0 +1,22 @@
+#pragma once
+// The level-win screen. So far its skip-it icon and the video extras taken from the remote settings.
+#include "engine/scene/Behaviour.h"
+#include "game/core/save/WinRewardRvSetup.h"
+
+namespace game {
+
+class MenuGamover_Win_New : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
+    void CheckSkipitsIcon(bool hasSkipits);
+    // The earnings view recomputes what its rewarded video adds.
+    void OnFirebaseFetchComplete();
+
+    static inline MenuGamover_Win_New* inst = nullptr;
+    bool showsSkipitsIcon = false;
+    WinRewardRvSetup rvReward;
+};
+
+}  // namespace game

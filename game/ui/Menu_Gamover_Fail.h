@@ -1,0 +1,18 @@
+#pragma once
+// The defeat screen with its revive offer. So far only the skip-it icon of its video button.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class Menu_Gamover_Fail : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
+    void CheckSkipitsIcon(bool hasSkipits);
+
+    static inline Menu_Gamover_Fail* inst = nullptr;
+    bool showsSkipitsIcon = false;
+};
+
+}  // namespace game

@@ -1,0 +1,280 @@
+#include "game/core/save/PlayerPrefsController.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/meta/DailyMissionsController.h"
+#include "game/services/IAP_Controller.h"
+#include "game/ui/GoldaGUI.h"
+#include "game/ui/MM_Btn_Lootboxes.h"
+#include "game/ui/Menu_Gamover_Fail.h"
+#include "support/TempDir.h"
+#include "support/TestScene.h"
+
+using engine::PlayerPrefs;
+using game::PlayerPrefsController;
+using P = PlayerPrefsController;
+
+namespace {
+constexpr int kMax = std::numeric_limits<int>::max();
+}
+
+TEST(PlayerPrefsController, FirstInitWritesTheFirstLaunchValues) {
+    TempDir dir;
+    ASSERT_TRUE(PlayerPrefs::Open(dir.File("prefs.db")));
+    P::Init();
+
+    struct Cached {
+        const char* key;
+        int stored;  // in the store after Init
+        int field;   // the cached field, as an int
+    };
+    const Cached cases[] = {
+        {"s_id006", -1, P::sound},
+        {"s_id009", 1, P::vibro},
+        {"s_id008", 1, P::level},
+        {"s_id0018", 0, P::lvlAttempts},
+        {"s_id010", 0, P::golda},
+        {"s_id011cor", 0, P::cores},
+        {"s_id7k", 0, P::skipits},
+        {"s_id0114", 0, P::planetPoints},
+        {"s_id02", 0, P::tutorialBlockComplete},
+        {"s_id02t", 0, P::tutorialLootBoxStage},
+        {"s_id02chg", 0, P::tutorialChargeGunComplete},
+        {"s_id02ensh", 0, P::tutorialEnergyShieldComplete},
+        {"s_id02swrd", 0, P::tutorialSwordComplete},
+        {"n_id6735", 0, P::notificationPatrolID},
+        {"n_id6737", 0, P::notificationTournamentID},
+        {"n_id6749", 0, P::notificationPvpLastDayID},
+        {"n_id6755", 0, P::notificationPvpRestartID},
+        {"n_id6729", 0, P::notificationVipPackWeeklyID},
+        {"n_id6783", 0, P::notificationNewDailyMissionsID},
+        {"plr_03314", 0, P::playerRobotIsDamaged_},
+        {"lc_95681", 0, P::currLocationID},
+        {"lc_17404", 0, P::nextLocationSteps},
+        {"enm_3814", -1, P::currentEnemyID},
+        {"enm_3814_t", 0, P::currentEnemyType},
+        {"s_idwr3ch7", 0, P::levelsCountSincePrevWinrateCheck_},
+        {"s_idwr4mt8", 1, static_cast<int>(P::winrateMultiplierType_)},
+        {"s_idfs5cnt", 0, P::winrateFailsCount_},
+    };
+    // sound reads true although -1 is stored; every other field equals its stored value
+    for (const Cached& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, -999), c.stored);
+        if (std::string(c.key) != "s_id006") {
+            EXPECT_EQ(c.field, c.stored);
+        }
+    }
+    EXPECT_TRUE(P::sound);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("s_idupgwb0", -9.0f), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("plr_03382", "?"), P::DEFAULT_PLAYER_NAME);
+    EXPECT_EQ(P::playerName, P::DEFAULT_PLAYER_NAME);
+
+    // Keys Init only reads are not written; their fields follow their defaults.
+    for (const char* key :
+         {"sid7m", "m_7954c", "s_id02iap", "s_id02mrg", "s_id02upgr", "s_id02pvp", "s_id02crbst",
+          "s_id02wdmp", "mn4489", "mn4490", "s_id22298", "s_id893", "s_id892", "s_id8944"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(PlayerPrefs::HasKey(key));
+    }
+    EXPECT_FALSE(P::music);
+    EXPECT_TRUE(P::musicNotDefined);
+    EXPECT_TRUE(P::needToShowFirstTournament);
+    for (bool flag : {P::tutorialIAP_Complete, P::tutorialMergeComplete, P::tutorialUpgradeComplete,
+                      P::tutorialPvpComplete, P::tutorialCoreBoostedComplete, P::tutorialWorldMapComplete,
+                      P::newTournamentNotification, P::mergeUnlocked, P::noAds_permanent_, P::noAds_temp_,
+                      P::bannerActivated})
+        EXPECT_FALSE(flag);
+
+    // A second Init changes nothing, even after the store changed.
+    PlayerPrefs::SetInt("s_id010", 500);
+    P::Init();
+    EXPECT_EQ(P::golda, 0);
+
+    // All of it was saved: a reopened store holds it.
+    PlayerPrefs::Close();
+    ASSERT_TRUE(PlayerPrefs::Open(dir.File("prefs.db")));
+    EXPECT_EQ(PlayerPrefs::GetInt("s_id008", -5), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("s_idwr4mt8", -5), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("s_id010", -5), 0);
+}
+
+TEST(PlayerPrefsController, InitRepairsStoredValues) {
+    struct Case {
+        const char* why;
+        void (*store)();
+        bool (*check)();
+    };
+    const Case cases[] = {
+        {"music 0: off and decided", [] { PlayerPrefs::SetInt("sid7m", 0); },
+         [] { return !P::music && !P::musicNotDefined; }},
+        {"music 1: on and decided", [] { PlayerPrefs::SetInt("sid7m", 1); },
+         [] { return P::music && !P::musicNotDefined; }},
+        {"win-rate class -1 is SUPER_LOW", [] { PlayerPrefs::SetInt("s_idwr4mt8", -1); },
+         [] { return P::winrateMultiplierType_ == game::WinRateMultiplierType::SUPER_LOW; }},
+        {"win-rate class -5 becomes NORMAL, written back", [] { PlayerPrefs::SetInt("s_idwr4mt8", -5); },
+         [] {
+             return P::winrateMultiplierType_ == game::WinRateMultiplierType::NORMAL &&
+                    PlayerPrefs::GetInt("s_idwr4mt8", 0) == 1;
+         }},
+        {"negative coins become 0", [] { PlayerPrefs::SetInt("s_id010", -3); },
+         [] { return P::golda == 0 && PlayerPrefs::GetInt("s_id010", 9) == 0; }},
+        {"empty name becomes the default", [] { PlayerPrefs::SetString("plr_03382", ""); },
+         [] { return P::playerName == P::DEFAULT_PLAYER_NAME; }},
+        {"40-unit name cut to 35", [] { PlayerPrefs::SetString("plr_03382", std::string(40, 'n')); },
+         [] {
+             return P::playerName == std::string(35, 'n') &&
+                    PlayerPrefs::GetString("plr_03382") == P::playerName;
+         }},
+        {"a character outside 16 bits counts two units",
+         [] { PlayerPrefs::SetString("plr_03382", std::string(34, 'a') + "\xF0\x9F\x98\x80"); },
+         [] { return P::playerName == std::string(34, 'a'); }},
+        {"stored sound 0 stays off", [] { PlayerPrefs::SetInt("s_id006", 0); },
+         [] { return !P::sound && PlayerPrefs::GetInt("s_id006", 5) == 0; }},
+        {"stored level 7 is kept", [] { PlayerPrefs::SetInt("s_id008", 7); }, [] { return P::level == 7; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        PlayerPrefs::OpenInMemory();
+        P::inited = false;
+        c.store();
+        P::Init();
+        EXPECT_TRUE(c.check());
+    }
+}
+
+TEST(PlayerPrefsController, CurrenciesStayWithinZeroAndIntMax) {
+    struct Case {
+        int balance;
+        int amount;
+        int expected;
+    };
+    const Case cases[] = {
+        {300, -500, 0}, {kMax, 10, kMax}, {kMax - 5, kMax, kMax},
+        {0, 0, 0},      {100, 50, 150},   {5, std::numeric_limits<int>::min(), 0},
+    };
+    TestScene scene;
+    PlayerPrefs::OpenInMemory();
+    auto& dm = scene.Add<game::DailyMissionsController>();
+    dm.dm_earnCoins.state = game::DailyMission::State::ACTIVE;
+    dm.dm_earnCoins.amountNeed = kMax;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.balance << " + " << c.amount);
+        dm.dm_earnCoins.amountHas = 0;
+        dm.dm_earnCoins.state = game::DailyMission::State::ACTIVE;
+        P::golda = c.balance;
+        P::AddGolda(c.amount, false, false);
+        EXPECT_EQ(P::golda, c.expected);
+        EXPECT_EQ(PlayerPrefs::GetInt("s_id010", -1), c.expected);
+        EXPECT_EQ(dm.dm_earnCoins.amountHas, c.amount > 0 ? c.amount : 0);
+        P::cores = c.balance;
+        P::AddCores(c.amount, false, false);
+        EXPECT_EQ(P::cores, c.expected);
+        P::skipits = c.balance;
+        P::AddSkipits(c.amount, false);
+        EXPECT_EQ(P::skipits, c.expected);
+        P::planetPoints = c.balance;
+        P::AddPlanetPoints(c.amount);
+        EXPECT_EQ(PlayerPrefs::GetInt("s_id0114", -1), c.expected);
+    }
+}
+
+TEST(PlayerPrefsController, AddSkipitsRefreshesEveryScreenThatExists) {
+    TestScene scene;
+    PlayerPrefs::OpenInMemory();
+    auto& fail = scene.Add<game::Menu_Gamover_Fail>();
+    auto& shop = scene.Add<game::IAP_Controller>();
+    auto& dm = scene.Add<game::DailyMissionsController>();
+    P::skipits = 0;
+    P::AddSkipits(2, true);
+    EXPECT_TRUE(fail.showsSkipitsIcon && shop.showsSkipitsIcon && dm.showsSkipitsIcon);
+    P::AddSkipits(-5, true);
+    EXPECT_EQ(P::skipits, 0);
+    EXPECT_FALSE(fail.showsSkipitsIcon || shop.showsSkipitsIcon || dm.showsSkipitsIcon);
+}
+
+TEST(PlayerPrefsController, AddGoldaUpdatesTheCounter) {
+    TestScene scene;
+    PlayerPrefs::OpenInMemory();
+    auto& counter = scene.Add<game::GoldaGUI>();
+    P::golda = 10;
+    P::AddGolda(5, true, false);
+    EXPECT_EQ(counter.shownQuantity, 15);
+    EXPECT_EQ(counter.pops, 1);
+    P::AddGolda(5, false, false);
+    EXPECT_EQ(counter.pops, 1);
+}
+
+TEST(PlayerPrefsController, CountersSaturateInsteadOfWrapping) {
+    TestScene scene;
+    PlayerPrefs::OpenInMemory();
+    auto& tab = scene.Add<game::MM_Btn_Lootboxes>();
+    P::SetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA, kMax - 1, true);
+    P::AddLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA, 5, true);
+    EXPECT_EQ(P::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA), kMax);
+    EXPECT_EQ(tab.badgeCount, kMax);
+    P::level = kMax;
+    P::LevelComplete();
+    EXPECT_EQ(P::level, kMax);
+    P::lvlAttempts = kMax;
+    P::AddLvlAttemptsCount();
+    EXPECT_EQ(P::lvlAttempts, kMax);
+    PlayerPrefs::SetInt("t_06jl", kMax);
+    P::AddTrackedUpgradesQuantity(1, false);
+    EXPECT_EQ(P::GetTrackedUpgradesQuantity(false), kMax);
+    EXPECT_EQ(P::GetTrackedUpgradesQuantity(false), 0);
+}
+
+TEST(PlayerPrefsController, SettersThatSwitchOnceWriteOnce) {
+    TestScene scene;
+    PlayerPrefs::OpenInMemory();
+    P::bannerActivated = false;
+    P::WriteBannerActivated();
+    const int first = PlayerPrefs::GetInt("s_id8944", -1);
+    EXPECT_GE(first, 3);
+    EXPECT_LT(first, 100000);
+    PlayerPrefs::SetInt("s_id8944", 1);
+    P::WriteBannerActivated();
+    EXPECT_EQ(PlayerPrefs::GetInt("s_id8944", -1), 1);
+
+    P::tutorialLootBoxStage = 0;
+    for (int i = 0; i < 3; ++i)
+        P::AddTutorialLootBoxStage();
+    EXPECT_EQ(P::tutorialLootBoxStage, 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("s_id02t", -1), 2);
+}
+
+TEST(PlayerPrefsController, FamilyKeysUseTheShortFormForSubIdsBelowOne) {
+    PlayerPrefs::OpenInMemory();
+    P::SetItemID_PaidAmount({12, 0}, 5);
+    P::SetItemID_PaidAmount({12, 3}, 6);
+    P::SetItemID_PaidAmount({13, -2}, 7);
+    P::SetItemSpecLevel(2, {12, 3}, 8);
+    P::SetItemSpecLevel(2, {12, 0}, 9);
+    EXPECT_EQ(PlayerPrefs::GetInt("s_id016_12"), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt("s_id016_12_3"), 6);
+    EXPECT_EQ(PlayerPrefs::GetInt("s_id016_13"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("44p5fa_12_3_2"), 8);
+    EXPECT_EQ(PlayerPrefs::GetInt("44p5fa_12_2"), 9);
+    P::SetOutfitPaidAmount(game::CustomizationType::COLOR, 4, 100, true);
+    EXPECT_EQ(PlayerPrefs::GetInt("c_721d_2_4"), 100);
+
+    // Never-written values read their defaults.
+    const P::ItemID fresh{40, 1};
+    EXPECT_EQ(P::GetItemLevel(fresh), 1);
+    EXPECT_EQ(P::GetItemRarityLevel(fresh), 1);
+    EXPECT_EQ(P::GetItemSpecLevel(0, fresh), 0);
+    EXPECT_EQ(P::GetItemID_PaidAmount(fresh), 0);
+    EXPECT_TRUE(P::GetItem_ID_Instance_isAlive(40, 1));
+    EXPECT_FALSE(P::CheckIfEquipItemIsUnseen(fresh));
+    EXPECT_EQ(P::GetEquipSlot_SelectedItemID(game::EquipSlotType::SHIELD), (P::ItemID{-1, -1}));
+    EXPECT_EQ(P::GetPVPlastPlaceCurrMax(), 50000);
+    EXPECT_EQ(P::GetPVPminPointsToWin_curr(), 1600000);
+    EXPECT_EQ(P::GetMissionsSequencePatternID_scale(game::PlanetType::MOON, 3), 1);
+    EXPECT_FLOAT_EQ(P::GetPlanetRotationByType(game::PlanetType::MOON), -1.0f);
+    EXPECT_EQ(P::RenewPVPprevPlace(5, true), -1);
+    EXPECT_EQ(P::RenewPVPprevPlace(3, true), 5);
+}
