@@ -10,49 +10,10 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "tests/support/CountingNew.h"
 #include "game/core/Easing.h"
 #include "game/core/TweenController.h"
 #include "game/core/TweenValue.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Every plain form is replaced, so no block from a library allocator ever reaches our free().
-// Out of line, so the compiler never sees a new-expression's memory reach free().
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    operator delete(p);
-}
 
 static void BM_TweenValueStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -74,7 +35,7 @@ static void BM_TweenValueStep(benchmark::State& state) {
     for (int f = 0; f < 120; ++f)
         world.Step(1.0f / 60.0f);  // past every first cycle end
 
-    const long before = allocations.load();
+    const long before = countingnew::allocations.load();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         world.Step(1.0f / 60.0f);
@@ -82,7 +43,7 @@ static void BM_TweenValueStep(benchmark::State& state) {
     }
     const double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    const long allocated = allocations.load() - before;
+    const long allocated = countingnew::allocations.load() - before;
     const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
     state.counters["ns_per_tween_step"] = ns / (frames * n);
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;

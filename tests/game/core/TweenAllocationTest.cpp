@@ -9,47 +9,8 @@
 #include "game/core/Easing.h"
 #include "game/core/TweenController.h"
 #include "game/core/TweenValue.h"
+#include "support/CountingNew.h"
 #include "support/TestScene.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Every plain form is replaced, so no block from a library allocator ever reaches our free().
-// Out of line, so the compiler never sees a new-expression's memory reach free().
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    operator delete(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    operator delete(p);
-}
 
 TEST(TweenAllocation, StepsAllocateNothing) {
     TestScene scene;
@@ -69,20 +30,20 @@ TEST(TweenAllocation, StepsAllocateNothing) {
         t.Start();
     }
     scene.StepFrames(60);
-    const long before = allocations.load();
+    const long before = countingnew::allocations.load();
     scene.StepFrames(240);
     // Restarting running tweens reuses their routines.
     for (auto& t : tweens)
         t.Start();
     scene.StepFrames(60);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(countingnew::allocations.load() - before, 0);
     EXPECT_GT(sink, 0.0f);
 
     // The counter does see the one allocation a tween makes: its routine, at a start from rest.
     for (auto& t : tweens)
         t.Break();
     scene.StepFrames(2);
-    const long rest = allocations.load();
+    const long rest = countingnew::allocations.load();
     tweens[1].Start();
-    EXPECT_GT(allocations.load(), rest);
+    EXPECT_GT(countingnew::allocations.load(), rest);
 }
