@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/battle/RewardsToShow.h"
 #include "game/core/VibrationUnit.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void GameManager::Awake() {
 void GameManager::InitSubsystems() {
     // The save store has been read by now (the resolver's Awake comes first in the scene).
     VibrationUnit::Init();
+    RewardsToShow::Init();
 }
 
 }  // namespace game
