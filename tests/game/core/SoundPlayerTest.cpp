@@ -241,6 +241,18 @@ TEST_F(SoundPlayerFixture, NamedRequestsFixClipVolumeSourceAndPitch) {
     EXPECT_EQ(Plays("laser_shoot"), 1);
 }
 
+TEST_F(SoundPlayerFixture, ClicksAndReloadsAlsoVibrate) {
+    game::PlayerPrefsController::vibro = true;
+    player->PlayButtonClick();
+    player->PlayGunReloadSound(0.7f);
+    const auto& pulses = engine::Services::localVibrator()->Pulses();
+    ASSERT_EQ(pulses.size(), 2u);
+    EXPECT_EQ(pulses[0].millis, 11);
+    EXPECT_EQ(pulses[1].millis, 15);
+    EXPECT_EQ(Plays("btn_click"), 1);
+    EXPECT_FLOAT_EQ(LastPlay().volumeScale, 0.7f);
+}
+
 TEST_F(SoundPlayerFixture, TheTickingLoopFollowsTheSettingButAlwaysStops) {
     player->TickTackPlay();
     EXPECT_TRUE(player->tickTackSource->isPlaying());
