@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/SoundContent.h"
 #include "engine/scene/World.h"
 #include "engine/services/ServicePump.h"
 #include "game/battle/GameManager.h"
@@ -21,6 +22,8 @@ void BuildGameScene(engine::World& world) {
     // Until the game manager's start-up makes these calls itself.
     game::TimeScaleHandler::Init();
     tweenController.Init();
+
+    BuildSoundPlayer(world);
 
     engine::GameObject& services = world.CreateObject("Services");
     world.DontDestroyOnLoad(services);

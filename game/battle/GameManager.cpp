@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/battle/RewardsToShow.h"
+#include "game/core/VibrationUnit.h"
 
 namespace game {
 
@@ -25,6 +27,10 @@ void GameManager::Awake() {
     InitSubsystems();
 }
 
-void GameManager::InitSubsystems() {}
+void GameManager::InitSubsystems() {
+    // The save store has been read by now (the resolver's Awake comes first in the scene).
+    VibrationUnit::Init();
+    RewardsToShow::Init();
+}
 
 }  // namespace game

@@ -14,4 +14,8 @@ float PlayerController::GetOneStrikeDamage() const {
     return oneStrikeDamage != 0.0f ? oneStrikeDamage : punchDamage;
 }
 
+void PlayerController::CalculateHealthArmorParams() {
+    healthMax = health = healthMaxStd;
+}
+
 }  // namespace game
