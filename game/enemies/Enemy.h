@@ -8,6 +8,7 @@ namespace game {
 
 class Enemy : public engine::Behaviour {
 public:
+    float levelCompleteDelay = 1.0f;  // seconds from the knock-out to the win sequence
     int id = 0;         // roster id, part of saved keys
     int timesUsed = 0;  // how often the enemy was dealt
     EnemyType enemyType = EnemyType::ORDINARY;

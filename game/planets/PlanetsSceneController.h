@@ -4,6 +4,7 @@
 #include <vector>
 #include "engine/scene/Behaviour.h"
 
+#include "game/battle/Background.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetType.h"
 
@@ -13,6 +14,8 @@ class PlanetsSceneController : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
+    // The location saved as selected for the next fight; none before the map knows one.
+    Background* GetCurrentBG() const;
     PlanetScene* GetPlanetByType(PlanetType planetType) const;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
@@ -22,6 +25,7 @@ public:
     static inline bool initOk = false;
     bool showsSkipitsIcon = false;
     std::vector<engine::Ref<PlanetScene>> planets;
+    engine::Ref<Background> currentBG;
 };
 
 }  // namespace game
