@@ -26,7 +26,7 @@ void ControlButtonsController::Hide() {
     inputOn = false;
 }
 
-std::array<ControlButton*, ControlButtonsController::5> Buttons() const {
+std::array<ControlButton*, 5> ControlButtonsController::Buttons() const {
     return {buttonAttackRight.Get(), buttonAttackLeft.Get(), buttonBlock.Get(), buttonDodgeLeft.Get(),
             buttonDodgeRight.Get()};
 }

@@ -25,11 +25,6 @@ void PlayerController::Prepare() {
     blocking = false;
 }
 
-void PlayerController::CalculateHealthArmorParams() {
-    health = healthMax;
-    armor = armorMax;
-}
-
 void PlayerController::GoActive() {
     active = true;
 }
@@ -83,6 +78,11 @@ float PlayerController::GetArmorPercent(bool /*fromTotal*/) const {
 
 float PlayerController::GetOneStrikeDamage() const {
     return oneStrikeDamage != 0.0f ? oneStrikeDamage : punchDamage;
+}
+
+void PlayerController::CalculateHealthArmorParams() {
+    healthMax = health = healthMaxStd;
+    armor = armorMax;
 }
 
 }  // namespace game

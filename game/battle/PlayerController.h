@@ -18,8 +18,6 @@ public:
     void Init();
     // The robot back in the garage, whole or damaged, before the menu.
     void Prepare();
-    // Health and armour from the equipped armour, before a fight.
-    void CalculateHealthArmorParams();
     void GoActive();
     void Tease();
     // Ignored unless the game is ACTIVE and the robot still stands; at 0 health the level is lost.
@@ -38,11 +36,19 @@ public:
     bool getShowArmor() const { return armorMax > 0.0f; }
     // The robot's strike damage; falls back to the punch damage.
     float GetOneStrikeDamage() const;
+    // Fixes the fight's health and armour numbers. No armour pieces exist yet, so health is the
+    // base health and armorDefense is left as it is.
+    void CalculateHealthArmorParams();
+    // The selected shield's defence, or 0.001 without a shield.
+    float getShieldDefense() const { return shieldDefense > 0.0f ? shieldDefense : 0.001f; }
 
     static inline PlayerController* inst = nullptr;
     engine::Ref<PlayerRobot> playerRobot;
+    float healthMaxStd = 1.0f;  // base health before armour bonuses
     float healthMax = 1.0f;
     float health = 1.0f;
+    float armorDefense = 0.0f;
+    float shieldDefense = 0.0f;  // 0: no shield selected
     float armorMax = 0.0f;
     float armor = 0.0f;
     float punchDamage = 0.1f;

@@ -125,4 +125,9 @@ float EnemyController::GetAverageDamageCurr() const {
     return currEnemy ? currEnemy->levelDamageMultiplier * 0.4f : 0.0f;
 }
 
+float EnemyController::getCurrEnemyMusicDelay() const {
+    if (!currEnemy || currEnemy->enemyType != EnemyType::BOSS) return 0.0f;
+    return currEnemy->musicStartDelay;
+}
+
 }  // namespace game

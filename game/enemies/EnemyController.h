@@ -47,6 +47,8 @@ public:
     float levelCompleteDelay() const;
     // The current enemy's level damage multiplier times 0.4.
     float GetAverageDamageCurr() const;
+    // The current boss's music start delay in seconds; 0 for other enemies.
+    float getCurrEnemyMusicDelay() const;
 
     static inline EnemyController* inst = nullptr;
     std::vector<engine::Ref<Enemy>> enemies;

@@ -2,6 +2,7 @@
 // The planet map's scene controller. So far its planets, its initialised flag and the skip-it effect of the
 // weaken sights.
 #include <vector>
+#include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
 
 #include "game/battle/Background.h"
@@ -26,6 +27,12 @@ public:
     bool showsSkipitsIcon = false;
     std::vector<engine::Ref<PlanetScene>> planets;
     engine::Ref<Background> currentBG;
+    // Hardness contributions of a mission, by the player's blow against the enemy's health (0
+    // to 1), the enemy's blow against the player's health (0 to 1) and against the shield (0 to
+    // 12.5).
+    engine::AnimationCurve playerDmgToEnemyHpHardnessCurve;
+    engine::AnimationCurve enemyDmgToPlayerHpHardnessCurve;
+    engine::AnimationCurve enemyDmgToPlayerShieldHardnessCurve;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 // The options menu behind the gear button. Only what the battle side calls is here yet:
-// the singleton and closing the gear from outside (a tap anywhere closes it).
+// the singleton, closing the gear from outside (a tap anywhere closes it) and the music button
+// that an undecided music setting turns on.
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/ui/MO_button_music.h"
 
 namespace game {
 
@@ -16,6 +19,7 @@ public:
     static inline MenuOptions* inst = nullptr;
 
     bool isOpen = false;
+    engine::Ref<MO_button_music> btn_music;
 };
 
 }  // namespace game

@@ -1,0 +1,29 @@
+#include "game/core/MusicController.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/core/save/PlayerPrefsController.h"
+
+namespace game {
+
+void MusicController::Awake() {
+    inst = this;
+    audioSource = GetComponent<engine::AudioSource>();
+}
+
+void MusicController::Start() {
+    SetEnabled(PlayerPrefsController::music);
+}
+
+void MusicController::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void MusicController::SetEnabled(bool enabled) {
+    if (!audioSource) return;
+    if (enabled)
+        audioSource->Play();
+    else
+        audioSource->Stop();
+}
+
+}  // namespace game
