@@ -100,7 +100,8 @@ engine::RectTransform& FillParent(GameObject& go) {
 
 // A button centred at (x, y) canvas units above the bottom centre; the canvas matches the
 // headless screen, so canvas units are pixels there.
-engine::Button& AddButton(World& world, const std::string& name, Transform* parent, float y, engine::Vector2 size) {
+engine::Button& AddButton(World& world, const std::string& name, Transform* parent, float y,
+                          engine::Vector2 size) {
     GameObject& go = world.CreateObject(name, parent);
     auto& rect = go.AddComponent<engine::RectTransform>();
     rect.anchorMin = {0.5f, 0.0f};

@@ -24,7 +24,6 @@ void BackgroundController::PrepareCurrBackground(bool instant) {
     preparedInstantly = instant;
 }
 
-void BackgroundController::OnLvlComplete() {
-}
+void BackgroundController::OnLvlComplete() {}
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #pragma once
 // The five combat buttons of a fight. So far their entrance (shown, not yet taking
 // input), their activation and their exit.
+#include <array>
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/ControlButton.h"
-#include <array>
 
 namespace game {
 

@@ -52,7 +52,8 @@ void GSt_levelLost::Apply() {
     lastBattleIsPVP = PVPscreenMenu::pvpBattleStarted;
     PlayerPrefsController::TrackLastBattleResult_set(false, lastBattleIsPVP);
     if (level >= MyFirebaseRemoteConfig::banner_grace_level) PlayerPrefsController::WriteBannerActivated();
-    PVPscreenMenu::CheckTournamentState(EnemyController::inst ? -EnemyController::inst->getHealthPercent() : 0.0f, -1);
+    PVPscreenMenu::CheckTournamentState(
+        EnemyController::inst ? -EnemyController::inst->getHealthPercent() : 0.0f, -1);
     if (PlanetsMenu::inst) PlanetsMenu::inst->OnMissionFail();
     PlayerPrefsController::playerRobotIsDamaged(true);
 }
@@ -107,7 +108,8 @@ engine::Routine GSt_levelLost::GSt_revive::ReviveRoutine() {
     if (ControlButtonsController::inst) ControlButtonsController::inst->OnGoActive();
     PlayerController* player = PlayerController::inst;
     if (HUD_HealthBar_new::inst && player)
-        HUD_HealthBar_new::inst->Show(player->getHealthPercent(), player->GetArmorPercent(true), player->getShowArmor());
+        HUD_HealthBar_new::inst->Show(player->getHealthPercent(), player->GetArmorPercent(true),
+                                      player->getShowArmor());
     if (EnemyController::inst) EnemyController::inst->Tease();
     co_await engine::WaitSeconds{revive_wait_3};
     revive = true;

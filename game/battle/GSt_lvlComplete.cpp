@@ -100,7 +100,8 @@ void GSt_lvlComplete::OnButtonNextPressed(int goldaAddedOverDefault, int coresAd
         if (GUImessage::inst) GUImessage::inst->CancelRemote();
     };
     if (EarnedCoinsEffect::inst)
-        EarnedCoinsEffect::inst->Play(toCleanup, goldaBefore, goldaForLvlComplete_default + goldaAddedOverDefault, false);
+        EarnedCoinsEffect::inst->Play(toCleanup, goldaBefore,
+                                      goldaForLvlComplete_default + goldaAddedOverDefault, false);
     else
         toCleanup();
     if (coresAdded > 0 && EarnedCoresEffect::inst)

@@ -126,7 +126,8 @@ void GSt_prepare::OnPlayButtonPressed() {
         else
             SoundPlayer::inst->PlayMusic_battle();
     }
-    if (!MyFirebaseRemoteConfig::show_banner_in_stage && AdsController::inst) AdsController::inst->HideBanner(false);
+    if (!MyFirebaseRemoteConfig::show_banner_in_stage && AdsController::inst)
+        AdsController::inst->HideBanner(false);
 }
 
 engine::Routine GSt_prepare::GoActiveRoutine() {
@@ -140,7 +141,8 @@ engine::Routine GSt_prepare::GoActiveRoutine() {
     co_await engine::WaitSeconds{goActive_wait_3};
     if (ControlButtonsController* buttons = ControlButtonsController::inst) {
         buttons->OnGoActive();
-        const bool blockTutorial = TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
+        const bool blockTutorial =
+            TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
         if (PlayerPrefsController::level == 1) {
             for (ControlButton* b : {buttons->buttonAttackRight.Get(), buttons->buttonDodgeLeft.Get(),
                                      buttons->buttonDodgeRight.Get()})
@@ -152,7 +154,8 @@ engine::Routine GSt_prepare::GoActiveRoutine() {
     }
     player = PlayerController::inst;
     if (HUD_HealthBar_new::inst && player)
-        HUD_HealthBar_new::inst->Show(player->getHealthPercent(), player->GetArmorPercent(true), player->getShowArmor());
+        HUD_HealthBar_new::inst->Show(player->getHealthPercent(), player->GetArmorPercent(true),
+                                      player->getShowArmor());
     co_await engine::WaitSeconds{goActive_wait_4};
     entranceRunning = false;
     if (GameManager::inst) GameManager::inst->SetGameState(GSt_active::inst);

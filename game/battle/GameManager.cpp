@@ -49,11 +49,16 @@ namespace game {
 namespace {
 const char* LevelTypeName(LevelType type) {
     switch (type) {
-        case LevelType::ORDINARY: return "ORDINARY";
-        case LevelType::PVP: return "PVP";
-        case LevelType::BOSS: return "BOSS";
-        case LevelType::CORE_BOOSTED: return "CORE_BOOSTED";
-        case LevelType::CHALLENGE: return "CHALLENGE";
+        case LevelType::ORDINARY:
+            return "ORDINARY";
+        case LevelType::PVP:
+            return "PVP";
+        case LevelType::BOSS:
+            return "BOSS";
+        case LevelType::CORE_BOOSTED:
+            return "CORE_BOOSTED";
+        case LevelType::CHALLENGE:
+            return "CHALLENGE";
     }
     return "ORDINARY";
 }
@@ -167,7 +172,8 @@ void GameManager::CheckEditorKeys() {
     if (Input::GetKeyDown(KeyCode::Y)) TimeScaleHandler::SetTimeScale(0.05f);
     if (Input::GetKeyDown(KeyCode::L)) TimeScaleHandler::SetTimeScale(7.0f);
     // Directly on the clock: the physics step and a running slow-motion ramp stay as they are.
-    if (Input::GetKeyDown(KeyCode::Space)) engine::Time::SetTimeScale(engine::Time::TimeScale() == 0.0f ? 1.0f : 0.0f);
+    if (Input::GetKeyDown(KeyCode::Space))
+        engine::Time::SetTimeScale(engine::Time::TimeScale() == 0.0f ? 1.0f : 0.0f);
 }
 
 GameStateType GameManager::GetGameState() const {
@@ -183,13 +189,20 @@ void GameManager::SetGameState(GameState* newState) {
 
 const char* GameManager::StateName(GameStateType type) {
     switch (type) {
-        case GameStateType::INIT: return "INIT";
-        case GameStateType::PREPARE: return "PREPARE";
-        case GameStateType::ACTIVE: return "ACTIVE";
-        case GameStateType::LEVEL_COMPLETE: return "LEVEL_COMPLETE";
-        case GameStateType::LEVEL_LOST: return "LEVEL_LOST";
-        case GameStateType::REVIVE: return "REVIVE";
-        case GameStateType::CLEANUP: return "CLEANUP";
+        case GameStateType::INIT:
+            return "INIT";
+        case GameStateType::PREPARE:
+            return "PREPARE";
+        case GameStateType::ACTIVE:
+            return "ACTIVE";
+        case GameStateType::LEVEL_COMPLETE:
+            return "LEVEL_COMPLETE";
+        case GameStateType::LEVEL_LOST:
+            return "LEVEL_LOST";
+        case GameStateType::REVIVE:
+            return "REVIVE";
+        case GameStateType::CLEANUP:
+            return "CLEANUP";
     }
     return "?";
 }
@@ -208,8 +221,10 @@ void GameManager::CheckTrackAdjust_lastLevelResult() {
     finished.AddCallbackParameter("enemy_HP", std::to_string(enemyHP));
     finished.AddCallbackParameter("player_DMG", std::to_string(playerDMG));
     finished.AddCallbackParameter("enemy_DMG", std::to_string(enemyDMG));
-    finished.AddCallbackParameter("upgrades", std::to_string(PlayerPrefsController::GetTrackedUpgradesQuantity(false)));
-    finished.AddCallbackParameter("box_open", std::to_string(PlayerPrefsController::GetTrackedLootBoxesOpened(true)));
+    finished.AddCallbackParameter("upgrades",
+                                  std::to_string(PlayerPrefsController::GetTrackedUpgradesQuantity(false)));
+    finished.AddCallbackParameter("box_open",
+                                  std::to_string(PlayerPrefsController::GetTrackedLootBoxesOpened(true)));
     finished.AddCallbackParameter("result", std::to_string(win));
     engine::Services::attribution().TrackEvent(finished);
 
@@ -226,10 +241,17 @@ void GameManager::TrackAdjust_onWin_special() {
     const char* token = nullptr;
     const char* parameter = nullptr;
     switch (level) {
-        case 15: token = "h2e8pv", parameter = "ua3_level_15_win"; break;
-        case 18: token = "c9u5fl", parameter = "ua2_level_18_win"; break;
-        case 23: token = "y4n7sd", parameter = "ua4_level_23_win"; break;
-        default: return;
+        case 15:
+            token = "h2e8pv", parameter = "ua3_level_15_win";
+            break;
+        case 18:
+            token = "c9u5fl", parameter = "ua2_level_18_win";
+            break;
+        case 23:
+            token = "y4n7sd", parameter = "ua4_level_23_win";
+            break;
+        default:
+            return;
     }
     engine::AttributionEvent milestone(token);
     milestone.AddCallbackParameter(parameter, std::to_string(level));
@@ -237,7 +259,8 @@ void GameManager::TrackAdjust_onWin_special() {
 }
 
 void GameManager::TrackAdjustRevenueEvent(float price, const std::string& transactionID) {
-    if (adjustRevenueToken.empty()) adjustRevenueToken = QirvoSDKSettings::Load().attributionPurchaseRevenueToken;
+    if (adjustRevenueToken.empty())
+        adjustRevenueToken = QirvoSDKSettings::Load().attributionPurchaseRevenueToken;
     engine::AttributionEvent revenue(adjustRevenueToken);
     revenue.SetRevenue(price, "USD");
     revenue.AddCallbackParameter("TransactionID", transactionID);

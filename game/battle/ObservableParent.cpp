@@ -29,10 +29,8 @@ void ObservableParent::OnLvlComplete() {
     dragging = false;
 }
 
-void ObservableParent::OnRevive() {
-}
+void ObservableParent::OnRevive() {}
 
-void ObservableParent::BreakWaving() {
-}
+void ObservableParent::BreakWaving() {}
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The aim pivot: turns the drag of the fight's finger (in centimetres) into aiming.
 // So far it only keeps the drag it was given and the fight-end hooks.
-#include "engine/scene/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The advert controller. So far the banner rule and a record of the interstitials asked
 // for; the rewarded-video log feeds the economy report.
-#include "engine/scene/Behaviour.h"
 #include <string>
 #include <utility>
 #include <vector>
+#include "engine/scene/Behaviour.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ public:
     static inline AdsController* inst = nullptr;
     bool inited = false;
     bool bannerShown = false;
-    std::vector<bool> interstitialsAsked;  // the win flag of each request
+    std::vector<bool> interstitialsAsked;                // the win flag of each request
     std::vector<std::pair<std::string, int>> loggedRVs;  // placement and count, in first-watch order
 };
 

@@ -13,13 +13,15 @@ void EarnedCoinsEffect::OnDestroy() {
     if (inst == this) inst = nullptr;
 }
 
-void EarnedCoinsEffect::Play(std::function<void()> onComplete, int coinsBefore, int coinsToShow, bool showText) {
+void EarnedCoinsEffect::Play(std::function<void()> onComplete, int coinsBefore, int coinsToShow,
+                             bool showText) {
     lastCoinsBefore = coinsBefore;
     lastCoinsShown = coinsToShow;
     lastShowText = showText;
     ++plays;
     // On the tween host, so the landing still comes when this effect's object is hidden.
-    if (TweenController::inst) TweenController::inst->StartRoutine(LandAfterFlight(std::move(onComplete), flyTime));
+    if (TweenController::inst)
+        TweenController::inst->StartRoutine(LandAfterFlight(std::move(onComplete), flyTime));
 }
 
 engine::Routine EarnedCoinsEffect::LandAfterFlight(std::function<void()> onComplete, float time) {

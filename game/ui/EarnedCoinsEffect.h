@@ -1,9 +1,9 @@
 #pragma once
 // Coins flying to the counter. It only shows an amount: the stored coins were changed by
 // the caller. The callback runs when the last coin lands, flyTime seconds after Play.
+#include <functional>
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include <functional>
 
 namespace game {
 

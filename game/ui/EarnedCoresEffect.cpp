@@ -13,13 +13,15 @@ void EarnedCoresEffect::OnDestroy() {
     if (inst == this) inst = nullptr;
 }
 
-void EarnedCoresEffect::Play(std::function<void()> onComplete, int coresBefore, int coresToShow, bool showText) {
+void EarnedCoresEffect::Play(std::function<void()> onComplete, int coresBefore, int coresToShow,
+                             bool showText) {
     lastCoresBefore = coresBefore;
     lastCoresShown = coresToShow;
     (void)showText;
     ++plays;
     // On the tween host, so the landing still comes when this effect's object is hidden.
-    if (TweenController::inst) TweenController::inst->StartRoutine(LandAfterFlight(std::move(onComplete), flyTime));
+    if (TweenController::inst)
+        TweenController::inst->StartRoutine(LandAfterFlight(std::move(onComplete), flyTime));
 }
 
 engine::Routine EarnedCoresEffect::LandAfterFlight(std::function<void()> onComplete, float time) {

@@ -1,8 +1,8 @@
 #pragma once
 // Cores flying to the counter; like the coins' effect.
+#include <functional>
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include <functional>
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The full-screen cover that hides the arena while a fight is cleared away. It fades on
 // its own object, so its object stays active.
+#include <functional>
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include <functional>
 
 namespace game {
 

@@ -9,7 +9,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-
     static inline MM_Btn_PVP* inst = nullptr;
 };
 

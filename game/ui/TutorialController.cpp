@@ -21,7 +21,8 @@ void TutorialController::StartBlockTutorial() {
 }
 
 bool TutorialController::IsTutorialBlockRequired() const {
-    return tutorialsOn && !PlayerPrefsController::IsTutuorialBlockComplete() && PlayerPrefsController::level == 2;
+    return tutorialsOn && !PlayerPrefsController::IsTutuorialBlockComplete() &&
+           PlayerPrefsController::level == 2;
 }
 
 void TutorialController::EnsureBlockIsEquipped() {

@@ -9,10 +9,17 @@ namespace game {
 void QirvoSDK::TrackLevelEvents(LevelEvents levelEvent, int level) {
     engine::ProgressionStatus status = engine::ProgressionStatus::Start;
     switch (levelEvent) {
-        case LevelEvents::Start: status = engine::ProgressionStatus::Start; break;
-        case LevelEvents::Fail: status = engine::ProgressionStatus::Fail; break;
-        case LevelEvents::Complete: status = engine::ProgressionStatus::Complete; break;
-        default: return;
+        case LevelEvents::Start:
+            status = engine::ProgressionStatus::Start;
+            break;
+        case LevelEvents::Fail:
+            status = engine::ProgressionStatus::Fail;
+            break;
+        case LevelEvents::Complete:
+            status = engine::ProgressionStatus::Complete;
+            break;
+        default:
+            return;
     }
     engine::Services::progression().TrackProgression(status, fmt::format("level{:04d}", level));
 }

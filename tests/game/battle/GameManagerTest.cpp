@@ -72,16 +72,40 @@ TEST(GameManager, StartUpMakesTheThirtyOneCallsAndThreeActivationsInOrder) {
     engine::PlayerPrefs::OpenInMemory();
     TestScene scene;
     content::BuildGameScene(scene.world);
-    const std::vector<std::string> expected = {
-        "PlayerPrefsController.Init", "VibrationUnit.Init", "TimeScaleHandler.Init", "TweenController.Init",
-        "EnemyController.Init", "BackgroundController.Init", "PlayerController.Init", "MainCamera.Init",
-        "ObservableParent.Init", "go_menuGameoverAds", "UpgradeCardsController.Init",
-        "NotificationController.Init", "IAP_Controller.Init", "Income.Init", "IncomeVIP.Init",
-        "RewardCatcher.Init", "go_inventorySystem", "InventoryMenu.Init", "go_lootBoxesMenu",
-        "LootBoxesMenuController.Init", "PatrolScreen.Init", "FakeNames.Init", "RewardsToShow.Init",
-        "PlanetsMenu.Init", "MedalTournament.Init", "PVPscreenMenu.Init", "CountersGUI.Init", "ButtonPlay.Init",
-        "ButtonRepair.Init", "TipsOnFail.Init", "RateUs.Init", "AdsController.Init", "HUD_HealthBar_new.Init",
-        "DailyMissionsController.Init"};
+    const std::vector<std::string> expected = {"PlayerPrefsController.Init",
+                                               "VibrationUnit.Init",
+                                               "TimeScaleHandler.Init",
+                                               "TweenController.Init",
+                                               "EnemyController.Init",
+                                               "BackgroundController.Init",
+                                               "PlayerController.Init",
+                                               "MainCamera.Init",
+                                               "ObservableParent.Init",
+                                               "go_menuGameoverAds",
+                                               "UpgradeCardsController.Init",
+                                               "NotificationController.Init",
+                                               "IAP_Controller.Init",
+                                               "Income.Init",
+                                               "IncomeVIP.Init",
+                                               "RewardCatcher.Init",
+                                               "go_inventorySystem",
+                                               "InventoryMenu.Init",
+                                               "go_lootBoxesMenu",
+                                               "LootBoxesMenuController.Init",
+                                               "PatrolScreen.Init",
+                                               "FakeNames.Init",
+                                               "RewardsToShow.Init",
+                                               "PlanetsMenu.Init",
+                                               "MedalTournament.Init",
+                                               "PVPscreenMenu.Init",
+                                               "CountersGUI.Init",
+                                               "ButtonPlay.Init",
+                                               "ButtonRepair.Init",
+                                               "TipsOnFail.Init",
+                                               "RateUs.Init",
+                                               "AdsController.Init",
+                                               "HUD_HealthBar_new.Init",
+                                               "DailyMissionsController.Init"};
     EXPECT_EQ(GameManager::startupJournal, expected);
     // The calls reached the authored components, and the roots were switched on before theirs.
     GameManager& m = *GameManager::inst;
@@ -90,7 +114,8 @@ TEST(GameManager, StartUpMakesTheThirtyOneCallsAndThreeActivationsInOrder) {
     EXPECT_TRUE(m.go_menuGameoverAds->activeSelf());
     EXPECT_TRUE(m.go_inventorySystem->activeSelf());
     EXPECT_TRUE(m.go_lootBoxesMenu->activeSelf());
-    EXPECT_EQ(game::Menu_Gamover_Fail::inst, m.go_menuGameoverAds->GetComponentInChildren<game::Menu_Gamover_Fail>());
+    EXPECT_EQ(game::Menu_Gamover_Fail::inst,
+              m.go_menuGameoverAds->GetComponentInChildren<game::Menu_Gamover_Fail>());
     EXPECT_EQ(game::AdsController::inst, m.adsController.Get());
     EXPECT_EQ(m.GetGameState(), GameStateType::INIT);  // before the first frame
     EXPECT_EQ(game::NewMainMenu::inst, nullptr);       // opened on the first frame only
@@ -169,10 +194,11 @@ TEST(GameManager, LevelFinishedAndEconomyEventsCarryTheLastBattle) {
     const engine::AttributionEvent& finished = Attribution().Events()[before];
     EXPECT_EQ(finished.token, "qxr4tn");
     std::vector<std::string> names;
-    for (const auto& p : finished.callbackParameters) names.push_back(p.first);
-    EXPECT_EQ(names, (std::vector<std::string>{"level_finished", "level_number", "level_type", "coins", "cores",
-                                               "player_HP", "enemy_HP", "player_DMG", "enemy_DMG", "upgrades",
-                                               "box_open", "result"}));
+    for (const auto& p : finished.callbackParameters)
+        names.push_back(p.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"level_finished", "level_number", "level_type", "coins",
+                                               "cores", "player_HP", "enemy_HP", "player_DMG", "enemy_DMG",
+                                               "upgrades", "box_open", "result"}));
     const Params& p = finished.callbackParameters;
     EXPECT_EQ(p[0].second, "7");
     EXPECT_EQ(p[1].second, "7");
@@ -218,7 +244,8 @@ TEST(GameManager, MilestoneEventsOnlyAtLevelsFifteenEighteenAndTwentyThree) {
         }
         ASSERT_EQ(Attribution().Events().size(), before + 1);
         EXPECT_EQ(Attribution().Events().back().token, c.token);
-        EXPECT_EQ(Attribution().Events().back().callbackParameters, (Params{{c.parameter, std::to_string(c.level)}}));
+        EXPECT_EQ(Attribution().Events().back().callbackParameters,
+                  (Params{{c.parameter, std::to_string(c.level)}}));
     }
 }
 

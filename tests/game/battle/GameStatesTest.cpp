@@ -206,7 +206,8 @@ TEST(GameStates, EndScreenDependsOnLevelAndLeague) {
         {8, true, false, Screen::PanelBack},   {8, true, true, Screen::WinNew},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << (c.league ? " league" : "") << (c.win ? " win" : " loss"));
+        SCOPED_TRACE(::testing::Message()
+                     << "level " << c.level << (c.league ? " league" : "") << (c.win ? " win" : " loss"));
         GameSceneFixture game(c.level);
         game::PVPscreenMenu::pvpBattleStarted = c.league;
         if (c.win)
@@ -219,7 +220,8 @@ TEST(GameStates, EndScreenDependsOnLevelAndLeague) {
         const bool revive = game::Menu_Gamover_Fail::inst->shown;
         EXPECT_EQ(winNew, c.screen == Screen::WinNew);
         EXPECT_EQ(revive, c.screen == Screen::Revive);
-        EXPECT_EQ(panel->shown, c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry || c.screen == Screen::PanelBack);
+        EXPECT_EQ(panel->shown, c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry ||
+                                    c.screen == Screen::PanelBack);
         if (panel->shown) {
             EXPECT_EQ(panel->nextShown, c.screen == Screen::PanelNext);
             if (!panel->nextShown) {
