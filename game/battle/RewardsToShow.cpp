@@ -52,17 +52,19 @@ void RewardsToShow::CheckRewardsToShow(float startDelay) {
     if (hasUpCardsToShow) {
         PlayerPrefsController::UpCardsRewardToShow_Clear();
     } else {
-        const auto [m, g, s, a] = PlayerPrefsController::UpCardsRewardToShow_Get();
-        upCardsToShow = {m, g, s, a};
+        // Taken only when something is saved: an empty read must not zero the amounts of a
+        // flight that an earlier call scheduled and that reads them when its delay ends.
         // Summed wide: a damaged store may hold huge amounts.
+        const auto [m, g, s, a] = PlayerPrefsController::UpCardsRewardToShow_Get();
         hasUpCardsToShow = int64_t{m} + g + s + a > 0;
+        if (hasUpCardsToShow) upCardsToShow = {m, g, s, a};
     }
     if (hasLootBoxesToShow) {
         PlayerPrefsController::LootBoxesRewardToShow_Clear();
     } else {
         const auto [simple, advanced, ultra] = PlayerPrefsController::LootBoxesRewardToShow_Get();
-        lootBoxesToShow = {simple, advanced, ultra};
         hasLootBoxesToShow = int64_t{simple} + advanced + ultra > 0;
+        if (hasLootBoxesToShow) lootBoxesToShow = {simple, advanced, ultra};
     }
 
     if (hasUpCardsToShow) {

@@ -55,7 +55,7 @@ void VibrationUnit::VibrateSmart(int64_t millis, float& lastTimePlayed, float mi
     lastTimePlayed = engine::Time::RealtimeSinceStartup();
 }
 
-void VibrationUnit::VibrateSmart(int64_t millis, float minDelay) {
+void VibrationUnit::VibrateSmart(int64_t millis, const float& minDelay) {
     VibrateSmart(millis, lastTimeVibratedStd, minDelay);
 }
 

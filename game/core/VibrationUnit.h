@@ -5,8 +5,9 @@
 // The rate-limited forms let bursts of small events (rewards landing, glowing buttons) give a
 // steady buzz instead of one long one.
 //
-// The caller-clock forms take the clock by reference; a two-argument call with a plain float
-// variable would be ambiguous with the shared-clock form, so pass the delay explicitly there.
+// The caller-clock form takes the clock by (mutable) reference; the shared-clock form takes its
+// delay by const reference, so a mutable float variable picks the clock form and a constant or
+// literal picks the delay form.
 #include <cstdint>
 
 namespace engine {
@@ -48,7 +49,7 @@ public:
     // On the caller's clock; the clock takes the real time read after the pulse.
     static void VibrateSmart(int64_t millis, float& lastTimePlayed, float minDelay = minSoundDelay);
     // On the shared clock of all callers.
-    static void VibrateSmart(int64_t millis, float minDelay);
+    static void VibrateSmart(int64_t millis, const float& minDelay);
     static void VibrateSmart(int64_t millis);
     // hitMode: the strongest body-part result of a blow (0 none, 1-2 hit, 3-4 knocked off).
     static void VibrateOnEnemyHit(uint8_t hitMode);
