@@ -7,6 +7,10 @@ class World;
 
 namespace content {
 
+// The Play button's centre in screen pixels (origin bottom-left) on the headless screen.
+inline constexpr float kPlayButtonX = 540.0f;
+inline constexpr float kPlayButtonY = 300.0f;
+
 void BuildGameScene(engine::World& world);
 
 }  // namespace content

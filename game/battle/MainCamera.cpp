@@ -10,4 +10,22 @@ void MainCamera::OnDestroy() {
     if (inst == this) inst = nullptr;
 }
 
+void MainCamera::Init() {
+    inst = this;
+    inited = true;
+}
+
+void MainCamera::Prepare() {
+    pose = Pose::PREPARE;
+}
+
+void MainCamera::GoFirstPerson() {
+    pose = Pose::FIRST_PERSON;
+}
+
+void MainCamera::GoWinPos(float time) {
+    pose = Pose::WIN;
+    moveTime = time;
+}
+
 }  // namespace game

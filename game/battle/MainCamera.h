@@ -1,6 +1,6 @@
 #pragma once
-// The single camera rig. So far only its registration: sounds scale their volume by the
-// distance from it.
+// The single camera rig. So far its poses as names: the garage, first person and the win
+// pose; sounds scale their volume by the distance from it.
 #include "engine/scene/Behaviour.h"
 
 namespace game {
@@ -10,7 +10,17 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    void Init();
+    // The garage pose of the menu.
+    void Prepare();
+    void GoFirstPerson();
+    void GoWinPos(float time);
+
     static inline MainCamera* inst = nullptr;
+    enum class Pose { NONE, PREPARE, FIRST_PERSON, WIN };
+    bool inited = false;
+    Pose pose = Pose::NONE;
+    float moveTime = 0.0f;
 };
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #pragma once
-// The player's side of a fight. So far only the numbers the last-battle record and the mission
-// record read.
+// The player's side of a fight. So far the least fight: the robot's health and armour from
+// its equipment, its entrance, the damage it takes until it is knocked out (which loses the
+// level), its revive and the numbers the last-battle record reads.
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/battle/PlayerRobot.h"
+#include "game/enemies/DamageType.h"
 
 namespace game {
 
@@ -9,6 +13,27 @@ class PlayerController : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
+
+    // Once, from the game manager's start-up.
+    void Init();
+    // The robot back in the garage, whole or damaged, before the menu.
+    void Prepare();
+    void GoActive();
+    void Tease();
+    // Ignored unless the game is ACTIVE and the robot still stands; at 0 health the level is lost.
+    void DealDamage(float damage, float damageMin, DamageType damageType);
+    void StartBlocking();
+    void RequestReleaseAction();
+    void Dodge(bool left);
+    void OnLvlComplete();
+    // Back on its feet with full health after a paid or watched revive.
+    void Revive();
+    void Disable();
+
+    float getHealthPercent() const;
+    // fromTotal: the armour left as a fraction of the full armour.
+    float GetArmorPercent(bool fromTotal) const;
+    bool getShowArmor() const { return armorMax > 0.0f; }
     // The robot's strike damage; falls back to the punch damage.
     float GetOneStrikeDamage() const;
     // Fixes the fight's health and armour numbers. No armour pieces exist yet, so health is the
@@ -18,13 +43,22 @@ public:
     float getShieldDefense() const { return shieldDefense > 0.0f ? shieldDefense : 0.001f; }
 
     static inline PlayerController* inst = nullptr;
+    engine::Ref<PlayerRobot> playerRobot;
     float healthMaxStd = 1.0f;  // base health before armour bonuses
     float healthMax = 1.0f;
     float health = 1.0f;
     float armorDefense = 0.0f;
     float shieldDefense = 0.0f;  // 0: no shield selected
+    float armorMax = 0.0f;
+    float armor = 0.0f;
     float punchDamage = 0.1f;
     float oneStrikeDamage = 0.0f;  // from the robot's weapons
+    bool inited = false;
+    bool prepared = false;
+    bool active = false;
+    bool knockedOut = false;
+    bool blocking = false;
+    int teases = 0;
 };
 
 }  // namespace game

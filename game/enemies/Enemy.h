@@ -9,8 +9,9 @@ namespace game {
 
 class Enemy : public engine::Behaviour {
 public:
-    int id = 0;         // roster id, part of saved keys
-    int timesUsed = 0;  // how often the enemy was dealt
+    float levelCompleteDelay = 1.0f;  // seconds from the knock-out to the win sequence
+    int id = 0;                       // roster id, part of saved keys
+    int timesUsed = 0;                // how often the enemy was dealt
     EnemyType enemyType = EnemyType::ORDINARY;
     float healthTotal = 1.0f;
     float levelDamageMultiplier = 1.0f;

@@ -1,5 +1,9 @@
 #include "game/enemies/EnemyController.h"
 
+#include "engine/scene/GameObject.h"
+#include "game/battle/GSt_lvlComplete.h"
+#include "game/battle/GameManager.h"
+
 namespace game {
 
 void EnemyController::Awake() {
@@ -8,6 +12,84 @@ void EnemyController::Awake() {
 
 void EnemyController::OnDestroy() {
     if (inst == this) inst = nullptr;
+}
+
+void EnemyController::Init() {
+    inst = this;
+    inited = true;
+    for (const engine::Ref<Enemy>& e : enemies)
+        if (e) e->gameObject().SetActive(false);
+    for (const engine::Ref<Enemy>& e : bosses)
+        if (e) e->gameObject().SetActive(false);
+}
+
+void EnemyController::PrepareDefault() {
+    currEnemy = enemies.empty() ? engine::Ref<Enemy>() : enemies.front();
+    currHealth = getHealthTotal();
+    appeared = false;
+    knockedOut = false;
+    behaviourAllowed = false;
+    blocking = false;
+}
+
+void EnemyController::Appear() {
+    if (!currEnemy) return;
+    currEnemy->gameObject().SetActive(true);
+    appeared = true;
+}
+
+void EnemyController::OnActivate() {
+    behaviourAllowed = true;
+}
+
+void EnemyController::SetBehaviourAllowed(bool allowed) {
+    behaviourAllowed = allowed;
+}
+
+void EnemyController::Tease() {
+    ++teases;
+}
+
+void EnemyController::Strike(DamageType /*damageType*/) {}
+
+void EnemyController::StartBlocking() {
+    blocking = true;
+}
+
+void EnemyController::EndBlocking() {
+    blocking = false;
+}
+
+void EnemyController::DealDamage(float damage, bool /*projectile*/, float crit) {
+    if (!currEnemy || knockedOut) return;
+    if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::ACTIVE) return;
+    const float hit = crit > 0.0f ? crit : damage;
+    currHealth -= hit;
+    if (currHealth < 0.01f) currHealth = 0.0f;
+    if (currHealth > 0.0f) return;
+    knockedOut = true;
+    behaviourAllowed = false;
+    OnEnemyDefeated();
+}
+
+void EnemyController::OnEnemyDefeated() {
+    // One enemy per fight so far, so the first beaten is the last.
+    if (GameManager::inst) GameManager::inst->SetGameState(GSt_lvlComplete::inst);
+}
+
+void EnemyController::OnPlayerDefeated() {
+    behaviourAllowed = false;
+}
+
+void EnemyController::OnLevelLost() {
+    behaviourAllowed = false;
+}
+
+void EnemyController::Disable() {
+    if (currEnemy) currEnemy->gameObject().SetActive(false);
+    appeared = false;
+    behaviourAllowed = false;
+    blocking = false;
 }
 
 Enemy* EnemyController::GetEnemyByID(int enemyID) const {
@@ -28,6 +110,15 @@ EnemyType EnemyController::currEnemyType() const {
 
 float EnemyController::getHealthTotal() const {
     return currEnemy ? currEnemy->healthTotal : 0.0f;
+}
+
+float EnemyController::getHealthPercent() const {
+    const float total = getHealthTotal();
+    return total > 0.0f ? currHealth / total : 0.0f;
+}
+
+float EnemyController::levelCompleteDelay() const {
+    return currEnemy ? currEnemy->levelCompleteDelay : 0.0f;
 }
 
 float EnemyController::GetAverageDamageCurr() const {

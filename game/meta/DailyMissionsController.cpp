@@ -6,6 +6,11 @@ void DailyMissionsController::Awake() {
     inst = this;
 }
 
+void DailyMissionsController::Init() {
+    inst = this;
+    inited = true;
+}
+
 void DailyMissionsController::OnDestroy() {
     if (inst == this) inst = nullptr;
 }

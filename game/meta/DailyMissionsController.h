@@ -9,10 +9,13 @@ class DailyMissionsController : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
+    // Once, from the game manager's start-up.
+    void Init();
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
     static inline DailyMissionsController* inst = nullptr;
+    bool inited = false;
     bool showsSkipitsIcon = false;
     DailyMission dm_earnCoins;
     DailyMission dm_earnCores;

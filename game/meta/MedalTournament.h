@@ -1,10 +1,21 @@
 #pragma once
-// The medal tournament; so far only its saved phase.
+// The medal tournament: initialised at start-up but never started in this build. So far its
+// saved phase.
+#include "engine/scene/Behaviour.h"
+
 namespace game {
 
-class MedalTournament {
+class MedalTournament : public engine::Behaviour {
 public:
     enum class CurrState { COOLDOWN = 0, ACTIVE = 1, CLAIM = 2 };
+
+    void OnDestroy() override;
+
+    // Once, from the game manager's start-up.
+    void Init();
+
+    static inline MedalTournament* inst = nullptr;
+    bool inited = false;
 };
 
 }  // namespace game

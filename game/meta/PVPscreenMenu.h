@@ -1,13 +1,36 @@
 #pragma once
-// The league screen; so far only its saved phase and the flag of a league battle.
+// The league screen. So far its saved phase, the flag of a league battle and the bookkeeping
+// after a battle that decides whether the menu reopens on the league tab.
+#include "engine/routine/Routine.h"
+#include "engine/scene/Behaviour.h"
+
 namespace game {
 
-class PVPscreenMenu {
+class PVPscreenMenu : public engine::Behaviour {
 public:
     enum class PvpCurrState { OFF = 0, ACTIVE = 1, CLAIM = 2 };
 
+    void OnDestroy() override;
+
+    // Once, from the game manager's start-up.
+    void Init();
+    // (-1, -1) without a battle, (health fraction, -1) after a league win, (minus the enemy's
+    // health fraction, -1) after any loss. Always clears pvpBattleStarted.
+    static void CheckTournamentState(float hpPercent_vector, int pointsToAdd);
+    // Returns, and clears, the flag that the menu should reopen the league screen.
+    static bool CanShowUpAfterBattle();
+    // May open a purchase promotion 0.4 s later; the caller starts it on the tween host.
+    static engine::Routine TryToShowIAPpromosCRT();
+
+    static inline PVPscreenMenu* inst = nullptr;
     // The fight being fought, or just ended, is a league battle.
     static inline bool pvpBattleStarted = false;
+    static inline float lastBattleHpPercent = -1.0f;
+    static inline int promoChecks = 0;
+    bool inited = false;
+
+private:
+    static inline bool showUpAfterBattle = false;
 };
 
 }  // namespace game

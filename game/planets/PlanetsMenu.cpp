@@ -10,6 +10,33 @@ void PlanetsMenu::OnDestroy() {
     if (inst == this) inst = nullptr;
 }
 
+void PlanetsMenu::Init() {
+    inst = this;
+    inited = true;
+}
+
+int PlanetsMenu::OnMissionComplete() {
+    if (!startedMission) return -1;
+    return startedMission->coinsReward;
+}
+
+void PlanetsMenu::OnMissionFail() {
+    if (startedMission) ++missionsFailed;
+}
+
+bool PlanetsMenu::IsBossMission() const {
+    return startedMission && startedMission->enemy && startedMission->enemy->enemyType == EnemyType::BOSS;
+}
+
+bool PlanetsMenu::EnemyWithOwnMusic() const {
+    return false;
+}
+
+engine::Routine PlanetsMenu::TryToShowIAPpromosCRT() {
+    co_await engine::WaitSeconds{0.4f};
+    ++promoChecks;
+}
+
 bool PlanetsMenu::LastMissionIsCoreBoosted() const {
     return startedMission && startedMission->isCoreBoosted;
 }

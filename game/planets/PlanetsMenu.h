@@ -1,6 +1,7 @@
 #pragma once
 // The planets screen, entry and exit of planet missions. So far only what the last-battle record asks of the
 // started mission.
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "game/battle/MissionDescription.h"
 
@@ -10,12 +11,25 @@ class PlanetsMenu : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
+    // Once, from the game manager's start-up.
+    void Init();
+    // The started planet mission's coin reward after booking it; -1 without a planet mission.
+    int OnMissionComplete();
+    // Counts a lost attempt of the started planet mission.
+    void OnMissionFail();
+    bool IsBossMission() const;
+    bool EnemyWithOwnMusic() const;
+    // May open a purchase promotion 0.4 s later; the caller starts it on the tween host.
+    static engine::Routine TryToShowIAPpromosCRT();
     bool LastMissionIsCoreBoosted() const;
     bool LastMissionIsChallenge() const;
 
     static inline PlanetsMenu* inst = nullptr;
     // The planet mission being fought or just ended; none outside planet missions.
     const MissionDescription* startedMission = nullptr;
+    bool inited = false;
+    int missionsFailed = 0;
+    static inline int promoChecks = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,10 @@ void PlanetsSceneController::OnDestroy() {
     if (inst == this) inst = nullptr;
 }
 
+Background* PlanetsSceneController::GetCurrentBG() const {
+    return currentBG.Get();
+}
+
 PlanetScene* PlanetsSceneController::GetPlanetByType(PlanetType planetType) const {
     for (const engine::Ref<PlanetScene>& p : planets)
         if (p && p->planetType == planetType) return p.Get();

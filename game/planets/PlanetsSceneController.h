@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
 
+#include "game/battle/Background.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetType.h"
 
@@ -14,6 +15,8 @@ class PlanetsSceneController : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
+    // The location saved as selected for the next fight; none before the map knows one.
+    Background* GetCurrentBG() const;
     PlanetScene* GetPlanetByType(PlanetType planetType) const;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
@@ -23,6 +26,7 @@ public:
     static inline bool initOk = false;
     bool showsSkipitsIcon = false;
     std::vector<engine::Ref<PlanetScene>> planets;
+    engine::Ref<Background> currentBG;
     // Hardness contributions of a mission, by the player's blow against the enemy's health (0
     // to 1), the enemy's blow against the player's health (0 to 1) and against the shield (0 to
     // 12.5).

@@ -8,6 +8,11 @@ void IAP_Controller::Awake() {
     inst = this;
 }
 
+void IAP_Controller::Init() {
+    inst = this;
+    inited = true;
+}
+
 void IAP_Controller::OnDestroy() {
     if (inst == this) inst = nullptr;
 }

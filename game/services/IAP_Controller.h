@@ -9,12 +9,15 @@ class IAP_Controller : public engine::Behaviour {
 public:
     void Awake() override;
     void OnDestroy() override;
+    // Once, from the game manager's start-up.
+    void Init();
     // Writes the combo's coins and cores into its four texts.
     void UpdateRVcomboTxt();
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
     static inline IAP_Controller* inst = nullptr;
+    bool inited = false;
     bool showsSkipitsIcon = false;
     std::string comboCoinsText;
     std::string comboCoresText;

@@ -10,9 +10,16 @@ public:
     void OnDestroy() override;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
+    // Opens the revive offer.
+    void ShowUp();
+    // The paid or watched revive.
+    void Revive();
+    // "No, thanks": the defeat is accepted.
+    void Refuse();
 
     static inline Menu_Gamover_Fail* inst = nullptr;
     bool showsSkipitsIcon = false;
+    bool shown = false;
 };
 
 }  // namespace game

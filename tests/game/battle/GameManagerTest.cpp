@@ -37,3 +37,231 @@ TEST(GameManager, SurvivesSceneLoadsAndKeepsHostingRoutines) {
     scene.StepSeconds(0.6f);
     EXPECT_EQ(ticks, 1);
 }
+
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Services.h"
+#include "engine/time/Time.h"
+#include "game/battle/GSt_active.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/InventoryMenu.h"
+#include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/services/AdsController.h"
+#include "game/services/RateUs.h"
+#include "game/services/kit/QirvoSDKSettings.h"
+#include "game/ui/ButtonPlay.h"
+#include "game/ui/Menu_Gamover_Fail.h"
+#include "game/ui/NewMainMenu.h"
+#include "support/GameSceneFixture.h"
+
+using game::GameStateType;
+using game::PlayerPrefsController;
+
+namespace {
+using Params = std::vector<std::pair<std::string, std::string>>;
+
+const engine::LocalAttributionService& Attribution() {
+    return *engine::Services::localAttribution();
+}
+}  // namespace
+
+TEST(GameManager, StartUpMakesTheThirtyOneCallsAndThreeActivationsInOrder) {
+    engine::PlayerPrefs::OpenInMemory();
+    TestScene scene;
+    content::BuildGameScene(scene.world);
+    const std::vector<std::string> expected = {"PlayerPrefsController.Init",
+                                               "VibrationUnit.Init",
+                                               "TimeScaleHandler.Init",
+                                               "TweenController.Init",
+                                               "EnemyController.Init",
+                                               "BackgroundController.Init",
+                                               "PlayerController.Init",
+                                               "MainCamera.Init",
+                                               "ObservableParent.Init",
+                                               "go_menuGameoverAds",
+                                               "UpgradeCardsController.Init",
+                                               "NotificationController.Init",
+                                               "IAP_Controller.Init",
+                                               "Income.Init",
+                                               "IncomeVIP.Init",
+                                               "RewardCatcher.Init",
+                                               "go_inventorySystem",
+                                               "InventoryMenu.Init",
+                                               "go_lootBoxesMenu",
+                                               "LootBoxesMenuController.Init",
+                                               "PatrolScreen.Init",
+                                               "FakeNames.Init",
+                                               "RewardsToShow.Init",
+                                               "PlanetsMenu.Init",
+                                               "MedalTournament.Init",
+                                               "PVPscreenMenu.Init",
+                                               "CountersGUI.Init",
+                                               "ButtonPlay.Init",
+                                               "ButtonRepair.Init",
+                                               "TipsOnFail.Init",
+                                               "RateUs.Init",
+                                               "AdsController.Init",
+                                               "HUD_HealthBar_new.Init",
+                                               "DailyMissionsController.Init"};
+    EXPECT_EQ(GameManager::startupJournal, expected);
+    // The calls reached the authored components, and the roots were switched on before theirs.
+    GameManager& m = *GameManager::inst;
+    EXPECT_TRUE(m.inventoryMenu->inited);
+    EXPECT_TRUE(m.lootBoxesMenuController->inited);
+    EXPECT_TRUE(m.go_menuGameoverAds->activeSelf());
+    EXPECT_TRUE(m.go_inventorySystem->activeSelf());
+    EXPECT_TRUE(m.go_lootBoxesMenu->activeSelf());
+    EXPECT_EQ(game::Menu_Gamover_Fail::inst,
+              m.go_menuGameoverAds->GetComponentInChildren<game::Menu_Gamover_Fail>());
+    EXPECT_EQ(game::AdsController::inst, m.adsController.Get());
+    EXPECT_EQ(m.GetGameState(), GameStateType::INIT);  // before the first frame
+    EXPECT_EQ(game::NewMainMenu::inst, nullptr);       // opened on the first frame only
+}
+
+TEST(GameManager, FirstFrameOpensTheMenuAndEndsInPrepare) {
+    LogCapture log;
+    GameSceneFixture game;
+    EXPECT_EQ(game.State(), GameStateType::PREPARE);
+    EXPECT_NE(game::NewMainMenu::inst, nullptr);
+    EXPECT_TRUE(game::ButtonPlay::inst->shown);  // level 1: the Play button only
+    EXPECT_FALSE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(log.Contains("game state: INIT"));
+    EXPECT_TRUE(log.Contains("game state: PREPARE"));
+    EXPECT_TRUE(log.Contains("LEVEL 1"));
+}
+
+TEST(GameManager, ASecondSceneLoadLeavesTheRunningManagerAlone) {
+    GameSceneFixture game;
+    GameManager* first = GameManager::inst;
+    const size_t calls = GameManager::startupJournal.size();
+    content::BuildGameScene(game.scene.world);
+    game.scene.Step();
+    EXPECT_EQ(GameManager::inst, first);
+    EXPECT_EQ(GameManager::startupJournal.size(), calls);  // no Init ran twice
+    EXPECT_EQ(game.State(), GameStateType::PREPARE);
+}
+
+TEST(GameManager, SettingTheCurrentStateAgainDoesNothing) {
+    GameSceneFixture game;
+    auto* menu = game::NewMainMenu::inst;
+    const int rateChecks = game::RateUs::inst->checks;
+    GameManager::inst->SetGameState(game::GSt_prepare::inst);
+    EXPECT_EQ(game::RateUs::inst->checks, rateChecks);
+    EXPECT_EQ(game::NewMainMenu::inst, menu);
+}
+
+TEST(GameManager, ResumeReappliesSixtyFramesPerSecond) {
+    GameSceneFixture game;
+    engine::Time::SetTargetFrameRate(30);
+    game.scene.world.SetApplicationPause(true);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 30);  // pausing does nothing here
+    game.scene.world.SetApplicationPause(false);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+    EXPECT_NEAR(engine::Time::FixedDeltaTime(), 1.0f / 60.0f, 1e-6f);
+}
+
+TEST(GameManager, EditorKeysActOnlyInTheEditor) {
+    GameSceneFixture game;
+    engine::Input::InjectKey(engine::KeyCode::Y, true);
+    game.scene.StepFrames(2);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    GameManager::isEditor = true;
+    engine::Input::InjectKey(engine::KeyCode::Y, false);
+    engine::Input::InjectKey(engine::KeyCode::Y, true);
+    game.scene.StepFrames(2);
+    EXPECT_NEAR(engine::Time::TimeScale(), 0.05f, 1e-6f);
+    engine::Input::InjectKey(engine::KeyCode::Space, true);
+    game.scene.StepFrames(2);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.0f);
+}
+
+TEST(GameManager, LevelFinishedAndEconomyEventsCarryTheLastBattle) {
+    GameSceneFixture game(7);
+    PlayerPrefsController::golda = 340;
+    PlayerPrefsController::cores = 12;
+    PlayerPrefsController::AddTrackedUpgradesQuantity(3, true);
+    PlayerPrefsController::AddTrackedLootBoxesOpened(2, true);
+    PlayerPrefsController::TrackLastBattleResult_set(false, false);
+    game::AdsController::inst->LogRV("revive");
+    game::AdsController::inst->LogRV("revive");
+    game::AdsController::inst->LogRV("double_coins");
+    const size_t before = Attribution().Events().size();
+    GameManager::inst->CheckTrackAdjust_lastLevelResult();
+    ASSERT_EQ(Attribution().Events().size(), before + 2);
+    const engine::AttributionEvent& finished = Attribution().Events()[before];
+    EXPECT_EQ(finished.token, "qxr4tn");
+    std::vector<std::string> names;
+    for (const auto& p : finished.callbackParameters)
+        names.push_back(p.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"level_finished", "level_number", "level_type", "coins",
+                                               "cores", "player_HP", "enemy_HP", "player_DMG", "enemy_DMG",
+                                               "upgrades", "box_open", "result"}));
+    const Params& p = finished.callbackParameters;
+    EXPECT_EQ(p[0].second, "7");
+    EXPECT_EQ(p[1].second, "7");
+    EXPECT_EQ(p[2].second, "ORDINARY");
+    EXPECT_EQ(p[3].second, "340");
+    EXPECT_EQ(p[4].second, "12");
+    EXPECT_EQ(p[9].second, "3");
+    EXPECT_EQ(p[10].second, "2");
+    EXPECT_EQ(p[11].second, "0");
+    const engine::AttributionEvent& economy = Attribution().Events()[before + 1];
+    EXPECT_EQ(economy.token, "b7m3wz");
+    EXPECT_EQ(economy.callbackParameters,
+              (Params{{"economy", "7"}, {"status", "lose"}, {"RV", "('revive' x2, 'double_coins')"}}));
+
+    // Reported once: a second menu without a new battle sends nothing and the counters go on.
+    PlayerPrefsController::AddTrackedUpgradesQuantity(1, true);
+    GameManager::inst->CheckTrackAdjust_lastLevelResult();
+    EXPECT_EQ(Attribution().Events().size(), before + 2);
+    EXPECT_EQ(PlayerPrefsController::GetTrackedUpgradesQuantity(false), 1);
+}
+
+TEST(GameManager, MilestoneEventsOnlyAtLevelsFifteenEighteenAndTwentyThree) {
+    struct Case {
+        int level;
+        const char* token;  // none: nothing sent
+        const char* parameter;
+    };
+    const Case cases[] = {{14, nullptr, nullptr},
+                          {15, "h2e8pv", "ua3_level_15_win"},
+                          {16, nullptr, nullptr},
+                          {18, "c9u5fl", "ua2_level_18_win"},
+                          {23, "y4n7sd", "ua4_level_23_win"},
+                          {24, nullptr, nullptr}};
+    GameSceneFixture game;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        PlayerPrefsController::level = c.level;
+        const size_t before = Attribution().Events().size();
+        GameManager::inst->TrackAdjust_onWin_special();
+        if (!c.token) {
+            EXPECT_EQ(Attribution().Events().size(), before);
+            continue;
+        }
+        ASSERT_EQ(Attribution().Events().size(), before + 1);
+        EXPECT_EQ(Attribution().Events().back().token, c.token);
+        EXPECT_EQ(Attribution().Events().back().callbackParameters,
+                  (Params{{c.parameter, std::to_string(c.level)}}));
+    }
+}
+
+TEST(GameManager, RevenueEventUsesTheKitTokenInDollars) {
+    GameSceneFixture game;
+    game::QirvoSDKSettings::Load().attributionPurchaseRevenueToken = "r3v9ab";
+    GameManager::inst->TrackAdjustRevenueEvent(4.99f, "T-1");
+    game::QirvoSDKSettings::Load().attributionPurchaseRevenueToken = "zzzzzz";
+    GameManager::inst->TrackAdjustRevenueEvent(0.99f, "T-2");
+    const auto& events = Attribution().Events();
+    ASSERT_GE(events.size(), 2u);
+    for (size_t i = events.size() - 2; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].token, "r3v9ab");  // loaded on first use and kept
+        EXPECT_TRUE(events[i].hasRevenue);
+        EXPECT_EQ(events[i].currency, "USD");
+    }
+    EXPECT_NEAR(events[events.size() - 2].revenue, 4.99, 1e-5);
+    EXPECT_EQ(events.back().callbackParameters, (Params{{"TransactionID", "T-2"}}));
+}

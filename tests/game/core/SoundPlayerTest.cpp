@@ -31,12 +31,15 @@ namespace {
 class SoundPlayerFixture : public ::testing::Test {
 protected:
     SoundPlayerFixture() {
+        engine::GameObject& host = scene.Object("GameManager");
+        host.AddComponent<game::TweenController>().Init();
+        // Only the start-up and the routine host: disabled, its first frame never enters INIT
+        // (which would vibrate and start the menu music).
+        host.AddComponent<game::GameManager>().SetEnabled(false);
+        // After the start-up, which reads the settings from the store.
         PlayerPrefsController::sound = true;
         PlayerPrefsController::music = true;
         PlayerPrefsController::musicNotDefined = false;
-        engine::GameObject& host = scene.Object("GameManager");
-        host.AddComponent<game::TweenController>().Init();
-        host.AddComponent<game::GameManager>();
         player = content::BuildSoundPlayer(scene.world).GetComponent<SoundPlayer>();
         scene.Step();
         AudioJournal::Clear();

@@ -18,8 +18,9 @@ namespace {
 class VibrationFixture : public ::testing::Test {
 protected:
     VibrationFixture() {
-        game::PlayerPrefsController::vibro = true;
-        scene.Add<game::GameManager>("GameManager");
+        // Disabled: its first frame would enter INIT, whose pulse the tests do not expect.
+        scene.Add<game::GameManager>("GameManager").SetEnabled(false);
+        game::PlayerPrefsController::vibro = true;  // after the start-up read the store
         scene.StepFrames(10);
     }
 

@@ -1,0 +1,63 @@
+// The cost of starting the game: building the scene and running its start-up and first frame
+// up to PREPARE on a fresh in-memory store; and the cost of one frame of the menu in PREPARE.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "content/GameScene.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/GameState.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/meta/FakeNames.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+// What a new process would start from.
+void FreshRun() {
+    engine::PlayerPrefs::OpenInMemory();
+    game::PlayerPrefsController::inited = false;
+    game::FakeNames::inited = false;
+    game::FakeNames::nicknames.Drop();
+    game::GameState::lastLevel = 0;
+    game::GameManager::startupJournal.clear();
+    engine::Time::Reset();
+    engine::Input::Reset();
+}
+
+void BM_StartupToPrepare(benchmark::State& state) {
+    for (auto _ : state) {
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        if (game::GameManager::inst->GetGameState() != game::GameStateType::PREPARE) {
+            state.SkipWithError("the first frame did not reach PREPARE");
+            break;
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartupToPrepare)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameInPrepare(benchmark::State& state) {
+    FreshRun();
+    engine::World world;
+    engine::Input::Install(world);
+    content::BuildGameScene(world);
+    for (int i = 0; i < 120; ++i)
+        world.Step(kFrame);  // past the remote fetch and the menu's tweens
+    for (auto _ : state)
+        world.Step(kFrame);
+}
+BENCHMARK(BM_FrameInPrepare)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+#include "game/battle/AmbientTrails.h"
+
+namespace game {
+
+void AmbientTrails::Awake() {
+    inst = this;
+}
+
+void AmbientTrails::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void AmbientTrails::Play() {
+    playing = true;
+}
+
+void AmbientTrails::Stop() {
+    playing = false;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The arena's background director: which location the next fight is in, and getting
+// it ready (sky, fog, water, gravity, crowd). So far only the choice and the preparation flag.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/battle/Background.h"
+
+namespace game {
+
+class BackgroundController : public engine::Behaviour {
+public:
+    void OnDestroy() override;
+
+    // Once, from the game manager's start-up.
+    void Init();
+    // The location of the first levels.
+    Background* GetDefaultBG();
+    // None keeps the default location.
+    void SetCurrBackground(Background* background);
+    // instant: sky and fog at once rather than faded.
+    void PrepareCurrBackground(bool instant);
+    void OnLvlComplete();
+
+    static inline BackgroundController* inst = nullptr;
+    bool inited = false;
+    engine::Ref<Background> defaultBackground;
+    engine::Ref<Background> currBackground;
+    bool prepared = false;
+    bool preparedInstantly = false;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/battle/ControlButton.h"
+
+namespace game {
+
+void ControlButton::OnReady(float val, float minReadyPercent) {
+    readiness = val;
+    ready = val >= minReadyPercent;
+}
+
+}  // namespace game

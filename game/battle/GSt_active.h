@@ -1,0 +1,28 @@
+#pragma once
+// The fight. It installs the fight's touch handlers, which turn the finger's position into
+// centimetres on the screen and feed the aim pivot (the pivot decides whether a drag aims).
+#include "engine/math/Vector3.h"
+#include "game/battle/GameState.h"
+
+namespace game {
+
+class GSt_active : public GameState {
+public:
+    GSt_active() : GameState(GameStateType::ACTIVE) {}
+    void Apply() override;
+
+    void OnMouseDown();
+    void OnMouseUp();
+    // Every frame while ACTIVE.
+    void OnUpdate();
+
+    static GSt_active* const inst;
+    bool mousePressed = false;
+    engine::Vector2 mousePosCm;
+
+private:
+    static engine::Vector2 FingerPosCm();
+    void CheckEditorKeys();
+};
+
+}  // namespace game

@@ -1,0 +1,169 @@
+#include "game/battle/GSt_prepare.h"
+
+#include "engine/log/Log.h"
+#include "game/battle/AmbientTrails.h"
+#include "game/battle/BackgroundController.h"
+#include "game/battle/ControlButtonsController.h"
+#include "game/battle/GSt_active.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/HUD_HealthBar_new.h"
+#include "game/battle/InputListener.h"
+#include "game/battle/MainCamera.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/StickmenController.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/TweenController.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/ChallengeLvlProgressBar.h"
+#include "game/enemies/CoreItemsController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/meta/PVPscreenMenu.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
+#include "game/services/AdsController.h"
+#include "game/services/RateUs.h"
+#include "game/ui/ButtonPlay.h"
+#include "game/ui/ButtonRepair.h"
+#include "game/ui/GUImessage.h"
+#include "game/ui/MM_Btn_Missions.h"
+#include "game/ui/MM_Btn_PVP.h"
+#include "game/ui/NewMainMenu.h"
+#include "game/ui/TipsOnFail.h"
+#include "game/ui/TutorialController.h"
+
+namespace game {
+
+namespace {
+GSt_prepare instance;
+}
+GSt_prepare* const GSt_prepare::inst = &instance;
+
+void GSt_prepare::Apply() {
+    ClearInputHandlers();
+    const int level = PlayerPrefsController::level;
+    retry = PlayerPrefsController::playerRobotIsDamaged();
+    if (lastLevel == level) retry = true;
+    lastLevel = level;
+
+    BackgroundController* backgrounds = BackgroundController::inst;
+    Background* location = nullptr;
+    if (level > 2) {
+        if (PlanetsSceneController::inst) location = PlanetsSceneController::inst->GetCurrentBG();
+    } else {
+        if (backgrounds) location = backgrounds->GetDefaultBG();
+        if (EnemyController::inst) EnemyController::inst->PrepareDefault();
+    }
+    if (backgrounds) {
+        backgrounds->SetCurrBackground(location);
+        backgrounds->PrepareCurrBackground(true);
+    }
+    if (PlayerController::inst) PlayerController::inst->Prepare();
+
+    if (retry) {
+        if (MainCamera::inst) MainCamera::inst->Prepare();
+        if (ButtonRepair::inst) ButtonRepair::inst->Show();
+        if (TipsOnFail::inst) TipsOnFail::inst->ShowUp();
+    } else {
+        ShowMainMenu();
+    }
+    if (RateUs::inst) RateUs::inst->CheckIfShowUp();
+    if (CoreItemsController::inst) CoreItemsController::inst->Preapre();
+    if (AmbientTrails::inst) AmbientTrails::inst->Play();
+}
+
+void GSt_prepare::ShowMainMenu() {
+    const int level = PlayerPrefsController::level;
+    if (level == 1) {
+        if (ButtonPlay::inst) ButtonPlay::inst->Show();
+        if (MainCamera::inst) MainCamera::inst->Prepare();
+    } else {
+        PVPscreenMenu::CheckTournamentState(-1.0f, -1);
+        const bool toLeague = PVPscreenMenu::CanShowUpAfterBattle();
+        engine::Behaviour* tab = toLeague ? static_cast<engine::Behaviour*>(MM_Btn_PVP::inst)
+                                          : static_cast<engine::Behaviour*>(MM_Btn_Missions::inst);
+        if (NewMainMenu* menu = NewMainMenu::inst) {
+            if (retry) {
+                menu->ShowUp(tab);
+            } else {
+                menu->ToggleMenuElementOn(tab);
+                menu->ShowUp(nullptr);
+            }
+        }
+        if (TweenController::inst)
+            TweenController::inst->StartRoutine(toLeague ? PVPscreenMenu::TryToShowIAPpromosCRT()
+                                                         : PlanetsMenu::TryToShowIAPpromosCRT());
+    }
+    if (level == 2 && TutorialController::inst) TutorialController::inst->EnsureBlockIsEquipped();
+    if (ChallengeLvlProgressBar::inst) ChallengeLvlProgressBar::inst->Deact();
+    if (TipsOnFail::inst) TipsOnFail::inst->HideDown();
+    engine::Log::Infof("LEVEL {}", level);
+    if (GameManager::inst) GameManager::inst->CheckTrackAdjust_lastLevelResult();
+}
+
+void GSt_prepare::OnPlayButtonPressed() {
+    if (entranceRunning) {
+        engine::Log::Info("Play pressed again during the entrance; ignored");
+        return;
+    }
+    if (!GameManager::inst) return;
+    entranceRunning = true;
+    if (InputListener::inst) InputListener::inst->MouseDown_delegate = nullptr;
+    if (PlayerController::inst) PlayerController::inst->CalculateHealthArmorParams();
+    if (MainCamera::inst) MainCamera::inst->GoFirstPerson();
+    if (StickmenController::inst) StickmenController::inst->Runaway();
+
+    GameManager::inst->StartRoutine(GoActiveRoutine());
+    GameManager::inst->StartRoutine(ShowEnemyRoutine());
+
+    if (AmbientTrails::inst) AmbientTrails::inst->Stop();
+    if (SoundPlayer::inst) {
+        const PlanetsMenu* planets = PlanetsMenu::inst;
+        if (PVPscreenMenu::pvpBattleStarted)
+            SoundPlayer::inst->PlayMusic_pvp();
+        else if (planets && (planets->IsBossMission() || planets->EnemyWithOwnMusic()))
+            SoundPlayer::inst->StopMusic();
+        else
+            SoundPlayer::inst->PlayMusic_battle();
+    }
+    if (!MyFirebaseRemoteConfig::show_banner_in_stage && AdsController::inst)
+        AdsController::inst->HideBanner(false);
+}
+
+engine::Routine GSt_prepare::GoActiveRoutine() {
+    co_await engine::WaitSeconds{goActive_wait_1};
+    PlayerController* player = PlayerController::inst;
+    if (player) player->GoActive();
+    co_await engine::WaitSeconds{goActive_wait_2};
+    player = PlayerController::inst;
+    if (player) player->Tease();
+    if (GUImessage::inst) GUImessage::inst->ShowFight();
+    co_await engine::WaitSeconds{goActive_wait_3};
+    if (ControlButtonsController* buttons = ControlButtonsController::inst) {
+        buttons->OnGoActive();
+        const bool blockTutorial =
+            TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
+        if (PlayerPrefsController::level == 1) {
+            for (ControlButton* b : {buttons->buttonAttackRight.Get(), buttons->buttonDodgeLeft.Get(),
+                                     buttons->buttonDodgeRight.Get()})
+                if (b) b->OnReady(0.0f, 1.0f);
+        } else if (blockTutorial) {
+            for (ControlButton* b : buttons->Buttons())
+                if (b) b->OnReady(0.0f, 1.0f);
+        }
+    }
+    player = PlayerController::inst;
+    if (HUD_HealthBar_new::inst && player)
+        HUD_HealthBar_new::inst->Show(player->getHealthPercent(), player->GetArmorPercent(true),
+                                      player->getShowArmor());
+    co_await engine::WaitSeconds{goActive_wait_4};
+    entranceRunning = false;
+    if (GameManager::inst) GameManager::inst->SetGameState(GSt_active::inst);
+}
+
+engine::Routine GSt_prepare::ShowEnemyRoutine() {
+    co_await engine::WaitSeconds{showEnemy_wait};
+    if (EnemyController::inst) EnemyController::inst->Appear();
+}
+
+}  // namespace game

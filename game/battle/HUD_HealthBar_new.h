@@ -1,0 +1,25 @@
+#pragma once
+// The player's health and armour bar of the fight. So far only shown or hidden, with
+// the fractions it was shown with.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class HUD_HealthBar_new : public engine::Behaviour {
+public:
+    void OnDestroy() override;
+
+    // Once, from the game manager's start-up.
+    void Init();
+    void Show(float healthPercent, float armorPercent, bool showArmor);
+    void Hide();
+
+    static inline HUD_HealthBar_new* inst = nullptr;
+    bool inited = false;
+    bool shown = false;
+    float health = 1.0f;
+    float armor = 0.0f;
+    bool armorShown = false;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/battle/HealthBar.h"
+
+namespace game {
+
+void HealthBar::Awake() {
+    inst = this;
+}
+
+void HealthBar::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void HealthBar::HideDown(float delay) {
+    hidden = true;
+    hideDelay = delay;
+}
+
+}  // namespace game

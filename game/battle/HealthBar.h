@@ -1,0 +1,19 @@
+#pragma once
+// The enemy's health bar over the enemy. So far only its slide-out after a defeat.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class HealthBar : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void HideDown(float delay);
+
+    static inline HealthBar* inst = nullptr;
+    bool hidden = false;
+    float hideDelay = 0.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/enemies/CoreItemsController.h"
+
+namespace game {
+
+void CoreItemsController::Awake() {
+    inst = this;
+}
+
+void CoreItemsController::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void CoreItemsController::Preapre() {
+    coresCollected = 0;
+    ++prepares;
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The cores that broken body parts drop in a fight. So far only the reset of the count.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class CoreItemsController : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Resets the count of cores collected in the coming fight.
+    void Preapre();
+
+    static inline CoreItemsController* inst = nullptr;
+    int coresCollected = 0;
+    int prepares = 0;
+};
+
+}  // namespace game

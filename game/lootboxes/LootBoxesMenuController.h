@@ -1,0 +1,18 @@
+#pragma once
+// The loot-box menu; its root object is activated just before its Init.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class LootBoxesMenuController : public engine::Behaviour {
+public:
+    void OnDestroy() override;
+
+    // Once, from the game manager's start-up.
+    void Init();
+
+    static inline LootBoxesMenuController* inst = nullptr;
+    bool inited = false;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/meta/PVPscreenMenu.h"
+
+namespace game {
+
+void PVPscreenMenu::Init() {
+    inst = this;
+    inited = true;
+}
+
+void PVPscreenMenu::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void PVPscreenMenu::CheckTournamentState(float hpPercent_vector, int /*pointsToAdd*/) {
+    if (pvpBattleStarted) {
+        lastBattleHpPercent = hpPercent_vector;
+        showUpAfterBattle = true;
+    }
+    pvpBattleStarted = false;
+}
+
+bool PVPscreenMenu::CanShowUpAfterBattle() {
+    const bool show = showUpAfterBattle;
+    showUpAfterBattle = false;
+    return show;
+}
+
+engine::Routine PVPscreenMenu::TryToShowIAPpromosCRT() {
+    co_await engine::WaitSeconds{0.4f};
+    ++promoChecks;
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "game/services/kit/QirvoSDKSettings.h"
+
+namespace game {
+
+QirvoSDKSettings& QirvoSDKSettings::Load() {
+    static QirvoSDKSettings settings;
+    return settings;
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// The services kit's settings: identifiers and event tokens of its optional services. The
+// values are authored (content registers them); the code holds none.
+#include <string>
+
+namespace game {
+
+class QirvoSDKSettings {
+public:
+    // The one settings asset; every call returns the same one.
+    static QirvoSDKSettings& Load();
+
+    std::string attributionAppToken;
+    std::string attributionPurchaseRevenueToken;  // empty switches revenue reporting off
+};
+
+}  // namespace game

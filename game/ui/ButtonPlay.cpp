@@ -1,0 +1,37 @@
+#include "game/ui/ButtonPlay.h"
+
+#include "engine/scene/GameObject.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/ui/NewMainMenu.h"
+
+namespace game {
+
+void ButtonPlay::Init() {
+    inst = this;
+    inited = true;
+    if (button) button->onClick = [this] { OnClick(); };
+    Hide();
+}
+
+void ButtonPlay::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void ButtonPlay::Show() {
+    shown = true;
+    if (button) button->gameObject().SetActive(true);
+}
+
+void ButtonPlay::Hide() {
+    shown = false;
+    if (button) button->gameObject().SetActive(false);
+}
+
+void ButtonPlay::OnClick() {
+    if (!shown) return;
+    Hide();
+    if (NewMainMenu::inst) NewMainMenu::inst->Hide();
+    GSt_prepare::inst->OnPlayButtonPressed();
+}
+
+}  // namespace game

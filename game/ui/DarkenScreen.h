@@ -1,0 +1,19 @@
+#pragma once
+// The darkening behind popups.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class DarkenScreen : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Removes the darkening at once.
+    void Disable();
+
+    static inline DarkenScreen* inst = nullptr;
+    bool dark = false;
+};
+
+}  // namespace game

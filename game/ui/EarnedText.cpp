@@ -1,0 +1,17 @@
+#include "game/ui/EarnedText.h"
+
+namespace game {
+
+void EarnedText::Awake() {
+    inst = this;
+}
+
+void EarnedText::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void EarnedText::Hide() {
+    shown = false;
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// The text of coins just earned.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class EarnedText : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Hide();
+
+    static inline EarnedText* inst = nullptr;
+    bool shown = false;
+};
+
+}  // namespace game

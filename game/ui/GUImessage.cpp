@@ -1,0 +1,27 @@
+#include "game/ui/GUImessage.h"
+
+namespace game {
+
+void GUImessage::Awake() {
+    inst = this;
+}
+
+void GUImessage::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void GUImessage::ShowFight() {
+    fightShown = true;
+    ++fightShows;
+}
+
+void GUImessage::ShowDefeat() {
+    defeatShown = true;
+}
+
+void GUImessage::CancelRemote() {
+    defeatShown = false;
+    fightShown = false;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The big on-screen announcer of the fight.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class GUImessage : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ShowFight();
+    // Stays until cancelled.
+    void ShowDefeat();
+    // Ends a waiting announcement.
+    void CancelRemote();
+
+    static inline GUImessage* inst = nullptr;
+    bool fightShown = false;
+    bool defeatShown = false;
+    int fightShows = 0;
+};
+
+}  // namespace game

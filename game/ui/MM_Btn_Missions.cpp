@@ -1,0 +1,17 @@
+#include "game/ui/MM_Btn_Missions.h"
+
+namespace game {
+
+void MM_Btn_Missions::Awake() {
+    inst = this;
+}
+
+void MM_Btn_Missions::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void MM_Btn_Missions::CheckAndStartNotif() {
+    ++badgeChecks;
+}
+
+}  // namespace game

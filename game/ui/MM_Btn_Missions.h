@@ -1,0 +1,18 @@
+#pragma once
+// The main menu's missions tab button. So far only the hook that re-evaluates its badge.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class MM_Btn_Missions : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void CheckAndStartNotif();
+
+    static inline MM_Btn_Missions* inst = nullptr;
+    int badgeChecks = 0;
+};
+
+}  // namespace game

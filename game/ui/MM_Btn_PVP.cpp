@@ -1,0 +1,13 @@
+#include "game/ui/MM_Btn_PVP.h"
+
+namespace game {
+
+void MM_Btn_PVP::Awake() {
+    inst = this;
+}
+
+void MM_Btn_PVP::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+}  // namespace game

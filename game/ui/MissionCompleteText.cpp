@@ -1,0 +1,21 @@
+#include "game/ui/MissionCompleteText.h"
+
+namespace game {
+
+void MissionCompleteText::Awake() {
+    inst = this;
+}
+
+void MissionCompleteText::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void MissionCompleteText::Show() {
+    shown = true;
+}
+
+void MissionCompleteText::Deact() {
+    shown = false;
+}
+
+}  // namespace game

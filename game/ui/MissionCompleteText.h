@@ -1,0 +1,19 @@
+#pragma once
+// The mission-complete banner.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class MissionCompleteText : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Show();
+    void Deact();
+
+    static inline MissionCompleteText* inst = nullptr;
+    bool shown = false;
+};
+
+}  // namespace game

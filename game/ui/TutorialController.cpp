@@ -1,0 +1,32 @@
+#include "game/ui/TutorialController.h"
+
+#include "game/core/save/PlayerPrefsController.h"
+
+namespace game {
+
+void TutorialController::Awake() {
+    inst = this;
+}
+
+void TutorialController::OnDestroy() {
+    if (inst == this) inst = nullptr;
+}
+
+void TutorialController::StartTutorial() {
+    tutorialStarted = true;
+}
+
+void TutorialController::StartBlockTutorial() {
+    blockTutorialActive = true;
+}
+
+bool TutorialController::IsTutorialBlockRequired() const {
+    return tutorialsOn && !PlayerPrefsController::IsTutuorialBlockComplete() &&
+           PlayerPrefsController::level == 2;
+}
+
+void TutorialController::EnsureBlockIsEquipped() {
+    ++blockEquipChecks;
+}
+
+}  // namespace game

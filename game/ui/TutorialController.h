@@ -1,0 +1,28 @@
+#pragma once
+// The tutorials of the first fights. So far the choice of the block tutorial and which
+// lesson was started.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class TutorialController : public engine::Behaviour {
+public:
+    void Awake() override;
+    void OnDestroy() override;
+
+    void StartTutorial();
+    void StartBlockTutorial();
+    // Tutorials on, the block lesson not complete and level 2.
+    bool IsTutorialBlockRequired() const;
+    // Equips the tutorial shield when no shield is equipped.
+    void EnsureBlockIsEquipped();
+
+    static inline TutorialController* inst = nullptr;
+    bool tutorialsOn = true;
+    bool dodgeTutorialActive = false;
+    bool blockTutorialActive = false;
+    bool tutorialStarted = false;
+    int blockEquipChecks = 0;
+};
+
+}  // namespace game

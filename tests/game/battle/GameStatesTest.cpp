@@ -1,0 +1,287 @@
+// The game states driven through the whole scene: the fight's entrance, both ends of a fight
+// and the way back to the menu, on a stepped clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/services/Services.h"
+#include "game/battle/ControlButtonsController.h"
+#include "game/battle/GSt_active.h"
+#include "game/battle/GSt_levelLost.h"
+#include "game/battle/GSt_lvlComplete.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/battle/GameState.h"
+#include "game/battle/HUD_HealthBar_new.h"
+#include "game/battle/ObservableParent.h"
+#include "game/battle/PlayerController.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/meta/PVPscreenMenu.h"
+#include "game/ui/ButtonPlay.h"
+#include "game/ui/ButtonRepair.h"
+#include "game/ui/GUImessage.h"
+#include "game/ui/MenuGamover.h"
+#include "game/ui/MenuGamover_Win_New.h"
+#include "game/ui/Menu_Gamover_Fail.h"
+#include "game/ui/NewMainMenu.h"
+#include "game/ui/TipsOnFail.h"
+#include "game/ui/TutorialController.h"
+#include "support/GameSceneFixture.h"
+
+using game::GameStateType;
+using game::PlayerPrefsController;
+using S = GameStateType;
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+
+// From the menu into the fight: the Play button (level 1), or what a mission start does on
+// later levels: it prepares the enemy, closes the menu and presses on.
+void StartFight(GameSceneFixture& game) {
+    if (game::ButtonPlay::inst->shown) {
+        game::ButtonPlay::inst->OnClick();
+    } else {
+        if (PlayerPrefsController::level > 2) game::EnemyController::inst->PrepareDefault();
+        game::NewMainMenu::inst->Hide();
+        game::GSt_prepare::inst->OnPlayButtonPressed();
+    }
+    ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
+}
+
+void WinFight(GameSceneFixture& game) {
+    StartFight(game);
+    game::EnemyController::inst->DealDamage(0.6f, false, -1.0f);
+    ASSERT_EQ(game.State(), S::ACTIVE);
+    game::EnemyController::inst->DealDamage(0.6f, false, -1.0f);
+}
+
+void LoseFight(GameSceneFixture& game) {
+    StartFight(game);
+    game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+}
+
+int ProgressionCount(engine::ProgressionStatus status, const std::string& name) {
+    int n = 0;
+    for (const auto& e : engine::Services::localProgression()->Events())
+        if (e.status == status && e.progression == name) ++n;
+    return n;
+}
+}  // namespace
+
+TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
+    GameSceneFixture game;
+    const double pressed = game.Now();
+    game::ButtonPlay::inst->OnClick();
+    EXPECT_FALSE(game::ButtonPlay::inst->shown);
+    struct Moment {
+        const char* what;
+        double at;
+        std::function<bool()> reached;
+        double seen = -1.0;
+    };
+    Moment moments[] = {
+        {"enemy arrives", 0.95, [] { return game::EnemyController::inst->appeared; }},
+        {"robot active", 1.75, [] { return game::PlayerController::inst->active; }},
+        {"taunt", 2.083, [] { return game::PlayerController::inst->teases > 0; }},
+        {"announcement", 2.083, [] { return game::GUImessage::inst->fightShown; }},
+        {"buttons", 2.483, [] { return game::ControlButtonsController::inst->shown; }},
+        {"HUD", 2.483, [] { return game::HUD_HealthBar_new::inst->shown; }},
+        {"ACTIVE", 3.083, [&] { return game.State() == S::ACTIVE; }},
+    };
+    while (game.Now() - pressed < 3.5) {
+        game.scene.Step(GameSceneFixture::kFrame);
+        for (Moment& m : moments)
+            if (m.seen < 0 && m.reached()) m.seen = game.Now() - pressed;
+    }
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        EXPECT_NEAR(m.seen, m.at, kFrame + 1e-3);
+    }
+}
+
+TEST(GameStates, ASecondPlayPressDuringTheEntranceIsIgnored) {
+    GameSceneFixture game(5);
+    LogCapture log;
+    game::EnemyController::inst->PrepareDefault();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    game.scene.StepFrames(30);
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
+    EXPECT_EQ(log.Count("game state: ACTIVE"), 1);
+    EXPECT_EQ(game::GUImessage::inst->fightShows, 1);
+    game.scene.StepFrames(180);  // no second entrance lands later
+    EXPECT_EQ(log.Count("game state: ACTIVE"), 1);
+    EXPECT_EQ(PlayerPrefsController::lvlAttempts, 1);
+}
+
+TEST(GameStates, FightHandlersTurnTheFingerIntoCentimetres) {
+    GameSceneFixture game(5);
+    // A finger already down before ACTIVE aims nothing until it is put down again.
+    StartFight(game);
+    const float dpi = engine::Screen::dpi();
+    EXPECT_NEAR(game::GameState::PixelsToCm(dpi), 2.54f, 1e-5f);
+    engine::Input::InjectTouch(0, {dpi, 2 * dpi}, engine::TouchPhase::Began);
+    game.scene.Step();
+    game::ObservableParent* aim = game::ObservableParent::inst;
+    EXPECT_TRUE(game::GSt_active::inst->mousePressed);
+    EXPECT_NEAR(aim->mousePosStart.x, 2.54f, 1e-4f);
+    EXPECT_NEAR(aim->mousePosStart.y, 5.08f, 1e-4f);
+    engine::Input::InjectTouch(0, {dpi * 3, 2 * dpi}, engine::TouchPhase::Moved);
+    game.scene.Step();
+    EXPECT_NEAR(aim->mousePosLast.x, 7.62f, 1e-4f);
+    engine::Input::InjectTouch(0, {dpi * 3, 2 * dpi}, engine::TouchPhase::Ended);
+    game.scene.Step();
+    EXPECT_FALSE(game::GSt_active::inst->mousePressed);
+    EXPECT_FALSE(aim->dragging);
+}
+
+TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
+    GameSceneFixture game(5);
+    const int coins = PlayerPrefsController::golda;
+    WinFight(game);
+    EXPECT_EQ(game.State(), S::LEVEL_COMPLETE);
+    EXPECT_EQ(PlayerPrefsController::level, 6);
+    EXPECT_EQ(PlayerPrefsController::golda, coins + 100);  // no planet mission: the default
+    EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Start, "level0005"), 1);
+    EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Complete, "level0005"), 1);
+    EXPECT_TRUE(PlayerPrefsController::bannerActivated);  // level 5 is past the grace level 3
+    // Enemy delay 1 s, then 1.75 s to the win screen of levels 3 and up.
+    EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 2.75, kFrame + 1e-3);
+    EXPECT_EQ(game::MenuGamover_Win_New::inst->baseGolda, 100);
+
+    // Next: the coin effect lands, then the cover, then PREPARE at 0.767 s; the battle record
+    // is reported by the menu.
+    const size_t before = engine::Services::localAttribution()->Events().size();
+    game::MenuGamover_Win_New::inst->OnButtonNext(20, 0);
+    const double toCleanup = game.StepUntilState(S::CLEANUP);
+    EXPECT_NEAR(toCleanup, 1.0, kFrame + 1e-3);
+    EXPECT_NEAR(game.StepUntilState(S::PREPARE), 0.767, kFrame + 1e-3);
+    const auto& events = engine::Services::localAttribution()->Events();
+    ASSERT_EQ(events.size(), before + 2);
+    EXPECT_EQ(events[before].callbackParameters[0].second, "5");
+    EXPECT_EQ(events[before].callbackParameters[11].second, "1");
+    EXPECT_FALSE(game::GameState::retry);
+    EXPECT_TRUE(game::NewMainMenu::inst->shown);
+}
+
+TEST(GameStates, DamageOutsideTheFightIsIgnored) {
+    GameSceneFixture game(5);
+    game::EnemyController::inst->PrepareDefault();
+    game::EnemyController::inst->DealDamage(5.0f, false, -1.0f);
+    game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+    EXPECT_EQ(game.State(), S::PREPARE);
+    StartFight(game);
+    game::EnemyController::inst->DealDamage(0.1f, false, 2.0f);  // the crit replaces the damage
+    EXPECT_EQ(game.State(), S::LEVEL_COMPLETE);
+    game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+    EXPECT_EQ(game.State(), S::LEVEL_COMPLETE);
+}
+
+TEST(GameStates, LeagueWinCoinsFollowTheHealthLeft) {
+    struct Case {
+        float health;
+        int coins;
+    };
+    const Case cases[] = {{1.0f, 200}, {0.3f, 95}, {0.25f, 88}, {0.0f, 50}, {-0.5f, 50}, {1.5f, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        EXPECT_EQ(game::GSt_lvlComplete::PvpGoldaForHealth(c.health), c.coins);
+    }
+}
+
+TEST(GameStates, EndScreenDependsOnLevelAndLeague) {
+    enum class Screen { WinNew, PanelNext, PanelRetry, PanelBack, Revive };
+    struct Case {
+        int level;
+        bool league;
+        bool win;
+        Screen screen;
+    };
+    const Case cases[] = {
+        {1, false, true, Screen::PanelNext},   {2, false, true, Screen::PanelNext},
+        {3, false, true, Screen::WinNew},      {1, false, false, Screen::PanelRetry},
+        {2, false, false, Screen::PanelRetry}, {3, false, false, Screen::Revive},
+        {8, true, false, Screen::PanelBack},   {8, true, true, Screen::WinNew},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "level " << c.level << (c.league ? " league" : "") << (c.win ? " win" : " loss"));
+        GameSceneFixture game(c.level);
+        game::PVPscreenMenu::pvpBattleStarted = c.league;
+        if (c.win)
+            WinFight(game);
+        else
+            LoseFight(game);
+        game.scene.StepFrames(4 * 60);
+        auto* panel = game::MenuGamover::inst;
+        const bool winNew = game::MenuGamover_Win_New::inst->shown;
+        const bool revive = game::Menu_Gamover_Fail::inst->shown;
+        EXPECT_EQ(winNew, c.screen == Screen::WinNew);
+        EXPECT_EQ(revive, c.screen == Screen::Revive);
+        EXPECT_EQ(panel->shown, c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry ||
+                                    c.screen == Screen::PanelBack);
+        if (panel->shown) {
+            EXPECT_EQ(panel->nextShown, c.screen == Screen::PanelNext);
+            if (!panel->nextShown) {
+                EXPECT_EQ(panel->retryCaption, c.screen == Screen::PanelRetry);
+            }
+        }
+        EXPECT_FALSE(game::PVPscreenMenu::pvpBattleStarted);  // the league's bookkeeping cleared it
+        game::GameState::lastLevel = 0;
+    }
+}
+
+TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
+    GameSceneFixture game(2);
+    const int coins = PlayerPrefsController::golda;
+    LoseFight(game);
+    EXPECT_EQ(game.State(), S::LEVEL_LOST);
+    EXPECT_TRUE(PlayerPrefsController::playerRobotIsDamaged());
+    EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Fail, "level0002"), 1);
+    EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 1.83, kFrame + 1e-3);
+    EXPECT_TRUE(game::GUImessage::inst->defeatShown);
+
+    game::MenuGamover::inst->OnRetryPressed();
+    EXPECT_EQ(PlayerPrefsController::golda, coins + 25);
+    ASSERT_GT(game.StepUntilState(S::CLEANUP), 0.0);
+    EXPECT_NEAR(game.StepUntilState(S::PREPARE), 0.767, kFrame + 1e-3);
+    EXPECT_EQ(PlayerPrefsController::golda, coins + 25);  // once
+    EXPECT_EQ(PlayerPrefsController::level, 2);
+    EXPECT_TRUE(game::GameState::retry);
+    EXPECT_TRUE(game::ButtonRepair::inst->shown);
+    EXPECT_FALSE(game::NewMainMenu::inst->shown);
+
+    // The repair opens the menu 0.8 s later, on the tab given to ShowUp.
+    game::ButtonRepair::inst->OnClick();
+    EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
+    EXPECT_NEAR(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.8, kFrame + 1e-3);
+}
+
+TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
+    GameSceneFixture game(4);
+    LoseFight(game);
+    ASSERT_GT(game.StepUntil([] { return game::Menu_Gamover_Fail::inst->shown; }), 0.0);
+    game::Menu_Gamover_Fail::inst->Revive();
+    EXPECT_EQ(game.State(), S::REVIVE);
+    EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
+    EXPECT_NEAR(game.StepUntilState(S::ACTIVE), 2.5, kFrame + 1e-3);
+    EXPECT_FALSE(game::GameState::revive);
+    EXPECT_TRUE(game::EnemyController::inst->behaviourAllowed);
+    EXPECT_TRUE(game::ControlButtonsController::inst->inputOn);
+    EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Start, "level0004"), 2);
+    EXPECT_EQ(PlayerPrefsController::lvlAttempts, 2);
+}
+
+TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
+    GameSceneFixture game;
+    StartFight(game);
+    auto* buttons = game::ControlButtonsController::inst;
+    EXPECT_FALSE(buttons->buttonAttackRight->ready);
+    EXPECT_FALSE(buttons->buttonDodgeLeft->ready);
+    EXPECT_FALSE(buttons->buttonDodgeRight->ready);
+    EXPECT_TRUE(buttons->buttonAttackLeft->ready);
+    EXPECT_TRUE(buttons->buttonBlock->ready);
+    EXPECT_FALSE(buttons->inputOn);  // the tutorial switches them on
+}

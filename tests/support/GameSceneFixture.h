@@ -1,0 +1,44 @@
+#pragma once
+// The whole game scene on a fresh in-memory store, stepped at 60 frames per second.
+#include <functional>
+
+#include "content/GameScene.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/time/Time.h"
+#include "game/battle/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "support/TestScene.h"
+
+struct GameSceneFixture {
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    // level 0 keeps the first-launch level (1).
+    explicit GameSceneFixture(int level = 0, bool robotDamaged = false) {
+        engine::PlayerPrefs::OpenInMemory();
+        engine::Input::Install(scene.world);
+        content::BuildGameScene(scene.world);
+        // The store has been read by the start-up; the first frame's PREPARE reads these.
+        if (level > 0) game::PlayerPrefsController::level = level;
+        if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);
+        scene.Step(kFrame);  // the manager's first frame
+    }
+
+    game::GameStateType State() const { return game::GameManager::inst->GetGameState(); }
+    double Now() const { return engine::Time::TimeSinceStartPrecise(); }
+
+    // Steps until the predicate holds; returns the seconds it took, or -1 after maxSeconds.
+    double StepUntil(const std::function<bool()>& done, double maxSeconds = 10.0) {
+        const double start = Now();
+        while (!done()) {
+            if (Now() - start > maxSeconds) return -1.0;
+            scene.Step(kFrame);
+        }
+        return Now() - start;
+    }
+    double StepUntilState(game::GameStateType state, double maxSeconds = 10.0) {
+        return StepUntil([&] { return State() == state; }, maxSeconds);
+    }
+
+    TestScene scene;
+};
