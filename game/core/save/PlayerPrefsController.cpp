@@ -83,10 +83,12 @@ std::string CutToUtf16Units(const std::string& s, size_t maxUnits) {
     return s.substr(0, i);
 }
 
+// The product is taken in float, as the value is held: 0.165f x 100 is exactly 16.5 there
+// (16 after rounding half to even), while in double it lies above 16.5.
 int RoundHalfEven100(float v) {
-    const double r = std::nearbyint(static_cast<double>(v) * 100.0);  // default rounding: half to even
-    if (!(r > kIntMin)) return kIntMin;
-    return r >= kIntMax ? kIntMax : static_cast<int>(r);
+    const float r = std::nearbyint(v * 100.0f);  // default rounding: half to even
+    if (!(r > -2147483648.0f)) return kIntMin;
+    return r >= 2147483648.0f ? kIntMax : static_cast<int>(r);
 }
 
 template <class E>
@@ -945,8 +947,10 @@ bool PlayerPrefsController::GetDataForPlanetMission(MissionDescription& m) {
         size_t end = list.find_first_of(std::string_view(splitSeparator.data(), splitSeparator.size()), i);
         if (end == std::string::npos) end = list.size();
         int id = 0;
+        // The lookup falls back to the first regular enemy for an unknown id; the list keeps
+        // only the enemies its ids name.
         if (end > i && ParseInt32(std::string_view(list).substr(i, end - i), id) && director)
-            if (Enemy* e = director->GetEnemyByID(id)) m.challengeEnemies.emplace_back(e);
+            if (Enemy* e = director->GetEnemyByID(id); e && e->id == id) m.challengeEnemies.emplace_back(e);
         i = end + 1;
     }
     m.isWeaken = ReadFlag(Key(PLANET_MISSION_WEAKEN, planet, pointer));

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/MissionDescription.h"
+#include "game/battle/PlayerController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "support/TestScene.h"
@@ -21,8 +22,14 @@ TEST(PersistedRecords, EveryRecordRoundTrips) {
     EXPECT_EQ(PlayerPrefs::GetString("km1193n_9"), "12.3400");
     EXPECT_EQ(P::GetPVPopponentPlaceAndPoints(9), std::make_pair(12, 3400));
 
+    // The x100 values round the float product half to even: 0.165f x 100 is 16.5 in float.
+    TestScene scene;
+    auto& player = scene.Add<game::PlayerController>();
+    player.healthMax = 0.165f;
+    player.oneStrikeDamage = 0.245f;
     P::level = 14;
     P::TrackLastBattleResult_set(true, true);
+    EXPECT_EQ(PlayerPrefs::GetString("t_11jl"), "14.1.16.0.24.0.1");
     const auto battle = P::TrackLastBattleResult_get();
     EXPECT_EQ(std::get<0>(battle), 14);
     EXPECT_EQ(std::get<1>(battle), 1);
@@ -137,8 +144,8 @@ TEST(PersistedRecords, PlanetMissionRecordRoundTripsAndRejectsTheWrongShape) {
     ASSERT_EQ(loaded.challengeEnemies.size(), 2u);
     EXPECT_EQ(loaded.challengeEnemies[1].Get(), &e2);
 
-    // Letters and -1 in the list are skipped; the others keep their order.
-    PlayerPrefs::SetString("mj73_1_2", "9.x.-1.4.");
+    // Letters, -1 and an id that names no enemy are skipped; the others keep their order.
+    PlayerPrefs::SetString("mj73_1_2", "9.x.-1.77.4.");
     ASSERT_TRUE(P::GetDataForPlanetMission(loaded));
     ASSERT_EQ(loaded.challengeEnemies.size(), 2u);
     EXPECT_EQ(loaded.challengeEnemies[0].Get(), &e2);
