@@ -6,7 +6,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
+#include "game/battle/BackgroundController.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GSt_active.h"
 #include "game/battle/GSt_levelLost.h"
@@ -16,12 +18,16 @@
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/meta/PVPscreenMenu.h"
+#include "game/services/AdsController.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
 #include "game/ui/GUImessage.h"
+#include "game/ui/MM_Btn_Missions.h"
+#include "game/ui/MM_Btn_PVP.h"
 #include "game/ui/MenuGamover.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/Menu_Gamover_Fail.h"
@@ -60,6 +66,12 @@ void WinFight(GameSceneFixture& game) {
 void LoseFight(GameSceneFixture& game) {
     StartFight(game);
     game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+}
+
+bool Logged(const std::string& event) {
+    for (const std::string& e : engine::Analytics::EventsInMemory())
+        if (e == event) return true;
+    return false;
 }
 
 int ProgressionCount(engine::ProgressionStatus status, const std::string& name) {
@@ -118,13 +130,24 @@ TEST(GameStates, ASecondPlayPressDuringTheEntranceIsIgnored) {
 
 TEST(GameStates, FightHandlersTurnTheFingerIntoCentimetres) {
     GameSceneFixture game(5);
-    // A finger already down before ACTIVE aims nothing until it is put down again.
-    StartFight(game);
     const float dpi = engine::Screen::dpi();
+    game::ObservableParent* aim = game::ObservableParent::inst;
+    // A finger already down before ACTIVE aims nothing until it is put down again, even when
+    // the last fight ended with it pressed (its up never reached the cleared slot).
+    game::GSt_active::inst->mousePressed = true;
+    engine::Input::InjectTouch(0, {dpi, dpi}, engine::TouchPhase::Began);
+    StartFight(game);
+    engine::Input::InjectTouch(0, {dpi * 2, dpi}, engine::TouchPhase::Moved);
+    game.scene.StepFrames(3);
+    EXPECT_FALSE(game::GSt_active::inst->mousePressed);
+    EXPECT_FALSE(aim->dragging);
+    EXPECT_EQ(aim->mousePosLast.x, 0.0f);
+    engine::Input::InjectTouch(0, {dpi * 2, dpi}, engine::TouchPhase::Ended);
+    game.scene.Step();
+
     EXPECT_NEAR(game::GameState::PixelsToCm(dpi), 2.54f, 1e-5f);
     engine::Input::InjectTouch(0, {dpi, 2 * dpi}, engine::TouchPhase::Began);
     game.scene.Step();
-    game::ObservableParent* aim = game::ObservableParent::inst;
     EXPECT_TRUE(game::GSt_active::inst->mousePressed);
     EXPECT_NEAR(aim->mousePosStart.x, 2.54f, 1e-4f);
     EXPECT_NEAR(aim->mousePosStart.y, 5.08f, 1e-4f);
@@ -146,6 +169,8 @@ TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
     EXPECT_EQ(PlayerPrefsController::golda, coins + 100);  // no planet mission: the default
     EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Start, "level0005"), 1);
     EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Complete, "level0005"), 1);
+    EXPECT_TRUE(Logged("level_5_start"));
+    EXPECT_TRUE(Logged("level_5_win"));
     EXPECT_TRUE(PlayerPrefsController::bannerActivated);  // level 5 is past the grace level 3
     // Enemy delay 1 s, then 1.75 s to the win screen of levels 3 and up.
     EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 2.75, kFrame + 1e-3);
@@ -240,6 +265,7 @@ TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
     EXPECT_EQ(game.State(), S::LEVEL_LOST);
     EXPECT_TRUE(PlayerPrefsController::playerRobotIsDamaged());
     EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Fail, "level0002"), 1);
+    EXPECT_TRUE(Logged("level_2_lose"));
     EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 1.83, kFrame + 1e-3);
     EXPECT_TRUE(game::GUImessage::inst->defeatShown);
 
@@ -276,7 +302,14 @@ TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
 
 TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
     GameSceneFixture game;
+    // The first levels are fought at the default location against the default enemy.
+    auto* backgrounds = game::BackgroundController::inst;
+    EXPECT_EQ(backgrounds->currBackground.Get(), backgrounds->defaultBackground.Get());
+    EXPECT_TRUE(backgrounds->preparedInstantly);
+    EXPECT_EQ(game::EnemyController::inst->currEnemy.Get(),
+              game::EnemyController::inst->enemies.front().Get());
     StartFight(game);
+    EXPECT_TRUE(game::TutorialController::inst->tutorialStarted);
     auto* buttons = game::ControlButtonsController::inst;
     EXPECT_FALSE(buttons->buttonAttackRight->ready);
     EXPECT_FALSE(buttons->buttonDodgeLeft->ready);
@@ -284,4 +317,103 @@ TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
     EXPECT_TRUE(buttons->buttonAttackLeft->ready);
     EXPECT_TRUE(buttons->buttonBlock->ready);
     EXPECT_FALSE(buttons->inputOn);  // the tutorial switches them on
+}
+
+TEST(GameStates, BlockTutorialAtLevelTwoHoldsTheButtonsUntilARevive) {
+    GameSceneFixture game(2);
+    StartFight(game);
+    auto* buttons = game::ControlButtonsController::inst;
+    auto* tutorial = game::TutorialController::inst;
+    for (game::ControlButton* b : buttons->Buttons())
+        EXPECT_FALSE(b->ready);
+    EXPECT_TRUE(tutorial->blockTutorialActive);
+    EXPECT_FALSE(buttons->inputOn);
+
+    // A revive at the same level brings the buttons on at once and no second block lesson.
+    game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+    tutorial->blockTutorialActive = false;
+    game::GameManager::inst->SetGameState(game::GSt_revive::inst);
+    ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
+    EXPECT_FALSE(tutorial->blockTutorialActive);
+    EXPECT_TRUE(buttons->inputOn);
+    for (game::ControlButton* b : buttons->Buttons())
+        EXPECT_TRUE(b->ready);
+}
+
+TEST(GameStates, BannersComeOnForGoodFromTheGraceLevel) {
+    struct Case {
+        int level;
+        bool win;
+        bool activated;
+    };
+    const Case cases[] = {{2, true, false}, {3, true, true}, {2, false, false}, {3, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << (c.win ? " win" : " loss"));
+        GameSceneFixture game(c.level);
+        game::MyFirebaseRemoteConfig::banner_grace_level = 3;
+        PlayerPrefsController::bannerActivated = false;  // the saver's statics outlive a fixture
+        if (c.win)
+            WinFight(game);
+        else
+            LoseFight(game);
+        EXPECT_EQ(PlayerPrefsController::bannerActivated, c.activated);
+        game::GameState::lastLevel = 0;
+    }
+}
+
+TEST(GameStates, StageBannerIsHiddenAtThePressAndBackAfterTheCleanup) {
+    for (bool inStage : {false, true}) {
+        SCOPED_TRACE(inStage ? "banner allowed in the stage" : "no banner in the stage");
+        GameSceneFixture game(5);
+        PlayerPrefsController::WriteBannerActivated();
+        auto* ads = game::AdsController::inst;
+        ads->ShowBanner();
+        ASSERT_TRUE(ads->bannerShown);
+        game::MyFirebaseRemoteConfig::show_banner_in_stage = inStage;
+        WinFight(game);
+        EXPECT_EQ(ads->bannerShown, inStage);
+        ASSERT_GT(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 0.0);
+        game::MenuGamover_Win_New::inst->OnButtonNext(0, 0);
+        ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+        EXPECT_TRUE(ads->bannerShown);
+        game::GameState::lastLevel = 0;
+    }
+}
+
+TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "league win" : "league loss");
+        GameSceneFixture game(8);
+        game::PVPscreenMenu::pvpBattleStarted = true;
+        if (win) {
+            WinFight(game);
+            ASSERT_GT(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 0.0);
+            game::MenuGamover_Win_New::inst->OnButtonNext(0, 0);
+            ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+        } else {
+            LoseFight(game);
+            ASSERT_GT(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 0.0);
+            game::MenuGamover::inst->OnRetryPressed();
+            ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+            game::ButtonRepair::inst->OnClick();
+            ASSERT_GT(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.0);
+        }
+        auto* menu = game::NewMainMenu::inst;
+        EXPECT_TRUE(menu->shown);
+        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_PVP::inst);
+        game::GSt_prepare::inst->ShowMainMenu();  // the league's flag was consumed
+        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_Missions::inst);
+        game::GameState::lastLevel = 0;
+    }
+}
+
+TEST(GameStates, WinningLevelFifteenSendsItsMilestoneBeforeTheLevelAdvances) {
+    GameSceneFixture game(15);
+    const size_t before = engine::Services::localAttribution()->Events().size();
+    WinFight(game);
+    const auto& events = engine::Services::localAttribution()->Events();
+    ASSERT_EQ(events.size(), before + 1);
+    EXPECT_EQ(events.back().token, "h2e8pv");
+    EXPECT_EQ(events.back().callbackParameters.front().second, "15");
+    EXPECT_EQ(PlayerPrefsController::level, 16);
 }
