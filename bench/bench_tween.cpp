@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/scene/World.h"
-#include "tests/support/CountingNew.h"
 #include "game/core/Easing.h"
 #include "game/core/TweenController.h"
 #include "game/core/TweenValue.h"
+#include "tests/support/CountingNew.h"
 
 static void BM_TweenValueStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

@@ -221,6 +221,34 @@ TEST_F(TweenTest, StartStateDelayWaitsBeforeTheFirstCycle) {
     }
 }
 
+TEST_F(TweenTest, StartStatePauseWaitsPausedUntilResumed) {
+    TweenValue t(1.0f, nullptr);
+    Record(t);
+    t.startState = State::PAUSE;
+    t.Start();
+    EXPECT_EQ(t.state, State::PAUSE);
+    EXPECT_EQ(t.lastState, State::PREPARE);
+    Frame(2);
+    EXPECT_EQ(calls, (Strings{"start"}));
+    t.Resume();
+    Frame();
+    EXPECT_EQ(calls, (Strings{"start", "prepared", "update"}));
+    EXPECT_EQ(values, (Floats{0.125f}));
+
+    // Unlike the other start states, a Break from onStart is kept.
+    calls.clear();
+    TweenValue broken(1.0f, nullptr);
+    Record(broken);
+    broken.startState = State::PAUSE;
+    broken.onStart = [&] {
+        calls.push_back("start");
+        broken.Break();
+    };
+    broken.Start();
+    EXPECT_EQ(calls, (Strings{"start", "break"}));
+    EXPECT_FALSE(broken.coroutineIsAlive());
+}
+
 TEST_F(TweenTest, BreakStopsAtTheNextStepUnlessRestartedFirst) {
     TweenValue t(1.0f, nullptr);
     Record(t);
