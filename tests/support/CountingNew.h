@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace countingnew {
-inline std::atomic<long> allocations{0};
-}
+#include "tests/support/AllocationCount.h"
 
 // Every plain form is replaced, so no block from a library allocator ever reaches our free().
 // Out of line, so the compiler never sees a new-expression's memory reach free().
@@ -44,4 +42,3 @@ void operator delete[](void* p, std::size_t) noexcept {
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
     operator delete(p);
 }
-
