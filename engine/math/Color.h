@@ -30,6 +30,8 @@ struct Color {
     std::string ToString() const;
 };
 
-inline constexpr Color operator*(float k, Color c) { return c * k; }
+inline constexpr Color operator*(float k, Color c) {
+    return c * k;
+}
 
 }  // namespace engine

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-std::string Vector2::ToString() const { return fmt::format("({:.2f}, {:.2f})", x, y); }
+std::string Vector2::ToString() const {
+    return fmt::format("({:.2f}, {:.2f})", x, y);
+}
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     const Vector3 d = target - current;
@@ -17,6 +21,8 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta) {
     return current + d / dist * maxDelta;
 }
 
-std::string Vector3::ToString() const { return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z); }
+std::string Vector3::ToString() const {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", x, y, z);
+}
 
 }  // namespace engine

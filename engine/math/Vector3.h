@@ -59,6 +59,8 @@ struct Vector3 {
     std::string ToString() const;
 };
 
-inline constexpr Vector3 operator*(float k, Vector3 v) { return v * k; }
+inline constexpr Vector3 operator*(float k, Vector3 v) {
+    return v * k;
+}
 
 }  // namespace engine

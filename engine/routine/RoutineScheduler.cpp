@@ -11,7 +11,9 @@ int RoutineScheduler::endOfFramePassNow = 0;
 // land exactly on the target (60 steps of 1/60 s reach 1 s).
 static constexpr double kTimeSlack = 1e-5;
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& t : tasks)
@@ -99,10 +101,17 @@ void RoutineScheduler::ResumeFramePhase() {
         if (t.finished || t.stopRequested || t.running || t.queuedFrame >= frame) continue;
         bool due = false;
         switch (t.wait) {
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::Seconds: due = now + kTimeSlack >= t.until; break;
-            case WaitKind::SecondsRealtime: due = real + kTimeSlack >= t.until; break;
-            default: break;
+            case WaitKind::NextFrame:
+                due = true;
+                break;
+            case WaitKind::Seconds:
+                due = now + kTimeSlack >= t.until;
+                break;
+            case WaitKind::SecondsRealtime:
+                due = real + kTimeSlack >= t.until;
+                break;
+            default:
+                break;
         }
         if (due) Resume(t);
     }

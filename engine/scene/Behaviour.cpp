@@ -18,18 +18,25 @@ void Behaviour::SetEnabled(bool value) {
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabledFlag && gameObject().activeInHierarchy(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return enabledFlag && gameObject().activeInHierarchy();
+}
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     if (!gameObject().activeInHierarchy() || IsDestroyPending()) {
-        Log::Warning("Routine couldn't be started because the game object '" + gameObject().name + "' is inactive!");
+        Log::Warning("Routine couldn't be started because the game object '" + gameObject().name +
+                     "' is inactive!");
         return {};
     }
     return gameObject().world().Routines().Start(this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { gameObject().world().Routines().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    gameObject().world().Routines().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { gameObject().world().Routines().StopAll(this); }
+void Behaviour::StopAllRoutines() {
+    gameObject().world().Routines().StopAll(this);
+}
 
 }  // namespace engine

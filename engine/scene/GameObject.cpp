@@ -14,7 +14,8 @@ GameObject::GameObject(World& world, std::string objectName) : ownerWorld(&world
 
 GameObject::~GameObject() {
     // Components go newest first; the Transform, created first, goes last.
-    while (!components.empty()) components.pop_back();
+    while (!components.empty())
+        components.pop_back();
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -25,8 +26,10 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::MarkDestroyPending() {
     destroyPending = true;
-    for (const auto& c : components) c->destroyPending = true;
-    for (Transform* child : transformComponent->children()) child->gameObject().MarkDestroyPending();
+    for (const auto& c : components)
+        c->destroyPending = true;
+    for (Transform* child : transformComponent->children())
+        child->gameObject().MarkDestroyPending();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

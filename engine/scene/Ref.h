@@ -18,8 +18,7 @@ public:
     }
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : ptr(o.Get()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : ptr(o.Get()) {
         if (ptr) life = o.Token();
     }
 

@@ -17,7 +17,8 @@ void ForEachBehaviourOf(GameObject& go, F&& f) {
     for (const auto& c : go.Components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) f(*b);
     const std::vector<Transform*> kids = go.transform().children();
-    for (Transform* child : kids) ForEachBehaviourOf(child->gameObject(), f);
+    for (Transform* child : kids)
+        ForEachBehaviourOf(child->gameObject(), f);
 }
 }  // namespace
 
@@ -109,7 +110,8 @@ void World::FlushDestroyed() {
                 if (o.get() == &c->gameObject()) found = true;
             if (!found) continue;
             auto& list = c->gameObject().components;
-            std::replace(behaviours.begin(), behaviours.end(), static_cast<Behaviour*>(dynamic_cast<Behaviour*>(c)),
+            std::replace(behaviours.begin(), behaviours.end(),
+                         static_cast<Behaviour*>(dynamic_cast<Behaviour*>(c)),
                          static_cast<Behaviour*>(nullptr));
             list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
                        list.end());
@@ -122,7 +124,8 @@ void World::DeleteObject(GameObject* go) {
     auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
     if (it == objects.end()) return;  // already deleted with its parent
     const std::vector<Transform*> kids = go->transform().children();
-    for (Transform* child : kids) DeleteObject(&child->gameObject());
+    for (Transform* child : kids)
+        DeleteObject(&child->gameObject());
     for (const auto& c : go->components)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
             std::replace(behaviours.begin(), behaviours.end(), b, static_cast<Behaviour*>(nullptr));

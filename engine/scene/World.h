@@ -73,7 +73,11 @@ private:
 };
 
 // Static-style conveniences that act on the current world.
-inline void Destroy(Object* object) { World::Current().Destroy(object); }
-inline void DontDestroyOnLoad(GameObject& object) { object.dontDestroyOnLoad = true; }
+inline void Destroy(Object* object) {
+    World::Current().Destroy(object);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+    object.dontDestroyOnLoad = true;
+}
 
 }  // namespace engine

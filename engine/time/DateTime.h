@@ -37,7 +37,9 @@ public:
     int DayOfYear() const;
     DateTime Date() const { return DateTime(tickCount - tickCount % TicksPerDay); }
 
-    DateTime AddSeconds(double s) const { return DateTime(tickCount + static_cast<int64_t>(s * TicksPerSecond)); }
+    DateTime AddSeconds(double s) const {
+        return DateTime(tickCount + static_cast<int64_t>(s * TicksPerSecond));
+    }
     DateTime AddMinutes(double m) const { return AddSeconds(m * 60.0); }
     DateTime AddHours(double h) const { return AddSeconds(h * 3600.0); }
     DateTime AddDays(double d) const { return AddSeconds(d * 86400.0); }

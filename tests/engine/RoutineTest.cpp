@@ -48,8 +48,8 @@ TEST(Routine, RunsToFirstWaitInsideStartThenOncePerFrame) {
     h.StartRoutine(h.Sequence());
     EXPECT_EQ(h.log, (std::vector<std::string>{"first"}));
     scene.StepFrames(3);
-    EXPECT_EQ(h.log, (std::vector<std::string>{"first", "frame 1", "inner start", "inner end", "after inner 2",
-                                               "end of frame 2"}));
+    EXPECT_EQ(h.log, (std::vector<std::string>{"first", "frame 1", "inner start", "inner end",
+                                               "after inner 2", "end of frame 2"}));
     EXPECT_EQ(scene.world.Routines().Count(), 0u);
 }
 

@@ -23,12 +23,14 @@ public:
 
     void Step(float delta = 1.0f / 60.0f) { world.Step(delta); }
     void StepFrames(int frames, float delta = 1.0f / 60.0f) {
-        for (int i = 0; i < frames; ++i) world.Step(delta);
+        for (int i = 0; i < frames; ++i)
+            world.Step(delta);
     }
     // Steps whole frames until at least `seconds` of real time have passed.
     void StepSeconds(float seconds, float delta = 1.0f / 60.0f) {
         const double end = engine::Time::RealtimeSinceStartupPrecise() + seconds - 1e-6;
-        while (engine::Time::RealtimeSinceStartupPrecise() < end) world.Step(delta);
+        while (engine::Time::RealtimeSinceStartupPrecise() < end)
+            world.Step(delta);
     }
 
     engine::World world;
