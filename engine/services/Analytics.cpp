@@ -1,10 +1,9 @@
 #include "engine/services/Analytics.h"
 
-#include <cstdio>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/platform/LineFile.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -21,11 +20,7 @@ void Analytics::LogEvent(std::string_view eventName) {
         return;
     }
     const nlohmann::json line = {{"event", eventName}, {"time", Time::TimeSinceStartPrecise()}};
-    const std::string text = line.dump() + "\n";
-    std::FILE* f = std::fopen(path.c_str(), "a");
-    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (f) ok = (std::fclose(f) == 0) && ok;
-    if (!ok && !reportedFailure) {
+    if (!LineFile::Append(path, line.dump()) && !reportedFailure) {
         reportedFailure = true;
         Log::Warning("Analytics events cannot be written to " + path);
     }

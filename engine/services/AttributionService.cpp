@@ -1,11 +1,11 @@
 #include "engine/services/AttributionService.h"
 
 #include <cctype>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/platform/LineFile.h"
 
 namespace engine {
 
@@ -39,12 +39,8 @@ void LocalAttributionService::TrackEvent(const AttributionEvent& e) {
     }
     events.push_back(e);
     if (folder.empty()) return;
-    std::ofstream out(folder + "/attribution.jsonl", std::ios::app);
-    if (!out) {
+    if (!LineFile::Append(folder + "/attribution.jsonl", ToJsonLine(e)))
         Log::Warning("Attribution log cannot be written in " + folder);
-        return;
-    }
-    out << ToJsonLine(e) << '\n';
 }
 
 }  // namespace engine
