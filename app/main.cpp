@@ -8,40 +8,11 @@
 #include <string>
 #include <vector>
 
-#include <filesystem>
-
+#include "content/DataFolderSetup.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/RemoteConfig.h"
-
-namespace {
-// The data folder holds the store, the remote-settings file and the event log. False (with
-// a message) when the folder or the store cannot be used.
-bool SetUpDataFolder(const std::string& dataDir, std::string remoteConfigFile, bool offline) {
-    std::string error;
-    if (!engine::DataFolder::Use(dataDir.empty() ? engine::DataFolder::DefaultPath() : dataDir, error)) {
-        std::fprintf(stderr, "velkaron: %s\n", error.c_str());
-        return false;
-    }
-    if (!engine::PlayerPrefs::Open(engine::DataFolder::File("prefs.db"))) {
-        std::fprintf(stderr, "velkaron: the preference store in %s cannot be used\n",
-                     engine::DataFolder::Path().c_str());
-        return false;
-    }
-    if (remoteConfigFile.empty()) {
-        const std::string local = engine::DataFolder::File("remote-config.json");
-        if (std::filesystem::exists(local)) remoteConfigFile = local;
-    }
-    engine::RemoteConfig::Configure(remoteConfigFile, offline);
-    engine::Analytics::Configure(engine::DataFolder::File("events.jsonl"));
-    return true;
-}
-}  // namespace
 
 namespace {
 
@@ -105,7 +76,7 @@ int main(int argc, char** argv) {
         }
         taps.push_back(*tap);
     }
-    if (!SetUpDataFolder(dataDir, remoteConfigFile, offline)) return 1;
+    if (!content::UseDataFolder(dataDir, remoteConfigFile, offline)) return 1;
 
     engine::World world;
     engine::Input::Install(world);

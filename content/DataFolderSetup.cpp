@@ -1,0 +1,36 @@
+#include "content/DataFolderSetup.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/services/Services.h"
+
+namespace content {
+
+bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, bool offline) {
+    std::string error;
+    if (!engine::DataFolder::Use(dataDir.empty() ? engine::DataFolder::DefaultPath() : dataDir, error)) {
+        std::fprintf(stderr, "velkaron: %s\n", error.c_str());
+        return false;
+    }
+    if (!engine::PlayerPrefs::Open(engine::DataFolder::File("prefs.db"))) {
+        std::fprintf(stderr, "velkaron: the preference store in %s cannot be used\n",
+                     engine::DataFolder::Path().c_str());
+        return false;
+    }
+    if (remoteConfigFile.empty()) {
+        const std::string local = engine::DataFolder::File("remote-config.json");
+        if (std::filesystem::exists(local)) remoteConfigFile = local;
+    }
+    engine::RemoteConfig::Configure(remoteConfigFile, offline);
+    engine::Analytics::Configure(engine::DataFolder::File("events.jsonl"));
+    if (engine::LocalAttributionService* attribution = engine::Services::localAttribution())
+        attribution->SetFolder(engine::DataFolder::Path());
+    return true;
+}
+
+}  // namespace content
