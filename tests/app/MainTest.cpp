@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
-
+#include "support/RunGame.h"
 #include "support/TempDir.h"
-
-namespace {
-int RunGame(const std::string& args) {
-    const int status = std::system((std::string(VELKARON_BINARY) + " " + args + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-}  // namespace
 
 TEST(Main, CreatesTheStoreInTheDataFolder) {
     TempDir dir;

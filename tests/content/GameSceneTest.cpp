@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -12,6 +10,7 @@
 #include "game/battle/GameManager.h"
 #include "game/ui/ButtonPlay.h"
 #include "support/GameSceneFixture.h"
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 using game::GameStateType;
@@ -36,20 +35,10 @@ TEST(GameScene, ATapBesideThePlayButtonDoesNothing) {
 
 TEST(GameScene, TheProgramReachesTheFightFromATap) {
     TempDir dir;
-    const std::string out = dir.File("out.txt");
-    const std::string cmd = std::string(VELKARON_BINARY) + " --data " + dir.File("d") +
-                            " --frames 300 --tap " + std::to_string(static_cast<int>(content::kPlayButtonX)) +
-                            "," + std::to_string(static_cast<int>(content::kPlayButtonY)) + "@0.5 >" + out +
-                            " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
     std::string log;
-    if (FILE* f = std::fopen(out.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            log.append(buf, n);
-        std::fclose(f);
-    }
+    const std::string tap = std::to_string(static_cast<int>(content::kPlayButtonX)) + "," +
+                            std::to_string(static_cast<int>(content::kPlayButtonY)) + "@0.5";
+    ASSERT_EQ(RunGame("--data " + dir.File("d") + " --frames 300 --tap " + tap, &log), 0);
     EXPECT_NE(log.find("game state: PREPARE"), std::string::npos);
     EXPECT_NE(log.find("game state: ACTIVE"), std::string::npos);
 }
