@@ -86,10 +86,6 @@ void InitOn(const engine::Ref<T>& ref, const char* call) {
 }
 }  // namespace
 
-GameManager::~GameManager() {
-    if (inst == this) inst = nullptr;
-}
-
 void GameManager::OnDestroy() {
     if (inst == this) inst = nullptr;
 }

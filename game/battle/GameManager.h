@@ -45,7 +45,6 @@ class UpgradeCardsController;
 
 class GameManager : public engine::Behaviour {
 public:
-    ~GameManager() override;
 
     void Awake() override;
     void Start() override;
