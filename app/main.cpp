@@ -30,7 +30,7 @@ std::optional<Tap> ParseTap(const std::string& text) {
     if (used != static_cast<int>(text.size())) return std::nullopt;
     if (!std::isfinite(tap.x) || !std::isfinite(tap.y) || !std::isfinite(tap.time) || tap.time < 0)
         return std::nullopt;
-    if (tap.x < 0 || tap.y < 0 || tap.x > engine::Screen::width() || tap.y > engine::Screen::height())
+    if (tap.x < 0 || tap.y < 0 || tap.x > engine::Screen::Width() || tap.y > engine::Screen::Height())
         return std::nullopt;
     return tap;
 }
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                 stderr,
                 "velkaron: malformed --tap '%s': expected X,Y@T with X in 0..%d, Y in 0..%d and T >= 0 "
                 "seconds\n",
-                text.c_str(), engine::Screen::width(), engine::Screen::height());
+                text.c_str(), engine::Screen::Width(), engine::Screen::Height());
             return 2;
         }
         taps.push_back(*tap);

@@ -28,7 +28,7 @@ bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, boo
     }
     engine::RemoteConfig::Configure(remoteConfigFile, offline);
     engine::Analytics::Configure(engine::DataFolder::File("events.jsonl"));
-    if (engine::LocalAttributionService* attribution = engine::Services::localAttribution())
+    if (engine::LocalAttributionService* attribution = engine::Services::GetLocalAttribution())
         attribution->SetFolder(engine::DataFolder::Path());
     return true;
 }

@@ -121,26 +121,27 @@ struct Gui {
 void BuildGui(World& world, game::GameManager& manager) {
     GameObject& gui = world.CreateObject("GUI");
     gui.AddComponent<engine::Canvas>();
-    Transform* root = &gui.transform();
+    Transform* root = &gui.GetTransform();
 
     GameObject& screen = world.CreateObject("Screen", root);
     FillParent(screen);
-    GameObject& listener = world.CreateObject("InputListener", &screen.transform());
+    GameObject& listener = world.CreateObject("InputListener", &screen.GetTransform());
     FillParent(listener);
     listener.AddComponent<engine::BoxCollider2D>();
     listener.AddComponent<game::InputListener>();
 
     auto& play = AddOn<game::ButtonPlay>(world, "ButtonPlay", root);
-    play.button = AddButton(world, "Button", &play.transform(), content::kPlayButtonY, {520.0f, 200.0f});
+    play.button = AddButton(world, "Button", &play.GetTransform(), content::kPlayButtonY, {520.0f, 200.0f});
     auto& repair = AddOn<game::ButtonRepair>(world, "ButtonRepair", root);
-    repair.button = AddButton(world, "Button", &repair.transform(), content::kPlayButtonY, {520.0f, 200.0f});
+    repair.button =
+        AddButton(world, "Button", &repair.GetTransform(), content::kPlayButtonY, {520.0f, 200.0f});
     manager.buttonPlay = play;
     manager.buttonRepair = repair;
 
     auto& menu = AddOn<game::NewMainMenu>(world, "NewMainMenu", root);
-    AddOn<game::MM_Btn_Missions>(world, "MM_Btn_Missions", &menu.transform());
-    AddOn<game::MM_Btn_PVP>(world, "MM_Btn_PVP", &menu.transform());
-    AddOn<game::MM_Btn_Inventory>(world, "MM_Btn_Inventory", &menu.transform());
+    AddOn<game::MM_Btn_Missions>(world, "MM_Btn_Missions", &menu.GetTransform());
+    AddOn<game::MM_Btn_PVP>(world, "MM_Btn_PVP", &menu.GetTransform());
+    AddOn<game::MM_Btn_Inventory>(world, "MM_Btn_Inventory", &menu.GetTransform());
     manager.newMainMenu = menu;
 
     manager.tipsOnFail = AddOn<game::TipsOnFail>(world, "TipsOnFail", root);
@@ -162,7 +163,7 @@ void BuildGui(World& world, game::GameManager& manager) {
     AddOn<game::Scope>(world, "Scope", root);
 
     auto& buttons = AddOn<game::ControlButtonsController>(world, "ControlButtons", root);
-    Transform* panel = &buttons.transform();
+    Transform* panel = &buttons.GetTransform();
     buttons.buttonAttackRight = AddOn<game::ControlButton>(world, "ButtonAttackRight", panel);
     buttons.buttonAttackLeft = AddOn<game::ControlButton>(world, "ButtonAttackLeft", panel);
     buttons.buttonBlock = AddOn<game::ControlButton>(world, "ButtonBlock", panel);
@@ -174,32 +175,32 @@ void BuildGui(World& world, game::GameManager& manager) {
 void BuildActivatedRoots(World& world, game::GameManager& manager) {
     GameObject& gameoverAds = world.CreateObject("MenuGameoverAds");
     gameoverAds.SetActive(false);
-    AddOn<game::MenuGamover>(world, "MenuGamover", &gameoverAds.transform());
-    AddOn<game::Menu_Gamover_Fail>(world, "Menu_Gamover_Fail", &gameoverAds.transform());
-    AddOn<game::MenuGamover_Win_New>(world, "MenuGamover_Win_New", &gameoverAds.transform());
+    AddOn<game::MenuGamover>(world, "MenuGamover", &gameoverAds.GetTransform());
+    AddOn<game::Menu_Gamover_Fail>(world, "Menu_Gamover_Fail", &gameoverAds.GetTransform());
+    AddOn<game::MenuGamover_Win_New>(world, "MenuGamover_Win_New", &gameoverAds.GetTransform());
     manager.go_menuGameoverAds = gameoverAds;
 
     GameObject& inventory = world.CreateObject("InventorySystem");
     inventory.SetActive(false);
-    manager.inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.transform());
-    AddOn<game::EquipItemScreen>(world, "EquipItemScreen", &inventory.transform());
-    AddOn<game::CustomizationMenu>(world, "CustomizationMenu", &inventory.transform());
+    manager.inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
+    AddOn<game::EquipItemScreen>(world, "EquipItemScreen", &inventory.GetTransform());
+    AddOn<game::CustomizationMenu>(world, "CustomizationMenu", &inventory.GetTransform());
     manager.go_inventorySystem = inventory;
 
     GameObject& lootBoxes = world.CreateObject("LootBoxesMenu");
     lootBoxes.SetActive(false);
     manager.lootBoxesMenuController =
-        AddOn<game::LootBoxesMenuController>(world, "LootBoxesMenuController", &lootBoxes.transform());
-    AddOn<game::LootBoxSM_buySimple>(world, "LootBoxSM_buySimple", &lootBoxes.transform());
-    AddOn<game::LootBoxSM_buyAdvanced>(world, "LootBoxSM_buyAdvanced", &lootBoxes.transform());
-    AddOn<game::LootBoxSM_buyUltra>(world, "LootBoxSM_buyUltra", &lootBoxes.transform());
+        AddOn<game::LootBoxesMenuController>(world, "LootBoxesMenuController", &lootBoxes.GetTransform());
+    AddOn<game::LootBoxSM_buySimple>(world, "LootBoxSM_buySimple", &lootBoxes.GetTransform());
+    AddOn<game::LootBoxSM_buyAdvanced>(world, "LootBoxSM_buyAdvanced", &lootBoxes.GetTransform());
+    AddOn<game::LootBoxSM_buyUltra>(world, "LootBoxSM_buyUltra", &lootBoxes.GetTransform());
     manager.go_lootBoxesMenu = lootBoxes;
 }
 
 // The arena: location, crowd, camera, the player robot and the enemy roster.
 void BuildArena(World& world, game::GameManager& manager) {
     GameObject& arena = world.CreateObject("Arena");
-    Transform* root = &arena.transform();
+    Transform* root = &arena.GetTransform();
     auto& backgrounds = arena.AddComponent<game::BackgroundController>();
     backgrounds.defaultBackground = AddOn<game::Background>(world, "Background_Earth_0", root);
     manager.backgroundController = backgrounds;
@@ -208,13 +209,14 @@ void BuildArena(World& world, game::GameManager& manager) {
     manager.mainCamera = AddOn<game::MainCamera>(world, "MainCamera", root);
 
     auto& player = AddOn<game::PlayerController>(world, "Player", root);
-    player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.transform());
+    player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
     manager.playerController = player;
-    manager.observableParent = AddOn<game::ObservableParent>(world, "ObservableParent", &player.transform());
+    manager.observableParent =
+        AddOn<game::ObservableParent>(world, "ObservableParent", &player.GetTransform());
     AddOn<game::PlayerWinPosDouble>(world, "PlayerWinPosDouble", root);
 
     auto& enemies = AddOn<game::EnemyController>(world, "Enemies", root);
-    auto& first = AddOn<game::Enemy>(world, "Enemy_0", &enemies.transform());
+    auto& first = AddOn<game::Enemy>(world, "Enemy_0", &enemies.GetTransform());
     first.id = 0;
     first.healthTotal = 1.0f;
     first.levelCompleteDelay = 1.0f;
@@ -229,7 +231,7 @@ void BuildArena(World& world, game::GameManager& manager) {
 // Meta screens and the shop side, beside the arena.
 void BuildMeta(World& world, game::GameManager& manager) {
     GameObject& meta = world.CreateObject("Meta");
-    Transform* root = &meta.transform();
+    Transform* root = &meta.GetTransform();
     manager.patrolScreen = AddOn<game::PatrolScreen>(world, "PatrolScreen", root);
     manager.planetsMenu = AddOn<game::PlanetsMenu>(world, "PlanetsMenu", root);
     AddOn<game::PlanetsSceneController>(world, "PlanetsScene", root);

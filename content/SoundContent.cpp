@@ -16,7 +16,7 @@ using engine::AudioSource;
 
 AudioSource& AddSource(engine::World& world, engine::GameObject& parent, const std::string& name,
                        float volume, bool loop = false, engine::AudioClipRef clip = nullptr) {
-    engine::GameObject& object = world.CreateObject(name, &parent.transform());
+    engine::GameObject& object = world.CreateObject(name, &parent.GetTransform());
     auto& source = object.AddComponent<AudioSource>();
     source.volume = volume;
     source.loop = loop;
@@ -108,7 +108,7 @@ engine::GameObject& BuildSoundPlayer(engine::World& world) {
         AddSource(world, root, "TickTack", 0.7f, true, AudioClip::Create("tick_tack", 1.0f));
     player.electrumSource =
         AddSource(world, root, "Electrum", 0.45f, true, AudioClip::Create("electrum_hum", 2.0f));
-    player.electrumSource->gameObject().SetActive(false);
+    player.electrumSource->GetGameObject().SetActive(false);
     // The loops follow the sound setting's mute as well.
     player.audioSourcesOther = {player.tickTackSource, player.electrumSource};
 

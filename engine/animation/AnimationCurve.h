@@ -26,8 +26,8 @@ public:
 
     float Evaluate(float time) const;
     void AddKey(Keyframe key);  // kept sorted by time
-    const std::vector<Keyframe>& keys() const { return keyList; }
-    int length() const { return static_cast<int>(keyList.size()); }
+    const std::vector<Keyframe>& Keys() const { return keyList; }
+    int Length() const { return static_cast<int>(keyList.size()); }
 
 private:
     std::vector<Keyframe> keyList;

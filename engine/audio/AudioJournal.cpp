@@ -12,7 +12,7 @@ void AudioJournal::Record(const AudioEvent& e) {
 int AudioJournal::CountPlays(std::string_view clipName) {
     int n = 0;
     for (const AudioEvent& e : events)
-        if ((e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot) && e.clipName() == clipName)
+        if ((e.kind == AudioEventKind::Play || e.kind == AudioEventKind::OneShot) && e.ClipName() == clipName)
             ++n;
     return n;
 }

@@ -24,8 +24,8 @@ struct AudioEvent {
     bool loop = false;
     float time = 0.0f;  // scaled game time
 
-    std::string_view clipName() const { return clip ? std::string_view(clip->name) : std::string_view(); }
-    bool oneShot() const { return kind == AudioEventKind::OneShot; }
+    std::string_view ClipName() const { return clip ? std::string_view(clip->name) : std::string_view(); }
+    bool OneShot() const { return kind == AudioEventKind::OneShot; }
 };
 
 class AudioJournal {

@@ -4,9 +4,9 @@ namespace engine {
 
 class AudioListener {
 public:
-    static float volume() { return listenerVolume; }
+    static float Volume() { return listenerVolume; }
     static void SetVolume(float v) { listenerVolume = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
-    static bool pause() { return paused; }
+    static bool Pause() { return paused; }
     static void SetPause(bool p) { paused = p; }
 
 private:

@@ -38,7 +38,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Play() {
-    if (!isActiveAndEnabled()) {
+    if (!IsActiveAndEnabled()) {
         Log::Warning("Can not play a disabled audio source");
         return;
     }
@@ -55,7 +55,7 @@ void AudioSource::PlayOneShot(const AudioClipRef& oneShotClip, float volumeScale
         Log::Warning("PlayOneShot was called with a null audio clip");
         return;
     }
-    if (!isActiveAndEnabled()) {
+    if (!IsActiveAndEnabled()) {
         Log::Warning("Can not play a disabled audio source");
         return;
     }
@@ -86,14 +86,14 @@ void AudioSource::Stop() {
     if (was) Record(AudioEventKind::Stop, clip, 1.0f);
 }
 
-float AudioSource::time() const {
+float AudioSource::PlaybackTime() const {
     if (!mainPlaying || !clip) return 0.0f;
     double t = mainElapsed + (mainPaused ? 0.0 : Now() - mainStart);
     if (loop && clip->length > 0.0f) t = std::fmod(t, static_cast<double>(clip->length));
     return static_cast<float>(std::min(t, static_cast<double>(clip->length)));
 }
 
-bool AudioSource::isPlaying() const {
+bool AudioSource::IsPlaying() const {
     const double now = Now();
     if (oneShotsEnd > now) return true;
     if (!mainPlaying || mainPaused || !clip) return false;

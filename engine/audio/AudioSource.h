@@ -21,9 +21,9 @@ public:
     void PlayOneShot(const AudioClipRef& oneShotClip, float volumeScale = 1.0f);
 
     // The main clip, or the longest one-shot still sounding.
-    bool isPlaying() const;
+    bool IsPlaying() const;
     // Seconds into the main clip.
-    float time() const;
+    float PlaybackTime() const;
 
     AudioClipRef clip;
     float volume = 1.0f;

@@ -63,11 +63,11 @@ enum class KeyCode {
 class Input {
 public:
     // Touch state of the current frame.
-    static int touchCount() { return static_cast<int>(touches.size()); }
+    static int TouchCount() { return static_cast<int>(touches.size()); }
     static const Touch& GetTouch(int index) { return touches.at(static_cast<size_t>(index)); }
     static const std::vector<Touch>& Touches() { return touches; }
 
-    static Vector3 mousePosition() { return {mousePos.x, mousePos.y, 0.0f}; }
+    static Vector3 MousePosition() { return {mousePos.x, mousePos.y, 0.0f}; }
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
@@ -89,7 +89,7 @@ public:
     static void InjectKey(KeyCode key, bool down, double atTime = 0.0);
     static bool HasPendingEvents() { return !queue.empty(); }
     // The finger that drives the mouse, or -1 when no finger is down.
-    static int primaryFingerId() { return primaryFinger; }
+    static int PrimaryFingerId() { return primaryFinger; }
 
     // Makes `world`'s input phase run this class's frame update (and the listeners below).
     static void Install(World& world);

@@ -5,9 +5,9 @@ namespace engine {
 
 class Screen {
 public:
-    static int width() { return screenWidth; }
-    static int height() { return screenHeight; }
-    static float dpi() { return screenDpi; }
+    static int Width() { return screenWidth; }
+    static int Height() { return screenHeight; }
+    static float Dpi() { return screenDpi; }
     static void SetResolution(int w, int h) {
         screenWidth = w > 0 ? w : 1;
         screenHeight = h > 0 ? h : 1;

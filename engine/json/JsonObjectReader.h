@@ -1,7 +1,7 @@
 #pragma once
 // Reads the fields of a record from the text of a JSON object. A field absent from the text
 // keeps the record's value; text that is not a JSON object, or a field of the wrong kind,
-// makes ok() false. Callers read into a copy and keep it only when ok(), so malformed text
+// makes Ok() false. Callers read into a copy and keep it only when Ok(), so malformed text
 // changes nothing.
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ public:
     // Parses at once; a failure logs one line naming `what` (the record or key read).
     JsonObjectReader(std::string_view text, std::string_view what);
 
-    bool ok() const { return valid; }
+    bool Ok() const { return valid; }
     void Read(const char* name, int& field);
     void Read(const char* name, int64_t& field);
     void Read(const char* name, float& field);

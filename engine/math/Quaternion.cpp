@@ -16,9 +16,9 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::Euler(Vector3 d) {
     // Z first, then X, then Y: q = qy * qx * qz.
-    const Quaternion qx = AngleAxis(d.x, Vector3::right());
-    const Quaternion qy = AngleAxis(d.y, Vector3::up());
-    const Quaternion qz = AngleAxis(d.z, Vector3::forward());
+    const Quaternion qx = AngleAxis(d.x, Vector3::Right());
+    const Quaternion qy = AngleAxis(d.y, Vector3::Up());
+    const Quaternion qz = AngleAxis(d.z, Vector3::Forward());
     return qy * qx * qz;
 }
 
@@ -82,9 +82,9 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     const Vector3 f = forward.Normalized();
-    if (f.SqrMagnitude() == 0.0f) return identity();
+    if (f.SqrMagnitude() == 0.0f) return Identity();
     Vector3 r = Vector3::Cross(up, f).Normalized();
-    if (r.SqrMagnitude() == 0.0f) r = Vector3::right();
+    if (r.SqrMagnitude() == 0.0f) r = Vector3::Right();
     const Vector3 u = Vector3::Cross(f, r);
     // Matrix columns r, u, f to quaternion.
     const float m00 = r.x, m01 = u.x, m02 = f.x;

@@ -9,13 +9,13 @@ struct Quaternion {
     constexpr Quaternion() = default;
     constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
-    static constexpr Quaternion identity() { return {}; }
+    static constexpr Quaternion Identity() { return {}; }
     static Quaternion Euler(Vector3 degrees);
     static Quaternion Euler(float x, float y, float z) { return Euler({x, y, z}); }
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
-    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
+    static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
     static float Angle(Quaternion a, Quaternion b);
 
     // Euler angles in degrees, each in [0, 360).

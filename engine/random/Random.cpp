@@ -26,13 +26,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(r % span));
 }
 
-float Random::value() {
+float Random::Value() {
     // 24 bits spread over [0, 1] with both ends reachable.
     return static_cast<float>(Generator()() >> 8) / static_cast<float>((1u << 24) - 1);
 }
 
 float Random::Range(float a, float b) {
-    const float t = value();
+    const float t = Value();
     return a + (b - a) * t;
 }
 

@@ -13,7 +13,7 @@ public:
     // Float in [a, b], both ends included; the order of a and b does not matter.
     static float Range(float a, float b);
     // Float in [0, 1].
-    static float value();
+    static float Value();
 };
 
 }  // namespace engine

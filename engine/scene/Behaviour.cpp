@@ -9,34 +9,34 @@ namespace engine {
 void Behaviour::SetEnabled(bool value) {
     if (enabledFlag == value) return;
     enabledFlag = value;
-    if (!gameObject().activeInHierarchy() || IsDestroyPending()) return;
+    if (!GetGameObject().ActiveInHierarchy() || IsDestroyPending()) return;
     if (value) {
-        gameObject().ActivateBehaviour(*this);
+        GetGameObject().ActivateBehaviour(*this);
     } else if (enableNotified) {
         enableNotified = false;
         OnDisable();
     }
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabledFlag && gameObject().activeInHierarchy();
+bool Behaviour::IsActiveAndEnabled() const {
+    return enabledFlag && GetGameObject().ActiveInHierarchy();
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!gameObject().activeInHierarchy() || IsDestroyPending()) {
-        Log::Warning("Routine couldn't be started because the game object '" + gameObject().name +
+    if (!GetGameObject().ActiveInHierarchy() || IsDestroyPending()) {
+        Log::Warning("Routine couldn't be started because the game object '" + GetGameObject().name +
                      "' is inactive!");
         return {};
     }
-    return gameObject().world().Routines().Start(this, std::move(routine));
+    return GetGameObject().GetWorld().Routines().Start(this, std::move(routine));
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
-    gameObject().world().Routines().Stop(handle);
+    GetGameObject().GetWorld().Routines().Stop(handle);
 }
 
 void Behaviour::StopAllRoutines() {
-    gameObject().world().Routines().StopAll(this);
+    GetGameObject().GetWorld().Routines().StopAll(this);
 }
 
 }  // namespace engine

@@ -19,9 +19,9 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-    bool enabled() const { return enabledFlag; }
+    bool Enabled() const { return enabledFlag; }
     void SetEnabled(bool value);
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
 
     // Runs the routine to its first wait inside this call. Refused (logged) while the
     // host object is inactive, as engines do.

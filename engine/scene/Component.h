@@ -11,8 +11,8 @@ class Transform;
 
 class Component : public Object {
 public:
-    GameObject& gameObject() const { return *owner; }
-    Transform& transform() const;
+    GameObject& GetGameObject() const { return *owner; }
+    Transform& GetTransform() const;
 
     template <class T>
     T* GetComponent() const;

@@ -18,9 +18,9 @@ GameObject::~GameObject() {
         components.pop_back();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transformComponent; t; t = t->parent())
-        if (!t->gameObject().active) return false;
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = transformComponent; t; t = t->Parent())
+        if (!t->GetGameObject().active) return false;
     return true;
 }
 
@@ -28,8 +28,8 @@ void GameObject::MarkDestroyPending() {
     destroyPending = true;
     for (const auto& c : components)
         c->destroyPending = true;
-    for (Transform* child : transformComponent->children())
-        child->gameObject().MarkDestroyPending();
+    for (Transform* child : transformComponent->Children())
+        child->GetGameObject().MarkDestroyPending();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -39,7 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) return;
     ownerWorld->RegisterBehaviour(b);
-    if (activeInHierarchy()) ActivateBehaviour(*b);
+    if (ActiveInHierarchy()) ActivateBehaviour(*b);
 }
 
 void GameObject::ActivateBehaviour(Behaviour& b) {
@@ -47,7 +47,7 @@ void GameObject::ActivateBehaviour(Behaviour& b) {
         b.awoken = true;
         b.Awake();
         // Awake may have deactivated the object or disabled the behaviour.
-        if (!activeInHierarchy() || b.IsDestroyPending()) return;
+        if (!ActiveInHierarchy() || b.IsDestroyPending()) return;
     }
     if (b.enabledFlag && !b.enableNotified) {
         b.enableNotified = true;
@@ -65,9 +65,9 @@ void GameObject::DeactivateBehaviour(Behaviour& b) {
 
 void GameObject::SetActive(bool value) {
     if (active == value) return;
-    const bool before = activeInHierarchy();
+    const bool before = ActiveInHierarchy();
     active = value;
-    const bool after = activeInHierarchy();
+    const bool after = ActiveInHierarchy();
     if (before != after) PropagateActivation(after);
 }
 
@@ -76,17 +76,17 @@ void GameObject::PropagateActivation(bool nowActive) {
     if (nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(components[i].get()); b && !b->IsDestroyPending()) {
-                if (!activeInHierarchy()) return;
+                if (!ActiveInHierarchy()) return;
                 ActivateBehaviour(*b);
             }
     } else {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) DeactivateBehaviour(*b);
     }
-    const std::vector<Transform*> kids = transformComponent->children();
+    const std::vector<Transform*> kids = transformComponent->Children();
     for (Transform* child : kids) {
-        GameObject& go = child->gameObject();
-        if (go.active && go.activeInHierarchy() == nowActive) go.PropagateActivation(nowActive);
+        GameObject& go = child->GetGameObject();
+        if (go.active && go.ActiveInHierarchy() == nowActive) go.PropagateActivation(nowActive);
     }
 }
 

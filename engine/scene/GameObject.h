@@ -19,12 +19,12 @@ public:
     GameObject(World& world, std::string objectName);
     ~GameObject() override;
 
-    Transform& transform() { return *transformComponent; }
-    const Transform& transform() const { return *transformComponent; }
-    World& world() const { return *ownerWorld; }
+    Transform& GetTransform() { return *transformComponent; }
+    const Transform& GetTransform() const { return *transformComponent; }
+    World& GetWorld() const { return *ownerWorld; }
 
-    bool activeSelf() const { return active; }
-    bool activeInHierarchy() const;
+    bool ActiveSelf() const { return active; }
+    bool ActiveInHierarchy() const;
     void SetActive(bool value);
 
     template <class T, class... Args>
@@ -45,20 +45,20 @@ public:
 
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
-        for (Transform* child : transformComponent->children())
-            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        for (Transform* child : transformComponent->Children())
+            if (auto* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
 
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return;
+        if (!includeInactive && !ActiveInHierarchy()) return;
         for (const auto& c : components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* child : transformComponent->children())
-            child->gameObject().GetComponentsInChildren(out, includeInactive);
+        for (Transform* child : transformComponent->Children())
+            child->GetGameObject().GetComponentsInChildren(out, includeInactive);
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return owner->transform();
+Transform& Component::GetTransform() const {
+    return owner->GetTransform();
 }
 
 Transform::~Transform() {
@@ -24,7 +24,7 @@ void Transform::Detach() {
 
 Transform* Transform::Find(const std::string& childName) const {
     for (Transform* c : childList)
-        if (c->gameObject().name == childName) return c;
+        if (c->GetGameObject().name == childName) return c;
     return nullptr;
 }
 
@@ -32,21 +32,21 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform) return;
     for (Transform* p = newParent; p; p = p->parentTransform)
         if (p == this) return;  // would make a cycle
-    const Vector3 wp = position();
-    const Quaternion wr = rotation();
-    const Vector3 ws = lossyScale();
-    const bool wasActive = gameObject().activeInHierarchy();
+    const Vector3 wp = Position();
+    const Quaternion wr = Rotation();
+    const Vector3 ws = LossyScale();
+    const bool wasActive = GetGameObject().ActiveInHierarchy();
     Detach();
     parentTransform = newParent;
     if (newParent) newParent->childList.push_back(this);
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
-        const Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
+        const Vector3 ps = newParent ? newParent->LossyScale() : Vector3::One();
         localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                       ps.z != 0 ? ws.z / ps.z : ws.z};
     }
-    if (wasActive != gameObject().activeInHierarchy()) gameObject().PropagateActivation(!wasActive);
+    if (wasActive != GetGameObject().ActiveInHierarchy()) GetGameObject().PropagateActivation(!wasActive);
 }
 
 int Transform::GetSiblingIndex() const {
@@ -70,7 +70,7 @@ void Transform::SetAsFirstSibling() {
     SetSiblingIndex(0);
 }
 
-Vector3 Transform::position() const {
+Vector3 Transform::Position() const {
     return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
 }
 
@@ -78,16 +78,16 @@ void Transform::SetPosition(Vector3 p) {
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
 }
 
-Quaternion Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRotation : localRotation;
+Quaternion Transform::Rotation() const {
+    return parentTransform ? parentTransform->Rotation() * localRotation : localRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
-    localRotation = parentTransform ? Quaternion::Inverse(parentTransform->rotation()) * q : q;
+    localRotation = parentTransform ? Quaternion::Inverse(parentTransform->Rotation()) * q : q;
 }
 
-Vector3 Transform::lossyScale() const {
-    const Vector3 ps = parentTransform ? parentTransform->lossyScale() : Vector3::one();
+Vector3 Transform::LossyScale() const {
+    const Vector3 ps = parentTransform ? parentTransform->LossyScale() : Vector3::One();
     return Vector3::Scale(ps, localScale);
 }
 
@@ -104,16 +104,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
-    const Vector3 dir = worldTarget - position();
+    const Vector3 dir = worldTarget - Position();
     if (dir.SqrMagnitude() == 0.0f) return;
     SetRotation(Quaternion::LookRotation(dir, worldUp));
 }
 
 void Transform::Translate(Vector3 d, Space space) {
     if (space == Space::Self)
-        SetPosition(position() + rotation() * d);
+        SetPosition(Position() + Rotation() * d);
     else
-        SetPosition(position() + d);
+        SetPosition(Position() + d);
 }
 
 void Transform::Rotate(Vector3 eulers, Space space) {
@@ -121,7 +121,7 @@ void Transform::Rotate(Vector3 eulers, Space space) {
     if (space == Space::Self)
         localRotation = localRotation * q;
     else
-        SetRotation(q * rotation());
+        SetRotation(q * Rotation());
 }
 
 }  // namespace engine

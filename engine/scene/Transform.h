@@ -15,9 +15,9 @@ class Transform : public Component {
 public:
     ~Transform() override;
 
-    Transform* parent() const { return parentTransform; }
-    const std::vector<Transform*>& children() const { return childList; }
-    int childCount() const { return static_cast<int>(childList.size()); }
+    Transform* Parent() const { return parentTransform; }
+    const std::vector<Transform*>& Children() const { return childList; }
+    int ChildCount() const { return static_cast<int>(childList.size()); }
     Transform* GetChild(int i) const { return childList.at(static_cast<size_t>(i)); }
     Transform* Find(const std::string& childName) const;
     // worldPositionStays keeps the world pose, as engines do by default.
@@ -27,29 +27,29 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
 
-    Vector3 position() const;
+    Vector3 Position() const;
     void SetPosition(Vector3 p);
-    Quaternion rotation() const;
+    Quaternion Rotation() const;
     void SetRotation(Quaternion q);
-    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 localEulerAngles() const { return localRotation.EulerAngles(); }
+    Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
-    Vector3 lossyScale() const;
+    Vector3 LossyScale() const;
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
-    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
-    Vector3 forward() const { return rotation() * Vector3::forward(); }
-    Vector3 up() const { return rotation() * Vector3::up(); }
-    Vector3 right() const { return rotation() * Vector3::right(); }
-    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+    Vector3 Up() const { return Rotation() * Vector3::Up(); }
+    Vector3 Right() const { return Rotation() * Vector3::Right(); }
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::Up());
     void Translate(Vector3 d, Space space = Space::Self);
     void Rotate(Vector3 eulers, Space space = Space::Self);
 
     Vector3 localPosition;
     Quaternion localRotation;
-    Vector3 localScale = Vector3::one();
+    Vector3 localScale = Vector3::One();
 
 private:
     friend class GameObject;

@@ -16,9 +16,9 @@ template <class F>
 void ForEachBehaviourOf(GameObject& go, F&& f) {
     for (const auto& c : go.Components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) f(*b);
-    const std::vector<Transform*> kids = go.transform().children();
+    const std::vector<Transform*> kids = go.GetTransform().Children();
     for (Transform* child : kids)
-        ForEachBehaviourOf(child->gameObject(), f);
+        ForEachBehaviourOf(child->GetGameObject(), f);
 }
 }  // namespace
 
@@ -30,12 +30,12 @@ World::World() : previous(current) {
 World::~World() {
     // Everything goes as at the end of a frame, so OnDestroy hooks clear their singletons.
     for (const auto& o : objects)
-        if (!o->transform().parent()) Destroy(o.get());
+        if (!o->GetTransform().Parent()) Destroy(o.get());
     FlushDestroyed();
     scheduler.Clear();
     for (const auto& o : objects) {
-        o->transform().childList.clear();
-        o->transform().parentTransform = nullptr;
+        o->GetTransform().childList.clear();
+        o->GetTransform().parentTransform = nullptr;
     }
     objects.clear();
     if (current == this) current = previous;
@@ -49,13 +49,13 @@ World& World::Current() {
 GameObject& World::CreateObject(std::string objectName, Transform* parent) {
     objects.push_back(std::make_unique<GameObject>(*this, std::move(objectName)));
     GameObject& go = *objects.back();
-    if (parent) go.transform().SetParent(parent, false);
+    if (parent) go.GetTransform().SetParent(parent, false);
     return go;
 }
 
 GameObject* World::Find(const std::string& objectName) const {
     for (const auto& o : objects)
-        if (o->name == objectName && !o->IsDestroyPending() && o->activeInHierarchy()) return o.get();
+        if (o->name == objectName && !o->IsDestroyPending() && o->ActiveInHierarchy()) return o.get();
     return nullptr;
 }
 
@@ -77,7 +77,7 @@ void World::DestroyImmediate(Object* object) {
 
 void World::LoadScene() {
     for (const auto& o : objects)
-        if (!o->transform().parent() && !o->dontDestroyOnLoad) Destroy(o.get());
+        if (!o->GetTransform().Parent() && !o->dontDestroyOnLoad) Destroy(o.get());
     FlushDestroyed();
 }
 
@@ -86,14 +86,14 @@ void World::FlushDestroyed() {
     for (size_t i = 0; i < destroyQueue.size(); ++i) {
         Object* obj = destroyQueue[i];
         if (auto* go = dynamic_cast<GameObject*>(obj)) {
-            if (go->activeInHierarchy())
+            if (go->ActiveInHierarchy())
                 ForEachBehaviourOf(*go, [&](Behaviour& b) { go->DeactivateBehaviour(b); });
             ForEachBehaviourOf(*go, [&](Behaviour& b) {
                 scheduler.StopAll(&b);
                 if (b.awoken) b.OnDestroy();
             });
         } else if (auto* b = dynamic_cast<Behaviour*>(obj)) {
-            b->gameObject().DeactivateBehaviour(*b);
+            b->GetGameObject().DeactivateBehaviour(*b);
             if (b->awoken) b->OnDestroy();
         }
     }
@@ -107,9 +107,9 @@ void World::FlushDestroyed() {
             // The owner may already be gone with an object destroyed in the same queue.
             bool found = false;
             for (const auto& o : objects)
-                if (o.get() == &c->gameObject()) found = true;
+                if (o.get() == &c->GetGameObject()) found = true;
             if (!found) continue;
-            auto& list = c->gameObject().components;
+            auto& list = c->GetGameObject().components;
             std::replace(behaviours.begin(), behaviours.end(),
                          static_cast<Behaviour*>(dynamic_cast<Behaviour*>(c)),
                          static_cast<Behaviour*>(nullptr));
@@ -123,13 +123,13 @@ void World::FlushDestroyed() {
 void World::DeleteObject(GameObject* go) {
     auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
     if (it == objects.end()) return;  // already deleted with its parent
-    const std::vector<Transform*> kids = go->transform().children();
+    const std::vector<Transform*> kids = go->GetTransform().Children();
     for (Transform* child : kids)
-        DeleteObject(&child->gameObject());
+        DeleteObject(&child->GetGameObject());
     for (const auto& c : go->components)
         if (auto* b = dynamic_cast<Behaviour*>(c.get()))
             std::replace(behaviours.begin(), behaviours.end(), b, static_cast<Behaviour*>(nullptr));
-    go->transform().Detach();
+    go->GetTransform().Detach();
     it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
     objects.erase(it);
 }

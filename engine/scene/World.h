@@ -39,7 +39,7 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Behaviour* b : behaviours) {
             if (!b || b->IsDestroyPending()) continue;
-            if (!includeInactive && !b->gameObject().activeInHierarchy()) continue;
+            if (!includeInactive && !b->GetGameObject().ActiveInHierarchy()) continue;
             if (auto* t = dynamic_cast<T*>(b)) return t;
         }
         return nullptr;

@@ -22,22 +22,22 @@ Slot<ProgressionService, LocalProgressionService> progressionSlot;
 Slot<NotificationService, LocalNotificationService> notificationSlot;
 }  // namespace
 
-Vibrator& Services::vibrator() {
+Vibrator& Services::GetVibrator() {
     return vibratorSlot.Get();
 }
-AttributionService& Services::attribution() {
+AttributionService& Services::GetAttribution() {
     return attributionSlot.Get();
 }
-AdvertService& Services::adverts() {
+AdvertService& Services::GetAdverts() {
     return advertSlot.Get();
 }
-StoreService& Services::store() {
+StoreService& Services::GetStore() {
     return storeSlot.Get();
 }
-ProgressionService& Services::progression() {
+ProgressionService& Services::GetProgression() {
     return progressionSlot.Get();
 }
-NotificationService& Services::notifications() {
+NotificationService& Services::GetNotifications() {
     return notificationSlot.Get();
 }
 
@@ -60,22 +60,22 @@ void Services::SetNotifications(std::shared_ptr<NotificationService> s) {
     notificationSlot.Set(std::move(s));
 }
 
-LocalVibrator* Services::localVibrator() {
+LocalVibrator* Services::GetLocalVibrator() {
     return vibratorSlot.GetLocal();
 }
-LocalAttributionService* Services::localAttribution() {
+LocalAttributionService* Services::GetLocalAttribution() {
     return attributionSlot.GetLocal();
 }
-LocalAdvertService* Services::localAdverts() {
+LocalAdvertService* Services::GetLocalAdverts() {
     return advertSlot.GetLocal();
 }
-LocalStoreService* Services::localStore() {
+LocalStoreService* Services::GetLocalStore() {
     return storeSlot.GetLocal();
 }
-LocalProgressionService* Services::localProgression() {
+LocalProgressionService* Services::GetLocalProgression() {
     return progressionSlot.GetLocal();
 }
-LocalNotificationService* Services::localNotifications() {
+LocalNotificationService* Services::GetLocalNotifications() {
     return notificationSlot.GetLocal();
 }
 

@@ -14,12 +14,12 @@ namespace engine {
 
 class Services {
 public:
-    static Vibrator& vibrator();
-    static AttributionService& attribution();
-    static AdvertService& adverts();
-    static StoreService& store();
-    static ProgressionService& progression();
-    static NotificationService& notifications();
+    static Vibrator& GetVibrator();
+    static AttributionService& GetAttribution();
+    static AdvertService& GetAdverts();
+    static StoreService& GetStore();
+    static ProgressionService& GetProgression();
+    static NotificationService& GetNotifications();
 
     // None restores a fresh local stand-in.
     static void SetVibrator(std::shared_ptr<Vibrator> s);
@@ -30,12 +30,12 @@ public:
     static void SetNotifications(std::shared_ptr<NotificationService> s);
 
     // The local stand-ins when they are the ones in use, else none.
-    static LocalVibrator* localVibrator();
-    static LocalAttributionService* localAttribution();
-    static LocalAdvertService* localAdverts();
-    static LocalStoreService* localStore();
-    static LocalProgressionService* localProgression();
-    static LocalNotificationService* localNotifications();
+    static LocalVibrator* GetLocalVibrator();
+    static LocalAttributionService* GetLocalAttribution();
+    static LocalAdvertService* GetLocalAdverts();
+    static LocalStoreService* GetLocalStore();
+    static LocalProgressionService* GetLocalProgression();
+    static LocalNotificationService* GetLocalNotifications();
 };
 
 }  // namespace engine

@@ -8,9 +8,9 @@
 namespace engine {
 
 Rect BoxCollider2D::GetScreenRect() const {
-    Vector2 centre(transform().position().x, transform().position().y);
+    Vector2 centre(GetTransform().Position().x, GetTransform().Position().y);
     Vector2 scale(1.0f, 1.0f);
-    if (auto* rt = gameObject().GetComponent<RectTransform>()) {
+    if (auto* rt = GetGameObject().GetComponent<RectTransform>()) {
         centre = rt->PivotScreenPosition();
         scale = rt->ScreenScale();
     }

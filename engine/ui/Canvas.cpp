@@ -11,7 +11,7 @@
 namespace engine {
 
 void Canvas::Awake() {
-    if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    if (!GetGameObject().GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
     EventSystem::Install();
 }
 
@@ -24,8 +24,8 @@ void Canvas::OnDisable() {
     std::erase(enabledCanvases, this);
 }
 
-float Canvas::scaleFactor() const {
-    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+float Canvas::ScaleFactor() const {
+    const float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float lw = std::log2(sw / referenceResolution.x), lh = std::log2(sh / referenceResolution.y);
@@ -33,20 +33,20 @@ float Canvas::scaleFactor() const {
 }
 
 Vector2 Canvas::size() const {
-    const float k = scaleFactor();
-    return {static_cast<float>(Screen::width()) / k, static_cast<float>(Screen::height()) / k};
+    const float k = ScaleFactor();
+    return {static_cast<float>(Screen::Width()) / k, static_cast<float>(Screen::Height()) / k};
 }
 
-bool Canvas::isRootCanvas() const {
-    for (Transform* t = transform().parent(); t; t = t->parent())
-        if (t->gameObject().GetComponent<Canvas>()) return false;
+bool Canvas::IsRootCanvas() const {
+    for (Transform* t = GetTransform().Parent(); t; t = t->Parent())
+        if (t->GetGameObject().GetComponent<Canvas>()) return false;
     return true;
 }
 
 const std::vector<Canvas*>& Canvas::RootCanvases() {
     sortedRoots.clear();
     for (Canvas* c : enabledCanvases)
-        if (c->isRootCanvas()) sortedRoots.push_back(c);
+        if (c->IsRootCanvas()) sortedRoots.push_back(c);
     std::stable_sort(sortedRoots.begin(), sortedRoots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order < b->order;
     });

@@ -17,11 +17,11 @@ public:
     void OnDisable() override;
 
     // Screen pixels per canvas unit.
-    float scaleFactor() const;
+    float ScaleFactor() const;
     // The canvas size in its own units (width, height).
     Vector2 size() const;
     // True when no canvas lies above it; nested canvases are laid out as plain elements.
-    bool isRootCanvas() const;
+    bool IsRootCanvas() const;
 
     // The enabled root canvases, bottom first.
     static const std::vector<Canvas*>& RootCanvases();

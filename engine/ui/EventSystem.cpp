@@ -34,12 +34,12 @@ PointerState* FindPointer(int id) {
 }
 
 bool Enabled(const Behaviour* b) {
-    return b && b->isActiveAndEnabled() && !b->IsDestroyPending();
+    return b && b->IsActiveAndEnabled() && !b->IsDestroyPending();
 }
 
 PointerTarget* NearestHandler(GameObject& go) {
-    for (Transform* t = &go.transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject().Components())
+    for (Transform* t = &go.GetTransform(); t; t = t->Parent())
+        for (const auto& c : t->GetGameObject().Components())
             if (auto* h = dynamic_cast<PointerTarget*>(c.get()); h && Enabled(h)) return h;
     return nullptr;
 }
@@ -54,7 +54,7 @@ bool TakesRays(const GameObject& go) {
 
 // Depth first in sibling order, so what is visited later is drawn on top.
 void Visit(GameObject& go, Vector2 p, float k, EventSystem::Hit& hit) {
-    if (!go.activeSelf() || go.IsDestroyPending()) return;
+    if (!go.ActiveSelf() || go.IsDestroyPending()) return;
     if (TakesRays(go)) {
         if (auto* rt = go.GetComponent<RectTransform>()) {
             const Rect r = rt->GetCanvasRect();
@@ -69,8 +69,8 @@ void Visit(GameObject& go, Vector2 p, float k, EventSystem::Hit& hit) {
             }
         }
     }
-    for (Transform* child : go.transform().children())
-        Visit(child->gameObject(), p, k, hit);
+    for (Transform* child : go.GetTransform().Children())
+        Visit(child->GetGameObject(), p, k, hit);
 }
 
 TouchArea* TopArea(Vector2 p) {
@@ -141,13 +141,13 @@ void EventSystem::Install() {
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPos) {
     Hit hit;
     for (Canvas* c : Canvas::RootCanvases())
-        if (Enabled(c)) Visit(c->gameObject(), screenPos, c->scaleFactor(), hit);
+        if (Enabled(c)) Visit(c->GetGameObject(), screenPos, c->ScaleFactor(), hit);
     return hit;
 }
 
 void EventSystem::Process() {
-    if (Input::touchCount() > 0) {
-        const int primary = Input::primaryFingerId();
+    if (Input::TouchCount() > 0) {
+        const int primary = Input::PrimaryFingerId();
         for (const Touch& t : Input::Touches()) {
             switch (t.phase) {
                 case TouchPhase::Began:
@@ -165,7 +165,7 @@ void EventSystem::Process() {
         }
         return;
     }
-    const Vector3 m = Input::mousePosition();
+    const Vector3 m = Input::MousePosition();
     const Vector2 pos(m.x, m.y);
     constexpr int kMouse = -1;
     if (Input::GetMouseButtonDown(0)) {

@@ -8,7 +8,7 @@ namespace engine {
 
 class Graphic : public Behaviour {
 public:
-    Color color = Color::white();
+    Color color = Color::White();
     bool raycastTarget = true;
 };
 

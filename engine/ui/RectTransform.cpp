@@ -15,21 +15,21 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 }  // namespace
 
 RectTransform* RectTransform::ParentRect(const Component& c) {
-    for (Transform* t = c.transform().parent(); t; t = t->parent())
-        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return rt;
+    for (Transform* t = c.GetTransform().Parent(); t; t = t->Parent())
+        if (auto* rt = t->GetGameObject().GetComponent<RectTransform>()) return rt;
     return nullptr;
 }
 
 Canvas* RectTransform::RootCanvas() const {
     Canvas* found = nullptr;
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<Canvas>()) found = c;
+    for (const Transform* t = &GetTransform(); t; t = t->Parent())
+        if (auto* c = t->GetGameObject().GetComponent<Canvas>()) found = c;
     return found;
 }
 
 RectTransform::Frame RectTransform::ComputeFrame() const {
     Frame f;
-    if (auto* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) {
+    if (auto* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
         const Vector2 s = canvas->size();
         f.origin = Mul(pivot, s);
         f.local = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
@@ -40,15 +40,15 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
         parent = p->ComputeFrame();
     } else {
         // Outside any canvas the parent is the screen itself.
-        parent.local = {0.0f, 0.0f, static_cast<float>(Screen::width()),
-                        static_cast<float>(Screen::height())};
+        parent.local = {0.0f, 0.0f, static_cast<float>(Screen::Width()),
+                        static_cast<float>(Screen::Height())};
     }
     const Rect& P = parent.local;
     const Vector2 lo = P.min() + Mul(anchorMin, P.size());
     const Vector2 hi = P.min() + Mul(anchorMax, P.size());
     const Vector2 s = size();
     const Vector2 pivotInParent = lo + Mul(hi - lo, pivot) + anchoredPosition;
-    const Vector3 ls = transform().localScale;
+    const Vector3 ls = GetTransform().localScale;
     f.origin = parent.origin + Mul(parent.scale, pivotInParent);
     f.scale = Mul(parent.scale, Vector2(ls.x, ls.y));
     f.local = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
@@ -56,14 +56,14 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
 }
 
 Vector2 RectTransform::size() const {
-    if (auto* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->isRootCanvas())
+    if (auto* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas())
         return canvas->size();
-    Vector2 parentSize(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    Vector2 parentSize(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     if (RectTransform* p = ParentRect(*this)) parentSize = p->size();
     return Mul(anchorMax - anchorMin, parentSize) + sizeDelta;
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::GetRect() const {
     return ComputeFrame().local;
 }
 
@@ -76,20 +76,20 @@ Rect RectTransform::GetCanvasRect() const {
 
 Rect RectTransform::GetScreenRect() const {
     const Canvas* canvas = RootCanvas();
-    const float k = canvas ? canvas->scaleFactor() : 1.0f;
+    const float k = canvas ? canvas->ScaleFactor() : 1.0f;
     const Rect r = GetCanvasRect();
     return {r.x * k, r.y * k, r.width * k, r.height * k};
 }
 
 Vector2 RectTransform::PivotScreenPosition() const {
     const Canvas* canvas = RootCanvas();
-    const float k = canvas ? canvas->scaleFactor() : 1.0f;
+    const float k = canvas ? canvas->ScaleFactor() : 1.0f;
     return ComputeFrame().origin * k;
 }
 
 Vector2 RectTransform::ScreenScale() const {
     const Canvas* canvas = RootCanvas();
-    const float k = canvas ? canvas->scaleFactor() : 1.0f;
+    const float k = canvas ? canvas->ScaleFactor() : 1.0f;
     return ComputeFrame().scale * k;
 }
 

@@ -16,7 +16,7 @@ public:
     // Size in the parent's units: the anchors' span of the parent plus sizeDelta.
     Vector2 size() const;
     // Its rectangle relative to its own pivot, in its own units.
-    Rect rect() const;
+    Rect GetRect() const;
     // Its rectangle in the root canvas's units (origin bottom-left).
     Rect GetCanvasRect() const;
     // Its rectangle in screen pixels (origin bottom-left).

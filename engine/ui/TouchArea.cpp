@@ -18,9 +18,9 @@ void TouchArea::OnDisable() {
 }
 
 bool TouchArea::ContainsScreenPoint(Vector2 p) const {
-    const auto* box = gameObject().GetComponent<BoxCollider2D>();
+    const auto* box = GetGameObject().GetComponent<BoxCollider2D>();
     if (!box) return true;
-    return box->isActiveAndEnabled() && box->GetScreenRect().Contains(p);
+    return box->IsActiveAndEnabled() && box->GetScreenRect().Contains(p);
 }
 
 }  // namespace engine

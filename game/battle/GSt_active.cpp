@@ -49,7 +49,7 @@ void GSt_active::Apply() {
 }
 
 engine::Vector2 GSt_active::FingerPosCm() {
-    const engine::Vector3 p = engine::Input::mousePosition();
+    const engine::Vector3 p = engine::Input::MousePosition();
     return {PixelsToCm(p.x), PixelsToCm(p.y)};
 }
 

@@ -92,10 +92,10 @@ void GameManager::OnDestroy() {
 
 void GameManager::Awake() {
     if (inst && inst != this) {
-        engine::Destroy(&gameObject());
+        engine::Destroy(&GetGameObject());
         return;
     }
-    engine::DontDestroyOnLoad(gameObject());
+    engine::DontDestroyOnLoad(GetGameObject());
     isEditor = false;
     MyFirebaseRemoteConfig::isEditor = [] { return GameManager::isEditor; };
     // Set before the start-up calls: TimeScaleHandler.Init already starts a routine on inst.
@@ -222,14 +222,14 @@ void GameManager::CheckTrackAdjust_lastLevelResult() {
     finished.AddCallbackParameter("box_open",
                                   std::to_string(PlayerPrefsController::GetTrackedLootBoxesOpened(true)));
     finished.AddCallbackParameter("result", std::to_string(win));
-    engine::Services::attribution().TrackEvent(finished);
+    engine::Services::GetAttribution().TrackEvent(finished);
 
     engine::AttributionEvent economy("b7m3wz");
     economy.AddCallbackParameter("economy", std::to_string(level));
     economy.AddCallbackParameter("status", win > 0 ? "win" : "lose");
     AdsController* ads = Required(adsController, "adsController");
     economy.AddCallbackParameter("RV", ads ? ads->LoggedRVsToString() : "(none)");
-    engine::Services::attribution().TrackEvent(economy);
+    engine::Services::GetAttribution().TrackEvent(economy);
 }
 
 void GameManager::TrackAdjust_onWin_special() {
@@ -251,7 +251,7 @@ void GameManager::TrackAdjust_onWin_special() {
     }
     engine::AttributionEvent milestone(token);
     milestone.AddCallbackParameter(parameter, std::to_string(level));
-    engine::Services::attribution().TrackEvent(milestone);
+    engine::Services::GetAttribution().TrackEvent(milestone);
 }
 
 void GameManager::TrackAdjustRevenueEvent(float price, const std::string& transactionID) {
@@ -260,7 +260,7 @@ void GameManager::TrackAdjustRevenueEvent(float price, const std::string& transa
     engine::AttributionEvent revenue(adjustRevenueToken);
     revenue.SetRevenue(price, "USD");
     revenue.AddCallbackParameter("TransactionID", transactionID);
-    engine::Services::attribution().TrackEvent(revenue);
+    engine::Services::GetAttribution().TrackEvent(revenue);
 }
 
 }  // namespace game

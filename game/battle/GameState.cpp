@@ -6,7 +6,7 @@
 namespace game {
 
 float GameState::PixelsToCm(float pixels) {
-    return pixels / engine::Screen::dpi() * 2.54f;
+    return pixels / engine::Screen::Dpi() * 2.54f;
 }
 
 void GameState::ClearInputHandlers() {

@@ -29,7 +29,7 @@ void InputListener::OnDestroy() {
 
 void InputListener::Start() {
     engine::Input::multiTouchEnabled = false;
-    inputAreaCollider = gameObject().GetComponent<engine::BoxCollider2D>();
+    inputAreaCollider = GetGameObject().GetComponent<engine::BoxCollider2D>();
     UpdateInputAreaSize();
 }
 

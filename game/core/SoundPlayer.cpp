@@ -53,7 +53,7 @@ void SoundPlayer::Awake() {
     tweenElectrumVolume.onComplete = [this] {
         if (electrumEnabling || !electrumSource) return;
         electrumSource->Stop();
-        electrumSource->gameObject().SetActive(false);
+        electrumSource->GetGameObject().SetActive(false);
     };
     electrumVolumeMax = electrumSource ? electrumSource->volume : 1.0f;
 }
@@ -137,7 +137,7 @@ bool SoundPlayer::PlaySoundFX(const engine::AudioClipRef& audioClip, float vol, 
 float SoundPlayer::VolumeDistModifier(engine::Vector3 pos, float maxDist) const {
     // Without a camera rig the sound counts as right at the listener.
     const float dist =
-        MainCamera::inst ? engine::Vector3::Distance(MainCamera::inst->transform().position(), pos) : 0.0f;
+        MainCamera::inst ? engine::Vector3::Distance(MainCamera::inst->GetTransform().Position(), pos) : 0.0f;
     return volumeDistCurve.Evaluate(dist / maxDist);
 }
 
@@ -346,7 +346,7 @@ void SoundPlayer::TickTackStop() {
 
 void SoundPlayer::ElectrumUp() {
     if (!electrumSource) return;
-    electrumSource->gameObject().SetActive(true);
+    electrumSource->GetGameObject().SetActive(true);
     electrumSource->Play();
     electrumEnabling = true;
     tweenElectrumVolume.SetFrom(0.0f);

@@ -10,7 +10,7 @@ TransformValues::TransformValues(const engine::Transform& transform, engine::Spa
 }
 
 void TransformValues::UpdateValues(const engine::Transform& transform, engine::Space space) {
-    position = space == engine::Space::Self ? transform.localPosition : transform.position();
+    position = space == engine::Space::Self ? transform.localPosition : transform.Position();
     rotation = Tween::GetRotation(transform, space);
     scale = transform.localScale;
 }

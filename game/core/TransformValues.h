@@ -19,7 +19,7 @@ struct TransformValues {
     // Position local for Self, world otherwise; scale is always the local scale.
     explicit TransformValues(const engine::Transform& transform, engine::Space space = engine::Space::Self);
     constexpr explicit TransformValues(engine::Vector3 position)
-        : position(position), scale(engine::Vector3::one()) {}
+        : position(position), scale(engine::Vector3::One()) {}
     constexpr TransformValues(engine::Vector3 position, engine::Vector3 eulerAngles, engine::Vector3 scale)
         : position(position), rotation(eulerAngles), scale(scale) {}
 
@@ -52,7 +52,7 @@ constexpr TransformValues operator*(float k, const TransformValues& v) {
 }
 
 // Constant-initialised, so it is ready before any other static needs it.
-inline constexpr TransformValues TransformValues::identity{engine::Vector3::zero(), engine::Vector3::zero(),
-                                                           engine::Vector3::one()};
+inline constexpr TransformValues TransformValues::identity{engine::Vector3::Zero(), engine::Vector3::Zero(),
+                                                           engine::Vector3::One()};
 
 }  // namespace game

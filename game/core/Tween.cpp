@@ -187,8 +187,8 @@ engine::Vector3 Tween::SimplifyEulerAngles(engine::Vector3 angles) {
 }
 
 engine::Vector3 Tween::GetRotation(const engine::Transform& transform, engine::Space space) {
-    return SimplifyEulerAngles(space == engine::Space::Self ? transform.localEulerAngles()
-                                                            : transform.eulerAngles());
+    return SimplifyEulerAngles(space == engine::Space::Self ? transform.LocalEulerAngles()
+                                                            : transform.EulerAngles());
 }
 
 bool Tween::AllowLimitedAction(float& lastTimePlayed, float minDelay) {

@@ -15,10 +15,10 @@ void TweenController::OnDestroy() {
 
 void TweenController::Init() {
     if (inst && inst != this) {
-        engine::Destroy(&gameObject());
+        engine::Destroy(&GetGameObject());
         return;
     }
-    engine::DontDestroyOnLoad(gameObject());
+    engine::DontDestroyOnLoad(GetGameObject());
     inst = this;
 }
 

@@ -29,7 +29,7 @@ VibrationUnit::VibrateResolver_Android::VibrateResolver_Android() {
         Vibrator = nullptr;
         return;
     }
-    engine::Vibrator& device = engine::Services::vibrator();
+    engine::Vibrator& device = engine::Services::GetVibrator();
     Vibrator = device.HasVibrator() ? &device : nullptr;
 }
 

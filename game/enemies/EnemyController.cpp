@@ -18,9 +18,9 @@ void EnemyController::Init() {
     inst = this;
     inited = true;
     for (const engine::Ref<Enemy>& e : enemies)
-        if (e) e->gameObject().SetActive(false);
+        if (e) e->GetGameObject().SetActive(false);
     for (const engine::Ref<Enemy>& e : bosses)
-        if (e) e->gameObject().SetActive(false);
+        if (e) e->GetGameObject().SetActive(false);
 }
 
 void EnemyController::PrepareDefault() {
@@ -34,7 +34,7 @@ void EnemyController::PrepareDefault() {
 
 void EnemyController::Appear() {
     if (!currEnemy) return;
-    currEnemy->gameObject().SetActive(true);
+    currEnemy->GetGameObject().SetActive(true);
     appeared = true;
 }
 
@@ -86,7 +86,7 @@ void EnemyController::OnLevelLost() {
 }
 
 void EnemyController::Disable() {
-    if (currEnemy) currEnemy->gameObject().SetActive(false);
+    if (currEnemy) currEnemy->GetGameObject().SetActive(false);
     appeared = false;
     behaviourAllowed = false;
     blocking = false;

@@ -19,12 +19,12 @@ void ButtonPlay::OnDestroy() {
 
 void ButtonPlay::Show() {
     shown = true;
-    if (button) button->gameObject().SetActive(true);
+    if (button) button->GetGameObject().SetActive(true);
 }
 
 void ButtonPlay::Hide() {
     shown = false;
-    if (button) button->gameObject().SetActive(false);
+    if (button) button->GetGameObject().SetActive(false);
 }
 
 void ButtonPlay::OnClick() {

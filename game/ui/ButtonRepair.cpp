@@ -21,7 +21,7 @@ void ButtonRepair::Init() {
 
 void ButtonRepair::Show() {
     shown = true;
-    if (button) button->gameObject().SetActive(true);
+    if (button) button->GetGameObject().SetActive(true);
 }
 
 void ButtonRepair::OnClick() {
@@ -39,7 +39,7 @@ engine::Routine ButtonRepair::ShowMainMenuLater() {
 
 void ButtonRepair::Hide() {
     shown = false;
-    if (button) button->gameObject().SetActive(false);
+    if (button) button->GetGameObject().SetActive(false);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ TEST(DataFolderSetup, EveryLogAndTheStoreLandInTheDataFolder) {
     engine::Analytics::LogEvent("probe");
     engine::AttributionEvent event;
     event.token = "abc123";
-    engine::Services::attribution().TrackEvent(event);
+    engine::Services::GetAttribution().TrackEvent(event);
 
     for (const char* file : {"prefs.db", "events.jsonl", "attribution.jsonl"}) {
         SCOPED_TRACE(file);

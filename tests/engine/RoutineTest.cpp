@@ -85,10 +85,10 @@ TEST(Routine, StopsWithItsHost) {
     Host& h = scene.Add<Host>();
     h.StartRoutine(h.Forever());
     scene.StepFrames(2);
-    h.gameObject().SetActive(false);
+    h.GetGameObject().SetActive(false);
     scene.StepFrames(2);
     EXPECT_EQ(h.log.size(), 2u);
-    h.gameObject().SetActive(true);
+    h.GetGameObject().SetActive(true);
     scene.StepFrames(2);
     EXPECT_EQ(h.log.size(), 2u);  // deactivation ended it for good
 
@@ -104,7 +104,7 @@ TEST(Routine, InactiveHostCannotStartOne) {
     TestScene scene;
     LogCapture logs;
     Host& h = scene.Add<Host>();
-    h.gameObject().SetActive(false);
+    h.GetGameObject().SetActive(false);
     EXPECT_FALSE(h.StartRoutine(h.Forever()));
     EXPECT_TRUE(logs.Contains("inactive"));
 }

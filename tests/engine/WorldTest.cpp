@@ -43,10 +43,10 @@ TEST_F(WorldFixture, InactiveObjectDefersAwakeUntilActivated) {
     TestScene scene;
     GameObject& parent = scene.Object("parent");
     parent.SetActive(false);
-    GameObject& child = scene.Object("child", &parent.transform());
+    GameObject& child = scene.Object("child", &parent.GetTransform());
     child.AddComponent<Recorder>();
     EXPECT_TRUE(lines.empty());
-    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(child.ActiveInHierarchy());
     parent.SetActive(true);
     EXPECT_EQ(lines, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
     lines.clear();
@@ -57,7 +57,7 @@ TEST_F(WorldFixture, InactiveObjectDefersAwakeUntilActivated) {
 TEST_F(WorldFixture, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
     TestScene scene;
     GameObject& parent = scene.Object("parent");
-    GameObject& child = scene.Object("child", &parent.transform());
+    GameObject& child = scene.Object("child", &parent.GetTransform());
     Ref<Recorder> rec = child.AddComponent<Recorder>();
     Ref<GameObject> parentRef = parent;
     scene.Step();
@@ -84,16 +84,16 @@ TEST_F(WorldFixture, SceneLoadKeepsOnlySurvivors) {
 TEST(Transform, ChildFollowsParentPose) {
     TestScene scene;
     GameObject& parent = scene.Object("parent");
-    GameObject& child = scene.Object("child", &parent.transform());
-    child.transform().localPosition = {1, 0, 0};
-    parent.transform().localPosition = {0, 2, 0};
-    parent.transform().SetLocalEulerAngles({0, 90, 0});
-    const Vector3 p = child.transform().position();
+    GameObject& child = scene.Object("child", &parent.GetTransform());
+    child.GetTransform().localPosition = {1, 0, 0};
+    parent.GetTransform().localPosition = {0, 2, 0};
+    parent.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    const Vector3 p = child.GetTransform().Position();
     EXPECT_NEAR(p.x, 0.0f, 1e-5f);
     EXPECT_NEAR(p.y, 2.0f, 1e-5f);
     EXPECT_NEAR(p.z, -1.0f, 1e-5f);
-    child.transform().SetParent(nullptr);
-    const Vector3 q = child.transform().position();
+    child.GetTransform().SetParent(nullptr);
+    const Vector3 q = child.GetTransform().Position();
     EXPECT_NEAR(q.z, -1.0f, 1e-5f);
 }
 

@@ -14,7 +14,7 @@ std::optional<ChancesForCores> ChancesForCores::FromJson(std::string_view json) 
     reader.Read("medium_amount_percent", record.medium_amount_percent);
     reader.Read("small_amount", record.small_amount);
     reader.Read("small_amount_percent", record.small_amount_percent);
-    if (!reader.ok()) return std::nullopt;
+    if (!reader.Ok()) return std::nullopt;
     return record;
 }
 

@@ -13,7 +13,7 @@ std::optional<SubscriptionOfferSetup> SubscriptionOfferSetup::FromJson(std::stri
     reader.Read("offer_x_skins", record.offer_x_skins);
     reader.Read("offer_x_colors", record.offer_x_colors);
     reader.Read("offer_x_advanced_loot_boxes", record.offer_x_advanced_loot_boxes);
-    if (!reader.ok()) return std::nullopt;
+    if (!reader.Ok()) return std::nullopt;
     return record;
 }
 

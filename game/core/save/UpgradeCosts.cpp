@@ -10,7 +10,7 @@ std::optional<UpgradeCosts> UpgradeCosts::FromJson(std::string_view json) {
     reader.Read("start_amount", record.start_amount);
     reader.Read("increase_every_x_levels", record.increase_every_x_levels);
     reader.Read("maximum_amount", record.maximum_amount);
-    if (!reader.ok()) return std::nullopt;
+    if (!reader.Ok()) return std::nullopt;
     return record;
 }
 

@@ -11,7 +11,7 @@ std::optional<WinRewardRvSetup> WinRewardRvSetup::FromJson(std::string_view json
     reader.Read("cores_for_rv", record.cores_for_rv);
     reader.Read("cards_for_rv", record.cards_for_rv);
     reader.Read("medals_for_rv", record.medals_for_rv);
-    if (!reader.ok()) return std::nullopt;
+    if (!reader.Ok()) return std::nullopt;
     return record;
 }
 

@@ -14,7 +14,7 @@ std::optional<WinRewardSetup_v2> WinRewardSetup_v2::FromJson(std::string_view js
     reader.Read("chance_cores", record.chance_cores);
     reader.Read("chance_cards", record.chance_cards);
     reader.Read("chance_green_lootbox", record.chance_green_lootbox);
-    if (!reader.ok()) return std::nullopt;
+    if (!reader.Ok()) return std::nullopt;
     return record;
 }
 

@@ -21,7 +21,7 @@ void QirvoSDK::TrackLevelEvents(LevelEvents levelEvent, int level) {
         default:
             return;
     }
-    engine::Services::progression().TrackProgression(status, fmt::format("level{:04d}", level));
+    engine::Services::GetProgression().TrackProgression(status, fmt::format("level{:04d}", level));
 }
 
 }  // namespace game

@@ -38,9 +38,9 @@ TEST_F(AudioFixture, NonLoopingClipPlaysForItsLengthOfGameTime) {
         src.clip = gong;
         src.loop = c.loop;
         src.Play();
-        EXPECT_TRUE(src.isPlaying());
+        EXPECT_TRUE(src.IsPlaying());
         s.StepFrames(c.frames, 0.1f);
-        EXPECT_EQ(src.isPlaying(), c.playing);
+        EXPECT_EQ(src.IsPlaying(), c.playing);
     }
 }
 
@@ -49,20 +49,20 @@ TEST_F(AudioFixture, PauseHoldsThePositionAndStopEndsEverything) {
     source.Play();
     scene.StepFrames(6, 0.1f);
     source.Pause();
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     scene.StepFrames(20, 0.1f);
     source.UnPause();
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_NEAR(source.time(), 0.6f, 1e-4f);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.PlaybackTime(), 0.6f, 1e-4f);
     scene.StepFrames(3, 0.1f);
-    EXPECT_TRUE(source.isPlaying());  // 0.9 s of the clip heard
+    EXPECT_TRUE(source.IsPlaying());  // 0.9 s of the clip heard
     scene.StepFrames(2, 0.1f);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
 
     source.Play();
     source.PlayOneShot(AudioClip::Create("long", 5.0f));
     source.Stop();
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioFixture, JournalRecordsEveryPlayWithItsSettings) {
@@ -80,14 +80,14 @@ TEST_F(AudioFixture, JournalRecordsEveryPlayWithItsSettings) {
     const auto& events = AudioJournal::Events();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, AudioEventKind::OneShot);
-    EXPECT_EQ(events[0].clipName(), "gong");
+    EXPECT_EQ(events[0].ClipName(), "gong");
     EXPECT_FLOAT_EQ(events[0].volumeScale, 0.5f);
     EXPECT_FLOAT_EQ(events[0].sourceVolume, 0.8f);
     EXPECT_FLOAT_EQ(events[0].pitch, 1.3f);
     EXPECT_TRUE(events[0].mute);
     EXPECT_FLOAT_EQ(events[0].time, 0.0f);
     EXPECT_EQ(events[1].kind, AudioEventKind::Play);
-    EXPECT_EQ(events[1].clipName(), "music");
+    EXPECT_EQ(events[1].ClipName(), "music");
     EXPECT_TRUE(events[1].loop);
     EXPECT_FALSE(events[1].mute);
     EXPECT_NEAR(events[1].time, 0.3f, 1e-5f);
@@ -99,9 +99,9 @@ TEST_F(AudioFixture, OneShotKeepsTheSourcePlayingOverTheMainClip) {
     source.PlayOneShot(gong);
     source.PlayOneShot(AudioClip::Create("short", 0.2f));
     scene.StepFrames(5, 0.1f);
-    EXPECT_TRUE(source.isPlaying());  // the longer one-shot still sounds
+    EXPECT_TRUE(source.IsPlaying());  // the longer one-shot still sounds
     scene.StepFrames(6, 0.1f);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST_F(AudioFixture, DisabledSourceRefusesToPlayAndStopsWhenDisabled) {
@@ -110,7 +110,7 @@ TEST_F(AudioFixture, DisabledSourceRefusesToPlayAndStopsWhenDisabled) {
     source.loop = true;
     source.Play();
     source.SetEnabled(false);
-    EXPECT_FALSE(source.isPlaying());
+    EXPECT_FALSE(source.IsPlaying());
     AudioJournal::Clear();
     source.Play();
     source.PlayOneShot(gong);

@@ -14,10 +14,10 @@ namespace {
 struct TouchWatcher : Behaviour {
     std::vector<std::string> seen;
     bool fixedSawTouch = false;
-    void FixedUpdate() override { fixedSawTouch = fixedSawTouch || Input::touchCount() > 0; }
+    void FixedUpdate() override { fixedSawTouch = fixedSawTouch || Input::TouchCount() > 0; }
     void Update() override {
-        std::string s = std::to_string(Input::touchCount());
-        if (Input::touchCount() > 0) s += ":" + std::to_string(static_cast<int>(Input::GetTouch(0).phase));
+        std::string s = std::to_string(Input::TouchCount());
+        if (Input::TouchCount() > 0) s += ":" + std::to_string(static_cast<int>(Input::GetTouch(0).phase));
         if (Input::GetMouseButtonDown(0)) s += " down";
         if (Input::GetMouseButtonUp(0)) s += " up";
         seen.push_back(s);
@@ -39,7 +39,7 @@ TEST(Input, TapArrivesInTheInputPhaseAndLiftsOneFrameLater) {
     const std::vector<std::string> expected = {"1:" + std::to_string(kBegan) + " down",
                                                "1:" + std::to_string(kEnded) + " up", "0"};
     EXPECT_EQ(w.seen, expected);
-    EXPECT_EQ(Input::mousePosition(), Vector3(100, 200, 0));
+    EXPECT_EQ(Input::MousePosition(), Vector3(100, 200, 0));
 }
 
 TEST(Input, FingerChangesPhaseOncePerFrameAndRestsBetweenMoves) {
@@ -76,17 +76,17 @@ TEST(Input, WithoutMultiTouchASecondFingerIsIgnoredUntilTheFirstLifts) {
     Input::InjectTouch(0, {1, 1}, TouchPhase::Began);
     Input::InjectTouch(1, {2, 2}, TouchPhase::Began);
     scene.Step();
-    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::TouchCount(), 1);
     Input::InjectTouch(1, {3, 3}, TouchPhase::Ended);
     scene.Step();
-    ASSERT_EQ(Input::touchCount(), 1);
+    ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
 
     Input::multiTouchEnabled = true;
     Input::InjectTouch(1, {2, 2}, TouchPhase::Began);
     scene.Step();
-    EXPECT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::TouchCount(), 2);
 }
 
 TEST(Input, KeyDownAndUpLastOneFrame) {

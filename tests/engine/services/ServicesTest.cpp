@@ -18,11 +18,11 @@ TEST(LocalVibrator, RecordsEachPulseWithItsTimeAndDropsThemWithoutAVibrator) {
     TestScene scene;
     auto vib = std::make_shared<LocalVibrator>();
     Services::SetVibrator(vib);
-    Services::vibrator().Vibrate(12);
+    Services::GetVibrator().Vibrate(12);
     scene.StepFrames(30);
-    Services::vibrator().Vibrate(50);
+    Services::GetVibrator().Vibrate(50);
     vib->present = false;
-    Services::vibrator().Vibrate(99);
+    Services::GetVibrator().Vibrate(99);
     ASSERT_EQ(vib->Pulses().size(), 2u);
     EXPECT_EQ(vib->Pulses()[0].millis, 12);
     EXPECT_EQ(vib->Pulses()[1].millis, 50);
@@ -30,7 +30,7 @@ TEST(LocalVibrator, RecordsEachPulseWithItsTimeAndDropsThemWithoutAVibrator) {
 }
 
 TEST(Services, StartWithLocalStandInsAndCanBeSwappedAndRestored) {
-    EXPECT_NE(Services::localVibrator(), nullptr);
+    EXPECT_NE(Services::GetLocalVibrator(), nullptr);
     struct Silent : Vibrator {
         int calls = 0;
         bool HasVibrator() const override { return true; }
@@ -38,12 +38,12 @@ TEST(Services, StartWithLocalStandInsAndCanBeSwappedAndRestored) {
     };
     auto silent = std::make_shared<Silent>();
     Services::SetVibrator(silent);
-    Services::vibrator().Vibrate(5);
+    Services::GetVibrator().Vibrate(5);
     EXPECT_EQ(silent->calls, 1);
-    EXPECT_EQ(Services::localVibrator(), nullptr);
+    EXPECT_EQ(Services::GetLocalVibrator(), nullptr);
     Services::SetVibrator(nullptr);
-    ASSERT_NE(Services::localVibrator(), nullptr);
-    EXPECT_TRUE(Services::localVibrator()->Pulses().empty());
+    ASSERT_NE(Services::GetLocalVibrator(), nullptr);
+    EXPECT_TRUE(Services::GetLocalVibrator()->Pulses().empty());
 }
 
 TEST(LocalAttributionService, AppendsOneOrderedJsonObjectPerLine) {

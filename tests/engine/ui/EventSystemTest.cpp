@@ -40,7 +40,7 @@ struct UiFixture : ::testing::Test {
     void TearDown() override { journal = nullptr; }
 
     Button& AddButton(const std::string& name, Vector2 centre, Vector2 size, Transform* parent = nullptr) {
-        GameObject& go = scene.Object(name, parent ? parent : &canvas->transform());
+        GameObject& go = scene.Object(name, parent ? parent : &canvas->GetTransform());
         auto& rt = go.AddComponent<RectTransform>();
         rt.anchorMin = rt.anchorMax = {0, 0};
         rt.anchoredPosition = centre;
@@ -85,14 +85,14 @@ TEST(RectTransform, ScreenRectFollowsAnchorsPivotAndTheCanvasScale) {
         TestScene scene;
         Screen::SetResolution(540, 960);  // half the reference: 0.5 pixel per canvas unit
         auto& canvas = scene.Add<Canvas>("canvas");
-        GameObject& go = scene.Object("element", &canvas.transform());
+        GameObject& go = scene.Object("element", &canvas.GetTransform());
         auto& rt = go.AddComponent<RectTransform>();
         rt.anchorMin = c.anchorMin;
         rt.anchorMax = c.anchorMax;
         rt.pivot = c.pivot;
         rt.anchoredPosition = c.pos;
         rt.sizeDelta = c.sizeDelta;
-        go.transform().localScale = {c.scale, c.scale, 1};
+        go.GetTransform().localScale = {c.scale, c.scale, 1};
         EXPECT_EQ(rt.GetCanvasRect(), c.canvasRect);
         const Rect& r = c.canvasRect;
         EXPECT_EQ(rt.GetScreenRect(), (Rect{r.x / 2, r.y / 2, r.width / 2, r.height / 2}));
@@ -104,12 +104,12 @@ TEST(Canvas, MatchesWidthOrHeightInLogSpace) {
     TestScene scene;
     auto& canvas = scene.Add<Canvas>();
     Screen::SetResolution(1080, 2400);  // a taller phone
-    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
     EXPECT_FLOAT_EQ(canvas.size().y, 2400.0f);
     canvas.matchWidthOrHeight = 1.0f;
-    EXPECT_FLOAT_EQ(canvas.scaleFactor(), 1.25f);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.25f);
     canvas.matchWidthOrHeight = 0.5f;
-    EXPECT_NEAR(canvas.scaleFactor(), std::sqrt(1.25f), 1e-5f);
+    EXPECT_NEAR(canvas.ScaleFactor(), std::sqrt(1.25f), 1e-5f);
 }
 
 TEST_F(UiFixture, TapReachesTheTopmostButtonBeforeTheTouchArea) {
@@ -125,16 +125,16 @@ TEST_F(UiFixture, TapReachesTheTopmostButtonBeforeTheTouchArea) {
 
 TEST_F(UiFixture, ChildIsOnTopOfItsParentAndLaterCanvasOnTopOfEarlier) {
     Button& parent = AddButton("parent", {500, 500}, {300, 300});
-    AddButton("child", {150, 150}, {50, 50}, &parent.transform());
+    AddButton("child", {150, 150}, {50, 50}, &parent.GetTransform());
     Tap({500, 500});
     auto& overlay = scene.Add<Canvas>("overlay");
     overlay.sortingOrder = 1;
-    GameObject& cover = scene.Object("cover", &overlay.transform());
+    GameObject& cover = scene.Object("cover", &overlay.GetTransform());
     auto& coverRect = cover.AddComponent<RectTransform>();
     coverRect.anchorMin = {0, 0};
     coverRect.anchorMax = {1, 1};
     coverRect.sizeDelta = {0, 0};
-    AddButton("top", {500, 500}, {10, 10}, &cover.transform());
+    AddButton("top", {500, 500}, {10, 10}, &cover.GetTransform());
     Tap({500, 500});
     overlay.sortingOrder = -1;
     Tap({500, 500});
@@ -171,7 +171,7 @@ TEST_F(UiFixture, NonInteractableOrDisabledElementsArePassedOver) {
     above.interactable = true;
     above.SetEnabled(false);  // the image stays but has no handler: it blocks
     Tap({500, 500});
-    above.gameObject().SetActive(false);
+    above.GetGameObject().SetActive(false);
     Tap({500, 500});
     const std::vector<std::string> expected = {"below:down", "below:up", "below:click",
                                                "below:down", "below:up", "below:click"};
@@ -179,7 +179,7 @@ TEST_F(UiFixture, NonInteractableOrDisabledElementsArePassedOver) {
 }
 
 TEST_F(UiFixture, PlainImageBlocksTheTouchAreaUnlessItIsNoRaycastTarget) {
-    GameObject& panel = scene.Object("panel", &canvas->transform());
+    GameObject& panel = scene.Object("panel", &canvas->GetTransform());
     panel.AddComponent<RectTransform>().sizeDelta = {400, 400};
     auto& image = panel.AddComponent<Image>();
     Tap({540, 960});
@@ -217,7 +217,7 @@ TEST_F(UiFixture, ButtonDestroyedWhileHeldGetsNothingMore) {
     Button& b = AddButton("b", {300, 300}, {100, 100});
     Input::InjectTouch(0, {300, 300}, TouchPhase::Began);
     scene.Step();
-    scene.world.Destroy(&b.gameObject());
+    scene.world.Destroy(&b.GetGameObject());
     scene.Step();
     Input::InjectTouch(0, {300, 300}, TouchPhase::Ended);
     scene.Step();

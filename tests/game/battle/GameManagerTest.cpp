@@ -64,7 +64,7 @@ namespace {
 using Params = std::vector<std::pair<std::string, std::string>>;
 
 const engine::LocalAttributionService& Attribution() {
-    return *engine::Services::localAttribution();
+    return *engine::Services::GetLocalAttribution();
 }
 }  // namespace
 
@@ -111,9 +111,9 @@ TEST(GameManager, StartUpMakesTheThirtyOneCallsAndThreeActivationsInOrder) {
     GameManager& m = *GameManager::inst;
     EXPECT_TRUE(m.inventoryMenu->inited);
     EXPECT_TRUE(m.lootBoxesMenuController->inited);
-    EXPECT_TRUE(m.go_menuGameoverAds->activeSelf());
-    EXPECT_TRUE(m.go_inventorySystem->activeSelf());
-    EXPECT_TRUE(m.go_lootBoxesMenu->activeSelf());
+    EXPECT_TRUE(m.go_menuGameoverAds->ActiveSelf());
+    EXPECT_TRUE(m.go_inventorySystem->ActiveSelf());
+    EXPECT_TRUE(m.go_lootBoxesMenu->ActiveSelf());
     EXPECT_EQ(game::Menu_Gamover_Fail::inst,
               m.go_menuGameoverAds->GetComponentInChildren<game::Menu_Gamover_Fail>());
     EXPECT_EQ(game::AdsController::inst, m.adsController.Get());

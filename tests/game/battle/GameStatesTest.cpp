@@ -76,7 +76,7 @@ bool Logged(const std::string& event) {
 
 int ProgressionCount(engine::ProgressionStatus status, const std::string& name) {
     int n = 0;
-    for (const auto& e : engine::Services::localProgression()->Events())
+    for (const auto& e : engine::Services::GetLocalProgression()->Events())
         if (e.status == status && e.progression == name) ++n;
     return n;
 }
@@ -130,7 +130,7 @@ TEST(GameStates, ASecondPlayPressDuringTheEntranceIsIgnored) {
 
 TEST(GameStates, FightHandlersTurnTheFingerIntoCentimetres) {
     GameSceneFixture game(5);
-    const float dpi = engine::Screen::dpi();
+    const float dpi = engine::Screen::Dpi();
     game::ObservableParent* aim = game::ObservableParent::inst;
     // A finger already down before ACTIVE aims nothing until it is put down again, even when
     // the last fight ended with it pressed (its up never reached the cleared slot).
@@ -178,12 +178,12 @@ TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
 
     // Next: the coin effect lands, then the cover, then PREPARE at 0.767 s; the battle record
     // is reported by the menu.
-    const size_t before = engine::Services::localAttribution()->Events().size();
+    const size_t before = engine::Services::GetLocalAttribution()->Events().size();
     game::MenuGamover_Win_New::inst->OnButtonNext(20, 0);
     const double toCleanup = game.StepUntilState(S::CLEANUP);
     EXPECT_NEAR(toCleanup, 1.0, kFrame + 1e-3);
     EXPECT_NEAR(game.StepUntilState(S::PREPARE), 0.767, kFrame + 1e-3);
-    const auto& events = engine::Services::localAttribution()->Events();
+    const auto& events = engine::Services::GetLocalAttribution()->Events();
     ASSERT_EQ(events.size(), before + 2);
     EXPECT_EQ(events[before].callbackParameters[0].second, "5");
     EXPECT_EQ(events[before].callbackParameters[11].second, "1");
@@ -409,9 +409,9 @@ TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
 
 TEST(GameStates, WinningLevelFifteenSendsItsMilestoneBeforeTheLevelAdvances) {
     GameSceneFixture game(15);
-    const size_t before = engine::Services::localAttribution()->Events().size();
+    const size_t before = engine::Services::GetLocalAttribution()->Events().size();
     WinFight(game);
-    const auto& events = engine::Services::localAttribution()->Events();
+    const auto& events = engine::Services::GetLocalAttribution()->Events();
     ASSERT_EQ(events.size(), before + 1);
     EXPECT_EQ(events.back().token, "h2e8pv");
     EXPECT_EQ(events.back().callbackParameters.front().second, "15");

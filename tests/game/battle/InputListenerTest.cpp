@@ -34,12 +34,12 @@ struct ListenerFixture : ::testing::Test {
     void SetUp() override {
         Time::SetFixedDeltaTime(1.0f / 60.0f);
         canvas = &scene.Add<Canvas>("GUI");
-        GameObject& screen = scene.Object("screen", &canvas->transform());
+        GameObject& screen = scene.Object("screen", &canvas->GetTransform());
         screenRect = &screen.AddComponent<RectTransform>();
         screenRect->anchorMin = {0, 0};
         screenRect->anchorMax = {1, 1};
         screenRect->sizeDelta = {0, 0};
-        GameObject& go = scene.Object("InputListener", &screen.transform());
+        GameObject& go = scene.Object("InputListener", &screen.GetTransform());
         go.AddComponent<RectTransform>();
         go.AddComponent<BoxCollider2D>();
         listener = &go.AddComponent<InputListener>();
@@ -67,7 +67,7 @@ TEST_F(ListenerFixture, RegistersAsInstanceAndFillsItsParentWithOneTouchAtATime)
     ASSERT_TRUE(listener->inputAreaCollider);
     EXPECT_EQ(listener->inputAreaCollider->size, Vector2(1080, 1920));
     EXPECT_FALSE(Input::multiTouchEnabled);
-    scene.world.Destroy(&listener->gameObject());
+    scene.world.Destroy(&listener->GetGameObject());
     scene.Step();
     EXPECT_EQ(InputListener::inst, nullptr);
 }
@@ -128,7 +128,7 @@ TEST_F(ListenerFixture, ButtonOnTopTakesTheTapAndClearedSlotsCallNothing) {
     InstallAll();
     listener->Update_delegate = nullptr;
     listener->FixedUpdate_delegate = nullptr;
-    GameObject& go = scene.Object("play", &canvas->transform());
+    GameObject& go = scene.Object("play", &canvas->GetTransform());
     go.AddComponent<RectTransform>().sizeDelta = {300, 120};
     go.AddComponent<Image>();
     auto& play = go.AddComponent<Button>();

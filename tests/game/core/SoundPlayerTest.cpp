@@ -64,11 +64,11 @@ const engine::AudioEvent& LastPlay() {
 
 TEST_F(SoundPlayerFixture, CreationHalvesTheListenerAndParksEveryTrack) {
     EXPECT_EQ(SoundPlayer::inst_, player);
-    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.5f);
+    EXPECT_FLOAT_EQ(engine::AudioListener::Volume(), 0.5f);
     ASSERT_EQ(player->musicClips.size(), 4u);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(State(k), FlowState::OFF);
-        EXPECT_FALSE(Track(k).enabled());
+        EXPECT_FALSE(Track(k).Enabled());
         EXPECT_FLOAT_EQ(Full(k), Track(k).volume);
     }
     EXPECT_FLOAT_EQ(player->electrumVolumeMax, player->electrumSource->volume);
@@ -155,13 +155,13 @@ TEST_F(SoundPlayerFixture, WhooshIsLimitedToOnePerTenthOfASecondUnlessPitched) {
 TEST_F(SoundPlayerFixture, SmallEnemyHitsKeepTwoIndependentClocks) {
     scene.StepFrames(10);
     player->PlaySmallEnemyDmg(true);
-    EXPECT_EQ(LastPlay().clipName(), "small_enemy_destroy");
+    EXPECT_EQ(LastPlay().ClipName(), "small_enemy_destroy");
     EXPECT_FLOAT_EQ(LastPlay().volumeScale, 2.3f);
     EXPECT_FLOAT_EQ(LastPlay().pitch, 1.4f);
     const float destroyedAt = player->lastTimeSmallEnemyDestroyed;
     scene.Step();
     player->PlaySmallEnemyDmg(true);  // too soon for a second destruction: a damage hit instead
-    EXPECT_EQ(LastPlay().clipName().substr(0, 16), "small_enemy_dmg_");
+    EXPECT_EQ(LastPlay().ClipName().substr(0, 16), "small_enemy_dmg_");
     EXPECT_FLOAT_EQ(LastPlay().volumeScale, 2.5f);
     EXPECT_FLOAT_EQ(player->lastTimeSmallEnemyDestroyed, destroyedAt);
     player->PlaySmallEnemyDmg(false);  // both clocks closed
@@ -194,7 +194,7 @@ TEST_F(SoundPlayerFixture, ModuleHitsSoundByMaterial) {
         AudioJournal::Clear();
         player->PlayModuleHit(c.material, c.destroyed);
         ASSERT_NE(AudioJournal::LastPlay(), nullptr);
-        EXPECT_EQ(LastPlay().clipName(), c.clip);
+        EXPECT_EQ(LastPlay().ClipName(), c.clip);
         EXPECT_FLOAT_EQ(LastPlay().volumeScale, c.volume);
         EXPECT_EQ(LastPlay().source, player->audioSources[c.source].Get());
         EXPECT_FLOAT_EQ(LastPlay().pitch, c.pitch);
@@ -203,7 +203,7 @@ TEST_F(SoundPlayerFixture, ModuleHitsSoundByMaterial) {
     for (int k = 0; k < 20; ++k)
         player->PlayModuleHit(M::GLASS, false);
     for (const auto& e : AudioJournal::Events()) {
-        EXPECT_EQ(e.clipName().substr(0, 12), "glass_break_");
+        EXPECT_EQ(e.ClipName().substr(0, 12), "glass_break_");
         EXPECT_FLOAT_EQ(e.volumeScale, 0.8f);
     }
     AudioJournal::Clear();
@@ -236,7 +236,7 @@ TEST_F(SoundPlayerFixture, NamedRequestsFixClipVolumeSourceAndPitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.play(*player);
-        EXPECT_EQ(LastPlay().clipName(), c.clip);
+        EXPECT_EQ(LastPlay().ClipName(), c.clip);
         EXPECT_FLOAT_EQ(LastPlay().volumeScale, c.volume);
         EXPECT_EQ(LastPlay().source, player->audioSources[c.source].Get());
         EXPECT_FLOAT_EQ(LastPlay().pitch, c.pitch);
@@ -248,7 +248,7 @@ TEST_F(SoundPlayerFixture, ClicksAndReloadsAlsoVibrate) {
     game::PlayerPrefsController::vibro = true;
     player->PlayButtonClick();
     player->PlayGunReloadSound(0.7f);
-    const auto& pulses = engine::Services::localVibrator()->Pulses();
+    const auto& pulses = engine::Services::GetLocalVibrator()->Pulses();
     ASSERT_EQ(pulses.size(), 2u);
     EXPECT_EQ(pulses[0].millis, 11);
     EXPECT_EQ(pulses[1].millis, 15);
@@ -258,20 +258,20 @@ TEST_F(SoundPlayerFixture, ClicksAndReloadsAlsoVibrate) {
 
 TEST_F(SoundPlayerFixture, TheTickingLoopFollowsTheSettingButAlwaysStops) {
     player->TickTackPlay();
-    EXPECT_TRUE(player->tickTackSource->isPlaying());
+    EXPECT_TRUE(player->tickTackSource->IsPlaying());
     PlayerPrefsController::sound = false;
     player->TickTackPause();
     EXPECT_EQ(AudioJournal::Events().back().kind, engine::AudioEventKind::Play);
     player->TickTackStop();
-    EXPECT_FALSE(player->tickTackSource->isPlaying());
+    EXPECT_FALSE(player->tickTackSource->IsPlaying());
 }
 
 TEST_F(SoundPlayerFixture, TheHummingLoopFadesInAndOutAndHidesWhenDown) {
     engine::AudioSource& hum = *player->electrumSource;
-    EXPECT_FALSE(hum.gameObject().activeSelf());
+    EXPECT_FALSE(hum.GetGameObject().ActiveSelf());
     player->ElectrumUp();
-    EXPECT_TRUE(hum.gameObject().activeSelf());
-    EXPECT_TRUE(hum.isPlaying());
+    EXPECT_TRUE(hum.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(hum.IsPlaying());
     scene.StepSeconds(0.1f);
     EXPECT_NEAR(hum.volume, player->electrumVolumeMax * 0.5f, 0.05f);
     scene.StepSeconds(0.15f);
@@ -281,15 +281,15 @@ TEST_F(SoundPlayerFixture, TheHummingLoopFadesInAndOutAndHidesWhenDown) {
     scene.StepSeconds(0.1f);
     player->ElectrumUp();  // back up before the fade-out ends: the loop stays
     scene.StepSeconds(0.3f);
-    EXPECT_TRUE(hum.gameObject().activeSelf());
+    EXPECT_TRUE(hum.GetGameObject().ActiveSelf());
     EXPECT_FLOAT_EQ(hum.volume, player->electrumVolumeMax);
 
     player->ElectrumDown();
     scene.StepSeconds(0.1f);
     EXPECT_NEAR(hum.volume, player->electrumVolumeMax * 0.5f, 0.05f);
     scene.StepSeconds(0.15f);
-    EXPECT_FALSE(hum.gameObject().activeSelf());
-    EXPECT_FALSE(hum.isPlaying());
+    EXPECT_FALSE(hum.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(hum.IsPlaying());
 }
 
 // ---------------------------------------------------------------------------------- music
@@ -302,8 +302,8 @@ TEST_F(SoundPlayerFixture, ATrackChangeCrossFadesOnUnscaledTimeEvenAtTimeScaleZe
 
     engine::Time::SetTimeScale(0.0f);
     player->PlayMusic_battle();
-    EXPECT_TRUE(Track(1).enabled());
-    EXPECT_TRUE(Track(1).isPlaying());
+    EXPECT_TRUE(Track(1).Enabled());
+    EXPECT_TRUE(Track(1).IsPlaying());
     EXPECT_EQ(State(0), FlowState::FLOW_TO_OFF);
     EXPECT_EQ(State(1), FlowState::FLOW_TO_ON);
     scene.StepSeconds(0.25f);
@@ -312,8 +312,8 @@ TEST_F(SoundPlayerFixture, ATrackChangeCrossFadesOnUnscaledTimeEvenAtTimeScaleZe
     scene.StepSeconds(0.26f);
     EXPECT_EQ(State(0), FlowState::OFF);
     EXPECT_EQ(State(1), FlowState::ON);
-    EXPECT_FALSE(Track(0).enabled());
-    EXPECT_FALSE(Track(0).isPlaying());
+    EXPECT_FALSE(Track(0).Enabled());
+    EXPECT_FALSE(Track(0).IsPlaying());
     EXPECT_FLOAT_EQ(Track(1).volume, Full(1));
 }
 
@@ -335,7 +335,7 @@ TEST_F(SoundPlayerFixture, ATrackSelectedWhileFadingOutRestartsAndFadesIn) {
     scene.StepSeconds(0.2f);
     player->PlayMusic_menu();
     EXPECT_EQ(Plays("music_menu"), 2);
-    EXPECT_LT(Track(0).time(), 0.001f);
+    EXPECT_LT(Track(0).PlaybackTime(), 0.001f);
     EXPECT_EQ(State(0), FlowState::FLOW_TO_ON);
     EXPECT_EQ(State(1), FlowState::FLOW_TO_OFF);
     scene.StepSeconds(0.6f);
@@ -386,16 +386,16 @@ TEST_F(SoundPlayerFixture, DisablingMusicStopsAtOnceAndReenablingFadesTheSelecti
     player->OnClick_DisableMusic();
     for (int k : {0, 1}) {
         EXPECT_EQ(State(k), FlowState::FLOW_TO_OFF);
-        EXPECT_FALSE(Track(k).enabled());
-        EXPECT_FALSE(Track(k).isPlaying());
+        EXPECT_FALSE(Track(k).Enabled());
+        EXPECT_FALSE(Track(k).IsPlaying());
     }
     EXPECT_EQ(player->currMusicClipID, 1);
     player->PlayMusic_menu();  // music off: only the selection moves
-    EXPECT_FALSE(Track(0).enabled());
+    EXPECT_FALSE(Track(0).Enabled());
 
     PlayerPrefsController::WriteMusic(true);
     player->PlayCurrMusic();
-    EXPECT_TRUE(Track(0).isPlaying());
+    EXPECT_TRUE(Track(0).IsPlaying());
     scene.StepSeconds(0.6f);
     EXPECT_EQ(State(0), FlowState::ON);
     EXPECT_EQ(State(1), FlowState::OFF);
@@ -477,7 +477,7 @@ TEST_F(SoundPlayerFixture, ThePlayersChoiceBeforeTheDecisionWins) {
     EXPECT_FALSE(PlayerPrefsController::music);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerPrefsController::MUSIC_KEY, -100), 0);
     EXPECT_EQ(State(0), FlowState::FLOW_TO_OFF);
-    EXPECT_FALSE(Track(0).isPlaying());
+    EXPECT_FALSE(Track(0).IsPlaying());
 }
 
 TEST_F(SoundPlayerFixture, ADecisionOnGoesThroughTheOptionsButtonWhenOneExists) {
@@ -505,6 +505,6 @@ TEST(MusicController, FollowsTheMusicSettingOnItsFirstFrame) {
         auto& controller = object.AddComponent<game::MusicController>();
         EXPECT_EQ(game::MusicController::inst, &controller);
         scene.Step();
-        EXPECT_EQ(source.isPlaying(), on);
+        EXPECT_EQ(source.IsPlaying(), on);
     }
 }

@@ -21,9 +21,9 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 
 TEST(TransformValues, PositionOnlyPoseIsUnrotatedAtUnitScale) {
     const TransformValues pose(Vector3{1, 2, 3});
-    EXPECT_EQ(pose.rotation, Vector3::zero());
-    EXPECT_EQ(pose.scale, Vector3::one());
-    EXPECT_TRUE(TransformValues::identity == TransformValues(Vector3::zero()));
+    EXPECT_EQ(pose.rotation, Vector3::Zero());
+    EXPECT_EQ(pose.scale, Vector3::One());
+    EXPECT_TRUE(TransformValues::identity == TransformValues(Vector3::Zero()));
     EXPECT_FALSE(TransformValues::identity == TransformValues());  // the unset pose has zero scale
 }
 
@@ -76,11 +76,11 @@ TEST(TransformValues, DividingByZeroGivesInfinitiesAndNaN) {
 
 TEST(TransformValues, ReadsLocalOrWorldPoseWithFoldedAnglesAndLocalScale) {
     TestScene scene;
-    auto& parent = scene.Object("parent").transform();
+    auto& parent = scene.Object("parent").GetTransform();
     parent.localPosition = {1, 0, 0};
     parent.SetLocalEulerAngles({0, 90, 0});
     parent.localScale = {2, 2, 2};
-    auto& child = scene.Object("child", &parent).transform();
+    auto& child = scene.Object("child", &parent).GetTransform();
     child.localPosition = {0, 0, 1};
     child.SetLocalEulerAngles({0, 100, 0});
     child.localScale = {0.5f, 1, 1};
@@ -92,7 +92,7 @@ TEST(TransformValues, ReadsLocalOrWorldPoseWithFoldedAnglesAndLocalScale) {
 
     TransformValues world(Vector3{9, 9, 9});
     world.UpdateValues(child, engine::Space::World);
-    ExpectNear(world.position, child.position());
+    ExpectNear(world.position, child.Position());
     ExpectNear(world.rotation, {0, -170, 0});  // 190 degrees folds into the half turn
     ExpectNear(world.scale, {0.5f, 1, 1});
 }

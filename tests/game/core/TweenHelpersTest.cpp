@@ -16,10 +16,10 @@ TEST(TweenHelpers, RandomRangeDrawsOnlyForDistinctBounds) {
     engine::Random::InitState(3);
     EXPECT_EQ(Tween::RandomRange(2, 2), 2.0f);
     engine::Random::InitState(3);
-    const float first = engine::Random::value();
+    const float first = engine::Random::Value();
     engine::Random::InitState(3);
     Tween::RandomRange(2, 2);  // no draw: the sequence is untouched
-    EXPECT_EQ(engine::Random::value(), first);
+    EXPECT_EQ(engine::Random::Value(), first);
     for (int i = 0; i < 200; ++i) {
         const float v = Tween::RandomRange(5, 1);
         ASSERT_GE(v, 1.0f);
@@ -63,9 +63,9 @@ TEST(TweenHelpers, OrdinalsAndMonths) {
 TEST(TweenHelpers, GetRotationFoldsLocalOrWorldAngles) {
     TestScene scene;
     engine::GameObject& parent = scene.Object("p");
-    engine::GameObject& child = scene.Object("c", &parent.transform());
-    parent.transform().SetLocalEulerAngles({0, 200, 0});
-    child.transform().SetLocalEulerAngles({0, 100, 0});
-    EXPECT_NEAR(Tween::GetRotation(child.transform()).y, 100.0f, 1e-3f);
-    EXPECT_NEAR(Tween::GetRotation(child.transform(), engine::Space::World).y, -60.0f, 1e-3f);
+    engine::GameObject& child = scene.Object("c", &parent.GetTransform());
+    parent.GetTransform().SetLocalEulerAngles({0, 200, 0});
+    child.GetTransform().SetLocalEulerAngles({0, 100, 0});
+    EXPECT_NEAR(Tween::GetRotation(child.GetTransform()).y, 100.0f, 1e-3f);
+    EXPECT_NEAR(Tween::GetRotation(child.GetTransform(), engine::Space::World).y, -60.0f, 1e-3f);
 }

@@ -501,7 +501,7 @@ TEST_F(TweenTest, LateUpdateTweensStepAtTheEndOfTheFrame) {
         EXPECT_EQ(probe.seen, late ? (std::vector<size_t>{1, 2}) : (std::vector<size_t>{2, 3}));
         EXPECT_EQ(values.size(), 3u);
         t.Break();
-        scene.world.DestroyImmediate(&probe.gameObject());
+        scene.world.DestroyImmediate(&probe.GetGameObject());
         Frame();
     }
 }
@@ -543,7 +543,7 @@ TEST_F(TweenTest, ALostHostLetsTheTweenStartAgainOnANewOne) {
     TweenValue t(1.0f, nullptr);
     Record(t);
     t.Start();
-    scene.world.DestroyImmediate(&TweenController::inst->gameObject());
+    scene.world.DestroyImmediate(&TweenController::inst->GetGameObject());
     EXPECT_EQ(TweenController::inst, nullptr);
     EXPECT_FALSE(t.coroutineIsAlive());
     scene.Add<game::TweenController>("tweens2").Init();
@@ -563,7 +563,7 @@ TEST(TweenHost, WithoutTweenControllerTheGameManagerHosts) {
     auto& manager = scene.Add<game::GameManager>("manager");
     t.Start();
     EXPECT_TRUE(t.coroutineIsAlive());
-    scene.world.DestroyImmediate(&manager.gameObject());
+    scene.world.DestroyImmediate(&manager.GetGameObject());
     EXPECT_FALSE(t.coroutineIsAlive());
 }
 

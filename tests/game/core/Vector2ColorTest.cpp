@@ -34,8 +34,8 @@ TYPED_TEST_SUITE(ColourRecord, ColourRecords);
 
 TYPED_TEST(ColourRecord, EqualityToleratesFloatNoiseInAnyChannel) {
     const Color c(0.2f, 0.4f, 0.6f, 1);
-    const TypeParam a = Make<TypeParam>(c, Color::black());
-    EXPECT_TRUE(a == Make<TypeParam>(Color(0.2f + 1e-6f, 0.4f, 0.6f, 1), Color::black()));
+    const TypeParam a = Make<TypeParam>(c, Color::Black());
+    EXPECT_TRUE(a == Make<TypeParam>(Color(0.2f + 1e-6f, 0.4f, 0.6f, 1), Color::Black()));
     EXPECT_TRUE(a != Make<TypeParam>(c, Color(0, 0, 1e-4f, 1)));
     EXPECT_TRUE(a != Make<TypeParam>(c, Color(0, 0, 0, 1 - 1e-4f)));
     EXPECT_EQ(a.GetHashCode(), TypeParam(a).GetHashCode());
@@ -62,7 +62,7 @@ TYPED_TEST(ColourRecord, DividingByZeroGivesInfinitiesAndNaN) {
 }
 
 TEST(Vector2Color, ColorDistanceIsYMinusXAndMayBeNegative) {
-    const Color d = Vector2Color(Color::white(), Color::black()).ColorDistance();
+    const Color d = Vector2Color(Color::White(), Color::Black()).ColorDistance();
     EXPECT_EQ(d, Color(-1, -1, -1, 0));
 }
 
@@ -77,7 +77,7 @@ TEST(Vector2Color, LerpExtrapolatesOutsideZeroToOne) {
 }
 
 TEST(Vector2Color, TextNamesEachColour) {
-    const Color red = Color::red(), half(0.5f, 0.25f, 0.125f, 1);
+    const Color red = Color::Red(), half(0.5f, 0.25f, 0.125f, 1);
     EXPECT_EQ(Vector2Color(red, half).ToString(),
               "color x: RGBA(1.000, 0.000, 0.000, 1.000) color y: RGBA(0.500, 0.250, 0.125, 1.000)");
     EXPECT_EQ(Vector3Color(red, red, half).ToString(),

@@ -26,7 +26,7 @@ protected:
 
     std::vector<int64_t> Pulses() const {
         std::vector<int64_t> out;
-        for (const auto& p : engine::Services::localVibrator()->Pulses())
+        for (const auto& p : engine::Services::GetLocalVibrator()->Pulses())
             out.push_back(p.millis);
         return out;
     }
@@ -46,7 +46,7 @@ TEST_F(VibrationFixture, EnemyHitPulsesByHitMode) {
     const Case cases[] = {{0, 15}, {1, 35}, {2, 35}, {3, 40}, {4, 40}, {5, 15}, {255, 15}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hitMode);
-        engine::Services::localVibrator()->Clear();
+        engine::Services::GetLocalVibrator()->Clear();
         VibrationUnit::VibrateOnEnemyHit(static_cast<uint8_t>(c.hitMode));
         EXPECT_EQ(Pulses(), Ms{c.millis});
     }
@@ -98,7 +98,7 @@ TEST_F(VibrationFixture, ALostLevelPulsesTwiceTheSecondAfterATenthOfGameTime) {
     };
     for (const Case& c : {Case{1.0f, 0.1f}, Case{0.25f, 0.4f}}) {
         SCOPED_TRACE(c.timeScale);
-        engine::Services::localVibrator()->Clear();
+        engine::Services::GetLocalVibrator()->Clear();
         engine::Time::SetTimeScale(c.timeScale);
         VibrationUnit::VibrateLevelLost();
         EXPECT_EQ(Pulses(), Ms{25});
@@ -122,11 +122,11 @@ TEST_F(VibrationFixture, TheEditorVibratesNothingButStillRunsTheLostLevelRoutine
 TEST(VibrationUnit, ADeviceWithoutVibratorSkipsEveryPulse) {
     TestScene scene;
     game::PlayerPrefsController::vibro = true;
-    engine::Services::localVibrator()->present = false;
+    engine::Services::GetLocalVibrator()->present = false;
     VibrationUnit::Init();
     EXPECT_EQ(VibrationUnit::VibrateResolver_Android::Vibrator, nullptr);
     VibrationUnit::Vibrate(30);
-    EXPECT_TRUE(engine::Services::localVibrator()->Pulses().empty());
+    EXPECT_TRUE(engine::Services::GetLocalVibrator()->Pulses().empty());
 }
 
 TEST(VibrationUnit, TheEditorObtainsNoVibrator) {
