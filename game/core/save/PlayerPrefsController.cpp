@@ -8,6 +8,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "game/battle/Background.h"
 #include "game/battle/MissionDescription.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/SoundPlayer.h"
@@ -18,6 +19,8 @@
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/EnemyWeaken_missionScreen.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/IAP_AdClaimBtn.h"
@@ -994,12 +997,10 @@ int PlayerPrefsController::GetCoreBoostedMissionCooldownUntilLvl() {
 void PlayerPrefsController::SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool write) {
     WriteInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, lvl, write);
 }
-CoreBoostedLvlController::CurrState PlayerPrefsController::GetCoreBoostedLvlCurrState() {
-    return static_cast<CoreBoostedLvlController::CurrState>(
-        PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_STATE, 0));
+CoreBoostedLvlControllerState PlayerPrefsController::GetCoreBoostedLvlCurrState() {
+    return static_cast<CoreBoostedLvlControllerState>(PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_STATE, 0));
 }
-void PlayerPrefsController::SetCoreBoostedLvlCurrState(CoreBoostedLvlController::CurrState state,
-                                                       bool write) {
+void PlayerPrefsController::SetCoreBoostedLvlCurrState(CoreBoostedLvlControllerState state, bool write) {
     WriteInt(CORE_BOOSTED_MISSION_STATE, I(state), write);
 }
 int PlayerPrefsController::GetWeakenTimesUsedCurr() {
@@ -1008,11 +1009,11 @@ int PlayerPrefsController::GetWeakenTimesUsedCurr() {
 void PlayerPrefsController::SetWeakenTimesUsedCurr(int val, bool write) {
     WriteInt(WEAKEN_TIMES_USED_CURR, val, write);
 }
-SequencesController::CurrState PlayerPrefsController::GetMissionsSequenceState(PlanetType planet) {
-    return static_cast<SequencesController::CurrState>(
+SequencesControllerState PlayerPrefsController::GetMissionsSequenceState(PlanetType planet) {
+    return static_cast<SequencesControllerState>(
         PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), 0));
 }
-void PlayerPrefsController::SetMissionsSequenceState(PlanetType planet, SequencesController::CurrState state,
+void PlayerPrefsController::SetMissionsSequenceState(PlanetType planet, SequencesControllerState state,
                                                      bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), I(state), write);
 }
@@ -1059,10 +1060,10 @@ void PlayerPrefsController::SetChallengeMission_nextAfterPack(PlanetType planet,
 
 // ---------------------------------------------------------------- medal tournament
 
-MedalTournament::CurrState PlayerPrefsController::GetTournamentCurrState() {
-    return static_cast<MedalTournament::CurrState>(PlayerPrefs::GetInt(TOURNAMENT_STATE_KEY, 0));
+MedalTournamentState PlayerPrefsController::GetTournamentCurrState() {
+    return static_cast<MedalTournamentState>(PlayerPrefs::GetInt(TOURNAMENT_STATE_KEY, 0));
 }
-void PlayerPrefsController::SetTournamentCurrState(MedalTournament::CurrState currState) {
+void PlayerPrefsController::SetTournamentCurrState(MedalTournamentState currState) {
     WriteInt(TOURNAMENT_STATE_KEY, I(currState), true);
 }
 int PlayerPrefsController::GetTournamentEarnedPP() {
@@ -1126,10 +1127,10 @@ bool PlayerPrefsController::GetPVPnotificationActive() {
 void PlayerPrefsController::SetPVPnotificationActive(bool active, bool write) {
     WriteFlag(PVP_NOTIFICATION_KEY, active, write);
 }
-PVPscreenMenu::PvpCurrState PlayerPrefsController::GetPVPcurrState() {
-    return static_cast<PVPscreenMenu::PvpCurrState>(PlayerPrefs::GetInt(PVP_CURR_STATE_KEY, 0));
+PVPscreenMenuState PlayerPrefsController::GetPVPcurrState() {
+    return static_cast<PVPscreenMenuState>(PlayerPrefs::GetInt(PVP_CURR_STATE_KEY, 0));
 }
-void PlayerPrefsController::SetPVPcurrState(PVPscreenMenu::PvpCurrState state, bool write) {
+void PlayerPrefsController::SetPVPcurrState(PVPscreenMenuState state, bool write) {
     WriteInt(PVP_CURR_STATE_KEY, I(state), write);
 }
 std::string PlayerPrefsController::GetPVPopponentName(int placeholderID) {
@@ -1163,12 +1164,11 @@ int PlayerPrefsController::GetPVPminPointsToWin_curr() {
 void PlayerPrefsController::SetPVPminPointsToWin_curr(int minPointsToWin, bool write) {
     WriteInt(PVP_MIN_POINTS_To_WIN_CURR_KEY, minPointsToWin, write);
 }
-PvpMilestoneReward::MilestoneRewardState PlayerPrefsController::GetPVPmilestoneRewardState(int milestoneID) {
-    return static_cast<PvpMilestoneReward::MilestoneRewardState>(
+PvpMilestoneRewardState PlayerPrefsController::GetPVPmilestoneRewardState(int milestoneID) {
+    return static_cast<PvpMilestoneRewardState>(
         PlayerPrefs::GetInt(Key(PVP_MILESTONE_REWARD_STATE_ID_KEY, milestoneID), 0));
 }
-void PlayerPrefsController::SetPVPmilestoneRewardState(int milestoneID,
-                                                       PvpMilestoneReward::MilestoneRewardState state,
+void PlayerPrefsController::SetPVPmilestoneRewardState(int milestoneID, PvpMilestoneRewardState state,
                                                        bool write) {
     WriteInt(Key(PVP_MILESTONE_REWARD_STATE_ID_KEY, milestoneID), I(state), write);
 }
@@ -1199,12 +1199,11 @@ int PlayerPrefsController::DailyMission_siblingID_get(int missionID) {
 void PlayerPrefsController::DailyMission_siblingID_set(int missionID, int siblingID, bool write) {
     WriteInt(Key(DAILY_MISSION_ID_SIBLING_ID, missionID), siblingID, write);
 }
-DailyMission::State PlayerPrefsController::DailyMissinID_state_get(int dailyMissionID) {
-    return static_cast<DailyMission::State>(
+DailyMissionState PlayerPrefsController::DailyMissinID_state_get(int dailyMissionID) {
+    return static_cast<DailyMissionState>(
         PlayerPrefs::GetInt(Key(DAILY_MISSION_ID_STATE, dailyMissionID), 0));
 }
-void PlayerPrefsController::DailyMissinID_state_set(int dailyMissionID, DailyMission::State state,
-                                                    bool write) {
+void PlayerPrefsController::DailyMissinID_state_set(int dailyMissionID, DailyMissionState state, bool write) {
     WriteInt(Key(DAILY_MISSION_ID_STATE, dailyMissionID), I(state), write);
 }
 int PlayerPrefsController::DailyMissinID_amountHas_get(int dailyMissionID) {
@@ -1225,11 +1224,10 @@ int PlayerPrefsController::DailyMissinID_timesUsed_get(int dailyMissionID) {
 void PlayerPrefsController::DailyMissinID_timesUsed_set(int dailyMissionID, int timesUsed, bool write) {
     WriteInt(Key(DAILY_MISSION_ID_TIMES_USED, dailyMissionID), timesUsed, write);
 }
-DM_MsReward::State PlayerPrefsController::DmMsRewardID_state_get(int rewardID) {
-    return static_cast<DM_MsReward::State>(
-        PlayerPrefs::GetInt(Key(DM_MILESTONE_REWARD_ID_STATE, rewardID), 0));
+DM_MsRewardState PlayerPrefsController::DmMsRewardID_state_get(int rewardID) {
+    return static_cast<DM_MsRewardState>(PlayerPrefs::GetInt(Key(DM_MILESTONE_REWARD_ID_STATE, rewardID), 0));
 }
-void PlayerPrefsController::DmMsRewardID_state_set(int rewardID, DM_MsReward::State state, bool write) {
+void PlayerPrefsController::DmMsRewardID_state_set(int rewardID, DM_MsRewardState state, bool write) {
     WriteInt(Key(DM_MILESTONE_REWARD_ID_STATE, rewardID), I(state), write);
 }
 int PlayerPrefsController::DM_WeeklyMissionsComplete_get() {
