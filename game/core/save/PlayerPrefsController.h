@@ -513,6 +513,13 @@ private:
     // Reads a read-once record: a non-empty text is cleared (and saved) before it is returned.
     static std::string TakeRecord(const char* key);
     static void RefreshSkipitsIcons();
+    // Sums that the stored counts could push past the int range saturate instead of wrapping.
+    static int SaturatingAdd(int a, int b);
+    // An enum's stored value.
+    template <class E>
+    static int I(E e) {
+        return static_cast<int>(e);
+    }
 };
 
 template <size_t N>
