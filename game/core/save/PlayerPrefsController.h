@@ -5,6 +5,10 @@
 // below; the game reads those fields directly and changes them only through the setters,
 // which update the field and the store together. A setter saves before it returns; one with
 // a trailing `write` (or `save`) flag saves only when asked, so a batch saves once.
+//
+// The definitions are split by key family: PlayerPrefsController.cpp holds start-up, the
+// cached values, the uncached tutorials and the daily missions; PlayerPrefsController_Shop,
+// _Inventory, _LootBoxes, _Tracking, _Planets (with the enemies) and _League hold the rest.
 #include <array>
 #include <cstdint>
 #include <optional>
