@@ -1,9 +1,8 @@
 #pragma once
 // The scene's builders, one per subsystem, each assembling its part of the scene and wiring it to
 // the game manager. BuildGameScene calls them in a fixed order because the world runs its
-// behaviours in creation order: a part's objects keep their place in the scene. A component
-// authored on another subsystem's object (the fight's controls on the canvas, the shop side
-// under the meta root) is built with that object.
+// behaviours in creation order: a part's objects keep their place in the scene. Components placed
+// on the canvas (the fight's controls, the HUD) are built with the canvas, where they stand.
 #include <string>
 
 #include "engine/scene/World.h"
