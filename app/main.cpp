@@ -12,9 +12,13 @@
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/scene/World.h"
 
 namespace {
+
+// Names the default data folder.
+constexpr const char* kProgramName = "velkaron";
 
 struct Tap {
     float x = 0, y = 0;
@@ -76,6 +80,7 @@ int main(int argc, char** argv) {
         }
         taps.push_back(*tap);
     }
+    if (dataDir.empty()) dataDir = engine::DataFolder::DefaultPath(kProgramName);
     if (!content::UseDataFolder(dataDir, remoteConfigFile, offline)) return 1;
 
     engine::World world;

@@ -13,7 +13,7 @@ namespace content {
 
 bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, bool offline) {
     std::string error;
-    if (!engine::DataFolder::Use(dataDir.empty() ? engine::DataFolder::DefaultPath() : dataDir, error)) {
+    if (!engine::DataFolder::Use(dataDir, error)) {
         std::fprintf(stderr, "velkaron: %s\n", error.c_str());
         return false;
     }

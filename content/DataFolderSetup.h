@@ -5,9 +5,10 @@
 
 namespace content {
 
-// `dataDir` empty: the default folder. `remoteConfigFile` empty: remote-config.json in the
-// folder when present. False, with a message on standard error, when the folder or the
-// store cannot be used.
+// `dataDir` is the folder to use; the program resolves its default one, as only the program
+// knows its name. `remoteConfigFile` empty: remote-config.json in the folder when present.
+// False, with a message on standard error, when the folder (none given included) or the store
+// cannot be used.
 bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, bool offline);
 
 }  // namespace content

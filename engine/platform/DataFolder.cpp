@@ -9,10 +9,11 @@
 
 namespace engine {
 
-std::string DataFolder::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/velkaron";
+std::string DataFolder::DefaultPath(std::string_view programName) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/" + std::string(programName);
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/velkaron";
+        return std::string(home) + "/.local/share/" + std::string(programName);
     return {};
 }
 

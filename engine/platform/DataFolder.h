@@ -9,8 +9,8 @@ namespace engine {
 
 class DataFolder {
 public:
-    // $XDG_DATA_HOME/velkaron, else ~/.local/share/velkaron; empty when neither is known.
-    static std::string DefaultPath();
+    // $XDG_DATA_HOME/<program>, else ~/.local/share/<program>; empty when neither is known.
+    static std::string DefaultPath(std::string_view programName);
     // Creates the folder when missing and checks that a file can be written in it. On failure
     // the folder stays unset and `error` says why, for the program to report.
     static bool Use(const std::string& path, std::string& error);

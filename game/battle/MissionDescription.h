@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "game/battle/Background.h"
-#include "game/enemies/Enemy.h"
 #include "game/enemies/MissionHardType.h"
-#include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetType.h"
 
 namespace game {
+
+class Background;
+class Enemy;
+class MissionPointer;
 
 class MissionDescription {
 public:

@@ -1,10 +1,12 @@
 #pragma once
 // One weekly milestone reward of the daily missions; so far only its saved state.
+#include "game/meta/DM_MsRewardState.h"
+
 namespace game {
 
 class DM_MsReward {
 public:
-    enum class State { AWAITING = 0, CLAIM = 1, GRANTED = 2 };
+    using State = DM_MsRewardState;
 };
 
 }  // namespace game

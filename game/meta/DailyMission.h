@@ -1,11 +1,13 @@
 #pragma once
 // One daily mission: counts an activity of the player while it is active and turns
 // claimable when the amount needed is reached. So far only what the economy feeds.
+#include "game/meta/DailyMissionState.h"
+
 namespace game {
 
 class DailyMission {
 public:
-    enum class State { OFF = 0, ACTIVE = 1, CLAIM = 2, FINISH = 3 };
+    using State = DailyMissionState;
 
     // While active and not told to ignore it, adds the amount (capped at the need) and
     // stores it; reaching the need makes it claimable. Otherwise only clears the ignore flag.

@@ -2,12 +2,13 @@
 // The medal tournament: initialised at start-up but never started in this build. So far its
 // saved phase.
 #include "engine/scene/Behaviour.h"
+#include "game/meta/MedalTournamentState.h"
 
 namespace game {
 
 class MedalTournament : public engine::Behaviour {
 public:
-    enum class CurrState { COOLDOWN = 0, ACTIVE = 1, CLAIM = 2 };
+    using CurrState = MedalTournamentState;
 
     void OnDestroy() override;
 

@@ -3,12 +3,13 @@
 // after a battle that decides whether the menu reopens on the league tab.
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "game/meta/PVPscreenMenuState.h"
 
 namespace game {
 
 class PVPscreenMenu : public engine::Behaviour {
 public:
-    enum class PvpCurrState { OFF = 0, ACTIVE = 1, CLAIM = 2 };
+    using PvpCurrState = PVPscreenMenuState;
 
     void OnDestroy() override;
 

@@ -1,10 +1,12 @@
 #pragma once
 // Runs the core-boosted mission; so far only its saved phase.
+#include "game/planets/CoreBoostedLvlControllerState.h"
+
 namespace game {
 
 class CoreBoostedLvlController {
 public:
-    enum class CurrState { COOLDOWN = 0, PREPARED = 1, STARTED = 2 };
+    using CurrState = CoreBoostedLvlControllerState;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/planets/PlanetScene.h"
 
+#include "game/battle/Background.h"
+
 namespace game {
 
 Background* PlanetScene::GetBackgroundByID(int bgID) const {

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
-#include "game/battle/Background.h"
+#include "engine/scene/Ref.h"
 #include "game/planets/PlanetType.h"
 
 namespace game {
+
+class Background;
 
 class PlanetScene : public engine::Behaviour {
 public:

@@ -1,5 +1,8 @@
 #include "game/planets/PlanetsMenu.h"
 
+#include "game/battle/MissionDescription.h"
+#include "game/enemies/Enemy.h"
+
 namespace game {
 
 void PlanetsMenu::Awake() {

@@ -3,9 +3,10 @@
 // started mission.
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include "game/battle/MissionDescription.h"
 
 namespace game {
+
+class MissionDescription;
 
 class PlanetsMenu : public engine::Behaviour {
 public:

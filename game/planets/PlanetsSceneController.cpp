@@ -1,5 +1,8 @@
 #include "game/planets/PlanetsSceneController.h"
 
+#include "game/battle/Background.h"
+#include "game/planets/PlanetScene.h"
+
 namespace game {
 
 void PlanetsSceneController::Awake() {

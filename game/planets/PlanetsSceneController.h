@@ -4,12 +4,14 @@
 #include <vector>
 #include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
-#include "game/battle/Background.h"
-#include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetType.h"
 
 namespace game {
+
+class Background;
+class PlanetScene;
 
 class PlanetsSceneController : public engine::Behaviour {
 public:

@@ -9,6 +9,7 @@
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
+#include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/IAP_Controller.h"
 #include "game/services/kit/RemoteConfigValues.h"

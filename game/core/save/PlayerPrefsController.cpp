@@ -1,31 +1,24 @@
 #include "game/core/save/PlayerPrefsController.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
-#include "game/battle/MissionDescription.h"
-#include "game/battle/PlayerController.h"
 #include "game/core/SoundPlayer.h"
-#include "game/enemies/Enemy.h"
-#include "game/enemies/EnemyController.h"
 #include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/EnemyWeaken_missionScreen.h"
-#include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/IAP_AdClaimBtn.h"
 #include "game/services/IAP_Controller.h"
 #include "game/ui/CoresGUI.h"
 #include "game/ui/GoldaGUI.h"
 #include "game/ui/MM_Btn_Inventory.h"
-#include "game/ui/MM_Btn_Lootboxes.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/SkipitsGUI.h"
@@ -35,12 +28,6 @@ namespace {
 using engine::PlayerPrefs;
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
-
-// Sums that the stored counts could push past the int range saturate instead of wrapping.
-int SaturatingAdd(int a, int b) {
-    const int64_t s = int64_t{a} + b;
-    return s > kIntMax ? kIntMax : s < kIntMin ? kIntMin : static_cast<int>(s);
-}
 
 // A currency total stays within 0..2147483647: a spend past the balance leaves 0, an
 // addition past the top leaves the top.
@@ -82,22 +69,14 @@ std::string CutToUtf16Units(const std::string& s, size_t maxUnits) {
     }
     return s.substr(0, i);
 }
-
-// The product is taken in float, as the value is held: 0.165f x 100 is exactly 16.5 there
-// (16 after rounding half to even), while in double it lies above 16.5.
-int RoundHalfEven100(float v) {
-    const float r = std::nearbyint(v * 100.0f);  // default rounding: half to even
-    if (!(r > -2147483648.0f)) return kIntMin;
-    return r >= 2147483648.0f ? kIntMax : static_cast<int>(r);
-}
-
-template <class E>
-int I(E e) {
-    return static_cast<int>(e);
-}
 }  // namespace
 
 // ---------------------------------------------------------------- helpers
+
+int PlayerPrefsController::SaturatingAdd(int a, int b) {
+    const int64_t s = int64_t{a} + b;
+    return s > kIntMax ? kIntMax : s < kIntMin ? kIntMin : static_cast<int>(s);
+}
 
 std::string PlayerPrefsController::Key(const char* prefix, int id) {
     return fmt::format("{}{}", prefix, id);
@@ -542,637 +521,6 @@ void PlayerPrefsController::DM_milestone_firstTimeClaim_tutorComplete_set() {
     WriteInt(DM_MILESTONE_FIRST_TIME_CLAIM_TUTORIAL_COMPLETE, 1, true);
 }
 
-// ---------------------------------------------------------------- enemies
-
-void PlayerPrefsController::EnemyTimesUsed_sync(Enemy& enemy, bool readOrSave, bool write) {
-    const std::string key = Key(ENEMY_TIMES_USED_ID, enemy.id);
-    if (readOrSave) {
-        enemy.timesUsed = PlayerPrefs::GetInt(key, enemy.timesUsed);
-        return;
-    }
-    WriteInt(key, enemy.timesUsed, write);
-}
-int PlayerPrefsController::EnemyLastMPackUsed_get(const Enemy& enemy) {
-    return PlayerPrefs::GetInt(Key(ENEMY_LAST_MPACK_USED_ID, enemy.id), -1);
-}
-void PlayerPrefsController::EnemyLastMPackUsed_set(const Enemy& enemy, int currMissionPack, bool write) {
-    WriteInt(Key(ENEMY_LAST_MPACK_USED_ID, enemy.id), currMissionPack, write);
-}
-int PlayerPrefsController::GetEnemyLevel(int enemyID) {
-    return PlayerPrefs::GetInt(Key(ENEMY_LEVEL_KEY, enemyID), 0);
-}
-void PlayerPrefsController::SetEnemyLevel(int enemyID, int enemyLevel) {
-    WriteInt(Key(ENEMY_LEVEL_KEY, enemyID), enemyLevel, true);
-}
-
-// ---------------------------------------------------------------- adverts, shop and VIP
-
-bool PlayerPrefsController::IsIAPstarterPackReceived() {
-    return ReadFlag(IAP_STARTER_PACK_OK);
-}
-void PlayerPrefsController::OnIAPstarterPackReceived() {
-    WriteInt(IAP_STARTER_PACK_OK, 1, true);
-}
-int PlayerPrefsController::IAPpromoLastLvlShown() {
-    return PlayerPrefs::GetInt(IAP_PROMO_LAST_LVL_SHOWN, 0);
-}
-bool PlayerPrefsController::IAPstPackPromoFirstShown() {
-    return ReadFlag(IAP_STARTER_PACK_PROMO_FIRST_SHOWN);
-}
-bool PlayerPrefsController::IAPsubscriptionPromoFirstShown() {
-    return ReadFlag(IAP_SUBSCRIPTION_PROMO_FIRST_SHOWN);
-}
-bool PlayerPrefsController::LastIAPpromoShownStpackOrSubscription() {
-    return ReadFlag(IAP_LAST_SHOWN_PROMO_STPACK_OR_SUBSCRIPTION);
-}
-void PlayerPrefsController::OnIAPstPackPromoShown() {
-    PlayerPrefs::SetInt(IAP_STARTER_PACK_PROMO_FIRST_SHOWN, 1);
-    PlayerPrefs::SetInt(IAP_LAST_SHOWN_PROMO_STPACK_OR_SUBSCRIPTION, 1);
-    WriteInt(IAP_PROMO_LAST_LVL_SHOWN, level, true);
-}
-void PlayerPrefsController::OnIAPsubscriptionPromoShown() {
-    PlayerPrefs::SetInt(IAP_SUBSCRIPTION_PROMO_FIRST_SHOWN, 1);
-    PlayerPrefs::SetInt(IAP_LAST_SHOWN_PROMO_STPACK_OR_SUBSCRIPTION, -1);
-    WriteInt(IAP_PROMO_LAST_LVL_SHOWN, level, true);
-}
-int PlayerPrefsController::GetIAPsubscriptionWeeklyRewardsReceived() {
-    return PlayerPrefs::GetInt(IAP_SUBSCRIPTION_WEEKLY_REWARDS_RECEIVED, 0);
-}
-void PlayerPrefsController::SetIAPsubscriptionWeeklyRewardsReceived(int quantity, bool write) {
-    WriteInt(IAP_SUBSCRIPTION_WEEKLY_REWARDS_RECEIVED, quantity, write);
-}
-int PlayerPrefsController::GetIAPsubscriptionDailyRewardsReceived() {
-    return PlayerPrefs::GetInt(IAP_SUBSCRIPTION_DAILY_REWARDS_RECEIVED, 0);
-}
-void PlayerPrefsController::SetIAPsubscriptionDailyRewardsReceived(int quantity, bool write) {
-    WriteInt(IAP_SUBSCRIPTION_DAILY_REWARDS_RECEIVED, quantity, write);
-}
-bool PlayerPrefsController::GetIAPsubscriptionIsActive() {
-    return ReadFlag(IAP_SUBSCRIPTION_ACTIVE_KEY);
-}
-void PlayerPrefsController::SetIAPsubscriptionIsActive(bool isActive, bool write) {
-    WriteFlag(IAP_SUBSCRIPTION_ACTIVE_KEY, isActive, write);
-}
-
-// ---------------------------------------------------------------- equipment
-
-int PlayerPrefsController::GetEquipItemInstancesQuantity(int baseItemID) {
-    return PlayerPrefs::GetInt(Key(EQUIP_ITEM_ID_INSTANCES_QUANT, baseItemID), -1);
-}
-void PlayerPrefsController::SetEquipItemInstancesQuantity(int baseItemID, int quantity) {
-    WriteInt(Key(EQUIP_ITEM_ID_INSTANCES_QUANT, baseItemID), quantity, true);
-}
-bool PlayerPrefsController::GetItem_ID_Instance_isAlive(int itemID, int itemSubID) {
-    return ReadFlag(ItemKey(EQUIP_ITEM_ID_INSTANCE_IS_ALIVE, {itemID, itemSubID}), 1);
-}
-void PlayerPrefsController::SetItem_ID_Instance_isAlive(int itemID, int itemSubID, bool alive) {
-    WriteFlag(ItemKey(EQUIP_ITEM_ID_INSTANCE_IS_ALIVE, {itemID, itemSubID}), alive, true);
-}
-PlayerPrefsController::ItemID PlayerPrefsController::GetEquipSlot_SelectedItemID(EquipSlotType slotType) {
-    return {PlayerPrefs::GetInt(Key(EQUIPSLOT_SELECTED_ITEM_ID, I(slotType)), -1),
-            PlayerPrefs::GetInt(Key(EQUIPSLOT_SELECTED_ITEM_SUB_ID, I(slotType)), -1)};
-}
-void PlayerPrefsController::SetEquipSlot_SelectedItemID(EquipSlotType slotType, ItemID itemID_tuple) {
-    PlayerPrefs::SetInt(Key(EQUIPSLOT_SELECTED_ITEM_ID, I(slotType)), itemID_tuple.first);
-    WriteInt(Key(EQUIPSLOT_SELECTED_ITEM_SUB_ID, I(slotType)), itemID_tuple.second, true);
-}
-int PlayerPrefsController::GetItemID_PaidAmount(ItemID itemID_tuple) {
-    return PlayerPrefs::GetInt(ItemKey(ITEM_PAID_AMOUNT, itemID_tuple), 0);
-}
-void PlayerPrefsController::SetItemID_PaidAmount(ItemID itemID_tuple, int paidAmount) {
-    WriteInt(ItemKey(ITEM_PAID_AMOUNT, itemID_tuple), paidAmount, true);
-}
-int PlayerPrefsController::GetItemLevel(ItemID itemID_tuple) {
-    return PlayerPrefs::GetInt(ItemKey(EQUIP_ITEM_LEVEL, itemID_tuple), 1);
-}
-void PlayerPrefsController::SetItemLevel(ItemID itemID_tuple, int itemLevel) {
-    WriteInt(ItemKey(EQUIP_ITEM_LEVEL, itemID_tuple), itemLevel, true);
-}
-int PlayerPrefsController::GetItemRarityLevel(ItemID itemID_tuple) {
-    return PlayerPrefs::GetInt(ItemKey(EQUIP_ITEM_RARITY_LEVEL, itemID_tuple), 1);
-}
-void PlayerPrefsController::SetItemRarityLevel(ItemID itemID_tuple, int itemRarityLevel) {
-    WriteInt(ItemKey(EQUIP_ITEM_RARITY_LEVEL, itemID_tuple), itemRarityLevel, true);
-}
-int PlayerPrefsController::GetItemSpecLevel(int itemSpecID, ItemID itemID_tuple) {
-    return PlayerPrefs::GetInt(
-        ItemKey(EQUIP_ITEM_SPEC_LEVEL, itemID_tuple) + "_" + std::to_string(itemSpecID), 0);
-}
-void PlayerPrefsController::SetItemSpecLevel(int itemSpecID, ItemID itemID_tuple, int itemSpecLevel) {
-    WriteInt(ItemKey(EQUIP_ITEM_SPEC_LEVEL, itemID_tuple) + "_" + std::to_string(itemSpecID), itemSpecLevel,
-             true);
-}
-bool PlayerPrefsController::CheckIfEquipItemIsUnseen(ItemID itemID_tuple) {
-    return ReadFlag(ItemKey(NEW_UNSEEN_EQUIP, itemID_tuple));
-}
-void PlayerPrefsController::SetEquipItemUnseenState(ItemID itemID_tuple, bool unseen) {
-    WriteFlag(ItemKey(NEW_UNSEEN_EQUIP, itemID_tuple), unseen, true);
-}
-int PlayerPrefsController::GetUpgradeCardsOfEquipType(int eqUpgradeTypeID) {
-    return PlayerPrefs::GetInt(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), 0);
-}
-void PlayerPrefsController::SetUpgradeCardsOfEquipType(int eqUpgradeTypeID, int amount) {
-    WriteInt(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), amount, true);
-}
-
-// ---------------------------------------------------------------- customisation
-
-int PlayerPrefsController::GetOutfitPaidAmount(CustomizationType customizationType, int outfitID) {
-    return PlayerPrefs::GetInt(Key(OUTFIT_PAID_AMOUNT_OF_TYPE_AND_ID, I(customizationType), outfitID), 0);
-}
-void PlayerPrefsController::SetOutfitPaidAmount(CustomizationType customizationType, int outfitID,
-                                                int paidAmount, bool write) {
-    WriteInt(Key(OUTFIT_PAID_AMOUNT_OF_TYPE_AND_ID, I(customizationType), outfitID), paidAmount, write);
-}
-bool PlayerPrefsController::CheckIfOutfitIsUnseen(CustomizationType customizationType, int outfitID) {
-    return ReadFlag(Key(NEW_UNSEEN_OUTFIT_OF_TYPE_AND_ID, I(customizationType), outfitID));
-}
-void PlayerPrefsController::SetOutfitUnseenState(CustomizationType customizationType, int outfitID,
-                                                 bool unseen, bool write) {
-    WriteFlag(Key(NEW_UNSEEN_OUTFIT_OF_TYPE_AND_ID, I(customizationType), outfitID), unseen, write);
-}
-int PlayerPrefsController::GetSelectedOutfitIdOfType(CustomizationType customizationType) {
-    return PlayerPrefs::GetInt(Key(OUTFIT_SELECTED_ID_OF_TYPE, I(customizationType)), 0);
-}
-void PlayerPrefsController::SetSelectedOutfitIdOfType(CustomizationType customizationType, int outfitID) {
-    WriteInt(Key(OUTFIT_SELECTED_ID_OF_TYPE, I(customizationType)), outfitID, true);
-}
-
-// ---------------------------------------------------------------- loot boxes, rewards, patrol, rating
-
-int PlayerPrefsController::GetLootBoxesOfTypeQuantity(LootBoxType lootBoxType) {
-    return PlayerPrefs::GetInt(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), 0);
-}
-void PlayerPrefsController::SetLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantity, bool write) {
-    WriteInt(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), quantity, write);
-    if (MM_Btn_Lootboxes::inst) MM_Btn_Lootboxes::inst->CheckAndStartNotif();
-}
-void PlayerPrefsController::AddLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantityToAdd,
-                                                       bool write) {
-    SetLootBoxesOfTypeQuantity(lootBoxType,
-                               SaturatingAdd(GetLootBoxesOfTypeQuantity(lootBoxType), quantityToAdd), write);
-}
-int PlayerPrefsController::GetGuaranteeItemIDforLBtype(LootBoxType lootBoxType) {
-    return PlayerPrefs::GetInt(Key(GUARANTEE_ITEM_ID_FOR_LBTYPE, I(lootBoxType)), -1);
-}
-void PlayerPrefsController::SetGuaranteeItemIDforLBtype(LootBoxType lootBoxType, int itemID) {
-    WriteInt(Key(GUARANTEE_ITEM_ID_FOR_LBTYPE, I(lootBoxType)), itemID, true);
-}
-int PlayerPrefsController::GetGuaranteeStepsLeftForLBtype(LootBoxType lootBoxType) {
-    return PlayerPrefs::GetInt(Key(GUARANTEE_STEPS_LEFT_FOR_LBTYPE, I(lootBoxType)), -1);
-}
-void PlayerPrefsController::SetGuaranteeStepsLeftForLBtype(LootBoxType lootBoxType, int stepsLeft) {
-    WriteInt(Key(GUARANTEE_STEPS_LEFT_FOR_LBTYPE, I(lootBoxType)), stepsLeft, true);
-}
-int PlayerPrefsController::LastTimeOpenedLootBoxes_get() {
-    return PlayerPrefs::GetInt(LAST_TIME_OPENED_LB, 0);
-}
-void PlayerPrefsController::LastTimeOpenedLootBoxes_set(int value) {
-    WriteInt(LAST_TIME_OPENED_LB, value, true);
-}
-
-void PlayerPrefsController::UpCardsRewardToShow_Set(int cardsMeele, int cardsGun, int cardsShield,
-                                                    int cardsArmour) {
-    PlayerPrefs::SetString(IN_MENU_UPCARDS_REWARD_TO_SHOW,
-                           fmt::format("{}.{}.{}.{}", cardsMeele, cardsGun, cardsShield, cardsArmour));
-    PlayerPrefs::Save();
-}
-std::tuple<int, int, int, int> PlayerPrefsController::UpCardsRewardToShow_Get() {
-    const auto r = ParseRecord<4>(TakeRecord(IN_MENU_UPCARDS_REWARD_TO_SHOW));
-    if (!r) return {0, 0, 0, 0};
-    return {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
-}
-void PlayerPrefsController::UpCardsRewardToShow_Clear() {
-    PlayerPrefs::SetString(IN_MENU_UPCARDS_REWARD_TO_SHOW, "");
-    PlayerPrefs::Save();
-}
-void PlayerPrefsController::LootBoxesRewardToShow_Set(int lbSimple, int lbAdvanced, int lbUltra) {
-    PlayerPrefs::SetString(IN_MENU_LBOXES_REWARD_TO_SHOW,
-                           fmt::format("{}.{}.{}", lbSimple, lbAdvanced, lbUltra));
-    PlayerPrefs::Save();
-}
-std::tuple<int, int, int> PlayerPrefsController::LootBoxesRewardToShow_Get() {
-    const auto r = ParseRecord<3>(TakeRecord(IN_MENU_LBOXES_REWARD_TO_SHOW));
-    if (!r) return {0, 0, 0};
-    return {(*r)[0], (*r)[1], (*r)[2]};
-}
-void PlayerPrefsController::LootBoxesRewardToShow_Clear() {
-    PlayerPrefs::SetString(IN_MENU_LBOXES_REWARD_TO_SHOW, "");
-    PlayerPrefs::Save();
-}
-int PlayerPrefsController::GetPatrolEarningIDquantity(const std::string& earningID) {
-    return PlayerPrefs::GetInt(PATROL_EARNING_ID_QUANTITY + earningID, 0);
-}
-void PlayerPrefsController::SetPatrolEarningIDquantity(const std::string& earningID, int quantity) {
-    WriteInt(PATROL_EARNING_ID_QUANTITY + earningID, quantity, true);
-}
-bool PlayerPrefsController::GetRateUsOk() {
-    return ReadFlag(RATE_US_OK);
-}
-void PlayerPrefsController::SetRateUsOk() {
-    WriteInt(RATE_US_OK, 1, true);
-}
-bool PlayerPrefsController::GetRateUs_ShownFirst() {
-    return ReadFlag(RATE_US_SHOWN_FIRST);
-}
-void PlayerPrefsController::SetRateUs_ShownFirst() {
-    WriteInt(RATE_US_SHOWN_FIRST, 1, true);
-}
-bool PlayerPrefsController::GetRateUs_ShownLast() {
-    return ReadFlag(RATE_US_SHOWN_LAST);
-}
-void PlayerPrefsController::SetRateUs_ShownLast() {
-    WriteInt(RATE_US_SHOWN_LAST, 1, true);
-}
-
-// ---------------------------------------------------------------- time stamps and vectors
-
-std::string PlayerPrefsController::GetTimeTicks_byID(const std::string& timeID) {
-    return PlayerPrefs::GetString(TIME_TICKS_ID_KEY + timeID, "");
-}
-void PlayerPrefsController::SetTimeTicks_byID(const std::string& timeID,
-                                              const std::string& timeTicksAsString) {
-    PlayerPrefs::SetString(TIME_TICKS_ID_KEY + timeID, timeTicksAsString);
-    PlayerPrefs::Save();
-}
-void PlayerPrefsController::WriteVector3_byID(const std::string& id, engine::Vector3 vector, bool write) {
-    const std::string base = VECTOR_3_ID_COMPONET + id;
-    PlayerPrefs::SetFloat(base + "_x", vector.x);
-    PlayerPrefs::SetFloat(base + "_y", vector.y);
-    PlayerPrefs::SetFloat(base + "_z", vector.z);
-    if (write) PlayerPrefs::Save();
-}
-engine::Vector3 PlayerPrefsController::ReadVector3_byID(const std::string& id) {
-    const std::string base = VECTOR_3_ID_COMPONET + id;
-    return {PlayerPrefs::GetFloat(base + "_x", 0.0f), PlayerPrefs::GetFloat(base + "_y", 0.0f),
-            PlayerPrefs::GetFloat(base + "_z", 0.0f)};
-}
-
-// ---------------------------------------------------------------- attribution tracking
-
-void PlayerPrefsController::AddTrackedUpgradesQuantity(int add, bool write) {
-    WriteInt(TRACK_UPGRADES_DONE, SaturatingAdd(PlayerPrefs::GetInt(TRACK_UPGRADES_DONE, 0), add), write);
-}
-int PlayerPrefsController::GetTrackedUpgradesQuantity(bool write) {
-    const int count = PlayerPrefs::GetInt(TRACK_UPGRADES_DONE, 0);
-    WriteInt(TRACK_UPGRADES_DONE, 0, write);
-    return count;
-}
-void PlayerPrefsController::AddTrackedLootBoxesOpened(int add, bool write) {
-    WriteInt(TRACK_LOOT_BOXES_OPENED, SaturatingAdd(PlayerPrefs::GetInt(TRACK_LOOT_BOXES_OPENED, 0), add),
-             write);
-}
-int PlayerPrefsController::GetTrackedLootBoxesOpened(bool write) {
-    const int count = PlayerPrefs::GetInt(TRACK_LOOT_BOXES_OPENED, 0);
-    WriteInt(TRACK_LOOT_BOXES_OPENED, 0, write);
-    return count;
-}
-
-void PlayerPrefsController::TrackLastBattleResult_set(bool win, bool pvp) {
-    const PlayerController* player = PlayerController::inst;
-    const EnemyController* enemies = EnemyController::inst;
-    const int playerHealth = RoundHalfEven100(player ? player->healthMax : 0.0f);
-    const int enemyHealth = RoundHalfEven100(enemies ? enemies->getHealthTotal() : 0.0f);
-    const int oneStrike = RoundHalfEven100(player ? player->GetOneStrikeDamage() : 0.0f);
-    const int enemyDamage = RoundHalfEven100(enemies ? enemies->GetAverageDamageCurr() : 0.0f);
-    LevelType type = LevelType::ORDINARY;
-    if (pvp)
-        type = LevelType::PVP;
-    else if (enemies && enemies->currEnemyType() == EnemyType::BOSS)
-        type = LevelType::BOSS;
-    else if (PlanetsMenu::inst && PlanetsMenu::inst->LastMissionIsCoreBoosted())
-        type = LevelType::CORE_BOOSTED;
-    else if (PlanetsMenu::inst && PlanetsMenu::inst->LastMissionIsChallenge())
-        type = LevelType::CHALLENGE;
-    PlayerPrefs::SetString(TRACK_LAST_BATTLE_RESULT,
-                           fmt::format("{}.{}.{}.{}.{}.{}.{}", level, win ? 1 : 0, playerHealth, enemyHealth,
-                                       oneStrike, enemyDamage, I(type)));
-    PlayerPrefs::Save();
-}
-
-std::tuple<int, int, int, int, int, int, LevelType> PlayerPrefsController::TrackLastBattleResult_get() {
-    const std::string text = TakeRecord(TRACK_LAST_BATTLE_RESULT);
-    if (const auto r = ParseRecord<7>(text))
-        return {(*r)[0], (*r)[1], (*r)[2], (*r)[3], (*r)[4], (*r)[5], static_cast<LevelType>((*r)[6])};
-    if (const auto r = ParseRecord<6>(text))
-        return {(*r)[0], (*r)[1], (*r)[2], (*r)[3], (*r)[4], (*r)[5], LevelType::ORDINARY};
-    return {-1, -1, -1, -1, -1, -1, LevelType::ORDINARY};
-}
-
-// ---------------------------------------------------------------- planet map and missions
-
-bool PlayerPrefsController::GetPlanetUnlockedByType(PlanetType planetType) {
-    return ReadFlag(Key(PLANET_UNLOCKED_BY_TYPE, I(planetType)));
-}
-void PlayerPrefsController::SetPlanetUnlockedByType(PlanetType planetType) {
-    WriteInt(Key(PLANET_UNLOCKED_BY_TYPE, I(planetType)), 1, true);
-}
-bool PlayerPrefsController::CheckPlanetUnlockRewardReceived(PlanetType planetType) {
-    return ReadFlag(Key(PLANET_UNLOCK_REWARD_RECEIVED_BY_TYPE, I(planetType)));
-}
-void PlayerPrefsController::SetPlanetUnlockRewardReceived(PlanetType planetType) {
-    WriteInt(Key(PLANET_UNLOCK_REWARD_RECEIVED_BY_TYPE, I(planetType)), 1, true);
-}
-float PlayerPrefsController::GetPlanetRotationByType(PlanetType planetType) {
-    return PlayerPrefs::GetFloat(Key(PLANET_ROTATION_BY_TYPE, I(planetType)), -1.0f);
-}
-void PlayerPrefsController::SetPlanetRotationByType(PlanetType planetType, float rotation) {
-    PlayerPrefs::SetFloat(Key(PLANET_ROTATION_BY_TYPE, I(planetType)), rotation);
-    PlayerPrefs::Save();
-}
-PlanetType PlayerPrefsController::GetPlanetTypeSelected() {
-    return static_cast<PlanetType>(PlayerPrefs::GetInt(PLANET_TYPE_SELECTED, 0));
-}
-void PlayerPrefsController::SetPlanetTypeSelected(PlanetType planetType) {
-    WriteInt(PLANET_TYPE_SELECTED, I(planetType), true);
-}
-std::pair<PlanetType, int> PlayerPrefsController::GetPlanetBGselected() {
-    return {static_cast<PlanetType>(PlayerPrefs::GetInt(PLANET_BG_SELECTED_PLANET_TYPE, 0)),
-            PlayerPrefs::GetInt(PLANET_BG_SELECTED_BG_ID, 0)};
-}
-void PlayerPrefsController::SetPlanetBGselected(PlanetType planetType, int bgID) {
-    PlayerPrefs::SetInt(PLANET_BG_SELECTED_PLANET_TYPE, I(planetType));
-    WriteInt(PLANET_BG_SELECTED_BG_ID, bgID, true);
-}
-MissionPointerState PlayerPrefsController::GetMissionPointerState(PlanetType planetType, int pointerID) {
-    return static_cast<MissionPointerState>(
-        PlayerPrefs::GetInt(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), 0));
-}
-void PlayerPrefsController::SetMissionPointerState(PlanetType planetType, int pointerID,
-                                                   MissionPointerState state, bool write) {
-    WriteInt(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), I(state), write);
-}
-
-namespace {
-int PointerIdOf(const MissionDescription& m) {
-    return m.missionPointer ? m.missionPointer->pointerID : 0;
-}
-}  // namespace
-
-void PlayerPrefsController::SetDataForPlanetMission(const MissionDescription& m, bool write) {
-    const int planet = I(m.missionPlanet);
-    const int pointer = PointerIdOf(m);
-    const int enemyID = m.enemy ? m.enemy->id : -1;
-    const int bgID = m.background ? m.background->tupleID.second : 0;
-    PlayerPrefs::SetString(Key(PLANET_MISSION_DATA, planet, pointer),
-                           fmt::format("{}.{}.{}.{}.{}.{}.{}", I(m.missionHardType), m.missionLevel, enemyID,
-                                       m.enemyAltered ? 1 : 0, bgID, m.coinsReward, m.planetPointsReward));
-    std::string challenge;
-    for (const engine::Ref<Enemy>& e : m.challengeEnemies)
-        if (e) challenge += std::to_string(e->id) + ".";
-    PlayerPrefs::SetString(Key(CHALLENGE_MISSION_ENEMIES_DATA, planet, pointer), challenge);
-    PlayerPrefs::SetInt(Key(PLANET_MISSION_WEAKEN, planet, pointer), m.isWeaken ? 1 : -1);
-    WriteInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), m.attempts, write);
-}
-
-bool PlayerPrefsController::GetDataForPlanetMission(MissionDescription& m) {
-    const int planet = I(m.missionPlanet);
-    const int pointer = PointerIdOf(m);
-    const auto r = ParseRecord<7>(PlayerPrefs::GetString(Key(PLANET_MISSION_DATA, planet, pointer), ""));
-    if (!r) return false;
-    const EnemyController* director = EnemyController::inst;
-    m.missionHardType = static_cast<MissionHardType>((*r)[0]);
-    m.missionLevel = (*r)[1];
-    m.enemy = director ? director->GetEnemyByID((*r)[2]) : nullptr;
-    m.enemyAltered = (*r)[3] > 0;
-    const PlanetScene* planetScene = m.missionPointer ? m.missionPointer->parentPlanet.Get() : nullptr;
-    m.background = planetScene ? planetScene->GetBackgroundByID((*r)[4]) : nullptr;
-    m.coinsReward = (*r)[5];
-    m.planetPointsReward = (*r)[6];
-
-    m.challengeEnemies.clear();
-    const std::string list = PlayerPrefs::GetString(Key(CHALLENGE_MISSION_ENEMIES_DATA, planet, pointer), "");
-    size_t i = 0;
-    while (i < list.size()) {
-        size_t end = list.find_first_of(std::string_view(splitSeparator.data(), splitSeparator.size()), i);
-        if (end == std::string::npos) end = list.size();
-        int id = 0;
-        // The lookup falls back to the first regular enemy for an unknown id; the list keeps
-        // only the enemies its ids name.
-        if (end > i && ParseInt32(std::string_view(list).substr(i, end - i), id) && director)
-            if (Enemy* e = director->GetEnemyByID(id); e && e->id == id) m.challengeEnemies.emplace_back(e);
-        i = end + 1;
-    }
-    m.isWeaken = ReadFlag(Key(PLANET_MISSION_WEAKEN, planet, pointer));
-    m.attempts = PlayerPrefs::GetInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), 0);
-    return true;
-}
-
-void PlayerPrefsController::AddPlanetMissionAttempts(MissionDescription& m) {
-    m.attempts = SaturatingAdd(m.attempts, 1);
-    WriteInt(Key(PLANET_MISSION_ATTEMPTS, I(m.missionPlanet), PointerIdOf(m)), m.attempts, true);
-}
-
-void PlayerPrefsController::SetLastCompleteMission_PPreward(const MissionDescription& m, bool write) {
-    PlayerPrefs::SetString(PLANET_LAST_COMPLETE_MISSION_PP_REWARD,
-                           fmt::format("{}.{}.{}", I(m.missionPlanet), PointerIdOf(m), m.planetPointsReward));
-    if (write) PlayerPrefs::Save();
-}
-std::tuple<int, int, int> PlayerPrefsController::GetLastCompleteMission_PPreward() {
-    const auto r = ParseRecord<3>(TakeRecord(PLANET_LAST_COMPLETE_MISSION_PP_REWARD));
-    if (!r) return {-1, -1, -1};
-    return {(*r)[0], (*r)[1], (*r)[2]};
-}
-void PlayerPrefsController::ClearLastCompleteMission_PPreward() {
-    PlayerPrefs::SetString(PLANET_LAST_COMPLETE_MISSION_PP_REWARD, "");
-    PlayerPrefs::Save();
-}
-std::pair<PlanetType, int> PlayerPrefsController::GetCoreBoostedMissionData() {
-    const auto r = ParseRecord<2>(PlayerPrefs::GetString(PLANET_MISSION_CORE_BOOSTED, ""));
-    if (!r) return {PlanetType::EARTH, -1};
-    return {static_cast<PlanetType>((*r)[0]), (*r)[1]};
-}
-void PlayerPrefsController::SetCoreBoostedMissionData(const MissionDescription* mission, bool save) {
-    PlayerPrefs::SetString(
-        PLANET_MISSION_CORE_BOOSTED,
-        mission ? fmt::format("{}.{}", I(mission->missionPlanet), PointerIdOf(*mission)) : "");
-    if (save) PlayerPrefs::Save();
-}
-int PlayerPrefsController::GetCoreBoostedMissionCooldownUntilLvl() {
-    return PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, -1);
-}
-void PlayerPrefsController::SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool write) {
-    WriteInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, lvl, write);
-}
-CoreBoostedLvlController::CurrState PlayerPrefsController::GetCoreBoostedLvlCurrState() {
-    return static_cast<CoreBoostedLvlController::CurrState>(
-        PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_STATE, 0));
-}
-void PlayerPrefsController::SetCoreBoostedLvlCurrState(CoreBoostedLvlController::CurrState state,
-                                                       bool write) {
-    WriteInt(CORE_BOOSTED_MISSION_STATE, I(state), write);
-}
-int PlayerPrefsController::GetWeakenTimesUsedCurr() {
-    return PlayerPrefs::GetInt(WEAKEN_TIMES_USED_CURR, 0);
-}
-void PlayerPrefsController::SetWeakenTimesUsedCurr(int val, bool write) {
-    WriteInt(WEAKEN_TIMES_USED_CURR, val, write);
-}
-SequencesController::CurrState PlayerPrefsController::GetMissionsSequenceState(PlanetType planet) {
-    return static_cast<SequencesController::CurrState>(
-        PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), 0));
-}
-void PlayerPrefsController::SetMissionsSequenceState(PlanetType planet, SequencesController::CurrState state,
-                                                     bool write) {
-    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), I(state), write);
-}
-int PlayerPrefsController::GetMissionsSequencePatternID_inUse(PlanetType planet) {
-    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_IN_USE, I(planet)), -1);
-}
-void PlayerPrefsController::SetMissionsSequencePatternID_inUse(PlanetType planet, int patternID, bool write) {
-    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_IN_USE, I(planet)), patternID, write);
-}
-int PlayerPrefsController::GetMissionsSequencePatternID_timesUsed(int patternID) {
-    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_TIMES_USED, patternID), 0);
-}
-void PlayerPrefsController::SetMissionsSequencePatternID_timesUsed(int patternID, int timesUsed, bool write) {
-    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_TIMES_USED, patternID), timesUsed, write);
-}
-int PlayerPrefsController::GetMissionsSequencePatternID_rotation(PlanetType planet, int patternID) {
-    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), 0);
-}
-void PlayerPrefsController::SetMissionsSequencePatternID_rotation(PlanetType planet, int patternID,
-                                                                  int rotation, bool write) {
-    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), rotation, write);
-}
-int PlayerPrefsController::GetMissionsSequencePatternID_scale(PlanetType planet, int patternID) {
-    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID), 1);
-}
-void PlayerPrefsController::SetMissionsSequencePatternID_scale(PlanetType planet, int patternID, int scale,
-                                                               bool write) {
-    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID), scale, write);
-}
-int PlayerPrefsController::GetMissionsSequence_nextAfterPack(PlanetType planet) {
-    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_NEXT_AFTER_PACK, I(planet)), -1);
-}
-void PlayerPrefsController::SetMissionsSequence_nextAfterPack(PlanetType planet, int nextAfterPack,
-                                                              bool write) {
-    WriteInt(Key(MISSIONS_SEQUENCE_NEXT_AFTER_PACK, I(planet)), nextAfterPack, write);
-}
-int PlayerPrefsController::GetChallengeMission_nextAfterPack(PlanetType planet) {
-    return PlayerPrefs::GetInt(Key(CHALLENGE_MISSION_NEXT_AFTER_PACK, I(planet)), -1);
-}
-void PlayerPrefsController::SetChallengeMission_nextAfterPack(PlanetType planet, int nextAfterPack,
-                                                              bool write) {
-    WriteInt(Key(CHALLENGE_MISSION_NEXT_AFTER_PACK, I(planet)), nextAfterPack, write);
-}
-
-// ---------------------------------------------------------------- medal tournament
-
-MedalTournament::CurrState PlayerPrefsController::GetTournamentCurrState() {
-    return static_cast<MedalTournament::CurrState>(PlayerPrefs::GetInt(TOURNAMENT_STATE_KEY, 0));
-}
-void PlayerPrefsController::SetTournamentCurrState(MedalTournament::CurrState currState) {
-    WriteInt(TOURNAMENT_STATE_KEY, I(currState), true);
-}
-int PlayerPrefsController::GetTournamentEarnedPP() {
-    return PlayerPrefs::GetInt(TOURNAMENT_EARNED_PP_KEY, 0);
-}
-void PlayerPrefsController::SetTournamentEarnedPP(int amount) {
-    WriteInt(TOURNAMENT_EARNED_PP_KEY, amount, true);
-}
-int PlayerPrefsController::GetQuantFakeOpponentsReachedHiscore() {
-    return PlayerPrefs::GetInt(TOURNAMENT_QUANT_FAKE_OPPONENTS_REACHED_HISCORE, 0);
-}
-void PlayerPrefsController::SetQuantFakeOpponentsReachedHiscore(int quanity) {
-    WriteInt(TOURNAMENT_QUANT_FAKE_OPPONENTS_REACHED_HISCORE, quanity, true);
-}
-std::string PlayerPrefsController::GetFakeOpponentNameForLbrd(int place) {
-    return PlayerPrefs::GetString(Key(FAKE_OPPONENT_NAME_FOR_LBRD_KEY, place), "");
-}
-int PlayerPrefsController::GetFakeOpponentPPointsForLbrd(int place) {
-    return PlayerPrefs::GetInt(Key(FAKE_OPPONENT_PPOINTS_FOR_LBRD_KEY, place), -1);
-}
-void PlayerPrefsController::SetFakeOpponentDataForLbrd(int place, const std::optional<std::string>& name,
-                                                       int ppAmount, bool save) {
-    if (name) PlayerPrefs::SetString(Key(FAKE_OPPONENT_NAME_FOR_LBRD_KEY, place), *name);
-    WriteInt(Key(FAKE_OPPONENT_PPOINTS_FOR_LBRD_KEY, place), ppAmount, save);
-}
-int PlayerPrefsController::GetTournamentPrevPlaceForLbrd_player() {
-    return PlayerPrefs::GetInt(TOURNAMENT_PREVIOUS_PLACE_FOR_LBRD_PLAYER_KEY, -1);
-}
-void PlayerPrefsController::SetTournamentPrevPlaceForLbrd_player(int place) {
-    WriteInt(TOURNAMENT_PREVIOUS_PLACE_FOR_LBRD_PLAYER_KEY, place, true);
-}
-
-// ---------------------------------------------------------------- league
-
-int PlayerPrefsController::GetPVPpoints() {
-    return PlayerPrefs::GetInt(PVP_POINTS_KEY, 0);
-}
-void PlayerPrefsController::SetPVPpoints(int pvpPoints, bool write) {
-    WriteInt(PVP_POINTS_KEY, pvpPoints, write);
-}
-int PlayerPrefsController::GetPVPplace() {
-    return PlayerPrefs::GetInt(PVP_REAL_PLAYER_PLACE_KEY, -1);
-}
-void PlayerPrefsController::SetPVPplace(int pvpPlace, bool write) {
-    WriteInt(PVP_REAL_PLAYER_PLACE_KEY, pvpPlace, write);
-}
-int PlayerPrefsController::RenewPVPprevPlace(int pvpCurrPlace, bool write) {
-    const int previous = PlayerPrefs::GetInt(PVP_REAL_PLAYER_PREV_PLACE_KEY, -1);
-    WriteInt(PVP_REAL_PLAYER_PREV_PLACE_KEY, pvpCurrPlace, write);
-    return previous;
-}
-int PlayerPrefsController::GetPVPleagueID() {
-    return PlayerPrefs::GetInt(PVP_REAL_PLAYER_LEAGUE_ID, -1);
-}
-void PlayerPrefsController::SetPVPleagueID(int pvpLeagueID, bool write) {
-    WriteInt(PVP_REAL_PLAYER_LEAGUE_ID, pvpLeagueID, write);
-}
-bool PlayerPrefsController::GetPVPnotificationActive() {
-    return ReadFlag(PVP_NOTIFICATION_KEY);
-}
-void PlayerPrefsController::SetPVPnotificationActive(bool active, bool write) {
-    WriteFlag(PVP_NOTIFICATION_KEY, active, write);
-}
-PVPscreenMenu::PvpCurrState PlayerPrefsController::GetPVPcurrState() {
-    return static_cast<PVPscreenMenu::PvpCurrState>(PlayerPrefs::GetInt(PVP_CURR_STATE_KEY, 0));
-}
-void PlayerPrefsController::SetPVPcurrState(PVPscreenMenu::PvpCurrState state, bool write) {
-    WriteInt(PVP_CURR_STATE_KEY, I(state), write);
-}
-std::string PlayerPrefsController::GetPVPopponentName(int placeholderID) {
-    return PlayerPrefs::GetString(Key(PVP_NAME_OPPONENT_PLACEHOLDER_ID, placeholderID), "");
-}
-void PlayerPrefsController::SetPVPopponentName(int placeholderID, const std::string& name, bool write) {
-    PlayerPrefs::SetString(Key(PVP_NAME_OPPONENT_PLACEHOLDER_ID, placeholderID), name);
-    if (write) PlayerPrefs::Save();
-}
-std::pair<int, int> PlayerPrefsController::GetPVPopponentPlaceAndPoints(int placeholderID) {
-    const auto r = ParseRecord<2>(
-        PlayerPrefs::GetString(Key(PVP_PLACE_POINTS_OPPONENT_PLACEHOLDER_ID, placeholderID), ""));
-    if (!r) return {-1, -1};
-    return {(*r)[0], (*r)[1]};
-}
-void PlayerPrefsController::SetPVPopponentPlaceAndPoints(int placeholderID, int place, int points,
-                                                         bool write) {
-    PlayerPrefs::SetString(Key(PVP_PLACE_POINTS_OPPONENT_PLACEHOLDER_ID, placeholderID),
-                           fmt::format("{}.{}", place, points));
-    if (write) PlayerPrefs::Save();
-}
-int PlayerPrefsController::GetPVPlastPlaceCurrMax() {
-    return PlayerPrefs::GetInt(PVP_LAST_PLACE_MAX_CURR_KEY, 50000);
-}
-void PlayerPrefsController::SetPVPlastPlaceCurrMax(int maxPlace, bool write) {
-    WriteInt(PVP_LAST_PLACE_MAX_CURR_KEY, maxPlace, write);
-}
-int PlayerPrefsController::GetPVPminPointsToWin_curr() {
-    return PlayerPrefs::GetInt(PVP_MIN_POINTS_To_WIN_CURR_KEY, 1600000);
-}
-void PlayerPrefsController::SetPVPminPointsToWin_curr(int minPointsToWin, bool write) {
-    WriteInt(PVP_MIN_POINTS_To_WIN_CURR_KEY, minPointsToWin, write);
-}
-PvpMilestoneReward::MilestoneRewardState PlayerPrefsController::GetPVPmilestoneRewardState(int milestoneID) {
-    return static_cast<PvpMilestoneReward::MilestoneRewardState>(
-        PlayerPrefs::GetInt(Key(PVP_MILESTONE_REWARD_STATE_ID_KEY, milestoneID), 0));
-}
-void PlayerPrefsController::SetPVPmilestoneRewardState(int milestoneID,
-                                                       PvpMilestoneReward::MilestoneRewardState state,
-                                                       bool write) {
-    WriteInt(Key(PVP_MILESTONE_REWARD_STATE_ID_KEY, milestoneID), I(state), write);
-}
-
 // ---------------------------------------------------------------- daily missions
 
 int PlayerPrefsController::DailyMissins_timesPrepared_get() {
@@ -1199,12 +547,11 @@ int PlayerPrefsController::DailyMission_siblingID_get(int missionID) {
 void PlayerPrefsController::DailyMission_siblingID_set(int missionID, int siblingID, bool write) {
     WriteInt(Key(DAILY_MISSION_ID_SIBLING_ID, missionID), siblingID, write);
 }
-DailyMission::State PlayerPrefsController::DailyMissinID_state_get(int dailyMissionID) {
-    return static_cast<DailyMission::State>(
+DailyMissionState PlayerPrefsController::DailyMissinID_state_get(int dailyMissionID) {
+    return static_cast<DailyMissionState>(
         PlayerPrefs::GetInt(Key(DAILY_MISSION_ID_STATE, dailyMissionID), 0));
 }
-void PlayerPrefsController::DailyMissinID_state_set(int dailyMissionID, DailyMission::State state,
-                                                    bool write) {
+void PlayerPrefsController::DailyMissinID_state_set(int dailyMissionID, DailyMissionState state, bool write) {
     WriteInt(Key(DAILY_MISSION_ID_STATE, dailyMissionID), I(state), write);
 }
 int PlayerPrefsController::DailyMissinID_amountHas_get(int dailyMissionID) {
@@ -1225,11 +572,10 @@ int PlayerPrefsController::DailyMissinID_timesUsed_get(int dailyMissionID) {
 void PlayerPrefsController::DailyMissinID_timesUsed_set(int dailyMissionID, int timesUsed, bool write) {
     WriteInt(Key(DAILY_MISSION_ID_TIMES_USED, dailyMissionID), timesUsed, write);
 }
-DM_MsReward::State PlayerPrefsController::DmMsRewardID_state_get(int rewardID) {
-    return static_cast<DM_MsReward::State>(
-        PlayerPrefs::GetInt(Key(DM_MILESTONE_REWARD_ID_STATE, rewardID), 0));
+DM_MsRewardState PlayerPrefsController::DmMsRewardID_state_get(int rewardID) {
+    return static_cast<DM_MsRewardState>(PlayerPrefs::GetInt(Key(DM_MILESTONE_REWARD_ID_STATE, rewardID), 0));
 }
-void PlayerPrefsController::DmMsRewardID_state_set(int rewardID, DM_MsReward::State state, bool write) {
+void PlayerPrefsController::DmMsRewardID_state_set(int rewardID, DM_MsRewardState state, bool write) {
     WriteInt(Key(DM_MILESTONE_REWARD_ID_STATE, rewardID), I(state), write);
 }
 int PlayerPrefsController::DM_WeeklyMissionsComplete_get() {

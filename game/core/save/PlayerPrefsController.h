@@ -5,6 +5,10 @@
 // below; the game reads those fields directly and changes them only through the setters,
 // which update the field and the store together. A setter saves before it returns; one with
 // a trailing `write` (or `save`) flag saves only when asked, so a batch saves once.
+//
+// The definitions are split by key family: PlayerPrefsController.cpp holds start-up, the
+// cached values, the uncached tutorials and the daily missions; PlayerPrefsController_Shop,
+// _Inventory, _LootBoxes, _Tracking, _Planets (with the enemies) and _League hold the rest.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,15 +23,15 @@
 #include "game/core/save/WinRateMultiplierType.h"
 #include "game/inventory/CustomizationType.h"
 #include "game/lootboxes/LootBoxType.h"
-#include "game/meta/DM_MsReward.h"
-#include "game/meta/DailyMission.h"
-#include "game/meta/MedalTournament.h"
-#include "game/meta/PVPscreenMenu.h"
-#include "game/meta/PvpMilestoneReward.h"
-#include "game/planets/CoreBoostedLvlController.h"
+#include "game/meta/DM_MsRewardState.h"
+#include "game/meta/DailyMissionState.h"
+#include "game/meta/MedalTournamentState.h"
+#include "game/meta/PVPscreenMenuState.h"
+#include "game/meta/PvpMilestoneRewardState.h"
+#include "game/planets/CoreBoostedLvlControllerState.h"
 #include "game/planets/MissionPointerState.h"
 #include "game/planets/PlanetType.h"
-#include "game/planets/SequencesController.h"
+#include "game/planets/SequencesControllerState.h"
 
 namespace game {
 
@@ -223,12 +227,12 @@ public:
     static void SetCoreBoostedMissionData(const MissionDescription* mission, bool save);
     static int GetCoreBoostedMissionCooldownUntilLvl();
     static void SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool write);
-    static CoreBoostedLvlController::CurrState GetCoreBoostedLvlCurrState();
-    static void SetCoreBoostedLvlCurrState(CoreBoostedLvlController::CurrState state, bool write);
+    static CoreBoostedLvlControllerState GetCoreBoostedLvlCurrState();
+    static void SetCoreBoostedLvlCurrState(CoreBoostedLvlControllerState state, bool write);
     static int GetWeakenTimesUsedCurr();
     static void SetWeakenTimesUsedCurr(int val, bool write);
-    static SequencesController::CurrState GetMissionsSequenceState(PlanetType planet);
-    static void SetMissionsSequenceState(PlanetType planet, SequencesController::CurrState state, bool write);
+    static SequencesControllerState GetMissionsSequenceState(PlanetType planet);
+    static void SetMissionsSequenceState(PlanetType planet, SequencesControllerState state, bool write);
     static int GetMissionsSequencePatternID_inUse(PlanetType planet);
     static void SetMissionsSequencePatternID_inUse(PlanetType planet, int patternID, bool write);
     static int GetMissionsSequencePatternID_timesUsed(int patternID);
@@ -244,8 +248,8 @@ public:
     static void SetChallengeMission_nextAfterPack(PlanetType planet, int nextAfterPack, bool write);
 
     // ---- Medal tournament ----
-    static MedalTournament::CurrState GetTournamentCurrState();
-    static void SetTournamentCurrState(MedalTournament::CurrState currState);
+    static MedalTournamentState GetTournamentCurrState();
+    static void SetTournamentCurrState(MedalTournamentState currState);
     static int GetTournamentEarnedPP();
     static void SetTournamentEarnedPP(int amount);
     static int GetQuantFakeOpponentsReachedHiscore();
@@ -269,8 +273,8 @@ public:
     static void SetPVPleagueID(int pvpLeagueID, bool write);
     static bool GetPVPnotificationActive();
     static void SetPVPnotificationActive(bool active, bool write);
-    static PVPscreenMenu::PvpCurrState GetPVPcurrState();
-    static void SetPVPcurrState(PVPscreenMenu::PvpCurrState state, bool write);
+    static PVPscreenMenuState GetPVPcurrState();
+    static void SetPVPcurrState(PVPscreenMenuState state, bool write);
     static std::string GetPVPopponentName(int placeholderID);
     static void SetPVPopponentName(int placeholderID, const std::string& name, bool write);
     static std::pair<int, int> GetPVPopponentPlaceAndPoints(int placeholderID);
@@ -279,9 +283,8 @@ public:
     static void SetPVPlastPlaceCurrMax(int maxPlace, bool write);
     static int GetPVPminPointsToWin_curr();
     static void SetPVPminPointsToWin_curr(int minPointsToWin, bool write);
-    static PvpMilestoneReward::MilestoneRewardState GetPVPmilestoneRewardState(int milestoneID);
-    static void SetPVPmilestoneRewardState(int milestoneID, PvpMilestoneReward::MilestoneRewardState state,
-                                           bool write);
+    static PvpMilestoneRewardState GetPVPmilestoneRewardState(int milestoneID);
+    static void SetPVPmilestoneRewardState(int milestoneID, PvpMilestoneRewardState state, bool write);
 
     // ---- Daily missions ----
     static int DailyMissins_timesPrepared_get();
@@ -292,16 +295,16 @@ public:
     static void DM_addTimesUsedToday_set(int quantity, bool write);
     static int DailyMission_siblingID_get(int missionID);
     static void DailyMission_siblingID_set(int missionID, int siblingID, bool write);
-    static DailyMission::State DailyMissinID_state_get(int dailyMissionID);
-    static void DailyMissinID_state_set(int dailyMissionID, DailyMission::State state, bool write);
+    static DailyMissionState DailyMissinID_state_get(int dailyMissionID);
+    static void DailyMissinID_state_set(int dailyMissionID, DailyMissionState state, bool write);
     static int DailyMissinID_amountHas_get(int dailyMissionID);
     static void DailyMissinID_amountHas_set(int dailyMissionID, int amount, bool write);
     static int DailyMissinID_amountNeed_get(int dailyMissionID);
     static void DailyMissinID_amountNeed_set(int dailyMissionID, int amount, bool write);
     static int DailyMissinID_timesUsed_get(int dailyMissionID);
     static void DailyMissinID_timesUsed_set(int dailyMissionID, int timesUsed, bool write);
-    static DM_MsReward::State DmMsRewardID_state_get(int rewardID);
-    static void DmMsRewardID_state_set(int rewardID, DM_MsReward::State state, bool write);
+    static DM_MsRewardState DmMsRewardID_state_get(int rewardID);
+    static void DmMsRewardID_state_set(int rewardID, DM_MsRewardState state, bool write);
     static int DM_WeeklyMissionsComplete_get();
     static void DM_WeeklyMissionsComplete_set(int count, bool write);
     static bool DM_hasNewUnseenPack_get();
@@ -514,6 +517,13 @@ private:
     // Reads a read-once record: a non-empty text is cleared (and saved) before it is returned.
     static std::string TakeRecord(const char* key);
     static void RefreshSkipitsIcons();
+    // Sums that the stored counts could push past the int range saturate instead of wrapping.
+    static int SaturatingAdd(int a, int b);
+    // An enum's stored value.
+    template <class E>
+    static int I(E e) {
+        return static_cast<int>(e);
+    }
 };
 
 template <size_t N>

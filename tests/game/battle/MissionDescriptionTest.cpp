@@ -6,6 +6,8 @@
 #include "engine/random/Random.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/Enemy.h"
+#include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "support/TestScene.h"
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/battle/Background.h"
 #include "game/battle/MissionDescription.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
 #include "support/TestScene.h"
 
 using engine::PlayerPrefs;

@@ -1,0 +1,19 @@
+#include "content/scene/Builders.h"
+#include "game/battle/GameManager.h"
+#include "game/inventory/CustomizationMenu.h"
+#include "game/inventory/EquipItemScreen.h"
+#include "game/inventory/InventoryMenu.h"
+
+namespace content {
+
+// Authored inactive: the start-up switches it on.
+void BuildInventory(engine::World& world, game::GameManager& manager) {
+    engine::GameObject& inventory = world.CreateObject("InventorySystem");
+    inventory.SetActive(false);
+    manager.inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
+    AddOn<game::EquipItemScreen>(world, "EquipItemScreen", &inventory.GetTransform());
+    AddOn<game::CustomizationMenu>(world, "CustomizationMenu", &inventory.GetTransform());
+    manager.go_inventorySystem = inventory;
+}
+
+}  // namespace content

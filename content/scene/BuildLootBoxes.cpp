@@ -1,0 +1,22 @@
+#include "content/scene/Builders.h"
+#include "game/battle/GameManager.h"
+#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
+#include "game/lootboxes/LootBoxSM_buySimple.h"
+#include "game/lootboxes/LootBoxSM_buyUltra.h"
+#include "game/lootboxes/LootBoxesMenuController.h"
+
+namespace content {
+
+// Authored inactive: the start-up switches it on.
+void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
+    engine::GameObject& lootBoxes = world.CreateObject("LootBoxesMenu");
+    lootBoxes.SetActive(false);
+    manager.lootBoxesMenuController =
+        AddOn<game::LootBoxesMenuController>(world, "LootBoxesMenuController", &lootBoxes.GetTransform());
+    AddOn<game::LootBoxSM_buySimple>(world, "LootBoxSM_buySimple", &lootBoxes.GetTransform());
+    AddOn<game::LootBoxSM_buyAdvanced>(world, "LootBoxSM_buyAdvanced", &lootBoxes.GetTransform());
+    AddOn<game::LootBoxSM_buyUltra>(world, "LootBoxSM_buyUltra", &lootBoxes.GetTransform());
+    manager.go_lootBoxesMenu = lootBoxes;
+}
+
+}  // namespace content

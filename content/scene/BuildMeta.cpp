@@ -1,0 +1,24 @@
+#include "content/scene/Builders.h"
+#include "game/battle/GameManager.h"
+#include "game/meta/DailyMissionsController.h"
+#include "game/meta/MedalTournament.h"
+#include "game/meta/PVPscreenMenu.h"
+#include "game/meta/PatrolScreen.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
+
+namespace content {
+
+engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
+    engine::GameObject& meta = world.CreateObject("Meta");
+    engine::Transform* root = &meta.GetTransform();
+    manager.patrolScreen = AddOn<game::PatrolScreen>(world, "PatrolScreen", root);
+    manager.planetsMenu = AddOn<game::PlanetsMenu>(world, "PlanetsMenu", root);
+    AddOn<game::PlanetsSceneController>(world, "PlanetsScene", root);
+    manager.medalTournament = AddOn<game::MedalTournament>(world, "MedalTournament", root);
+    manager.pvpScreenMenu = AddOn<game::PVPscreenMenu>(world, "PVPscreenMenu", root);
+    manager.dmController = AddOn<game::DailyMissionsController>(world, "DailyMissions", root);
+    return *root;
+}
+
+}  // namespace content

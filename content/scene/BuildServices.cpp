@@ -1,0 +1,27 @@
+#include "content/scene/Builders.h"
+#include "engine/services/ServicePump.h"
+#include "game/battle/GameManager.h"
+#include "game/services/AdsController.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/IncomeVIP.h"
+#include "game/services/NotificationController.h"
+#include "game/services/RateUs.h"
+#include "game/services/kit/CloudServicesManager.h"
+
+namespace content {
+
+void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot) {
+    engine::Transform* root = &metaRoot;
+    manager.notificationController = AddOn<game::NotificationController>(world, "Notifications", root);
+    manager.iapController = AddOn<game::IAP_Controller>(world, "IAP_Controller", root);
+    manager.incomeVIP = AddOn<game::IncomeVIP>(world, "IncomeVIP", root);
+    manager.rateUs = AddOn<game::RateUs>(world, "RateUs", root);
+    manager.adsController = AddOn<game::AdsController>(world, "AdsController", root);
+
+    engine::GameObject& services = world.CreateObject("Services");
+    world.DontDestroyOnLoad(services);
+    services.AddComponent<engine::ServicePump>();
+    services.AddComponent<game::CloudServicesManager>();
+}
+
+}  // namespace content

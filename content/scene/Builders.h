@@ -1,0 +1,36 @@
+#pragma once
+// The scene's builders, one per subsystem, each assembling its part of the scene and wiring it to
+// the game manager. BuildGameScene calls them in a fixed order because the world runs its
+// behaviours in creation order: a part's objects keep their place in the scene. Components placed
+// on the canvas (the fight's controls, the HUD) are built with the canvas, where they stand.
+#include <string>
+
+#include "engine/scene/World.h"
+
+namespace game {
+class GameManager;
+}
+
+namespace content {
+
+// The save resolver, the game manager's object (authored inactive; the caller switches it on
+// once the scene is complete) with the tween host, and the sound player.
+game::GameManager& BuildCore(engine::World& world);
+// The canvas with the menu, the HUD and the fight's controls, and the game-over menus.
+void BuildUi(engine::World& world, game::GameManager& manager);
+void BuildInventory(engine::World& world, game::GameManager& manager);
+void BuildLootBoxes(engine::World& world, game::GameManager& manager);
+// The arena: location, crowd, camera, the player robot and the enemy roster.
+void BuildBattle(engine::World& world, game::GameManager& manager);
+// The meta screens and the planet map; returns their root, which also holds the shop side.
+engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager);
+// The shop-side controllers under the meta root, then the device services' pump.
+void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot);
+
+// A new object under `parent` carrying one component.
+template <class T>
+T& AddOn(engine::World& world, const std::string& name, engine::Transform* parent) {
+    return world.CreateObject(name, parent).AddComponent<T>();
+}
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#include "game/core/save/PlayerPrefsController.h"
+
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace game {
+using engine::PlayerPrefs;
+
+// ---------------------------------------------------------------- equipment
+
+int PlayerPrefsController::GetEquipItemInstancesQuantity(int baseItemID) {
+    return PlayerPrefs::GetInt(Key(EQUIP_ITEM_ID_INSTANCES_QUANT, baseItemID), -1);
+}
+void PlayerPrefsController::SetEquipItemInstancesQuantity(int baseItemID, int quantity) {
+    WriteInt(Key(EQUIP_ITEM_ID_INSTANCES_QUANT, baseItemID), quantity, true);
+}
+bool PlayerPrefsController::GetItem_ID_Instance_isAlive(int itemID, int itemSubID) {
+    return ReadFlag(ItemKey(EQUIP_ITEM_ID_INSTANCE_IS_ALIVE, {itemID, itemSubID}), 1);
+}
+void PlayerPrefsController::SetItem_ID_Instance_isAlive(int itemID, int itemSubID, bool alive) {
+    WriteFlag(ItemKey(EQUIP_ITEM_ID_INSTANCE_IS_ALIVE, {itemID, itemSubID}), alive, true);
+}
+PlayerPrefsController::ItemID PlayerPrefsController::GetEquipSlot_SelectedItemID(EquipSlotType slotType) {
+    return {PlayerPrefs::GetInt(Key(EQUIPSLOT_SELECTED_ITEM_ID, I(slotType)), -1),
+            PlayerPrefs::GetInt(Key(EQUIPSLOT_SELECTED_ITEM_SUB_ID, I(slotType)), -1)};
+}
+void PlayerPrefsController::SetEquipSlot_SelectedItemID(EquipSlotType slotType, ItemID itemID_tuple) {
+    PlayerPrefs::SetInt(Key(EQUIPSLOT_SELECTED_ITEM_ID, I(slotType)), itemID_tuple.first);
+    WriteInt(Key(EQUIPSLOT_SELECTED_ITEM_SUB_ID, I(slotType)), itemID_tuple.second, true);
+}
+int PlayerPrefsController::GetItemID_PaidAmount(ItemID itemID_tuple) {
+    return PlayerPrefs::GetInt(ItemKey(ITEM_PAID_AMOUNT, itemID_tuple), 0);
+}
+void PlayerPrefsController::SetItemID_PaidAmount(ItemID itemID_tuple, int paidAmount) {
+    WriteInt(ItemKey(ITEM_PAID_AMOUNT, itemID_tuple), paidAmount, true);
+}
+int PlayerPrefsController::GetItemLevel(ItemID itemID_tuple) {
+    return PlayerPrefs::GetInt(ItemKey(EQUIP_ITEM_LEVEL, itemID_tuple), 1);
+}
+void PlayerPrefsController::SetItemLevel(ItemID itemID_tuple, int itemLevel) {
+    WriteInt(ItemKey(EQUIP_ITEM_LEVEL, itemID_tuple), itemLevel, true);
+}
+int PlayerPrefsController::GetItemRarityLevel(ItemID itemID_tuple) {
+    return PlayerPrefs::GetInt(ItemKey(EQUIP_ITEM_RARITY_LEVEL, itemID_tuple), 1);
+}
+void PlayerPrefsController::SetItemRarityLevel(ItemID itemID_tuple, int itemRarityLevel) {
+    WriteInt(ItemKey(EQUIP_ITEM_RARITY_LEVEL, itemID_tuple), itemRarityLevel, true);
+}
+int PlayerPrefsController::GetItemSpecLevel(int itemSpecID, ItemID itemID_tuple) {
+    return PlayerPrefs::GetInt(
+        ItemKey(EQUIP_ITEM_SPEC_LEVEL, itemID_tuple) + "_" + std::to_string(itemSpecID), 0);
+}
+void PlayerPrefsController::SetItemSpecLevel(int itemSpecID, ItemID itemID_tuple, int itemSpecLevel) {
+    WriteInt(ItemKey(EQUIP_ITEM_SPEC_LEVEL, itemID_tuple) + "_" + std::to_string(itemSpecID), itemSpecLevel,
+             true);
+}
+bool PlayerPrefsController::CheckIfEquipItemIsUnseen(ItemID itemID_tuple) {
+    return ReadFlag(ItemKey(NEW_UNSEEN_EQUIP, itemID_tuple));
+}
+void PlayerPrefsController::SetEquipItemUnseenState(ItemID itemID_tuple, bool unseen) {
+    WriteFlag(ItemKey(NEW_UNSEEN_EQUIP, itemID_tuple), unseen, true);
+}
+int PlayerPrefsController::GetUpgradeCardsOfEquipType(int eqUpgradeTypeID) {
+    return PlayerPrefs::GetInt(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), 0);
+}
+void PlayerPrefsController::SetUpgradeCardsOfEquipType(int eqUpgradeTypeID, int amount) {
+    WriteInt(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), amount, true);
+}
+
+// ---------------------------------------------------------------- customisation
+
+int PlayerPrefsController::GetOutfitPaidAmount(CustomizationType customizationType, int outfitID) {
+    return PlayerPrefs::GetInt(Key(OUTFIT_PAID_AMOUNT_OF_TYPE_AND_ID, I(customizationType), outfitID), 0);
+}
+void PlayerPrefsController::SetOutfitPaidAmount(CustomizationType customizationType, int outfitID,
+                                                int paidAmount, bool write) {
+    WriteInt(Key(OUTFIT_PAID_AMOUNT_OF_TYPE_AND_ID, I(customizationType), outfitID), paidAmount, write);
+}
+bool PlayerPrefsController::CheckIfOutfitIsUnseen(CustomizationType customizationType, int outfitID) {
+    return ReadFlag(Key(NEW_UNSEEN_OUTFIT_OF_TYPE_AND_ID, I(customizationType), outfitID));
+}
+void PlayerPrefsController::SetOutfitUnseenState(CustomizationType customizationType, int outfitID,
+                                                 bool unseen, bool write) {
+    WriteFlag(Key(NEW_UNSEEN_OUTFIT_OF_TYPE_AND_ID, I(customizationType), outfitID), unseen, write);
+}
+int PlayerPrefsController::GetSelectedOutfitIdOfType(CustomizationType customizationType) {
+    return PlayerPrefs::GetInt(Key(OUTFIT_SELECTED_ID_OF_TYPE, I(customizationType)), 0);
+}
+void PlayerPrefsController::SetSelectedOutfitIdOfType(CustomizationType customizationType, int outfitID) {
+    WriteInt(Key(OUTFIT_SELECTED_ID_OF_TYPE, I(customizationType)), outfitID, true);
+}
+
+}  // namespace game

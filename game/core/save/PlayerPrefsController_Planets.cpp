@@ -1,0 +1,235 @@
+#include "game/core/save/PlayerPrefsController.h"
+
+#include <fmt/format.h>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/battle/Background.h"
+#include "game/battle/MissionDescription.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
+
+namespace game {
+using engine::PlayerPrefs;
+
+// ---------------------------------------------------------------- enemies
+
+void PlayerPrefsController::EnemyTimesUsed_sync(Enemy& enemy, bool readOrSave, bool write) {
+    const std::string key = Key(ENEMY_TIMES_USED_ID, enemy.id);
+    if (readOrSave) {
+        enemy.timesUsed = PlayerPrefs::GetInt(key, enemy.timesUsed);
+        return;
+    }
+    WriteInt(key, enemy.timesUsed, write);
+}
+int PlayerPrefsController::EnemyLastMPackUsed_get(const Enemy& enemy) {
+    return PlayerPrefs::GetInt(Key(ENEMY_LAST_MPACK_USED_ID, enemy.id), -1);
+}
+void PlayerPrefsController::EnemyLastMPackUsed_set(const Enemy& enemy, int currMissionPack, bool write) {
+    WriteInt(Key(ENEMY_LAST_MPACK_USED_ID, enemy.id), currMissionPack, write);
+}
+int PlayerPrefsController::GetEnemyLevel(int enemyID) {
+    return PlayerPrefs::GetInt(Key(ENEMY_LEVEL_KEY, enemyID), 0);
+}
+void PlayerPrefsController::SetEnemyLevel(int enemyID, int enemyLevel) {
+    WriteInt(Key(ENEMY_LEVEL_KEY, enemyID), enemyLevel, true);
+}
+
+// ---------------------------------------------------------------- planet map and missions
+
+bool PlayerPrefsController::GetPlanetUnlockedByType(PlanetType planetType) {
+    return ReadFlag(Key(PLANET_UNLOCKED_BY_TYPE, I(planetType)));
+}
+void PlayerPrefsController::SetPlanetUnlockedByType(PlanetType planetType) {
+    WriteInt(Key(PLANET_UNLOCKED_BY_TYPE, I(planetType)), 1, true);
+}
+bool PlayerPrefsController::CheckPlanetUnlockRewardReceived(PlanetType planetType) {
+    return ReadFlag(Key(PLANET_UNLOCK_REWARD_RECEIVED_BY_TYPE, I(planetType)));
+}
+void PlayerPrefsController::SetPlanetUnlockRewardReceived(PlanetType planetType) {
+    WriteInt(Key(PLANET_UNLOCK_REWARD_RECEIVED_BY_TYPE, I(planetType)), 1, true);
+}
+float PlayerPrefsController::GetPlanetRotationByType(PlanetType planetType) {
+    return PlayerPrefs::GetFloat(Key(PLANET_ROTATION_BY_TYPE, I(planetType)), -1.0f);
+}
+void PlayerPrefsController::SetPlanetRotationByType(PlanetType planetType, float rotation) {
+    PlayerPrefs::SetFloat(Key(PLANET_ROTATION_BY_TYPE, I(planetType)), rotation);
+    PlayerPrefs::Save();
+}
+PlanetType PlayerPrefsController::GetPlanetTypeSelected() {
+    return static_cast<PlanetType>(PlayerPrefs::GetInt(PLANET_TYPE_SELECTED, 0));
+}
+void PlayerPrefsController::SetPlanetTypeSelected(PlanetType planetType) {
+    WriteInt(PLANET_TYPE_SELECTED, I(planetType), true);
+}
+std::pair<PlanetType, int> PlayerPrefsController::GetPlanetBGselected() {
+    return {static_cast<PlanetType>(PlayerPrefs::GetInt(PLANET_BG_SELECTED_PLANET_TYPE, 0)),
+            PlayerPrefs::GetInt(PLANET_BG_SELECTED_BG_ID, 0)};
+}
+void PlayerPrefsController::SetPlanetBGselected(PlanetType planetType, int bgID) {
+    PlayerPrefs::SetInt(PLANET_BG_SELECTED_PLANET_TYPE, I(planetType));
+    WriteInt(PLANET_BG_SELECTED_BG_ID, bgID, true);
+}
+MissionPointerState PlayerPrefsController::GetMissionPointerState(PlanetType planetType, int pointerID) {
+    return static_cast<MissionPointerState>(
+        PlayerPrefs::GetInt(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), 0));
+}
+void PlayerPrefsController::SetMissionPointerState(PlanetType planetType, int pointerID,
+                                                   MissionPointerState state, bool write) {
+    WriteInt(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), I(state), write);
+}
+
+namespace {
+int PointerIdOf(const MissionDescription& m) {
+    return m.missionPointer ? m.missionPointer->pointerID : 0;
+}
+}  // namespace
+
+void PlayerPrefsController::SetDataForPlanetMission(const MissionDescription& m, bool write) {
+    const int planet = I(m.missionPlanet);
+    const int pointer = PointerIdOf(m);
+    const int enemyID = m.enemy ? m.enemy->id : -1;
+    const int bgID = m.background ? m.background->tupleID.second : 0;
+    PlayerPrefs::SetString(Key(PLANET_MISSION_DATA, planet, pointer),
+                           fmt::format("{}.{}.{}.{}.{}.{}.{}", I(m.missionHardType), m.missionLevel, enemyID,
+                                       m.enemyAltered ? 1 : 0, bgID, m.coinsReward, m.planetPointsReward));
+    std::string challenge;
+    for (const engine::Ref<Enemy>& e : m.challengeEnemies)
+        if (e) challenge += std::to_string(e->id) + ".";
+    PlayerPrefs::SetString(Key(CHALLENGE_MISSION_ENEMIES_DATA, planet, pointer), challenge);
+    PlayerPrefs::SetInt(Key(PLANET_MISSION_WEAKEN, planet, pointer), m.isWeaken ? 1 : -1);
+    WriteInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), m.attempts, write);
+}
+
+bool PlayerPrefsController::GetDataForPlanetMission(MissionDescription& m) {
+    const int planet = I(m.missionPlanet);
+    const int pointer = PointerIdOf(m);
+    const auto r = ParseRecord<7>(PlayerPrefs::GetString(Key(PLANET_MISSION_DATA, planet, pointer), ""));
+    if (!r) return false;
+    const EnemyController* director = EnemyController::inst;
+    m.missionHardType = static_cast<MissionHardType>((*r)[0]);
+    m.missionLevel = (*r)[1];
+    m.enemy = director ? director->GetEnemyByID((*r)[2]) : nullptr;
+    m.enemyAltered = (*r)[3] > 0;
+    const PlanetScene* planetScene = m.missionPointer ? m.missionPointer->parentPlanet.Get() : nullptr;
+    m.background = planetScene ? planetScene->GetBackgroundByID((*r)[4]) : nullptr;
+    m.coinsReward = (*r)[5];
+    m.planetPointsReward = (*r)[6];
+
+    m.challengeEnemies.clear();
+    const std::string list = PlayerPrefs::GetString(Key(CHALLENGE_MISSION_ENEMIES_DATA, planet, pointer), "");
+    size_t i = 0;
+    while (i < list.size()) {
+        size_t end = list.find_first_of(std::string_view(splitSeparator.data(), splitSeparator.size()), i);
+        if (end == std::string::npos) end = list.size();
+        int id = 0;
+        // The lookup falls back to the first regular enemy for an unknown id; the list keeps
+        // only the enemies its ids name.
+        if (end > i && ParseInt32(std::string_view(list).substr(i, end - i), id) && director)
+            if (Enemy* e = director->GetEnemyByID(id); e && e->id == id) m.challengeEnemies.emplace_back(e);
+        i = end + 1;
+    }
+    m.isWeaken = ReadFlag(Key(PLANET_MISSION_WEAKEN, planet, pointer));
+    m.attempts = PlayerPrefs::GetInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), 0);
+    return true;
+}
+
+void PlayerPrefsController::AddPlanetMissionAttempts(MissionDescription& m) {
+    m.attempts = SaturatingAdd(m.attempts, 1);
+    WriteInt(Key(PLANET_MISSION_ATTEMPTS, I(m.missionPlanet), PointerIdOf(m)), m.attempts, true);
+}
+
+void PlayerPrefsController::SetLastCompleteMission_PPreward(const MissionDescription& m, bool write) {
+    PlayerPrefs::SetString(PLANET_LAST_COMPLETE_MISSION_PP_REWARD,
+                           fmt::format("{}.{}.{}", I(m.missionPlanet), PointerIdOf(m), m.planetPointsReward));
+    if (write) PlayerPrefs::Save();
+}
+std::tuple<int, int, int> PlayerPrefsController::GetLastCompleteMission_PPreward() {
+    const auto r = ParseRecord<3>(TakeRecord(PLANET_LAST_COMPLETE_MISSION_PP_REWARD));
+    if (!r) return {-1, -1, -1};
+    return {(*r)[0], (*r)[1], (*r)[2]};
+}
+void PlayerPrefsController::ClearLastCompleteMission_PPreward() {
+    PlayerPrefs::SetString(PLANET_LAST_COMPLETE_MISSION_PP_REWARD, "");
+    PlayerPrefs::Save();
+}
+std::pair<PlanetType, int> PlayerPrefsController::GetCoreBoostedMissionData() {
+    const auto r = ParseRecord<2>(PlayerPrefs::GetString(PLANET_MISSION_CORE_BOOSTED, ""));
+    if (!r) return {PlanetType::EARTH, -1};
+    return {static_cast<PlanetType>((*r)[0]), (*r)[1]};
+}
+void PlayerPrefsController::SetCoreBoostedMissionData(const MissionDescription* mission, bool save) {
+    PlayerPrefs::SetString(
+        PLANET_MISSION_CORE_BOOSTED,
+        mission ? fmt::format("{}.{}", I(mission->missionPlanet), PointerIdOf(*mission)) : "");
+    if (save) PlayerPrefs::Save();
+}
+int PlayerPrefsController::GetCoreBoostedMissionCooldownUntilLvl() {
+    return PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, -1);
+}
+void PlayerPrefsController::SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool write) {
+    WriteInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, lvl, write);
+}
+CoreBoostedLvlControllerState PlayerPrefsController::GetCoreBoostedLvlCurrState() {
+    return static_cast<CoreBoostedLvlControllerState>(PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_STATE, 0));
+}
+void PlayerPrefsController::SetCoreBoostedLvlCurrState(CoreBoostedLvlControllerState state, bool write) {
+    WriteInt(CORE_BOOSTED_MISSION_STATE, I(state), write);
+}
+int PlayerPrefsController::GetWeakenTimesUsedCurr() {
+    return PlayerPrefs::GetInt(WEAKEN_TIMES_USED_CURR, 0);
+}
+void PlayerPrefsController::SetWeakenTimesUsedCurr(int val, bool write) {
+    WriteInt(WEAKEN_TIMES_USED_CURR, val, write);
+}
+SequencesControllerState PlayerPrefsController::GetMissionsSequenceState(PlanetType planet) {
+    return static_cast<SequencesControllerState>(
+        PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), 0));
+}
+void PlayerPrefsController::SetMissionsSequenceState(PlanetType planet, SequencesControllerState state,
+                                                     bool write) {
+    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), I(state), write);
+}
+int PlayerPrefsController::GetMissionsSequencePatternID_inUse(PlanetType planet) {
+    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_IN_USE, I(planet)), -1);
+}
+void PlayerPrefsController::SetMissionsSequencePatternID_inUse(PlanetType planet, int patternID, bool write) {
+    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_IN_USE, I(planet)), patternID, write);
+}
+int PlayerPrefsController::GetMissionsSequencePatternID_timesUsed(int patternID) {
+    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_TIMES_USED, patternID), 0);
+}
+void PlayerPrefsController::SetMissionsSequencePatternID_timesUsed(int patternID, int timesUsed, bool write) {
+    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_TIMES_USED, patternID), timesUsed, write);
+}
+int PlayerPrefsController::GetMissionsSequencePatternID_rotation(PlanetType planet, int patternID) {
+    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), 0);
+}
+void PlayerPrefsController::SetMissionsSequencePatternID_rotation(PlanetType planet, int patternID,
+                                                                  int rotation, bool write) {
+    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), rotation, write);
+}
+int PlayerPrefsController::GetMissionsSequencePatternID_scale(PlanetType planet, int patternID) {
+    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID), 1);
+}
+void PlayerPrefsController::SetMissionsSequencePatternID_scale(PlanetType planet, int patternID, int scale,
+                                                               bool write) {
+    WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID), scale, write);
+}
+int PlayerPrefsController::GetMissionsSequence_nextAfterPack(PlanetType planet) {
+    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_NEXT_AFTER_PACK, I(planet)), -1);
+}
+void PlayerPrefsController::SetMissionsSequence_nextAfterPack(PlanetType planet, int nextAfterPack,
+                                                              bool write) {
+    WriteInt(Key(MISSIONS_SEQUENCE_NEXT_AFTER_PACK, I(planet)), nextAfterPack, write);
+}
+int PlayerPrefsController::GetChallengeMission_nextAfterPack(PlanetType planet) {
+    return PlayerPrefs::GetInt(Key(CHALLENGE_MISSION_NEXT_AFTER_PACK, I(planet)), -1);
+}
+void PlayerPrefsController::SetChallengeMission_nextAfterPack(PlanetType planet, int nextAfterPack,
+                                                              bool write) {
+    WriteInt(Key(CHALLENGE_MISSION_NEXT_AFTER_PACK, I(planet)), nextAfterPack, write);
+}
+
+}  // namespace game

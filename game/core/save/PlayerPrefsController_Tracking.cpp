@@ -1,0 +1,103 @@
+#include "game/core/save/PlayerPrefsController.h"
+
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/battle/PlayerController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyType.h"
+#include "game/planets/PlanetsMenu.h"
+
+namespace game {
+namespace {
+using engine::PlayerPrefs;
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+// The product is taken in float, as the value is held: 0.165f x 100 is exactly 16.5 there
+// (16 after rounding half to even), while in double it lies above 16.5.
+int RoundHalfEven100(float v) {
+    const float r = std::nearbyint(v * 100.0f);  // default rounding: half to even
+    if (!(r > -2147483648.0f)) return kIntMin;
+    return r >= 2147483648.0f ? kIntMax : static_cast<int>(r);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- time stamps and vectors
+
+std::string PlayerPrefsController::GetTimeTicks_byID(const std::string& timeID) {
+    return PlayerPrefs::GetString(TIME_TICKS_ID_KEY + timeID, "");
+}
+void PlayerPrefsController::SetTimeTicks_byID(const std::string& timeID,
+                                              const std::string& timeTicksAsString) {
+    PlayerPrefs::SetString(TIME_TICKS_ID_KEY + timeID, timeTicksAsString);
+    PlayerPrefs::Save();
+}
+void PlayerPrefsController::WriteVector3_byID(const std::string& id, engine::Vector3 vector, bool write) {
+    const std::string base = VECTOR_3_ID_COMPONET + id;
+    PlayerPrefs::SetFloat(base + "_x", vector.x);
+    PlayerPrefs::SetFloat(base + "_y", vector.y);
+    PlayerPrefs::SetFloat(base + "_z", vector.z);
+    if (write) PlayerPrefs::Save();
+}
+engine::Vector3 PlayerPrefsController::ReadVector3_byID(const std::string& id) {
+    const std::string base = VECTOR_3_ID_COMPONET + id;
+    return {PlayerPrefs::GetFloat(base + "_x", 0.0f), PlayerPrefs::GetFloat(base + "_y", 0.0f),
+            PlayerPrefs::GetFloat(base + "_z", 0.0f)};
+}
+
+// ---------------------------------------------------------------- attribution tracking
+
+void PlayerPrefsController::AddTrackedUpgradesQuantity(int add, bool write) {
+    WriteInt(TRACK_UPGRADES_DONE, SaturatingAdd(PlayerPrefs::GetInt(TRACK_UPGRADES_DONE, 0), add), write);
+}
+int PlayerPrefsController::GetTrackedUpgradesQuantity(bool write) {
+    const int count = PlayerPrefs::GetInt(TRACK_UPGRADES_DONE, 0);
+    WriteInt(TRACK_UPGRADES_DONE, 0, write);
+    return count;
+}
+void PlayerPrefsController::AddTrackedLootBoxesOpened(int add, bool write) {
+    WriteInt(TRACK_LOOT_BOXES_OPENED, SaturatingAdd(PlayerPrefs::GetInt(TRACK_LOOT_BOXES_OPENED, 0), add),
+             write);
+}
+int PlayerPrefsController::GetTrackedLootBoxesOpened(bool write) {
+    const int count = PlayerPrefs::GetInt(TRACK_LOOT_BOXES_OPENED, 0);
+    WriteInt(TRACK_LOOT_BOXES_OPENED, 0, write);
+    return count;
+}
+
+void PlayerPrefsController::TrackLastBattleResult_set(bool win, bool pvp) {
+    const PlayerController* player = PlayerController::inst;
+    const EnemyController* enemies = EnemyController::inst;
+    const int playerHealth = RoundHalfEven100(player ? player->healthMax : 0.0f);
+    const int enemyHealth = RoundHalfEven100(enemies ? enemies->getHealthTotal() : 0.0f);
+    const int oneStrike = RoundHalfEven100(player ? player->GetOneStrikeDamage() : 0.0f);
+    const int enemyDamage = RoundHalfEven100(enemies ? enemies->GetAverageDamageCurr() : 0.0f);
+    LevelType type = LevelType::ORDINARY;
+    if (pvp)
+        type = LevelType::PVP;
+    else if (enemies && enemies->currEnemyType() == EnemyType::BOSS)
+        type = LevelType::BOSS;
+    else if (PlanetsMenu::inst && PlanetsMenu::inst->LastMissionIsCoreBoosted())
+        type = LevelType::CORE_BOOSTED;
+    else if (PlanetsMenu::inst && PlanetsMenu::inst->LastMissionIsChallenge())
+        type = LevelType::CHALLENGE;
+    PlayerPrefs::SetString(TRACK_LAST_BATTLE_RESULT,
+                           fmt::format("{}.{}.{}.{}.{}.{}.{}", level, win ? 1 : 0, playerHealth, enemyHealth,
+                                       oneStrike, enemyDamage, I(type)));
+    PlayerPrefs::Save();
+}
+
+std::tuple<int, int, int, int, int, int, LevelType> PlayerPrefsController::TrackLastBattleResult_get() {
+    const std::string text = TakeRecord(TRACK_LAST_BATTLE_RESULT);
+    if (const auto r = ParseRecord<7>(text))
+        return {(*r)[0], (*r)[1], (*r)[2], (*r)[3], (*r)[4], (*r)[5], static_cast<LevelType>((*r)[6])};
+    if (const auto r = ParseRecord<6>(text))
+        return {(*r)[0], (*r)[1], (*r)[2], (*r)[3], (*r)[4], (*r)[5], LevelType::ORDINARY};
+    return {-1, -1, -1, -1, -1, -1, LevelType::ORDINARY};
+}
+
+}  // namespace game
