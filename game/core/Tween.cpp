@@ -85,8 +85,8 @@ void Tween::RepeatImmediately() {
     if (state != State::OFF) state = State::REPEAT;
 }
 
-float Tween::GetDeltaTime() const {
-    return unscaledDeltaTime ? TweenController::GetUnscaledDeltaTime() : engine::Time::DeltaTime();
+float Tween::UnscaledStepTime() {
+    return TweenController::GetUnscaledDeltaTime();
 }
 
 void Tween::UnfireTweenEvents() {
@@ -116,10 +116,6 @@ const char* Tween::StateName(State s) {
             return "FINISH";
     }
     return "UNKNOWN";
-}
-
-float Tween::Eased(float value) const {
-    return easing ? easing->Evaluate(value) : value;
 }
 
 Tween::StepContext::StepContext(Tween* owner) : tween(owner) {

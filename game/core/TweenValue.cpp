@@ -39,13 +39,32 @@ engine::Routine TweenValue::Logic() {
     for (;;) {
         // Only the context reaches the tween from here on: it may be gone after any callback.
         auto* self = static_cast<TweenValue*>(ctx.tween);
-        if (self->Step(ctx) != StepResult::Wait) co_return;
+        const StepResult plain = self->PlainStep(ctx);
+        if (plain == StepResult::Gone) co_return;
+        if (plain != StepResult::Wait && self->Step(ctx) != StepResult::Wait) co_return;
         if (self->lateUpdate)
             co_await engine::EndOfFrame{};
         else
             co_await engine::NextFrame{};
         if (!ctx.tween) co_return;
     }
+}
+
+// Most frames of a running tween are a plain step inside its cycle: no events to check and
+// no state change. They take this short path; End here means "not taken".
+inline Tween::StepResult TweenValue::PlainStep(StepContext& ctx) {
+    if (state != State::ACTIVE || tweenEvent || !tweenEvents.empty()) return StepResult::End;
+    float d = GetDeltaTime();
+    if (ctx.useTimeScale) d *= _timeScale;
+    const float t = currTime + d;
+    const float p = t / duration;
+    if (p >= 1.0f) return StepResult::End;
+    currTime = t;
+    if (onUpdate) {
+        onUpdate(fromVal + Eased(p) * diff);
+        if (!ctx.tween) return StepResult::Gone;
+    }
+    return StepResult::Wait;
 }
 
 float TweenValue::EndValue() const {

@@ -42,6 +42,7 @@ private:
     // One frame's work: dispatches on state, through several states if they say so, until
     // one waits or the routine ends. Returns Gone as soon as a callback removed the tween.
     StepResult Step(StepContext& ctx);
+    StepResult PlainStep(StepContext& ctx);
     float EndValue() const;
 };
 
