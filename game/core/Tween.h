@@ -167,6 +167,22 @@ protected:
     };
     enum class StepResult { Wait, End, Gone };
 
+    // The states every kind handles alike. Each returns Wait (wait for the next step), Gone
+    // (a callback removed the tween) or End: for StepOff the routine ends, for the other two
+    // the step goes on with the state they set.
+    StepResult StepOff(StepContext& ctx);
+    // The INIT step after onStart and the kind's own resets: start delay, then startState.
+    StepResult StepAfterStart(StepContext& ctx);
+    StepResult StepStartDelay(StepContext& ctx);
+    // The whole step of a kind that drives one value of a scene object (TweenKindStep.h).
+    template <class Kind>
+    StepResult StepKind(StepContext& ctx, int& cycles);
+    template <class Kind>
+    engine::Routine RunKind();
+    // The whole step of a kind that follows TweenValue's cycle rules (TweenValueCycle.h).
+    template <class Kind>
+    StepResult StepValueCycle(StepContext& ctx);
+
     // The easing's value, or the progress itself without one.
     float Eased(float value) const { return easing ? easing->Evaluate(value) : value; }
 

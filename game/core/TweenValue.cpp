@@ -83,53 +83,18 @@ Tween::StepResult TweenValue::Step(StepContext& ctx) {
     for (int pass = 0; pass < kMaxPassesPerStep; ++pass) {
         switch (state) {
             case State::OFF:
-                TWEEN_FIRE(onBreak);
-                if (!onBreak || state == State::OFF) return StepResult::End;
-                return StepResult::Wait;  // onBreak restarted the tween
+                return StepOff(ctx);
 
             case State::INIT:
                 TWEEN_FIRE(onStart);
                 diff = 0.0f;
                 ctx.startFromPercentPending = startFromPercent > 0.0f;
                 timesRepeatRemain_ = timesRepeat;
-                if (startDelay > 0.0f) {
-                    startDelayTimer = startDelay;
-                    state = State::START_DELAY;
-                    continue;
-                }
-                if (startDelay > -0.5f) {
-                    TWEEN_FIRE(onStartDelayComplete);
-                    if (state != State::INIT) return StepResult::Wait;
-                }
-                switch (startState) {
-                    case State::INIT:
-                        state = State::PREPARE;
-                        break;
-                    case State::DELAY:
-                        if (delayMin > 0.0f) {
-                            if (delayMax < delayMin) delayMax = delayMin;
-                            delayTimer = engine::Random::Range(delayMin, delayMax);
-                        }
-                        state = State::DELAY;
-                        break;
-                    case State::PAUSE:
-                        if (state != State::OFF && state != State::PAUSE && state != State::FINISH) {
-                            state = State::PAUSE;
-                            lastState = State::PREPARE;
-                        }
-                        break;
-                    default:
-                        state = startState;
-                        break;
-                }
+                if (const StepResult r = StepAfterStart(ctx); r != StepResult::End) return r;
                 continue;
 
             case State::START_DELAY:
-                startDelayTimer -= GetDeltaTime();
-                if (startDelayTimer > 0.0f) return StepResult::Wait;
-                TWEEN_FIRE(onStartDelayComplete);
-                if (state != State::START_DELAY) return StepResult::Wait;
-                state = State::PREPARE;
+                if (const StepResult r = StepStartDelay(ctx); r != StepResult::End) return r;
                 continue;
 
             case State::PREPARE: {
