@@ -2,16 +2,9 @@
 
 #include <utility>
 
-#include "engine/log/Log.h"
-#include "engine/random/Random.h"
+#include "game/core/TweenValueCycle.h"
 
 namespace game {
-
-namespace {
-// A callback that restarts its tween every time can send a step round its states forever;
-// after this many passes the step waits and goes on at the next frame.
-constexpr int kMaxPassesPerStep = 64;
-}  // namespace
 
 TweenValue::TweenValue(float fromMin, float fromMax, float toMin, float toMax, float timeMin, float timeMax,
                        UpdateCallback onUpdate, const Easing* easing)
@@ -72,145 +65,13 @@ float TweenValue::EndValue() const {
 }
 
 Tween::StepResult TweenValue::Step(StepContext& ctx) {
-#define TWEEN_FIRE(callback, ...)                    \
-    do {                                             \
-        if (callback) {                              \
-            callback(__VA_ARGS__);                   \
-            if (!ctx.tween) return StepResult::Gone; \
-        }                                            \
-    } while (0)
+    return StepValueCycle<TweenValue>(ctx);
+}
 
-    for (int pass = 0; pass < kMaxPassesPerStep; ++pass) {
-        switch (state) {
-            case State::OFF:
-                return StepOff(ctx);
-
-            case State::INIT:
-                TWEEN_FIRE(onStart);
-                diff = 0.0f;
-                ctx.startFromPercentPending = startFromPercent > 0.0f;
-                timesRepeatRemain_ = timesRepeat;
-                if (const StepResult r = StepAfterStart(ctx); r != StepResult::End) return r;
-                continue;
-
-            case State::START_DELAY:
-                if (const StepResult r = StepStartDelay(ctx); r != StepResult::End) return r;
-                continue;
-
-            case State::PREPARE: {
-                if (fromMax < fromMin) fromMax = fromMin;
-                if (toMax < toMin) toMax = toMin;
-                if (timeMax < timeMin) timeMax = timeMin;
-                if (looping == Looping::PING_PONG && direction == Direction::RANDOM)
-                    direction = engine::Random::Range(0, 2) == 1 ? Direction::BACKWARD : Direction::FORWARD;
-                Direction cycle = direction;
-                if (cycle == Direction::RANDOM)
-                    cycle = engine::Random::Range(0, 2) == 1 ? Direction::BACKWARD : Direction::FORWARD;
-                if (cycle == Direction::FORWARD) {
-                    fromVal = RandomRange(fromMin, fromMax);
-                    toVal = RandomRange(toMin, toMax);
-                } else {
-                    fromVal = RandomRange(toMin, toMax);
-                    toVal = RandomRange(fromMin, fromMax);
-                }
-                duration = timeMin == timeMax ? timeMin : engine::Random::Range(timeMin, timeMax);
-                if (duration <= 0.0f) {
-                    engine::Log::Error("Tween duration cannot be <= 0!");
-                    if (state != State::OFF) state = lastState = State::OFF;
-                    continue;
-                }
-                diff = toVal - fromVal;
-                if (diff == 0.0f) {
-                    engine::Log::Error("Tween distance cannot be 0!");
-                    if (state != State::OFF) state = lastState = State::OFF;
-                    continue;
-                }
-                if (ctx.startFromPercentPending) {
-                    currTime = duration * startFromPercent;
-                    ctx.startFromPercentPending = false;
-                } else {
-                    currTime = 0.0f;
-                }
-                ctx.useTimeScale = useTimeScale;
-                if (tweenEvent) tweenEvent->fired = false;
-                UnfireTweenEvents();
-                if (looping == Looping::PING_PONG)
-                    direction = direction == Direction::FORWARD ? Direction::BACKWARD : Direction::FORWARD;
-                TWEEN_FIRE(onPrepared);
-                if (state != State::PREPARE) return StepResult::Wait;
-                state = State::ACTIVE;
-                continue;
-            }
-
-            case State::ACTIVE: {
-                float d = GetDeltaTime();
-                if (ctx.useTimeScale) d *= _timeScale;
-                currTime += d;
-                const float p = currTime / duration;
-                if (tweenEvent && !tweenEvent->fired && p >= tweenEvent->timePercent()) {
-                    tweenEvent->fired = true;
-                    TWEEN_FIRE(tweenEvent->action);
-                    if (state != State::ACTIVE) continue;
-                }
-                for (i = 0; i < static_cast<int>(tweenEvents.size()); ++i) {
-                    Event& e = tweenEvents[i];
-                    if (e.fired || e.timePercent() > p) continue;
-                    e.fired = true;
-                    TWEEN_FIRE(e.action);
-                }
-                if (p < 1.0f) {
-                    TWEEN_FIRE(onUpdate, fromVal + Eased(p) * diff);
-                    return StepResult::Wait;
-                }
-                if (looping == Looping::OFF || timesRepeatRemain_ == 1) {
-                    if (looping != Looping::OFF) timesRepeatRemain_ = 0;
-                    state = State::FINISH;
-                    continue;
-                }
-                TWEEN_FIRE(onUpdate, EndValue());
-                if (timesRepeatRemain_ >= 2) --timesRepeatRemain_;
-                if (delayMax < delayMin) delayMax = delayMin;
-                delayTimer = engine::Random::Range(delayMin, delayMax);
-                if (delayTimer > 0.0f && onRepeatBeforeDelay) {
-                    state = State::REPEAT;
-                    TWEEN_FIRE(onRepeat);
-                    if (state != State::REPEAT) continue;
-                    state = State::DELAY;
-                    return StepResult::Wait;
-                }
-                if (delayTimer > 0.0f) {
-                    state = State::DELAY;
-                    return StepResult::Wait;
-                }
-                state = State::REPEAT;
-                continue;
-            }
-
-            case State::REPEAT:
-                TWEEN_FIRE(onRepeat);
-                if (state == State::REPEAT) state = State::PREPARE;
-                return StepResult::Wait;
-
-            case State::DELAY:
-                delayTimer -= GetDeltaTime();
-                if (delayTimer > 0.0f) return StepResult::Wait;
-                state = onRepeatBeforeDelay ? State::PREPARE : State::REPEAT;
-                continue;
-
-            case State::FINISH:
-                TWEEN_FIRE(onUpdate, EndValue());
-                TWEEN_FIRE(onComplete);
-                if (state != State::FINISH) return StepResult::Wait;
-                state = State::OFF;
-                return StepResult::End;
-
-            case State::PAUSE:
-            default:
-                return StepResult::Wait;
-        }
-    }
-    return StepResult::Wait;
-#undef TWEEN_FIRE
+bool TweenValue::Report(StepContext& ctx, float value) {
+    if (!onUpdate) return true;
+    onUpdate(value);
+    return ctx.tween != nullptr;
 }
 
 }  // namespace game
