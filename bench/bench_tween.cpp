@@ -1,4 +1,4 @@
-// One frame's step of N running TweenValue tweens (an easing and an onUpdate each, looping so
+// One frame's step of N running TweenValue (or TweenMove) tweens (an easing and an onUpdate each, looping so
 // they keep running), in nanoseconds per tween step, and the allocations made per frame in
 // steady state (which must stay 0).
 #include <benchmark/benchmark.h>
@@ -12,8 +12,24 @@
 #include "engine/scene/World.h"
 #include "game/core/Easing.h"
 #include "game/core/TweenController.h"
+#include "game/core/TweenMove.h"
 #include "game/core/TweenValue.h"
 #include "tests/support/CountingNew.h"
+
+// Steps the world once per iteration and reports the cost per tween step and the
+// allocations per frame.
+static void MeasureFrames(benchmark::State& state, engine::World& world, int n) {
+    const long before = countingnew::allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        world.Step(1.0f / 60.0f);
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const long allocated = countingnew::allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+    state.counters["ns_per_tween_step"] = ns / (frames * n);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+}
 
 static void BM_TweenValueStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
@@ -35,17 +51,31 @@ static void BM_TweenValueStep(benchmark::State& state) {
     for (int f = 0; f < 120; ++f)
         world.Step(1.0f / 60.0f);  // past every first cycle end
 
-    const long before = countingnew::allocations.load();
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        world.Step(1.0f / 60.0f);
-        benchmark::DoNotOptimize(sink);
-    }
-    const double ns =
-        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    const long allocated = countingnew::allocations.load() - before;
-    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
-    state.counters["ns_per_tween_step"] = ns / (frames * n);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+    MeasureFrames(state, world, n);
+    benchmark::DoNotOptimize(sink);
 }
 BENCHMARK(BM_TweenValueStep)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The same for move tweens, each driving its own object back and forth.
+static void BM_TweenMoveStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::World world;
+    world.CreateObject("tweens").AddComponent<game::TweenController>().Init();
+    world.Step(1.0f / 60.0f);
+
+    std::vector<game::TweenMove> tweens;
+    tweens.reserve(n);
+    for (int k = 0; k < n; ++k) {
+        auto& obj = world.CreateObject("moved");
+        auto& t =
+            tweens.emplace_back(&obj.GetTransform(), engine::Vector3{0, 0, 0}, engine::Vector3{1, 2, 3},
+                                0.5f + 0.001f * static_cast<float>(k % 500), &game::Easing::InOutQuad::inst);
+        t.looping = game::Tween::Looping::PING_PONG;
+        t.Start();
+    }
+    for (int f = 0; f < 120; ++f)
+        world.Step(1.0f / 60.0f);
+
+    MeasureFrames(state, world, n);
+}
+BENCHMARK(BM_TweenMoveStep)->Arg(1000);

@@ -9,10 +9,6 @@ void Routine::WaitAwaiter::await_suspend(std::coroutine_handle<> self) const noe
     RoutineTask* task = promise->task;
     task->current = self;
     switch (kind) {
-        case 0:
-            task->wait = WaitKind::NextFrame;
-            task->queuedFrame = Time::FrameCount();
-            break;
         case 1:
             task->wait = WaitKind::EndOfFrame;
             break;

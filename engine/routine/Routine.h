@@ -8,6 +8,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/time/Time.h"
+
 namespace engine {
 
 struct NextFrame {};
@@ -25,6 +27,8 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
+class Behaviour;
+class RoutineScheduler;
 struct RoutineTask;
 
 class Routine {
@@ -38,6 +42,14 @@ public:
         float seconds;
         bool await_ready() const noexcept { return false; }
         void await_suspend(std::coroutine_handle<>) const noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    // The wait nearly every running routine takes each frame, so it is inline.
+    struct NextFrameAwaiter {
+        promise_type* promise;
+        bool await_ready() const noexcept { return false; }
+        inline void await_suspend(std::coroutine_handle<> self) const noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -68,7 +80,7 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        WaitAwaiter await_transform(NextFrame) { return {this, 0, 0}; }
+        NextFrameAwaiter await_transform(NextFrame) { return {this}; }
         WaitAwaiter await_transform(EndOfFrame) { return {this, 1, 0}; }
         WaitAwaiter await_transform(WaitSeconds w) { return {this, 2, w.seconds}; }
         WaitAwaiter await_transform(WaitSecondsRealtime w) { return {this, 3, w.seconds}; }
@@ -95,5 +107,28 @@ private:
     explicit Routine(Handle h) : handle(h) {}
     Handle handle;
 };
+
+enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime };
+
+struct RoutineTask {
+    uint64_t id = 0;
+    Routine::Handle root;
+    std::coroutine_handle<> current;  // innermost running routine of a nested chain
+    const Behaviour* host = nullptr;
+    RoutineScheduler* scheduler = nullptr;
+    WaitKind wait = WaitKind::None;
+    double until = 0;     // for timed waits: the clock value to reach
+    int queuedFrame = 0;  // a next-frame wait is never resumed in the frame it was queued
+    bool running = false;
+    bool finished = false;
+    bool stopRequested = false;
+};
+
+inline void Routine::NextFrameAwaiter::await_suspend(std::coroutine_handle<> self) const noexcept {
+    RoutineTask* task = promise->task;
+    task->current = self;
+    task->wait = WaitKind::NextFrame;
+    task->queuedFrame = Time::FrameCount();
+}
 
 }  // namespace engine

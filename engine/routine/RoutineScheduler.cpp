@@ -22,7 +22,9 @@ void RoutineScheduler::Clear() {
 }
 
 void RoutineScheduler::NoteWait(RoutineTask& task) {
-    if (task.wait == WaitKind::EndOfFrame) task.queuedFrame = endOfFramePassNow;
+    if (task.wait != WaitKind::EndOfFrame) return;
+    task.queuedFrame = endOfFramePassNow;
+    if (task.scheduler) task.scheduler->endOfFrameWaitQueued = true;
 }
 
 RoutineHandle RoutineScheduler::Start(const Behaviour* host, Routine routine) {
@@ -41,6 +43,7 @@ RoutineHandle RoutineScheduler::Start(const Behaviour* host, Routine routine) {
     task.root = h;
     task.current = h;
     task.host = host;
+    task.scheduler = this;
     h.promise().task = &task;
     tasks.push_back(std::move(owned));
     const RoutineHandle handle{task.id};
@@ -120,6 +123,9 @@ void RoutineScheduler::ResumeFramePhase() {
 
 void RoutineScheduler::ResumeEndOfFramePhase() {
     const int pass = ++endOfFramePassNow;
+    // Few routines wait for the end of the frame; without one, the pass has nothing to do.
+    if (!endOfFrameWaitQueued) return;
+    endOfFrameWaitQueued = false;
     const size_t n = tasks.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineTask& t = *tasks[i];

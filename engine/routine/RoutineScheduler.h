@@ -9,23 +9,6 @@
 
 namespace engine {
 
-class Behaviour;
-
-enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime };
-
-struct RoutineTask {
-    uint64_t id = 0;
-    Routine::Handle root;
-    std::coroutine_handle<> current;  // innermost running routine of a nested chain
-    const Behaviour* host = nullptr;
-    WaitKind wait = WaitKind::None;
-    double until = 0;     // for timed waits: the clock value to reach
-    int queuedFrame = 0;  // a next-frame wait is never resumed in the frame it was queued
-    bool running = false;
-    bool finished = false;
-    bool stopRequested = false;
-};
-
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -63,6 +46,7 @@ private:
     bool dirty = false;
     static RoutineTask* running;
     static int endOfFramePassNow;
+    bool endOfFrameWaitQueued = false;  // set by an end-of-frame wait of this scheduler's
 };
 
 }  // namespace engine

@@ -85,8 +85,8 @@ void Tween::RepeatImmediately() {
     if (state != State::OFF) state = State::REPEAT;
 }
 
-float Tween::GetDeltaTime() const {
-    return unscaledDeltaTime ? TweenController::GetUnscaledDeltaTime() : engine::Time::DeltaTime();
+float Tween::UnscaledStepTime() {
+    return TweenController::GetUnscaledDeltaTime();
 }
 
 void Tween::UnfireTweenEvents() {
@@ -118,8 +118,58 @@ const char* Tween::StateName(State s) {
     return "UNKNOWN";
 }
 
-float Tween::Eased(float value) const {
-    return easing ? easing->Evaluate(value) : value;
+Tween::StepResult Tween::StepOff(StepContext& ctx) {
+    if (!onBreak) return StepResult::End;
+    onBreak();
+    if (!ctx.tween) return StepResult::Gone;
+    return state == State::OFF ? StepResult::End : StepResult::Wait;  // Wait: onBreak restarted it
+}
+
+Tween::StepResult Tween::StepAfterStart(StepContext& ctx) {
+    if (startDelay > 0.0f) {
+        startDelayTimer = startDelay;
+        state = State::START_DELAY;
+        return StepResult::End;
+    }
+    if (startDelay > -0.5f && onStartDelayComplete) {
+        onStartDelayComplete();
+        if (!ctx.tween) return StepResult::Gone;
+        if (state != State::INIT) return StepResult::Wait;
+    }
+    switch (startState) {
+        case State::INIT:
+            state = State::PREPARE;
+            break;
+        case State::DELAY:
+            if (delayMin > 0.0f) {
+                if (delayMax < delayMin) delayMax = delayMin;
+                delayTimer = engine::Random::Range(delayMin, delayMax);
+            }
+            state = State::DELAY;
+            break;
+        case State::PAUSE:
+            if (state != State::OFF && state != State::PAUSE && state != State::FINISH) {
+                state = State::PAUSE;
+                lastState = State::PREPARE;
+            }
+            break;
+        default:
+            state = startState;
+            break;
+    }
+    return StepResult::End;
+}
+
+Tween::StepResult Tween::StepStartDelay(StepContext& ctx) {
+    startDelayTimer -= GetDeltaTime();
+    if (startDelayTimer > 0.0f) return StepResult::Wait;
+    if (onStartDelayComplete) {
+        onStartDelayComplete();
+        if (!ctx.tween) return StepResult::Gone;
+    }
+    if (state != State::START_DELAY) return StepResult::Wait;
+    state = State::PREPARE;
+    return StepResult::End;
 }
 
 Tween::StepContext::StepContext(Tween* owner) : tween(owner) {

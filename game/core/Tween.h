@@ -20,10 +20,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/core/Easing.h"
 
 namespace game {
-
-class Easing;
 
 class Tween {
 public:
@@ -93,7 +93,7 @@ public:
     void Finish();
     void RepeatImmediately();
     bool IsActive() const { return state != State::OFF; }
-    float GetDeltaTime() const;
+    float GetDeltaTime() const { return unscaledDeltaTime ? UnscaledStepTime() : engine::Time::DeltaTime(); }
     void UnfireTweenEvents();
 
     static const char* StateName(State s);
@@ -167,10 +167,29 @@ protected:
     };
     enum class StepResult { Wait, End, Gone };
 
+    // The states every kind handles alike. Each returns Wait (wait for the next step), Gone
+    // (a callback removed the tween) or End: for StepOff the routine ends, for the other two
+    // the step goes on with the state they set.
+    StepResult StepOff(StepContext& ctx);
+    // The INIT step after onStart and the kind's own resets: start delay, then startState.
+    StepResult StepAfterStart(StepContext& ctx);
+    StepResult StepStartDelay(StepContext& ctx);
+    // The whole step of a kind that drives one value of a scene object (TweenKindStep.h).
+    template <class Kind>
+    StepResult StepKind(StepContext& ctx, int& cycles);
+    template <class Kind>
+    engine::Routine RunKind();
+    // The whole step of a kind that follows TweenValue's cycle rules (TweenValueCycle.h).
+    template <class Kind>
+    StepResult StepValueCycle(StepContext& ctx);
+
     // The easing's value, or the progress itself without one.
-    float Eased(float value) const;
+    float Eased(float value) const { return easing ? easing->Evaluate(value) : value; }
 
 private:
+    // Kept out of line: it reads TweenController, which sits above this header.
+    static float UnscaledStepTime();
+
     // Which routine runs this tween and where. Copies start unbound; assigning over a bound
     // tween, or destroying it, cuts the link and stops the routine through its host.
     struct Binding {

@@ -41,7 +41,10 @@ public:
 private:
     // One frame's work: dispatches on state, through several states if they say so, until
     // one waits or the routine ends. Returns Gone as soon as a callback removed the tween.
+    friend class Tween;
     StepResult Step(StepContext& ctx);
+    StepResult PlainStep(StepContext& ctx);
+    bool Report(StepContext& ctx, float value);
     float EndValue() const;
 };
 
