@@ -6,7 +6,7 @@ namespace engine::Mathf {
 
 namespace {
 
-// Ken Perlin's reference permutation of 0..255, repeated so lookups need no wrap.
+// Ken Perlin's reference permutation of 0..255; lattice indices wrap at 256.
 constexpr std::array<unsigned char, 256> kPermutation = {
     151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,
     69,  142, 8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,
