@@ -22,7 +22,7 @@ public:
 
     bool HasProperty(std::string_view property) const;
 
-    // An unset property reads black (colours), 0 (floats) or empty (textures).
+    // An unset property reads transparent black (colours), 0 (floats) or empty (textures).
     void SetColor(std::string_view property, Color value);
     Color GetColor(std::string_view property) const;
     void SetFloat(std::string_view property, float value);

@@ -137,7 +137,7 @@ void ParticleSystem::Spawn(int count) {
 }
 
 // Emission over the span [from, to) of the current cycle.
-void ParticleSystem::Emit(float from, float to) {
+void ParticleSystem::EmitOver(float from, float to) {
     if (!emission.enabled) return;
     rateCarry += std::max(emission.rateOverTime, 0.0f) * (to - from);
     if (rateCarry >= 1.0f) {
@@ -184,7 +184,7 @@ void ParticleSystem::Step() {
         for (int cycles = 0; remaining > 0.0f && cycles < kMaxCyclesPerStep;) {
             const float from = cycleTime;
             const float to = std::min(from + remaining, duration);
-            Emit(from, to);
+            EmitOver(from, to);
             remaining -= to - from;
             cycleTime = to;
             if (cycleTime < duration) break;

@@ -106,7 +106,7 @@ private:
     void ForEachChildSystem(F&& f) const;
     static void StepAll(World& world);
     void Step();
-    void Emit(float from, float to);
+    void EmitOver(float from, float to);
     void Spawn(int count);
     void ResetBursts();
     void StopIfDone();
