@@ -60,4 +60,8 @@ inline float Sign(float v) {
     return v >= 0.0f ? 1.0f : -1.0f;
 }
 
+// Smooth two-dimensional gradient noise in [0, 1], the same for the same point on every run.
+// It repeats every 256 units on each axis and reads 0.5 on whole-number points.
+float PerlinNoise(float x, float y);
+
 }  // namespace engine::Mathf

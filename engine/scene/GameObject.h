@@ -3,6 +3,7 @@
 // not. The World owns it; game code holds Ref<GameObject> and never deletes one itself.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -62,8 +63,11 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    bool CompareTag(std::string_view t) const { return tag == t; }
 
+    std::string tag = "Untagged";
     bool dontDestroyOnLoad = false;
+    int layer = 0;
 
 private:
     friend class World;

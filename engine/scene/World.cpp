@@ -175,6 +175,8 @@ void World::Step(float realDelta) {
         if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->Update();
     }
     scheduler.ResumeFramePhase();
+    for (size_t i = 0; i < systemSteps.size(); ++i)
+        systemSteps[i](*this);
     n = behaviours.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours[i];
@@ -183,6 +185,11 @@ void World::Step(float realDelta) {
     if (drawPhase) drawPhase();
     scheduler.ResumeEndOfFramePhase();
     if (!destroyQueue.empty()) FlushDestroyed();
+}
+
+void World::AddSystemStep(void (*step)(World&)) {
+    if (step && std::find(systemSteps.begin(), systemSteps.end(), step) == systemSteps.end())
+        systemSteps.push_back(step);
 }
 
 void World::SetApplicationPause(bool paused) {

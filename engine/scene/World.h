@@ -1,7 +1,8 @@
 #pragma once
 // Owns every scene object and runs one frame in a fixed order: input, fixed steps, Update,
-// routines waiting for the next frame or for time, LateUpdate, drawing, routines waiting
-// for the end of the frame, then the destruction of what was destroyed in the frame.
+// routines waiting for the next frame or for time, the engine's systems (particles, trails),
+// LateUpdate, drawing, routines waiting for the end of the frame, then the destruction of
+// what was destroyed in the frame.
 // The clock is driven from outside: Step(realDelta) is one frame.
 #include <functional>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     std::function<void()> drawPhase;
     // Called once per fixed step before FixedUpdate, with the step length (physics).
     std::function<void(float)> physicsStep;
+    // Engine systems (particles, trails) stepped once a frame after Update and the routines it
+    // resumed, before LateUpdate, in the order added. Adding one again keeps the one.
+    void AddSystemStep(void (*step)(World&));
 
 private:
     friend class GameObject;
@@ -70,6 +74,7 @@ private:
     std::vector<Object*> destroyQueue;
     float fixedAccumulator = 0.0f;
     RoutineScheduler scheduler;
+    std::vector<void (*)(World&)> systemSteps;
 };
 
 // Static-style conveniences that act on the current world.

@@ -1,0 +1,232 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+constexpr float kMinDuration = 0.05f;
+constexpr float kMinRepeatInterval = 0.0001f;
+// A frame far longer than the cycle wraps this many cycles at most; the rest is dropped.
+constexpr int kMaxCyclesPerStep = 64;
+
+bool Runs(const ParticleSystem& ps) {
+    return ps.IsActiveAndEnabled() && !ps.IsDestroyPending();
+}
+
+template <class F>
+void VisitSubtree(const Transform& t, F& f) {
+    for (Transform* child : t.Children()) {
+        GameObject& go = child->GetGameObject();
+        if (!go.ActiveSelf()) continue;
+        for (const auto& c : go.Components())
+            if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && Runs(*ps)) f(*ps);
+        VisitSubtree(*child, f);
+    }
+}
+}  // namespace
+
+template <class F>
+void ParticleSystem::ForEachChildSystem(F&& f) const {
+    VisitSubtree(GetTransform(), f);
+}
+
+void ParticleSystem::OnEnable() {
+    enabledSystems.push_back(this);
+    GetGameObject().GetWorld().AddSystemStep(&ParticleSystem::StepAll);
+    if (main.playOnAwake) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+    std::erase(enabledSystems, this);
+    particles.clear();
+    state = State::Stopped;
+    emitting = false;
+    stopActionPending = false;
+}
+
+void ParticleSystem::ResetStatics() {
+    enabledSystems.clear();
+    stoppedThisFrame.clear();
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    if (Runs(*this)) {
+        if (state == State::Paused) {
+            state = State::Playing;
+        } else if (!IsEmitting()) {
+            state = State::Playing;
+            emitting = true;
+            stopActionPending = false;
+            cycleTime = 0.0f;
+            sincePlay = 0.0f;
+            rateCarry = 0.0f;
+            ResetBursts();
+        }
+    }
+    if (withChildren) ForEachChildSystem([](ParticleSystem& ps) { ps.Play(false); });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
+    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles.clear();
+    if (state != State::Stopped) {
+        emitting = false;
+        state = State::Playing;  // a paused system stopped this way lets its particles die out
+        StopIfDone();
+    }
+    if (withChildren) ForEachChildSystem([&](ParticleSystem& ps) { ps.Stop(false, stopBehavior); });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    if (state == State::Playing) state = State::Paused;
+    if (withChildren) ForEachChildSystem([](ParticleSystem& ps) { ps.Pause(false); });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    particles.clear();
+    StopIfDone();
+    if (withChildren) ForEachChildSystem([](ParticleSystem& ps) { ps.Clear(false); });
+}
+
+void ParticleSystem::Emit(int count) {
+    if (count > 0) Spawn(count);
+}
+
+bool ParticleSystem::IsAlive(bool withChildren) const {
+    if (!particles.empty() || IsEmitting()) return true;
+    if (!withChildren) return false;
+    bool alive = false;
+    ForEachChildSystem([&](const ParticleSystem& ps) { alive = alive || ps.IsAlive(false); });
+    return alive;
+}
+
+void ParticleSystem::StopIfDone() {
+    if (state != State::Playing || emitting || !particles.empty()) return;
+    state = State::Stopped;
+    if (main.stopAction != ParticleSystemStopAction::None) stopActionPending = true;
+}
+
+void ParticleSystem::ResetBursts() {
+    bursts.resize(emission.bursts.size());
+    for (size_t i = 0; i < bursts.size(); ++i) {
+        const ParticleSystemBurst& b = emission.bursts[i];
+        bursts[i].next = b.time;
+        bursts[i].cyclesLeft = b.cycleCount > 0 ? b.cycleCount : -1;
+    }
+}
+
+void ParticleSystem::Spawn(int count) {
+    const size_t limit = static_cast<size_t>(std::max(main.maxParticles, 0));
+    if (particles.capacity() < limit) particles.reserve(limit);
+    const Transform& t = GetTransform();
+    const Vector3 origin = t.Position();
+    const Vector3 velocity = t.Forward() * main.startSpeed;
+    for (int i = 0; i < count && particles.size() < limit; ++i) {
+        Particle& p = particles.emplace_back();
+        p.position = origin;
+        p.velocity = velocity;
+        p.color = main.startColor;
+        p.size = main.startSize;
+        p.lifetime = main.startLifetime;
+    }
+}
+
+// Emission over the span [from, to) of the current cycle.
+void ParticleSystem::EmitOver(float from, float to) {
+    if (!emission.enabled) return;
+    rateCarry += std::max(emission.rateOverTime, 0.0f) * (to - from);
+    if (rateCarry >= 1.0f) {
+        const float whole = std::floor(rateCarry);
+        rateCarry -= whole;
+        Spawn(static_cast<int>(whole));
+    }
+    if (bursts.size() != emission.bursts.size()) ResetBursts();  // bursts changed while playing
+    for (size_t i = 0; i < bursts.size(); ++i) {
+        const ParticleSystemBurst& b = emission.bursts[i];
+        BurstState& s = bursts[i];
+        while (s.cyclesLeft != 0 && s.next < to) {
+            if (s.next >= from) Spawn(b.count);
+            s.next += std::max(b.repeatInterval, kMinRepeatInterval);
+            if (s.cyclesLeft > 0) --s.cyclesLeft;
+        }
+    }
+}
+
+void ParticleSystem::Step() {
+    if (state == State::Paused) return;
+    const float frame = main.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    const float dt = frame * main.simulationSpeed;
+    if (dt <= 0.0f) return;
+
+    // Swap-and-pop: particle order is not kept, and nothing is moved but the last one.
+    for (size_t i = 0; i < particles.size();) {
+        Particle& p = particles[i];
+        p.age += dt;
+        if (p.age >= p.lifetime) {
+            p = particles.back();
+            particles.pop_back();
+            continue;
+        }
+        p.position += p.velocity * dt;
+        ++i;
+    }
+
+    if (state == State::Playing && emitting) {
+        sincePlay += dt;
+        // Only the part of the frame past the start delay emits.
+        float remaining = std::min(dt, sincePlay - main.startDelay);
+        const float duration = std::max(main.duration, kMinDuration);
+        for (int cycles = 0; remaining > 0.0f && cycles < kMaxCyclesPerStep;) {
+            const float from = cycleTime;
+            const float to = std::min(from + remaining, duration);
+            EmitOver(from, to);
+            remaining -= to - from;
+            cycleTime = to;
+            if (cycleTime < duration) break;
+            if (!main.loop) {
+                emitting = false;
+                break;
+            }
+            cycleTime = 0.0f;
+            ResetBursts();
+            ++cycles;
+        }
+    }
+    StopIfDone();
+}
+
+void ParticleSystem::RunStopAction() {
+    stopActionPending = false;
+    switch (main.stopAction) {
+        case ParticleSystemStopAction::None:
+            break;
+        case ParticleSystemStopAction::Disable:
+            GetGameObject().SetActive(false);
+            break;
+        case ParticleSystemStopAction::Destroy:
+            GetGameObject().GetWorld().Destroy(&GetGameObject());
+            break;
+        case ParticleSystemStopAction::Callback:
+            if (onStopped) onStopped();
+            break;
+    }
+}
+
+void ParticleSystem::StepAll(World& world) {
+    for (ParticleSystem* ps : enabledSystems) {
+        if (&ps->GetGameObject().GetWorld() != &world || ps->IsDestroyPending()) continue;
+        ps->Step();
+        if (ps->stopActionPending) stoppedThisFrame.emplace_back(ps);
+    }
+    // Stop actions may deactivate or destroy objects, so they wait until every system has stepped.
+    for (Ref<ParticleSystem>& ref : stoppedThisFrame)
+        if (ParticleSystem* ps = ref.Get(); ps && ps->stopActionPending) ps->RunStopAction();
+    stoppedThisFrame.clear();
+}
+
+}  // namespace engine

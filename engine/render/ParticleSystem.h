@@ -1,0 +1,128 @@
+#pragma once
+// An emitter of short-lived particles. It keeps what play, stop and the emission settings
+// make of it: how many particles live, how old each is, whether it still emits. Particles
+// live their start lifetime in the system's own time (game time, or real time if asked,
+// times its simulation speed) and fly straight along the object's forward axis; nothing
+// else acts on them. The world steps every system once a frame, after Update.
+//
+// Play, Stop, Pause and Clear act on the systems of active child objects too unless
+// `withChildren` is false, so one call drives a whole effect. Storage for maxParticles is
+// taken once, on the first emission, so a running effect allocates nothing.
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class World;
+
+enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+// What the system does to its object once it has stopped and its last particle is gone.
+enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
+
+struct ParticleSystemBurst {
+    float time = 0.0f;  // seconds into each cycle
+    int count = 30;
+    int cycleCount = 1;  // 0 or less: repeat for the rest of the cycle
+    float repeatInterval = 0.01f;
+};
+
+class ParticleSystem : public Behaviour {
+public:
+    struct MainModule {
+        float duration = 5.0f;  // one cycle, seconds; at least 0.05
+        bool loop = true;
+        float startDelay = 0.0f;  // seconds from Play to the first emission
+        float startLifetime = 5.0f;
+        float startSpeed = 5.0f;
+        float startSize = 1.0f;
+        Color startColor = Color::White();
+        float simulationSpeed = 1.0f;
+        bool useUnscaledTime = false;
+        bool playOnAwake = true;  // plays whenever the object becomes active
+        int maxParticles = 1000;
+        ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+    };
+    struct EmissionModule {
+        bool enabled = true;
+        float rateOverTime = 10.0f;  // particles per second of system time
+        std::vector<ParticleSystemBurst> bursts;
+    };
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        Color color;
+        float size = 1.0f;
+        float age = 0.0f;
+        float lifetime = 1.0f;
+    };
+
+    void OnEnable() override;
+    // Deactivation ends the effect: particles are gone and the system is stopped.
+    void OnDisable() override;
+
+    // Resumes a paused system, restarts one that stopped emitting; a playing one goes on.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior stopBehavior = ParticleSystemStopBehavior::StopEmitting);
+    void Pause(bool withChildren = true);
+    // Removes the live particles; emission goes on if the system is emitting.
+    void Clear(bool withChildren = true);
+    // Emits now, whatever the state, up to maxParticles.
+    void Emit(int count);
+
+    // Emitting, or has live particles.
+    bool IsAlive(bool withChildren = true) const;
+    // Playing until a stop or the end of a cycle that does not loop, and until the particles
+    // that are left have died.
+    bool IsPlaying() const { return state == State::Playing; }
+    bool IsPaused() const { return state == State::Paused; }
+    bool IsStopped() const { return state == State::Stopped; }
+    bool IsEmitting() const { return emitting && state != State::Stopped; }
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    // Seconds into the current cycle.
+    float GetTime() const { return cycleTime; }
+    std::span<const Particle> GetParticles() const { return particles; }
+
+    // Forgets the registry; for a test process between worlds.
+    static void ResetStatics();
+
+    MainModule main;
+    EmissionModule emission;
+    std::function<void()> onStopped;  // called for ParticleSystemStopAction::Callback
+
+private:
+    enum class State { Stopped, Playing, Paused };
+    struct BurstState {
+        float next = 0.0f;
+        int cyclesLeft = 0;  // negative: without end
+    };
+
+    template <class F>
+    void ForEachChildSystem(F&& f) const;
+    static void StepAll(World& world);
+    void Step();
+    void EmitOver(float from, float to);
+    void Spawn(int count);
+    void ResetBursts();
+    void StopIfDone();
+    void RunStopAction();
+
+    static inline std::vector<ParticleSystem*> enabledSystems;  // in enabling order
+    static inline std::vector<Ref<ParticleSystem>> stoppedThisFrame;
+
+    State state = State::Stopped;
+    bool emitting = false;
+    bool stopActionPending = false;
+    float cycleTime = 0.0f;
+    float sincePlay = 0.0f;  // system time since Play, for the start delay
+    float rateCarry = 0.0f;  // the fraction of a particle the rate has owed so far
+    std::vector<Particle> particles;
+    std::vector<BurstState> bursts;
+};
+
+}  // namespace engine

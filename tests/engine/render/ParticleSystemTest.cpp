@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/time/Time.h"
+#include "support/AllocationCount.h"
+#include "support/TestScene.h"
+
+using engine::ParticleSystem;
+using engine::ParticleSystemBurst;
+using engine::ParticleSystemStopBehavior;
+
+namespace {
+constexpr float kFrame = 0.25f;  // exact in binary, so ages land on whole lifetimes
+
+// A system built on an inactive object, so its settings are in place before it first plays.
+struct Effect {
+    TestScene scene;
+
+    ParticleSystem& Make(const char* name, engine::Transform* parent = nullptr, float lifetime = 1.0f,
+                         int burst = 10) {
+        engine::GameObject& go = scene.Object(name, parent);
+        go.SetActive(false);
+        auto& ps = go.AddComponent<ParticleSystem>();
+        ps.main.startLifetime = lifetime;
+        ps.emission.rateOverTime = 0.0f;
+        if (burst > 0) ps.emission.bursts = {ParticleSystemBurst{0.0f, burst}};
+        go.SetActive(true);
+        return ps;
+    }
+    void Frames(int n) { scene.StepFrames(n, kFrame); }
+};
+}  // namespace
+
+TEST(ParticleSystem, ParticlesLiveTheirLifetimeAndANonLoopingSystemThenStops) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("spark");
+    ps.main.loop = false;
+    ps.main.duration = 1.0f;
+    EXPECT_TRUE(ps.IsPlaying()) << "plays on becoming active";
+    EXPECT_EQ(ps.ParticleCount(), 0) << "emission happens when the world steps it";
+
+    fx.Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    EXPECT_TRUE(ps.IsEmitting());
+    fx.Frames(3);  // 1 s: the cycle is over, the burst's particles are 0.75 s old
+    EXPECT_FALSE(ps.IsEmitting());
+    EXPECT_TRUE(ps.IsPlaying()) << "still playing while particles live";
+    EXPECT_TRUE(ps.IsAlive());
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    EXPECT_FLOAT_EQ(ps.GetParticles()[0].age, 0.75f);
+
+    fx.Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_TRUE(ps.IsStopped());
+}
+
+TEST(ParticleSystem, BurstsAndRateEmitOnTheirTimesAndRepeatEachLoop) {
+    struct Case {
+        const char* why;
+        float rate;
+        std::vector<ParticleSystemBurst> bursts;
+        int maxParticles;
+        std::vector<int> countAfterEachFrame;
+    };
+    const Case cases[] = {
+        {"a burst at the start and a repeating one; the loop at 2 s fires them again",
+         0.0f,
+         {{0.0f, 5}, {0.5f, 3, 3, 0.25f}},
+         1000,
+         {5, 5, 8, 11, 14, 14, 14, 14, 19, 19, 22}},
+        {"rate carries its fractions: 2.5 a frame", 10.0f, {}, 1000, {2, 5, 7, 10, 12, 15, 17, 20}},
+        {"capped at the maximum", 0.0f, {{0.0f, 10}, {0.25f, 10}}, 12, {10, 12, 12}},
+        {"a burst on the cycle's end never fires", 0.0f, {{2.0f, 10}}, 1000, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Effect fx;
+        ParticleSystem& ps = fx.Make("fx", nullptr, 100.0f, 0);
+        ps.main.duration = 2.0f;
+        ps.main.maxParticles = c.maxParticles;
+        ps.emission.rateOverTime = c.rate;
+        ps.emission.bursts = c.bursts;
+        for (size_t f = 0; f < c.countAfterEachFrame.size(); ++f) {
+            fx.Frames(1);
+            EXPECT_EQ(ps.ParticleCount(), c.countAfterEachFrame[f]) << "after frame " << f + 1;
+        }
+    }
+}
+
+TEST(ParticleSystem, StopEmittingLetsParticlesDieButStopAndClearEndsAtOnce) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("smoke");
+    fx.Frames(1);
+    ps.Stop();
+    EXPECT_FALSE(ps.IsEmitting());
+    EXPECT_TRUE(ps.IsPlaying());
+    EXPECT_TRUE(ps.IsAlive());
+    fx.Frames(3);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    fx.Frames(1);
+    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_TRUE(ps.IsStopped());
+    fx.Frames(20);
+    EXPECT_EQ(ps.ParticleCount(), 0) << "a looping system stays stopped";
+
+    ps.Play();
+    fx.Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 10) << "playing again starts the cycle over";
+    ps.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_TRUE(ps.IsStopped());
+    EXPECT_FALSE(ps.IsAlive());
+}
+
+TEST(ParticleSystem, ClearKeepsEmittingAndPauseFreezesAges) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("dust");
+    ps.emission.bursts.push_back({0.5f, 4});
+    fx.Frames(1);
+    ps.Clear();
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_TRUE(ps.IsEmitting());
+    fx.Frames(2);
+    EXPECT_EQ(ps.ParticleCount(), 4) << "the later burst still comes";
+
+    ps.Pause();
+    EXPECT_TRUE(ps.IsPaused());
+    EXPECT_TRUE(ps.IsAlive());
+    fx.Frames(40);
+    EXPECT_EQ(ps.ParticleCount(), 4);
+    EXPECT_FLOAT_EQ(ps.GetParticles()[0].age, 0.0f);
+    ps.Play();
+    EXPECT_TRUE(ps.IsPlaying());
+    fx.Frames(4);
+    EXPECT_EQ(ps.ParticleCount(), 0) << "resumed, they live out their second";
+}
+
+TEST(ParticleSystem, WithChildrenReachesTheSystemsOfActiveChildren) {
+    Effect fx;
+    ParticleSystem& parent = fx.Make("explosion", nullptr, 1.0f, 0);
+    parent.Stop();
+    ParticleSystem& child = fx.Make("debris", &parent.GetTransform(), 1.0f, 10);
+    ParticleSystem& grandchild = fx.Make("sparks", &child.GetTransform(), 2.0f, 3);
+    ParticleSystem& hidden = fx.Make("hidden", &parent.GetTransform());
+    hidden.GetGameObject().SetActive(false);
+    child.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    ASSERT_FALSE(parent.IsAlive());
+
+    parent.Play(false);
+    EXPECT_TRUE(parent.IsPlaying());
+    EXPECT_TRUE(child.IsStopped());
+    parent.Stop(false);
+
+    parent.Play();
+    EXPECT_TRUE(child.IsPlaying());
+    EXPECT_TRUE(grandchild.IsPlaying());
+    EXPECT_TRUE(hidden.IsStopped()) << "inactive children are left alone";
+    fx.Frames(1);
+    parent.Stop();
+    EXPECT_TRUE(parent.IsStopped()) << "it had no particles of its own";
+    EXPECT_FALSE(parent.IsAlive(false));
+    EXPECT_TRUE(parent.IsAlive(true));
+    fx.Frames(4);
+    EXPECT_EQ(child.ParticleCount(), 0);
+    EXPECT_EQ(grandchild.ParticleCount(), 3);
+    EXPECT_TRUE(parent.IsAlive()) << "a grandchild still has particles";
+    parent.Clear();
+    EXPECT_FALSE(parent.IsAlive());
+}
+
+TEST(ParticleSystem, AgesInItsOwnTime) {
+    struct Case {
+        const char* why;
+        float timeScale;
+        bool unscaled;
+        float speed;
+        int framesToDie;  // 0: never within 40 frames
+    };
+    const Case cases[] = {
+        {"game time", 1.0f, false, 1.0f, 4},
+        {"twice the simulation speed", 1.0f, false, 2.0f, 2},
+        {"game time stands still", 0.0f, false, 1.0f, 0},
+        {"real time while the game stands still", 0.0f, true, 1.0f, 4},
+        {"half the game speed", 0.5f, false, 1.0f, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Effect fx;
+        ParticleSystem& ps = fx.Make("fx");
+        ps.Stop();
+        ps.main.useUnscaledTime = c.unscaled;
+        ps.main.simulationSpeed = c.speed;
+        ps.Emit(5);
+        EXPECT_EQ(ps.ParticleCount(), 5) << "emits at once, playing or not";
+        engine::Time::SetTimeScale(c.timeScale);
+        int frames = 0;
+        while (ps.ParticleCount() > 0 && frames < 40) {
+            fx.Frames(1);
+            ++frames;
+        }
+        EXPECT_EQ(ps.ParticleCount() == 0 ? frames : 0, c.framesToDie);
+        engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+TEST(ParticleSystem, StartDelayHoldsTheFirstEmission) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("fx", nullptr, 1.0f, 0);
+    ps.Stop();
+    ps.main.startDelay = 0.5f;
+    ps.emission.rateOverTime = 4.0f;
+    ps.Play();
+    fx.Frames(2);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    fx.Frames(2);
+    EXPECT_EQ(ps.ParticleCount(), 2);
+}
+
+TEST(ParticleSystem, ActivationPlaysAndDeactivationEndsTheEffect) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("pooled");
+    fx.Frames(1);
+    ps.GetGameObject().SetActive(false);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_TRUE(ps.IsStopped());
+    ps.Play();
+    EXPECT_TRUE(ps.IsStopped()) << "an inactive system does not play";
+
+    ps.GetGameObject().SetActive(true);
+    EXPECT_TRUE(ps.IsPlaying());
+    ps.main.playOnAwake = false;
+    ps.GetGameObject().SetActive(false);
+    ps.GetGameObject().SetActive(true);
+    EXPECT_TRUE(ps.IsStopped());
+}
+
+TEST(ParticleSystem, StopActionsRunOnceTheLastParticleIsGone) {
+    struct Case {
+        engine::ParticleSystemStopAction action;
+        bool activeAfter;
+        bool existsAfter;
+        int callbacks;
+    };
+    const Case cases[] = {
+        {engine::ParticleSystemStopAction::None, true, true, 0},
+        {engine::ParticleSystemStopAction::Disable, false, true, 0},
+        {engine::ParticleSystemStopAction::Destroy, false, false, 0},
+        {engine::ParticleSystemStopAction::Callback, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        Effect fx;
+        ParticleSystem& ps = fx.Make("hit");
+        ps.main.loop = false;
+        ps.main.duration = 0.5f;
+        ps.main.stopAction = c.action;
+        int callbacks = 0;
+        ps.onStopped = [&] { ++callbacks; };
+        engine::Ref<engine::GameObject> go = &ps.GetGameObject();
+        fx.Frames(4);
+        ASSERT_TRUE(go);
+        EXPECT_TRUE(go->ActiveSelf()) << "particles are still alive";
+        fx.Frames(2);
+        EXPECT_EQ(static_cast<bool>(go), c.existsAfter);
+        if (go) {
+            EXPECT_EQ(go->ActiveSelf(), c.activeAfter);
+        }
+        EXPECT_EQ(callbacks, c.callbacks);
+    }
+}
+
+TEST(ParticleSystem, RunningEffectsAndTrailsAllocateNothing) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("fire", nullptr, 0.5f, 20);
+    ps.emission.rateOverTime = 200.0f;
+    ps.main.duration = 0.3f;
+    ps.main.maxParticles = 500;
+    auto& trail = fx.scene.Add<engine::TrailRenderer>("bullet");
+    trail.time = 0.5f;
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            trail.GetTransform().Translate({0.5f, 0, 0});
+            fx.scene.Step(1.0f / 60.0f);
+        }
+    };
+    step(120);
+    const long before = countingnew::allocations.load();
+    step(240);
+    EXPECT_EQ(countingnew::allocations.load() - before, 0);
+    EXPECT_GT(ps.ParticleCount(), 0);
+    EXPECT_GT(trail.PositionCount(), 0);
+}
