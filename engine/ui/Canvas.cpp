@@ -53,4 +53,10 @@ const std::vector<Canvas*>& Canvas::RootCanvases() {
     return sortedRoots;
 }
 
+void Canvas::ResetStatics() {
+    enabledCanvases.clear();
+    sortedRoots.clear();
+    serial = 0;
+}
+
 }  // namespace engine

@@ -138,6 +138,11 @@ void EventSystem::Install() {
     Input::AddPhaseListener(&EventSystem::Process);
 }
 
+void EventSystem::ResetStatics() {
+    Pointers().clear();
+    installed = false;  // the input layer ignores a listener added twice
+}
+
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPos) {
     Hit hit;
     for (Canvas* c : Canvas::RootCanvases())

@@ -12,6 +12,8 @@ class EventSystem {
 public:
     static void Install();
     static void Process();
+    // Forgets held pointers and the installation, as at start-up.
+    static void ResetStatics();
 
     struct Hit {
         PointerTarget* target = nullptr;
