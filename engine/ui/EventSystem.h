@@ -19,8 +19,13 @@ public:
         PointerTarget* target = nullptr;
         bool blocked = false;  // an element without an interactive handler lies on top
     };
-    // The element a touch at this screen point reaches.
+    // The element a touch at this screen point reaches. World-space canvases are not hit.
     static Hit Raycast(Vector2 screenPos);
+
+    // Screen pixels a finger moves from its press before a drag begins, so a tap with a
+    // little jitter stays a tap.
+    static constexpr float kDefaultDragThreshold = 10.0f;
+    static inline float dragThreshold = kDefaultDragThreshold;
 };
 
 }  // namespace engine
