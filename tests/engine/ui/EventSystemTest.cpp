@@ -116,6 +116,21 @@ TEST(Canvas, MatchesWidthOrHeightInLogSpace) {
     EXPECT_NEAR(canvas.ScaleFactor(), std::sqrt(1.25f), 1e-5f);
 }
 
+TEST(Canvas, WorldSpaceCanvasIsSizedByItsOwnRectangleNotTheScreen) {
+    TestScene scene;
+    auto& canvas = scene.Add<Canvas>();
+    canvas.renderMode = Canvas::RenderMode::WorldSpace;
+    auto& rt = *canvas.GetGameObject().GetComponent<RectTransform>();
+    rt.sizeDelta = {200, 40};
+    GameObject& fill = scene.Object("fill", &canvas.GetTransform());
+    auto& fillRect = fill.AddComponent<RectTransform>();
+    fillRect.anchorMin = {0, 0};
+    fillRect.anchorMax = {0.5f, 1};
+    fillRect.sizeDelta = {0, 0};
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+    EXPECT_EQ(fillRect.GetRect().size(), Vector2(100, 40));
+}
+
 TEST_F(UiFixture, TapReachesTheTopmostButtonBeforeTheTouchArea) {
     AddButton("below", {500, 500}, {200, 200});
     AddButton("above", {550, 550}, {200, 200});
