@@ -1,8 +1,9 @@
 #pragma once
 // Fades and gates a whole branch of a user interface at once. Its alpha multiplies the
-// alpha of every graphic below it; when not interactable the buttons below ignore touches
-// (they still block them); when it does not block raycasts, touches pass through the
-// branch to whatever lies behind. A group that ignores parent groups starts the chain
+// alpha of every graphic below it; when not interactable the buttons below are passed over
+// as if they were not interactable themselves (other pointer targets still take touches);
+// when it does not block raycasts, touches pass through the whole branch to whatever lies
+// behind. A group that ignores parent groups starts the chain
 // afresh. A disabled group has no effect.
 #include "engine/scene/Behaviour.h"
 

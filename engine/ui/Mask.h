@@ -1,7 +1,7 @@
 #pragma once
-// Clips its children to its rectangle, shaped by the graphic on the same object: nothing
-// below it is drawn or touched outside that rectangle. The graphic itself may stay
-// hidden (showMaskGraphic off) and still define the mask.
+// Clips its children to the graphic on the same object: nothing below it is drawn outside
+// that graphic, nor touched outside its rectangle. The graphic may stay hidden
+// (showMaskGraphic off) and still clip.
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
