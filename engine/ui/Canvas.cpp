@@ -25,6 +25,7 @@ void Canvas::OnDisable() {
 }
 
 float Canvas::ScaleFactor() const {
+    if (!IsScreenSpace()) return 1.0f;
     const float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;
     const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
@@ -33,6 +34,10 @@ float Canvas::ScaleFactor() const {
 }
 
 Vector2 Canvas::size() const {
+    if (!IsScreenSpace()) {
+        const auto* rt = GetGameObject().GetComponent<RectTransform>();
+        return rt ? rt->sizeDelta : Vector2();
+    }
     const float k = ScaleFactor();
     return {static_cast<float>(Screen::Width()) / k, static_cast<float>(Screen::Height()) / k};
 }
@@ -51,6 +56,12 @@ const std::vector<Canvas*>& Canvas::RootCanvases() {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order < b->order;
     });
     return sortedRoots;
+}
+
+void Canvas::ResetStatics() {
+    enabledCanvases.clear();
+    sortedRoots.clear();
+    serial = 0;
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The root of a user interface. Its rectangle fills the screen; its units are chosen so the
 // reference resolution fits the screen (scaled by width, by height, or between, in log
 // space as engines do). Root canvases are drawn in sortingOrder, then creation order, so
-// a later one lies on top for touches too.
+// a later one lies on top for touches too. A world-space canvas instead sits in the scene
+// like any object, sized by its own rectangle in its own units, and screen touches pass it by.
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -12,23 +13,29 @@ namespace engine {
 
 class Canvas : public Behaviour {
 public:
+    // The camera mode lays out and takes touches as the overlay does; only drawing differs.
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-    // Screen pixels per canvas unit.
+    // Screen pixels per canvas unit (1 in world space).
     float ScaleFactor() const;
     // The canvas size in its own units (width, height).
     Vector2 size() const;
+    bool IsScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
     // True when no canvas lies above it; nested canvases are laid out as plain elements.
     bool IsRootCanvas() const;
 
     // The enabled root canvases, bottom first.
     static const std::vector<Canvas*>& RootCanvases();
+    static void ResetStatics();
 
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;  // 0: scale by width, 1: by height
     int sortingOrder = 0;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
 
 private:
     static inline std::vector<Canvas*> enabledCanvases;  // in enabling order

@@ -5,8 +5,11 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/PointerTarget.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchArea.h"
 
@@ -20,6 +23,7 @@ struct PointerState {
     Ref<TouchArea> area;
     Vector2 pressPosition;
     Vector2 lastPosition;
+    bool dragging = false;
 };
 
 std::vector<PointerState>& Pointers() {
@@ -37,6 +41,13 @@ bool Enabled(const Behaviour* b) {
     return b && b->IsActiveAndEnabled() && !b->IsDestroyPending();
 }
 
+template <class T>
+bool HasEnabled(const GameObject& go) {
+    for (const auto& c : go.Components())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && Enabled(t)) return true;
+    return false;
+}
+
 PointerTarget* NearestHandler(GameObject& go) {
     for (Transform* t = &go.GetTransform(); t; t = t->Parent())
         for (const auto& c : t->GetGameObject().Components())
@@ -52,25 +63,42 @@ bool TakesRays(const GameObject& go) {
     return false;
 }
 
-// Depth first in sibling order, so what is visited later is drawn on top.
-void Visit(GameObject& go, Vector2 p, float k, EventSystem::Hit& hit) {
+// Whether this object's canvas groups leave touches caught by the branch below it.
+bool BlocksRaycasts(const GameObject& go, bool inherited) {
+    bool blocks = inherited;
+    for (const auto& c : go.Components())
+        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && Enabled(g))
+            blocks = (g->ignoreParentGroups ? true : blocks) && g->blocksRaycasts;
+    return blocks;
+}
+
+// Depth first in sibling order, so what is visited later is drawn on top. A branch whose
+// groups do not block raycasts is still walked: a group below may block again.
+void Visit(GameObject& go, Vector2 p, float k, bool blocks, EventSystem::Hit& hit) {
     if (!go.ActiveSelf() || go.IsDestroyPending()) return;
-    if (TakesRays(go)) {
-        if (auto* rt = go.GetComponent<RectTransform>()) {
+    blocks = BlocksRaycasts(go, blocks);
+    auto* rt = go.GetComponent<RectTransform>();
+    int insideState = -1;  // the rectangle is computed at most once, and only when needed
+    const auto inside = [&] {
+        if (insideState < 0) {
             const Rect r = rt->GetCanvasRect();
-            if (Rect{r.x * k, r.y * k, r.width * k, r.height * k}.Contains(p)) {
-                PointerTarget* h = NearestHandler(go);
-                if (!h) {
-                    hit = {nullptr, true};
-                } else if (h->IsInteractive()) {
-                    hit = {h, false};
-                }
-                // A handler that is not interactive is passed over with what it owns.
-            }
+            insideState = Rect{r.x * k, r.y * k, r.width * k, r.height * k}.Contains(p) ? 1 : 0;
         }
+        return insideState == 1;
+    };
+    if (rt && blocks && TakesRays(go) && inside()) {
+        PointerTarget* h = NearestHandler(go);
+        if (!h) {
+            hit = {nullptr, true};
+        } else if (h->IsInteractive()) {
+            hit = {h, false};
+        }
+        // A handler that is not interactive is passed over with what it owns.
     }
+    // Nothing below a mask is touched outside the mask's rectangle.
+    if (rt && (HasEnabled<Mask>(go) || HasEnabled<RectMask2D>(go)) && !inside()) return;
     for (Transform* child : go.GetTransform().Children())
-        Visit(child->GetGameObject(), p, k, hit);
+        Visit(child->GetGameObject(), p, k, blocks, hit);
 }
 
 TouchArea* TopArea(Vector2 p) {
@@ -78,6 +106,10 @@ TouchArea* TopArea(Vector2 p) {
     for (auto it = areas.rbegin(); it != areas.rend(); ++it)
         if (Enabled(*it) && (*it)->ContainsScreenPoint(p)) return *it;
     return nullptr;
+}
+
+PointerEventData EventOf(const PointerState& s, Vector2 pos) {
+    return {s.id, pos, s.pressPosition, pos - s.lastPosition, s.dragging};
 }
 
 void Press(int id, Vector2 pos, bool primary) {
@@ -92,7 +124,7 @@ void Press(int id, Vector2 pos, bool primary) {
     const EventSystem::Hit hit = EventSystem::Raycast(pos);
     if (hit.target) {
         s->press = hit.target;
-        hit.target->OnPointerDown({id, pos, pos, {}});
+        hit.target->OnPointerDown(EventOf(*s, pos));
     } else if (!hit.blocked && primary) {
         if (TouchArea* a = TopArea(pos)) {
             s->area = a;
@@ -104,10 +136,17 @@ void Press(int id, Vector2 pos, bool primary) {
 void Hold(int id, Vector2 pos) {
     PointerState* s = FindPointer(id);
     if (!s) return;
-    const Vector2 delta = pos - s->lastPosition;
+    if (PointerTarget* pressed = s->press.Get(); pressed && Enabled(pressed)) {
+        const bool moved = pos != s->lastPosition;
+        const float t = EventSystem::dragThreshold;
+        if (!s->dragging && (pos - s->pressPosition).Magnitude() >= t && moved) {
+            s->dragging = true;
+            pressed->OnBeginDrag(EventOf(*s, pos));
+        }
+        // A handler may have destroyed or disabled the element in the call above.
+        if (s->dragging && moved && s->press && Enabled(pressed)) pressed->OnDrag(EventOf(*s, pos));
+    }
     s->lastPosition = pos;
-    if (s->press && (delta.x != 0.0f || delta.y != 0.0f))
-        s->press->OnDrag({id, pos, s->pressPosition, delta});
     if (s->area && Enabled(s->area.Get())) s->area->OnMouseDrag();
 }
 
@@ -116,9 +155,10 @@ void Release(int id, Vector2 pos, bool canceled) {
     if (!s) return;
     const PointerState state = *s;
     std::erase_if(Pointers(), [id](const PointerState& p) { return p.id == id; });
-    const PointerEventData e{id, pos, state.pressPosition, pos - state.lastPosition};
+    const PointerEventData e = EventOf(state, pos);
     if (PointerTarget* pressed = state.press.Get()) {
-        pressed->OnPointerUp(e);
+        if (state.dragging && Enabled(pressed)) pressed->OnEndDrag(e);
+        if (state.press) pressed->OnPointerUp(e);
         if (!canceled && state.press && Enabled(pressed) && pressed->IsInteractive() &&
             EventSystem::Raycast(pos).target == pressed)
             pressed->OnPointerClick(e);
@@ -138,10 +178,17 @@ void EventSystem::Install() {
     Input::AddPhaseListener(&EventSystem::Process);
 }
 
+void EventSystem::ResetStatics() {
+    Pointers().clear();
+    dragThreshold = kDefaultDragThreshold;
+    installed = false;  // the input layer ignores a listener added twice
+}
+
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPos) {
     Hit hit;
     for (Canvas* c : Canvas::RootCanvases())
-        if (Enabled(c)) Visit(c->GetGameObject(), screenPos, c->ScaleFactor(), hit);
+        if (Enabled(c) && c->IsScreenSpace())
+            Visit(c->GetGameObject(), screenPos, c->ScaleFactor(), true, hit);
     return hit;
 }
 

@@ -12,13 +12,20 @@ class EventSystem {
 public:
     static void Install();
     static void Process();
+    // Forgets held pointers and the installation, as at start-up.
+    static void ResetStatics();
 
     struct Hit {
         PointerTarget* target = nullptr;
         bool blocked = false;  // an element without an interactive handler lies on top
     };
-    // The element a touch at this screen point reaches.
+    // The element a touch at this screen point reaches. World-space canvases are not hit.
     static Hit Raycast(Vector2 screenPos);
+
+    // Screen pixels a finger moves from its press before a drag begins, so a tap with a
+    // little jitter stays a tap.
+    static constexpr float kDefaultDragThreshold = 10.0f;
+    static inline float dragThreshold = kDefaultDragThreshold;
 };
 
 }  // namespace engine

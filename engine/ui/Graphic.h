@@ -8,6 +8,9 @@ namespace engine {
 
 class Graphic : public Behaviour {
 public:
+    // Its colour's alpha times the alpha of the canvas groups above it: what is drawn.
+    float EffectiveAlpha() const;
+
     Color color = Color::White();
     bool raycastTarget = true;
 };

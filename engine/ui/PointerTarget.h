@@ -1,7 +1,9 @@
 #pragma once
 // A user-interface element that handles touches: the one drawn on top under a finger gets its
-// down; the same element gets the up, and the click when the finger lifts over it again.
-// An element that is not interactive is passed over, as if it were not there.
+// down; the same element gets the drag calls while that finger moves, the up, and the click
+// when the finger lifts over it again. A drag begins once the finger has moved
+// EventSystem::dragThreshold pixels from where it pressed; it ends, before the up, when the
+// finger lifts. An element that is not interactive is passed over, as if it were not there.
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
@@ -11,7 +13,8 @@ struct PointerEventData {
     int pointerId = 0;  // finger id; -1 for the mouse
     Vector2 position;   // screen pixels
     Vector2 pressPosition;
-    Vector2 delta;
+    Vector2 delta;          // since the last event of this pointer
+    bool dragging = false;  // a drag has begun (still true in its end, up and click)
 };
 
 class PointerTarget : public Behaviour {
@@ -20,7 +23,9 @@ public:
     virtual void OnPointerDown(const PointerEventData& /*e*/) {}
     virtual void OnPointerUp(const PointerEventData& /*e*/) {}
     virtual void OnPointerClick(const PointerEventData& /*e*/) {}
+    virtual void OnBeginDrag(const PointerEventData& /*e*/) {}
     virtual void OnDrag(const PointerEventData& /*e*/) {}
+    virtual void OnEndDrag(const PointerEventData& /*e*/) {}
 };
 
 }  // namespace engine

@@ -55,12 +55,37 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
     return f;
 }
 
+Vector2 RectTransform::ParentSize() const {
+    if (RectTransform* p = ParentRect(*this)) return p->size();
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
+
 Vector2 RectTransform::size() const {
     if (auto* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas())
         return canvas->size();
-    Vector2 parentSize(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    if (RectTransform* p = ParentRect(*this)) parentSize = p->size();
-    return Mul(anchorMax - anchorMin, parentSize) + sizeDelta;
+    return Mul(anchorMax - anchorMin, ParentSize()) + sizeDelta;
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float length) {
+    const bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+    const bool farEnd = edge == Edge::Top || edge == Edge::Right;
+    const float anchor = farEnd ? 1.0f : 0.0f;
+    float& lo = vertical ? anchorMin.y : anchorMin.x;
+    float& hi = vertical ? anchorMax.y : anchorMax.x;
+    float& sd = vertical ? sizeDelta.y : sizeDelta.x;
+    float& pos = vertical ? anchoredPosition.y : anchoredPosition.x;
+    const float pv = vertical ? pivot.y : pivot.x;
+    lo = hi = anchor;
+    sd = length;
+    pos = farEnd ? -inset - length * (1.0f - pv) : inset + length * pv;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float length) {
+    const Vector2 parent = ParentSize();
+    if (axis == Axis::Horizontal)
+        sizeDelta.x = length - parent.x * (anchorMax.x - anchorMin.x);
+    else
+        sizeDelta.y = length - parent.y * (anchorMax.y - anchorMin.y);
 }
 
 Rect RectTransform::GetRect() const {

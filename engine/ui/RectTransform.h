@@ -13,6 +13,9 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    enum class Axis { Horizontal, Vertical };
+    enum class Edge { Left, Right, Top, Bottom };
+
     // Size in the parent's units: the anchors' span of the parent plus sizeDelta.
     Vector2 size() const;
     // Its rectangle relative to its own pivot, in its own units.
@@ -26,6 +29,12 @@ public:
     Vector2 ScreenScale() const;
     // The root canvas above (or on) this element, or none.
     Canvas* RootCanvas() const;
+
+    // Pins the element to one edge of its parent: anchors on that edge, `inset` units from it,
+    // `size` units along the edge's axis. Layout groups place their children so.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
+    // Sets its size along one axis, keeping its anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -42,6 +51,9 @@ public:
     Frame ComputeFrame() const;
 
     static RectTransform* ParentRect(const Component& c);
+
+private:
+    Vector2 ParentSize() const;
 };
 
 }  // namespace engine

@@ -9,7 +9,11 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchArea.h"
 #include "support/TestScene.h"
@@ -110,6 +114,21 @@ TEST(Canvas, MatchesWidthOrHeightInLogSpace) {
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.25f);
     canvas.matchWidthOrHeight = 0.5f;
     EXPECT_NEAR(canvas.ScaleFactor(), std::sqrt(1.25f), 1e-5f);
+}
+
+TEST(Canvas, WorldSpaceCanvasIsSizedByItsOwnRectangleNotTheScreen) {
+    TestScene scene;
+    auto& canvas = scene.Add<Canvas>();
+    canvas.renderMode = Canvas::RenderMode::WorldSpace;
+    auto& rt = *canvas.GetGameObject().GetComponent<RectTransform>();
+    rt.sizeDelta = {200, 40};
+    GameObject& fill = scene.Object("fill", &canvas.GetTransform());
+    auto& fillRect = fill.AddComponent<RectTransform>();
+    fillRect.anchorMin = {0, 0};
+    fillRect.anchorMax = {0.5f, 1};
+    fillRect.sizeDelta = {0, 0};
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1.0f);
+    EXPECT_EQ(fillRect.GetRect().size(), Vector2(100, 40));
 }
 
 TEST_F(UiFixture, TapReachesTheTopmostButtonBeforeTheTouchArea) {
@@ -222,4 +241,149 @@ TEST_F(UiFixture, ButtonDestroyedWhileHeldGetsNothingMore) {
     Input::InjectTouch(0, {300, 300}, TouchPhase::Ended);
     scene.Step();
     EXPECT_EQ(lines, (std::vector<std::string>{"b:down"}));
+}
+
+namespace {
+std::string Describe(const char* what, const PointerEventData& e) {
+    return std::string(what) + " " + std::to_string(e.pointerId) + " (" + std::to_string(int(e.position.x)) +
+           "," + std::to_string(int(e.position.y)) + ") from (" + std::to_string(int(e.pressPosition.x)) +
+           "," + std::to_string(int(e.pressPosition.y)) + ") by (" + std::to_string(int(e.delta.x)) + "," +
+           std::to_string(int(e.delta.y)) + ")" + (e.dragging ? " dragging" : "");
+}
+}  // namespace
+
+TEST_F(UiFixture, DragReportsPositionsAndDeltasToThePressedElementInOrder) {
+    Button& b = AddButton("b", {300, 300}, {100, 100});
+    b.onPointerDown = [this](const PointerEventData& e) { lines.push_back(Describe("down", e)); };
+    b.onBeginDrag = [this](const PointerEventData& e) { lines.push_back(Describe("begin", e)); };
+    b.onDrag = [this](const PointerEventData& e) { lines.push_back(Describe("drag", e)); };
+    b.onEndDrag = [this](const PointerEventData& e) { lines.push_back(Describe("end", e)); };
+    b.onPointerUp = [this](const PointerEventData& e) { lines.push_back(Describe("up", e)); };
+    b.onClick = nullptr;
+    Input::InjectTouch(3, {300, 300}, TouchPhase::Began);
+    Input::InjectTouch(3, {305, 300}, TouchPhase::Moved);  // within the threshold: no drag yet
+    Input::InjectTouch(3, {320, 310}, TouchPhase::Moved);
+    Input::InjectTouch(3, {320, 310}, TouchPhase::Stationary);
+    Input::InjectTouch(3, {700, 900}, TouchPhase::Moved);  // off the button: still its drag
+    Input::InjectTouch(3, {710, 890}, TouchPhase::Ended);
+    scene.StepFrames(7);
+    const std::vector<std::string> expected = {
+        "down 3 (300,300) from (300,300) by (0,0)",
+        "begin 3 (320,310) from (300,300) by (15,10) dragging",
+        "drag 3 (320,310) from (300,300) by (15,10) dragging",
+        "drag 3 (700,900) from (300,300) by (380,590) dragging",
+        "end 3 (710,890) from (300,300) by (10,-10) dragging",
+        "up 3 (710,890) from (300,300) by (10,-10) dragging",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(UiFixture, MasksClipTouchesOnTheirChildrenToTheirRectangle) {
+    for (const bool rectMask : {false, true}) {
+        SCOPED_TRACE(rectMask ? "RectMask2D" : "Mask");
+        lines.clear();
+        Button& panel = AddButton("panel", {500, 500}, {200, 200});  // 400..600 on both axes
+        panel.SetEnabled(false);                                     // its image blocks, nothing more
+        Behaviour& mask = rectMask ? static_cast<Behaviour&>(panel.GetGameObject().AddComponent<RectMask2D>())
+                                   : panel.GetGameObject().AddComponent<Mask>();
+        AddButton("child", {200, 100}, {100, 100}, &panel.GetTransform());  // 550..650 across
+        Tap({570, 500});                                                    // inside both
+        Tap({630, 500});                                                    // on the child, outside the mask
+        mask.SetEnabled(false);
+        Tap({630, 500});
+        const std::vector<std::string> expected = {"child:down", "child:up",   "child:click", "area:down",
+                                                   "area:up",    "child:down", "child:up",    "child:click"};
+        EXPECT_EQ(lines, expected);
+        scene.world.DestroyImmediate(&panel.GetGameObject());
+    }
+}
+
+TEST_F(UiFixture, CanvasGroupsDecideWhetherTheirBranchTakesTouches) {
+    AddButton("below", {500, 500}, {200, 200});
+    GameObject& panel = scene.Object("panel", &canvas->GetTransform());
+    auto& rt = panel.AddComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+    auto& group = panel.AddComponent<CanvasGroup>();
+    Button& above = AddButton("above", {500, 500}, {200, 200}, &panel.GetTransform());
+    auto& own = above.GetGameObject().AddComponent<CanvasGroup>();
+    own.SetEnabled(false);
+
+    struct Case {
+        bool blocks, interactable, ownEnabled, ownIgnoresParents;
+        const char* reached;
+        const char* why;
+    };
+    const Case cases[] = {
+        {true, true, false, false, "above", "a plain group changes nothing"},
+        {false, true, false, false, "below", "touches pass through the branch"},
+        {false, true, true, false, "below", "a child group cannot block again under its parent"},
+        {false, true, true, true, "above", "unless it ignores its parent groups"},
+        {true, false, false, false, "below", "a button in a non-interactable group is passed over"},
+        {true, false, true, true, "above", "a group ignoring its parents restores interaction"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        lines.clear();
+        group.blocksRaycasts = c.blocks;
+        group.interactable = c.interactable;
+        own.SetEnabled(c.ownEnabled);
+        own.ignoreParentGroups = c.ownIgnoresParents;
+        Tap({500, 500});
+        const std::string r = c.reached;
+        EXPECT_EQ(lines, (std::vector<std::string>{r + ":down", r + ":up", r + ":click"}));
+    }
+}
+
+TEST_F(UiFixture, WorldSpaceCanvasTakesNoScreenTouches) {
+    auto& world = scene.Add<Canvas>("world");
+    auto& rt = *world.GetGameObject().GetComponent<RectTransform>();
+    rt.sizeDelta = {1080, 1920};  // would cover the whole screen if it were on it
+    AddButton("label", {500, 500}, {200, 200}, &world.GetTransform());
+    struct Case {
+        Canvas::RenderMode mode;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {Canvas::RenderMode::WorldSpace, "area"},
+        {Canvas::RenderMode::ScreenSpaceCamera, "label"},
+        {Canvas::RenderMode::ScreenSpaceOverlay, "label"},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        world.renderMode = c.mode;
+        Tap({500, 500});
+        EXPECT_EQ(lines.front(), std::string(c.reached) + ":down") << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(UiFixture, EventTriggerHandlesTapsAndDragsWithoutButtonRules) {
+    GameObject& pad = scene.Object("pad", &canvas->GetTransform());
+    auto& rt = pad.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.anchoredPosition = {200, 200};
+    rt.sizeDelta = {200, 200};
+    auto& group = pad.AddComponent<CanvasGroup>();
+    group.interactable = false;  // gates buttons only
+    auto& trigger = pad.AddComponent<EventTrigger>();
+    const auto log = [this](const char* what) {
+        return [this, what](const PointerEventData& e) { lines.push_back(Describe(what, e)); };
+    };
+    trigger.onPointerDown = log("down");
+    trigger.onBeginDrag = log("begin");
+    trigger.onEndDrag = log("end");
+    trigger.onPointerUp = log("up");
+    trigger.onPointerClick = log("click");
+    Input::InjectTouch(0, {200, 200}, TouchPhase::Began);
+    Input::InjectTouch(0, {250, 200}, TouchPhase::Moved);
+    Input::InjectTouch(0, {250, 200}, TouchPhase::Canceled);
+    scene.StepFrames(4);
+    const std::vector<std::string> expected = {
+        "down 0 (200,200) from (200,200) by (0,0)",
+        "begin 0 (250,200) from (200,200) by (50,0) dragging",
+        "end 0 (250,200) from (200,200) by (0,0) dragging",
+        "up 0 (250,200) from (200,200) by (0,0) dragging",
+    };
+    EXPECT_EQ(lines, expected);
 }

@@ -1,0 +1,7 @@
+#pragma once
+// A text's face.
+namespace engine {
+
+enum class FontStyle { Normal, Bold, Italic, BoldItalic };
+
+}  // namespace engine
