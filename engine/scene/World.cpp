@@ -175,6 +175,7 @@ void World::Step(float realDelta) {
         if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->Update();
     }
     scheduler.ResumeFramePhase();
+    if (animationPhase) animationPhase();
     n = behaviours.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours[i];

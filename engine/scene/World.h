@@ -1,7 +1,7 @@
 #pragma once
 // Owns every scene object and runs one frame in a fixed order: input, fixed steps, Update,
-// routines waiting for the next frame or for time, LateUpdate, drawing, routines waiting
-// for the end of the frame, then the destruction of what was destroyed in the frame.
+// routines waiting for the next frame or for time, animation, LateUpdate, drawing, routines
+// waiting for the end of the frame, then the destruction of what was destroyed in the frame.
 // The clock is driven from outside: Step(realDelta) is one frame.
 #include <functional>
 #include <memory>
@@ -49,8 +49,10 @@ public:
     RoutineScheduler& Routines() { return scheduler; }
     size_t ObjectCount() const { return objects.size(); }
 
-    // Hooks for the layers above the kernel: the input phase, and the drawing phase.
+    // Hooks for the layers above the kernel: the input phase, the animation phase (animators
+    // install it when the first one is enabled), and the drawing phase.
     std::function<void()> inputPhase;
+    std::function<void()> animationPhase;
     std::function<void()> drawPhase;
     // Called once per fixed step before FixedUpdate, with the step length (physics).
     std::function<void(float)> physicsStep;
