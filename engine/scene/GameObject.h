@@ -44,6 +44,15 @@ public:
         return nullptr;
     }
 
+    // Appends every live component of type T on this object, in attachment order.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+    }
+
+    // Depth first, this object before its children. Without includeInactive an inactive
+    // object is skipped with its whole subtree, as engines do.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return nullptr;
@@ -53,13 +62,30 @@ public:
         return nullptr;
     }
 
+    // Appends to `out` (it is not cleared), so one list can gather from several roots.
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
-        for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        GetComponents(out);
         for (Transform* child : transformComponent->Children())
             child->GetGameObject().GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+
+    // This object first, then up through its parents.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const Transform* t = transformComponent; t; t = t->Parent()) {
+            const GameObject& go = t->GetGameObject();
+            if (!includeInactive && !go.ActiveInHierarchy()) continue;
+            if (auto* found = go.GetComponent<T>()) return found;
+        }
+        return nullptr;
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
@@ -89,6 +115,22 @@ private:
 template <class T>
 T* Component::GetComponent() const {
     return owner->GetComponent<T>();
+}
+template <class T>
+void Component::GetComponents(std::vector<T*>& out) const {
+    owner->GetComponents(out);
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+void Component::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    owner->GetComponentsInChildren(out, includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return owner->GetComponentInParent<T>(includeInactive);
 }
 
 }  // namespace engine

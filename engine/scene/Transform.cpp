@@ -22,9 +22,29 @@ void Transform::Detach() {
     }
 }
 
-Transform* Transform::Find(const std::string& childName) const {
-    for (Transform* c : childList)
-        if (c->GetGameObject().name == childName) return c;
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    while (at) {
+        const size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : at->childList)
+            if (c->GetGameObject().name == step) {
+                next = c;
+                break;
+            }
+        if (slash == std::string_view::npos) return const_cast<Transform*>(next);
+        path.remove_prefix(slash + 1);
+        at = next;
+    }
+    return nullptr;
+}
+
+Transform* Transform::FindDescendant(std::string_view descendantName) const {
+    for (Transform* c : childList) {
+        if (c->GetGameObject().name == descendantName) return c;
+        if (Transform* deeper = c->FindDescendant(descendantName)) return deeper;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent. World values are
 // derived on demand by walking the parents, so nothing goes stale when a parent moves.
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -19,7 +20,11 @@ public:
     const std::vector<Transform*>& Children() const { return childList; }
     int ChildCount() const { return static_cast<int>(childList.size()); }
     Transform* GetChild(int i) const { return childList.at(static_cast<size_t>(i)); }
-    Transform* Find(const std::string& childName) const;
+    // A direct child by name, or a path of names through children ("Arm/Hand"). Inactive
+    // children are found too.
+    Transform* Find(std::string_view path) const;
+    // The first descendant with this name, depth first, at any depth, inactive ones included.
+    Transform* FindDescendant(std::string_view descendantName) const;
     // worldPositionStays keeps the world pose, as engines do by default.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     int GetSiblingIndex() const;

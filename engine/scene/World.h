@@ -1,6 +1,6 @@
 #pragma once
 // Owns every scene object and runs one frame in a fixed order: input, fixed steps, Update,
-// routines waiting for the next frame or for time, the engine's systems (particles, trails),
+// routines waiting for the next frame or for time, the engine's systems (animators, particles, trails),
 // LateUpdate, drawing, routines waiting for the end of the frame, then the destruction of
 // what was destroyed in the frame.
 // The clock is driven from outside: Step(realDelta) is one frame.
@@ -50,12 +50,12 @@ public:
     RoutineScheduler& Routines() { return scheduler; }
     size_t ObjectCount() const { return objects.size(); }
 
-    // Hooks for the layers above the kernel: the input phase, and the drawing phase.
+    // Hooks for the layers above the kernel: the input phase and the drawing phase.
     std::function<void()> inputPhase;
     std::function<void()> drawPhase;
     // Called once per fixed step before FixedUpdate, with the step length (physics).
     std::function<void(float)> physicsStep;
-    // Engine systems (particles, trails) stepped once a frame after Update and the routines it
+    // Engine systems (animators, particles, trails) stepped once a frame after Update and the routines it
     // resumed, before LateUpdate, in the order added. Adding one again keeps the one.
     void AddSystemStep(void (*step)(World&));
 

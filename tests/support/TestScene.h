@@ -6,12 +6,18 @@
 
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 class TestScene {
 public:
-    explicit TestScene(uint32_t seed = 12345) { engine::Random::InitState(seed); }
+    explicit TestScene(uint32_t seed = 12345) {
+        engine::Random::InitState(seed);
+        engine::Prefabs::ResetStatics();
+        engine::Resources::ResetStatics();
+    }
 
     template <class T, class... Args>
     T& Add(const std::string& name = "test", Args&&... args) {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/TestScene.h"
+
+using namespace engine;
+
+namespace {
+struct Part : Behaviour {
+    explicit Part(int id_ = 0) : id(id_) {}
+    int id;
+};
+struct Other : Behaviour {};
+
+// root(Part 1) -> a(Part 2, inactive) -> b(Part 3)
+//              -> c(Part 4, Part 5)
+struct Tree {
+    TestScene scene;
+    GameObject& root = scene.Object("root");
+    GameObject& a = scene.Object("a", &root.GetTransform());
+    GameObject& b = scene.Object("b", &a.GetTransform());
+    GameObject& c = scene.Object("c", &root.GetTransform());
+    Tree() {
+        root.AddComponent<Part>(1);
+        a.AddComponent<Part>(2);
+        b.AddComponent<Part>(3);
+        c.AddComponent<Part>(4);
+        c.AddComponent<Part>(5);
+        a.SetActive(false);
+    }
+};
+
+std::vector<int> Ids(const std::vector<Part*>& parts) {
+    std::vector<int> ids;
+    for (const Part* p : parts)
+        ids.push_back(p->id);
+    return ids;
+}
+}  // namespace
+
+TEST(GameObject, GetComponentsInChildrenSkipsInactiveSubtreesUnlessAsked) {
+    Tree t;
+    EXPECT_EQ(Ids(t.root.GetComponentsInChildren<Part>()), (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(Ids(t.root.GetComponentsInChildren<Part>(true)), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(t.a.GetComponentsInChildren<Part>().empty()) << "an inactive root gives nothing";
+}
+
+TEST(GameObject, GetComponentInChildrenFindsAnInactiveChildOnlyWhenAsked) {
+    Tree t;
+    EXPECT_EQ(t.root.GetComponentInChildren<Other>(), nullptr);
+    t.b.AddComponent<Other>();
+    EXPECT_EQ(t.root.GetComponentInChildren<Other>(), nullptr);
+    EXPECT_NE(t.root.GetComponentInChildren<Other>(true), nullptr);
+    // Reached from a component as well as from the object.
+    EXPECT_NE(t.root.GetComponent<Part>()->GetComponentInChildren<Other>(true), nullptr);
+}
+
+TEST(GameObject, ComponentSearchesSkipComponentsBeingDestroyed) {
+    Tree t;
+    Part* first = t.c.GetComponent<Part>();
+    t.scene.world.Destroy(first);
+    std::vector<Part*> onC;
+    t.c.GetComponents(onC);
+    EXPECT_EQ(Ids(onC), (std::vector<int>{5}));
+    EXPECT_EQ(Ids(t.root.GetComponentsInChildren<Part>()), (std::vector<int>{1, 5}));
+}
+
+TEST(GameObject, GetComponentInParentStartsWithItselfAndWalksUp) {
+    Tree t;
+    EXPECT_EQ(t.c.GetComponentInParent<Part>()->id, 4);
+    EXPECT_EQ(t.b.GetComponentInParent<Part>()->id, 1) << "b and a are inactive and passed over";
+    EXPECT_EQ(t.b.GetComponentInParent<Part>(true)->id, 3);
+    t.root.AddComponent<Other>();
+    GameObject& d = t.scene.Object("d", &t.c.GetTransform());
+    EXPECT_EQ(d.GetComponentInParent<Part>()->id, 4);
+    EXPECT_EQ(&d.GetComponentInParent<Other>()->GetGameObject(), &t.root);
+}
+
+TEST(GameObject, GetComponentsAppendsSoListsCanBeGathered) {
+    Tree t;
+    std::vector<Part*> parts;
+    t.c.GetComponents(parts);
+    t.root.GetComponents(parts);
+    EXPECT_EQ(Ids(parts), (std::vector<int>{4, 5, 1}));
+}

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/math/Quaternion.h"
+#include "support/TestScene.h"
+
+using namespace engine;
+
+namespace {
+void ExpectNear(Vector3 a, Vector3 b, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+// q and -q are the same rotation; the dot product is read directly because an angle taken
+// through acos near 1 loses most of a float's precision.
+void ExpectSameRotation(Quaternion a, Quaternion b) {
+    EXPECT_NEAR(std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w), 1.0f, 1e-5f);
+}
+}  // namespace
+
+TEST(Transform, SetParentKeepsTheWorldPoseByDefault) {
+    struct Case {
+        bool toParent;  // false: from the first parent back to the root
+        const char* why;
+    };
+    const Case cases[] = {{true, "under a moved, turned and scaled parent"}, {false, "back to the root"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestScene scene;
+        Transform& parent = scene.Object("parent").GetTransform();
+        parent.localPosition = {1, 2, 3};
+        parent.localRotation = Quaternion::Euler(0, 90, 0);
+        parent.localScale = {2, 2, 2};
+        Transform& other = scene.Object("other").GetTransform();
+        other.localPosition = {-4, 0, 1};
+        other.localRotation = Quaternion::Euler(30, 0, 0);
+        other.localScale = {0.5f, 0.5f, 0.5f};
+
+        Transform& t = scene.Object("moved", c.toParent ? nullptr : &other).GetTransform();
+        t.SetPosition({5, 6, 7});
+        t.SetRotation(Quaternion::Euler(10, 20, 30));
+        const Vector3 pos = t.Position();
+        const Quaternion rot = t.Rotation();
+        const Vector3 scale = t.LossyScale();
+
+        t.SetParent(c.toParent ? &parent : nullptr);
+        ASSERT_EQ(t.Parent(), c.toParent ? &parent : nullptr);
+        ExpectNear(t.Position(), pos, "position");
+        ExpectSameRotation(t.Rotation(), rot);
+        ExpectNear(t.LossyScale(), scale, "scale");
+    }
+}
+
+TEST(Transform, SetParentWithoutWorldPositionStaysKeepsTheLocalPose) {
+    TestScene scene;
+    Transform& parent = scene.Object("parent").GetTransform();
+    parent.localPosition = {10, 0, 0};
+    parent.localScale = {3, 3, 3};
+    Transform& t = scene.Object("child").GetTransform();
+    t.localPosition = {1, 0, 0};
+    t.SetParent(&parent, false);
+    EXPECT_EQ(t.localPosition, Vector3(1, 0, 0));
+    EXPECT_EQ(t.localScale, Vector3::One());
+    ExpectNear(t.Position(), {13, 0, 0}, "moved with the parent");
+}
+
+TEST(Transform, SetParentRefusesACycle) {
+    TestScene scene;
+    Transform& a = scene.Object("a").GetTransform();
+    Transform& b = scene.Object("b", &a).GetTransform();
+    a.SetParent(&b);
+    EXPECT_EQ(a.Parent(), nullptr);
+    EXPECT_EQ(b.Parent(), &a);
+}
+
+TEST(Transform, ReparentingUnderAnInactiveParentDeactivatesTheChild) {
+    TestScene scene;
+    GameObject& hidden = scene.Object("hidden");
+    hidden.SetActive(false);
+    GameObject& child = scene.Object("child");
+    child.GetTransform().SetParent(&hidden.GetTransform());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    child.GetTransform().SetParent(nullptr);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+TEST(Transform, FindFollowsPathsAndFindDescendantSearchesEveryDepth) {
+    TestScene scene;
+    GameObject& root = scene.Object("root");
+    GameObject& arm = scene.Object("Arm", &root.GetTransform());
+    GameObject& hand = scene.Object("Hand", &arm.GetTransform());
+    GameObject& finger = scene.Object("Finger", &hand.GetTransform());
+    arm.SetActive(false);  // inactive objects are found all the same
+    Transform& r = root.GetTransform();
+
+    EXPECT_EQ(r.Find("Arm"), &arm.GetTransform());
+    EXPECT_EQ(r.Find("Arm/Hand/Finger"), &finger.GetTransform());
+    EXPECT_EQ(r.Find("Hand"), nullptr) << "Find looks at direct children only";
+    EXPECT_EQ(r.Find("Arm/Nothing/Finger"), nullptr);
+    EXPECT_EQ(r.Find(""), nullptr);
+    EXPECT_EQ(r.FindDescendant("Finger"), &finger.GetTransform());
+    EXPECT_EQ(r.FindDescendant("root"), nullptr) << "the object itself is not its descendant";
+    EXPECT_EQ(r.FindDescendant("Nothing"), nullptr);
+}
