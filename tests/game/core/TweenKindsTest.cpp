@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/Easing.h"
+#include "game/core/TweenColor.h"
 #include "game/core/TweenFixture.h"
 #include "game/core/TweenMove.h"
 #include "game/core/TweenRotate.h"
@@ -147,4 +148,17 @@ TEST_F(TweenKinds, ADestroyedTargetEndsTheTweenQuietly) {
     Frame(9);
     EXPECT_FALSE(scale.IsActive());
     EXPECT_FALSE(log.Contains("Tween distance"));
+}
+
+TEST_F(TweenKinds, ColorFadesTheMaterialFromItsCurrentColourPerChannel) {
+    auto material = std::make_shared<engine::Material>();
+    material->color = {1, 1, 1, 1};
+    game::TweenColor fade(material, nullptr, {}, {}, {0, 0.5f, 0, 1}, {0, 0.5f, 0, 1}, 0.25f, 0.25f);
+    EXPECT_EQ(fade.from, (engine::Color{0, 0, 0, 1}));  // opaque black until a cycle starts
+    fade.Start();
+    EXPECT_NEAR(material->color.r, 0.5f, 1e-5f);
+    EXPECT_NEAR(material->color.g, 0.75f, 1e-5f);
+    Frame(1);
+    EXPECT_EQ(material->color, (engine::Color{0, 0.5f, 0, 1}));
+    EXPECT_FALSE(fade.IsActive());
 }
