@@ -64,6 +64,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     bool dontDestroyOnLoad = false;
+    // Physics layer, 0 to 31: it picks what the object's colliders collide with and which
+    // query masks find them.
+    int layer = 0;
 
 private:
     friend class World;
