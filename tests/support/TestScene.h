@@ -5,13 +5,17 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/random/Random.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
 class TestScene {
 public:
-    explicit TestScene(uint32_t seed = 12345) { engine::Random::InitState(seed); }
+    explicit TestScene(uint32_t seed = 12345) {
+        engine::Random::InitState(seed);
+        engine::LayerMask::ResetLayerNames();
+    }
 
     template <class T, class... Args>
     T& Add(const std::string& name = "test", Args&&... args) {
