@@ -3,8 +3,9 @@
 // physics in line with the objects' transforms, so it sees the scene as game code left it.
 // Queries take a layer mask (bits of LayerMask layers) and find triggers unless told not to;
 // a collider whose destruction is pending is never found. The *NonAlloc forms fill a buffer
-// the caller owns and allocate nothing; when it is too small the nearest hits are kept.
-// The "All" forms and overlaps return one entry per collider, hits sorted nearest first.
+// the caller owns and allocate nothing: a full buffer keeps the nearest hits, or the first
+// colliders found. The "All" forms and overlaps give one entry per collider, hits sorted
+// nearest first.
 #include <limits>
 #include <span>
 #include <string>

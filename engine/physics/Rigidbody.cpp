@@ -271,6 +271,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
     ApplySettings();
     if (!inWorld || appliedKinematic) return;
+    SyncPose();  // the lever arm is taken from where the transform is now
     const btVector3 f = bullet::ToBt(force);
     const btVector3 arm = bullet::ToBt(position) - rb->getCenterOfMassPosition();
     switch (mode) {
@@ -320,6 +321,9 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
                                   float upwardsModifier, ForceMode mode) {
+    ApplySettings();
+    if (!inWorld || appliedKinematic) return;
+    SyncPose();
     const Vector3 centre = bullet::FromBt(rb->getCenterOfMassPosition());
     const float distance = Vector3::Distance(centre, explosionPosition);
     if (explosionRadius > 0.0f && distance > explosionRadius) return;

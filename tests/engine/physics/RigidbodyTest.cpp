@@ -101,6 +101,19 @@ TEST_F(BodyFixture, ImpulseGivesItsVelocityAtOnceAndTheBodyMovesByIt) {
     EXPECT_NEAR(body.GetTransform().Position().z, 6.0f, 1e-3f);
 }
 
+TEST_F(BodyFixture, ExplosionPushesAwayFadingWithDistance) {
+    Rigidbody& near = scene.Body("near", {3, 0, 0});
+    Rigidbody& far = scene.Body("far", {0, 0, -7});
+    for (Rigidbody* b : {&near, &far}) {
+        b->useGravity = false;
+        b->AddExplosionForce(10.0f, {0, 0, 0}, 6.0f, 0.0f, ForceMode::Impulse);
+    }
+    const Vector3 v = near.Velocity();
+    EXPECT_NEAR(v.x, 5.0f, 1e-4f) << "half way to the radius: half the impulse";
+    EXPECT_NEAR(v.y, 0.0f, 1e-4f);
+    EXPECT_EQ(far.Velocity(), Vector3::Zero()) << "beyond the radius";
+}
+
 TEST_F(BodyFixture, TorqueImpulseSpinsByTheInverseInertia) {
     GameObject& go = scene.Object("ball");
     auto& sphere = go.AddComponent<SphereCollider>();
