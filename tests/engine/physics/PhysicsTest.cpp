@@ -89,45 +89,40 @@ TEST(Physics, RayFollowsMovedRotatedAndScaledColliders) {
 
 TEST(Physics, RayMissesWhatItsLayerMaskLeavesOut) {
     PhysicsTestScene scene;
-    LayerMask::SetLayerName(8, "Armour");
-    LayerMask::SetLayerName(9, "Body");
-    BoxCollider& armour = scene.Box("armour", {0, 0, 5}, Vector3::One(), 8);
-    BoxCollider& body = scene.Box("body", {0, 0, 10}, Vector3::One(), 9);
+    LayerMask::SetLayerName(8, "Front");
+    LayerMask::SetLayerName(9, "Back");
+    BoxCollider& front = scene.Box("front", {0, 0, 5}, Vector3::One(), 8);
+    scene.Box("back", {0, 0, 10}, Vector3::One(), 9);
     scene.Box("ignored", {0, 0, 2}, Vector3::One(), 2);  // "Ignore Raycast"
 
     struct Case {
         int mask;
-        const Collider* expected;
+        const char* expected;  // the name of the object hit, or null for a miss
         const char* why;
     };
     const Case cases[] = {
-        {Physics::DefaultRaycastLayers, &armour, "the default skips Ignore Raycast"},
-        {LayerMask::GetMask("Body"), &body, "armour left out"},
-        {LayerMask::GetMask("Armour", "Body"), &armour, "both: the nearer"},
+        {Physics::DefaultRaycastLayers, "front", "the default skips Ignore Raycast"},
+        {LayerMask::GetMask("Back"), "back", "front left out"},
+        {LayerMask::GetMask("Front", "Back"), "front", "both: the nearer"},
         {LayerMask::GetMask("Default"), nullptr, "nothing on the default layer"},
         {LayerMask::GetMask("NoSuchLayer"), nullptr, "an unknown name adds nothing"},
-        {Physics::AllLayers, nullptr, "all layers: the ignored box is nearest"},
+        {Physics::AllLayers, "ignored", "all layers: the ignored box is nearest"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         RaycastHit hit;
         const bool any = Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, c.mask);
-        if (c.mask == Physics::AllLayers) {
-            ASSERT_TRUE(any);
-            EXPECT_EQ(hit.collider->GetGameObject().name, "ignored");
-            continue;
-        }
-        EXPECT_EQ(any, c.expected != nullptr);
+        ASSERT_EQ(any, c.expected != nullptr);
         if (any) {
-            EXPECT_EQ(hit.collider, c.expected);
+            EXPECT_EQ(hit.collider->GetGameObject().name, c.expected);
         }
     }
 
     // A layer changed at run time is seen by the next query.
-    armour.GetGameObject().layer = 9;
+    front.GetGameObject().layer = 9;
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, LayerMask::GetMask("Body")));
-    EXPECT_EQ(hit.collider, &armour);
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::Infinity, LayerMask::GetMask("Back")));
+    EXPECT_EQ(hit.collider, &front);
 }
 
 TEST(Physics, OverlapSphereFindsExactlyTheCollidersInRange) {

@@ -93,7 +93,7 @@ TEST_F(BodyFixture, ForcesChangeVelocityByTheirMode) {
 }
 
 TEST_F(BodyFixture, ImpulseGivesItsVelocityAtOnceAndTheBodyMovesByIt) {
-    Rigidbody& body = scene.Body("shard", {0, 0, 0}, 0.5f);
+    Rigidbody& body = scene.Body("pellet", {0, 0, 0}, 0.5f);
     body.useGravity = false;
     body.AddForce({0, 0, 3}, ForceMode::Impulse);
     EXPECT_NEAR(body.Velocity().z, 6.0f, 1e-5f);
@@ -134,7 +134,7 @@ TEST_F(BodyFixture, TorqueImpulseSpinsByTheInverseInertia) {
 }
 
 TEST_F(BodyFixture, KinematicBodyFollowsItsTransformUntilSetFree) {
-    Rigidbody& body = scene.Body("debris", {0, 5, 0});
+    Rigidbody& body = scene.Body("panel", {0, 5, 0});
     body.isKinematic = true;
     body.AddForce({0, 0, 10}, ForceMode::Impulse);
     scene.StepFrames(25, kStep);
@@ -261,7 +261,7 @@ TEST_F(BodyFixture, SettledStepsAllocateNothing) {
 }
 
 TEST_F(BodyFixture, BodyOfSeveralCollidersIsFoundOnEachAndKeepsItsShapeAsTheyChange) {
-    GameObject& go = scene.Object("robot");
+    GameObject& go = scene.Object("assembly");
     go.GetTransform().localPosition = {0, 10, 0};
     auto& body = go.AddComponent<Rigidbody>();  // before its colliders
     body.useGravity = false;
