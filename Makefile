@@ -1,6 +1,6 @@
 # The two set-up commands of a fresh Debian 12 machine: `make run` and `make test`.
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
-            nlohmann-json3-dev libcli11-dev libsqlite3-dev
+            nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 FRAMES   ?=

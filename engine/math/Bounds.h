@@ -1,49 +1,35 @@
 #pragma once
-// An axis-aligned box by its centre and half-size, as renderers and colliders report their
-// extent in the world.
-#include <algorithm>
-
+// An axis-aligned box in world space, given by its centre and half size, as colliders and
+// renderers report their extent.
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 struct Bounds {
-    constexpr Bounds() = default;
-    constexpr Bounds(Vector3 centre, Vector3 size) : center(centre), extents(size * 0.5f) {}
+    Vector3 center;
+    Vector3 extents;  // half the size on each axis
 
-    static Bounds FromMinMax(Vector3 lo, Vector3 hi) {
+    constexpr Bounds() = default;
+    constexpr Bounds(Vector3 center_, Vector3 size) : center(center_), extents(size * 0.5f) {}
+
+    Vector3 Size() const { return extents * 2.0f; }
+    Vector3 Min() const { return center - extents; }
+    Vector3 Max() const { return center + extents; }
+    void SetMinMax(Vector3 min, Vector3 max);
+    static Bounds FromMinMax(Vector3 min, Vector3 max) {
         Bounds b;
-        b.SetMinMax(lo, hi);
+        b.SetMinMax(min, max);
         return b;
     }
 
-    constexpr Vector3 Size() const { return extents * 2.0f; }
-    constexpr Vector3 Min() const { return center - extents; }
-    constexpr Vector3 Max() const { return center + extents; }
-    void SetMinMax(Vector3 lo, Vector3 hi) {
-        extents = (hi - lo) * 0.5f;
-        center = lo + extents;
-    }
+    bool Contains(Vector3 point) const;
+    bool Intersects(const Bounds& other) const;
+    // The point of the box nearest to `point` (the point itself when inside).
+    Vector3 ClosestPoint(Vector3 point) const;
     // Grows the box to take in the point.
-    void Encapsulate(Vector3 p) {
-        const Vector3 lo = Min(), hi = Max();
-        SetMinMax({std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)},
-                  {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)});
-    }
-    // Inclusive of the faces.
-    bool Contains(Vector3 p) const {
-        const Vector3 lo = Min(), hi = Max();
-        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
-    }
-    bool Intersects(const Bounds& o) const {
-        const Vector3 lo = Min(), hi = Max(), olo = o.Min(), ohi = o.Max();
-        return lo.x <= ohi.x && hi.x >= olo.x && lo.y <= ohi.y && hi.y >= olo.y && lo.z <= ohi.z &&
-               hi.z >= olo.z;
-    }
-    constexpr bool operator==(const Bounds&) const = default;
+    void Encapsulate(Vector3 point);
 
-    Vector3 center;
-    Vector3 extents;  // half the size on each axis
+    bool operator==(const Bounds&) const = default;
 };
 
 }  // namespace engine

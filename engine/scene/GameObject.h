@@ -93,6 +93,8 @@ public:
 
     std::string tag = "Untagged";
     bool dontDestroyOnLoad = false;
+    // Physics layer, 0 to 31: it picks what the object's colliders collide with and which
+    // query masks find them.
     int layer = 0;
 
 private:

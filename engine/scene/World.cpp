@@ -38,6 +38,8 @@ World::~World() {
         o->GetTransform().parentTransform = nullptr;
     }
     objects.clear();
+    // Last, so that the objects' components could detach from it while they went.
+    physicsModule.reset();
     if (current == this) current = previous;
 }
 
@@ -144,6 +146,7 @@ void World::RunFixedSteps() {
         fixedAccumulator -= step;
         ++steps;
         Time::BeginFixedStep(step);
+        if (physicsModule) physicsModule->FixedStep(step);
         if (physicsStep) physicsStep(step);
         const size_t n = behaviours.size();
         for (size_t i = 0; i < n; ++i) {

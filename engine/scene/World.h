@@ -11,6 +11,7 @@
 
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WorldModule.h"
 
 namespace engine {
 
@@ -48,12 +49,16 @@ public:
     GameObject* Find(const std::string& objectName) const;
 
     RoutineScheduler& Routines() { return scheduler; }
+    // The physics layer's state for this world; it is created by that layer on first use.
+    WorldModule* PhysicsModule() const { return physicsModule.get(); }
+    void SetPhysicsModule(std::unique_ptr<WorldModule> module) { physicsModule = std::move(module); }
     size_t ObjectCount() const { return objects.size(); }
 
     // Hooks for the layers above the kernel: the input phase and the drawing phase.
     std::function<void()> inputPhase;
     std::function<void()> drawPhase;
-    // Called once per fixed step before FixedUpdate, with the step length (physics).
+    // Called once per fixed step before FixedUpdate, with the step length, after the
+    // physics module's step.
     std::function<void(float)> physicsStep;
     // Engine systems (animators, particles, trails) stepped once a frame after Update and the routines it
     // resumed, before LateUpdate, in the order added. Adding one again keeps the one.
@@ -75,6 +80,7 @@ private:
     float fixedAccumulator = 0.0f;
     RoutineScheduler scheduler;
     std::vector<void (*)(World&)> systemSteps;
+    std::unique_ptr<WorldModule> physicsModule;
 };
 
 // Static-style conveniences that act on the current world.

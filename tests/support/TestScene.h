@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/LayerMask.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -17,6 +18,7 @@ public:
         engine::Random::InitState(seed);
         engine::Prefabs::ResetStatics();
         engine::Resources::ResetStatics();
+        engine::LayerMask::ResetStatics();
     }
 
     template <class T, class... Args>

@@ -1,0 +1,284 @@
+#include "engine/physics/PhysicsScene.h"
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+// Bullet's default pools hold 4096 manifolds and algorithms; a fight has far fewer pairs,
+// and a smaller pool keeps a world (one per test) cheap to create.
+constexpr int kPoolSize = 1024;
+
+template <class T>
+void EraseUnordered(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+}  // namespace
+
+bool PhysicsScene::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    if ((p0->m_collisionFilterGroup & p1->m_collisionFilterMask) == 0) return false;
+    if ((p1->m_collisionFilterGroup & p0->m_collisionFilterMask) == 0) return false;
+    const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    return !(o0->isStaticOrKinematicObject() && o1->isStaticOrKinematicObject());
+}
+
+PhysicsScene::PhysicsScene() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                         configuration.get());
+    dynamics->setGravity(bullet::ToBt(gravity));
+    dynamics->getPairCache()->setOverlapFilterCallback(&filter);
+    // Static colliders' boxes are refreshed when they move (SyncCollider), not every step.
+    dynamics->setForceUpdateAllAabbs(false);
+    collisionMasks.fill(~0u);
+    queryObject.setCollisionShape(&querySphere);
+}
+
+PhysicsScene::~PhysicsScene() {
+    // The world deletes its objects first; anything still here is taken out before Bullet goes.
+    while (!bodies.empty())
+        Unregister(*bodies.back());
+    while (!colliders.empty())
+        Unregister(*colliders.back());
+}
+
+PhysicsScene* PhysicsScene::Of(World& world, bool create) {
+    if (!world.PhysicsModule()) {
+        if (!create) return nullptr;
+        world.SetPhysicsModule(std::make_unique<PhysicsScene>());
+    }
+    // The slot holds nothing but the physics scene.
+    return static_cast<PhysicsScene*>(world.PhysicsModule());
+}
+
+PhysicsScene* PhysicsScene::Current(bool create) {
+    World* world = World::CurrentOrNull();
+    return world ? Of(*world, create) : nullptr;
+}
+
+int PhysicsScene::LayerOf(const GameObject& object, int previous) {
+    const int layer = object.layer;
+    if (layer >= 0 && layer < LayerMask::kLayerCount) return layer;
+    if (previous != 0)
+        Log::Warning(fmt::format("Physics: '{}' has layer {}, out of 0..31; it is treated as layer 0",
+                                 object.name, layer));
+    return 0;
+}
+
+void PhysicsScene::FixedStep(float step) {
+    SyncTransforms();
+    // Bullet's broadphase moves an object that keeps still for two steps to its resting tree,
+    // and back when it moves again, allocating a tree node each way. Touching every object
+    // that has ever moved keeps it where it is, so pausing animations and sleeping bodies
+    // allocate nothing.
+    for (Collider* c : colliders)
+        if (c->standalone && c->hasMoved) dynamics->updateSingleAabb(c->object);
+    for (Rigidbody* b : bodies)
+        if (b->inWorld && !b->rb->isActive()) dynamics->updateSingleAabb(b->rb);
+    // One Bullet step of exactly the fixed step: the world already counts the steps.
+    dynamics->stepSimulation(step, 0, step);
+    for (Rigidbody* b : bodies)
+        b->WriteBack();
+}
+
+void PhysicsScene::SyncTransforms() {
+    for (Collider* c : colliders)
+        SyncCollider(*c);
+    for (Rigidbody* b : bodies) {
+        b->ApplySettings();
+        b->SyncPose();
+    }
+}
+
+void PhysicsScene::SyncCollider(Collider& c) {
+    const unsigned change = c.UpdateShape();
+    if (c.body) {
+        if (change & Collider::kShapeReplaced)
+            c.body->RebuildShape();
+        else if (change != Collider::kShapeSame)
+            c.body->RefreshGeometry();
+        if (c.isTrigger != c.appliedTrigger) {
+            c.appliedTrigger = c.isTrigger;
+            c.body->RefreshTrigger();
+        }
+    } else if (c.standalone) {
+        bool readd = (change & Collider::kShapeReplaced) != 0;
+        if (readd) c.object->setCollisionShape(c.shape);
+        if (PhysicsScene::LayerOf(c.GetGameObject(), c.appliedLayer) != c.appliedLayer) readd = true;
+        if (c.isTrigger != c.appliedTrigger) {
+            c.appliedTrigger = c.isTrigger;
+            const int flags = c.object->getCollisionFlags();
+            c.object->setCollisionFlags(c.isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                                    : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        }
+        const Transform& t = c.GetTransform();
+        const Vector3 p = t.Position();
+        const Quaternion r = t.Rotation();
+        const bool posed = p != c.appliedPosition || r != c.appliedRotation;
+        if (posed) c.hasMoved = true;
+        const bool moved = posed || change != Collider::kShapeSame;
+        if (moved) {
+            c.appliedPosition = p;
+            c.appliedRotation = r;
+            c.object->setWorldTransform(bullet::ToBt(p + r * c.applied.offset, r));
+        }
+        if (readd) {
+            RemoveStandalone(c);
+            AddStandalone(c);
+        } else if (moved) {
+            dynamics->updateSingleAabb(c.object);
+        }
+    }
+    delete c.retiredShape;
+    c.retiredShape = nullptr;
+}
+
+void PhysicsScene::AddStandalone(Collider& c) {
+    if (!c.object) {
+        c.object = new btCollisionObject();
+        c.object->setUserPointer(&c);
+    }
+    c.object->setCollisionShape(c.shape);
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    c.object->setCollisionFlags(flags);
+    c.appliedTrigger = c.isTrigger;
+    const Transform& t = c.GetTransform();
+    c.appliedPosition = t.Position();
+    c.appliedRotation = t.Rotation();
+    c.object->setWorldTransform(
+        bullet::ToBt(c.appliedPosition + c.appliedRotation * c.applied.offset, c.appliedRotation));
+    c.appliedLayer = LayerOf(c.GetGameObject(), c.appliedLayer);
+    dynamics->addCollisionObject(c.object, GroupOf(c.appliedLayer), MaskOf(c.appliedLayer));
+    c.standalone = true;
+}
+
+void PhysicsScene::RemoveStandalone(Collider& c) {
+    if (!c.standalone) return;
+    dynamics->removeCollisionObject(c.object);
+    c.standalone = false;
+}
+
+Rigidbody* PhysicsScene::BodyOn(const GameObject& object) const {
+    for (Rigidbody* b : bodies)
+        if (&b->GetGameObject() == &object) return b;
+    return nullptr;
+}
+
+void PhysicsScene::Register(Collider& c) {
+    if (c.scene) return;
+    c.scene = this;
+    colliders.push_back(&c);
+    c.UpdateShape();
+    delete c.retiredShape;
+    c.retiredShape = nullptr;
+    c.appliedTrigger = c.isTrigger;
+    if (Rigidbody* b = BodyOn(c.GetGameObject()))
+        b->Attach(c);
+    else
+        AddStandalone(c);
+}
+
+void PhysicsScene::Unregister(Collider& c) {
+    if (c.scene != this) return;
+    if (c.body)
+        c.body->Detach(c);
+    else
+        RemoveStandalone(c);
+    EraseUnordered(colliders, &c);
+    c.scene = nullptr;
+}
+
+void PhysicsScene::Register(Rigidbody& b) {
+    if (b.scene) return;
+    b.scene = this;
+    bodies.push_back(&b);
+    for (Collider* c : colliders)
+        if (&c->GetGameObject() == &b.GetGameObject() && !c->body) {
+            RemoveStandalone(*c);
+            c->body = &b;
+            b.colliders.push_back(c);
+        }
+    b.ApplySettings();
+    b.RebuildShape();
+    b.PlaceAtTransform();
+    b.Readd();
+}
+
+void PhysicsScene::Unregister(Rigidbody& b) {
+    if (b.scene != this) return;
+    if (b.inWorld) dynamics->removeRigidBody(b.rb);
+    b.inWorld = false;
+    for (Collider* c : b.colliders) {
+        c->body = nullptr;
+        AddStandalone(*c);
+    }
+    b.colliders.clear();
+    b.RebuildShape();
+    EraseUnordered(bodies, &b);
+    b.scene = nullptr;
+}
+
+void PhysicsScene::SetGravity(Vector3 g) {
+    gravity = g;
+    dynamics->setGravity(bullet::ToBt(g));
+    // Bullet passes a new gravity only to awake bodies; sleeping ones would keep the old.
+    for (Rigidbody* b : bodies) {
+        b->appliedGravity = !b->useGravity;
+        b->ApplySettings();
+    }
+}
+
+void PhysicsScene::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 >= LayerMask::kLayerCount || layer2 < 0 || layer2 >= LayerMask::kLayerCount) {
+        Log::Warning(fmt::format("Physics: no layers {} and {} to set a collision rule for", layer1, layer2));
+        return;
+    }
+    const unsigned bit1 = 1u << static_cast<unsigned>(layer1), bit2 = 1u << static_cast<unsigned>(layer2);
+    auto& m1 = collisionMasks[static_cast<size_t>(layer1)];
+    auto& m2 = collisionMasks[static_cast<size_t>(layer2)];
+    if (ignore) {
+        m1 &= ~bit2;
+        m2 &= ~bit1;
+    } else {
+        m1 |= bit2;
+        m2 |= bit1;
+    }
+    RefreshAllFilters();
+}
+
+bool PhysicsScene::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 >= LayerMask::kLayerCount || layer2 < 0 || layer2 >= LayerMask::kLayerCount)
+        return false;
+    return (collisionMasks[static_cast<size_t>(layer1)] & (1u << static_cast<unsigned>(layer2))) == 0;
+}
+
+void PhysicsScene::RefreshAllFilters() {
+    // Bullet reads filters when a pair is made; re-entering the world re-makes the pairs.
+    for (Collider* c : colliders)
+        if (c->standalone) {
+            RemoveStandalone(*c);
+            AddStandalone(*c);
+        }
+    for (Rigidbody* b : bodies)
+        b->Readd();
+}
+
+}  // namespace engine
