@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/EquipmentContent.h"
 #include "content/SoundContent.h"
 #include "engine/scene/World.h"
 #include "engine/services/ServicePump.h"
@@ -27,6 +28,7 @@
 #include "game/battle/ReviveParticles.h"
 #include "game/battle/Scope.h"
 #include "game/battle/StickmenController.h"
+#include "game/battle/UpgradeFX.h"
 #include "game/battle/WhiteNoise.h"
 #include "game/core/TweenController.h"
 #include "game/core/save/DummyResolver.h"
@@ -38,6 +40,7 @@
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/InventoryMenu.h"
 #include "game/inventory/UpgradeCardsController.h"
+#include "game/lootboxes/GridLootCollector.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
@@ -73,6 +76,7 @@
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/MissionCompleteText.h"
 #include "game/ui/NewMainMenu.h"
+#include "game/ui/OopsMsg.h"
 #include "game/ui/RewardCatcher.h"
 #include "game/ui/TipsOnFail.h"
 #include "game/ui/TutorialController.h"
@@ -161,6 +165,7 @@ void BuildGui(World& world, game::GameManager& manager) {
     AddOn<game::LoadScreen>(world, "LoadScreen", root);
     AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
     AddOn<game::Scope>(world, "Scope", root);
+    AddOn<game::OopsMsg>(world, "OopsMsg", root);
 
     auto& buttons = AddOn<game::ControlButtonsController>(world, "ControlButtons", root);
     Transform* panel = &buttons.GetTransform();
@@ -182,9 +187,11 @@ void BuildActivatedRoots(World& world, game::GameManager& manager) {
 
     GameObject& inventory = world.CreateObject("InventorySystem");
     inventory.SetActive(false);
-    manager.inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
+    auto& inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
+    manager.inventoryMenu = inventoryMenu;
     AddOn<game::EquipItemScreen>(world, "EquipItemScreen", &inventory.GetTransform());
     AddOn<game::CustomizationMenu>(world, "CustomizationMenu", &inventory.GetTransform());
+    BuildEquipment(world, &inventory.GetTransform(), inventoryMenu);
     manager.go_inventorySystem = inventory;
 
     GameObject& lootBoxes = world.CreateObject("LootBoxesMenu");
@@ -194,6 +201,8 @@ void BuildActivatedRoots(World& world, game::GameManager& manager) {
     AddOn<game::LootBoxSM_buySimple>(world, "LootBoxSM_buySimple", &lootBoxes.GetTransform());
     AddOn<game::LootBoxSM_buyAdvanced>(world, "LootBoxSM_buyAdvanced", &lootBoxes.GetTransform());
     AddOn<game::LootBoxSM_buyUltra>(world, "LootBoxSM_buyUltra", &lootBoxes.GetTransform());
+    AddOn<game::GridLootCollector>(world, "GridLootCollector", &lootBoxes.GetTransform()).curve_outBack = {
+        {0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     manager.go_lootBoxesMenu = lootBoxes;
 }
 
@@ -210,6 +219,9 @@ void BuildArena(World& world, game::GameManager& manager) {
 
     auto& player = AddOn<game::PlayerController>(world, "Player", root);
     player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
+    auto& upgradeFX = AddOn<game::UpgradeFX>(world, "UpgradeFX", &player.playerRobot->GetTransform());
+    upgradeFX.posWeapon = {-0.45f, 1.25f, 0.35f};
+    upgradeFX.posMelee = {0.45f, 1.25f, 0.35f};
     manager.playerController = player;
     manager.observableParent =
         AddOn<game::ObservableParent>(world, "ObservableParent", &player.GetTransform());

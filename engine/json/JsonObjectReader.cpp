@@ -150,6 +150,13 @@ void JsonObjectReader::Read(const char* name, std::vector<float>& field) {
     field = std::move(items);
 }
 
+JsonObjectReader JsonObjectReader::ReadObject(const char* name) {
+    const nlohmann::json* v = Find(name);
+    if (v && v->is_object()) return JsonObjectReader(*v, *this, path + name + ".");
+    if (v) Fail(name, "an object");
+    return JsonObjectReader(nlohmann::json::object(), *this, path + name + ".");
+}
+
 std::vector<JsonObjectReader> JsonObjectReader::ReadObjects(const char* name) {
     std::vector<JsonObjectReader> readers;
     const nlohmann::json* v = Find(name);

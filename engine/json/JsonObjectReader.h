@@ -37,6 +37,9 @@ public:
     void Read(const char* name, std::vector<float>& field);
     // One reader per element; empty (and Ok() false) when the field is not an array of objects.
     std::vector<JsonObjectReader> ReadObjects(const char* name);
+    // A reader of a nested object; of an empty one when the field is absent or not an object
+    // (then Ok() is false).
+    JsonObjectReader ReadObject(const char* name);
 
     // A check of the caller's own failed on this field: "field <name> <problem>".
     void Reject(const char* name, std::string_view problem);
