@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
+#include "game/battle/equipment/EquipmentFixture.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/lootboxes/Loot.h"
-#include "game/battle/equipment/EquipmentFixture.h"
 
 using game::EquipItem;
 using game::EquipType;
@@ -21,8 +21,16 @@ std::vector<TemplateDef> Catalogue() {
     return {
         {10, EquipType::WEAPON_MEELE, 0, false, {MakeSpec(0, Spec::Damage, 20)}},
         {11, EquipType::WEAPON_MEELE, -500, false, {MakeSpec(0, Spec::Damage, 25)}},
-        {12, EquipType::WEAPON_MEELE, 3000, false, {MakeSpec(0, Spec::Damage, 30), MakeSpec(1, Spec::Reload, 1)}},
-        {20, EquipType::WEAPON_GUN, 4000, false, {MakeSpec(0, Spec::Damage, 3), MakeSpec(1, Spec::Rounds, 8)}},
+        {12,
+         EquipType::WEAPON_MEELE,
+         3000,
+         false,
+         {MakeSpec(0, Spec::Damage, 30), MakeSpec(1, Spec::Reload, 1)}},
+        {20,
+         EquipType::WEAPON_GUN,
+         4000,
+         false,
+         {MakeSpec(0, Spec::Damage, 3), MakeSpec(1, Spec::Rounds, 8)}},
         {30, EquipType::SHIELD, 0, false, {MakeSpec(0, Spec::Defense, 6)}},
     };
 }
@@ -61,7 +69,8 @@ TEST_F(PoolsTest, AFirstStartOwnsInstanceZeroOfTheFreeAndTheUnpaidTemplates) {
 
     Start();
     EXPECT_EQ(W().ByBase(10), (std::vector<std::pair<int, int>>{{10, 0}}));
-    EXPECT_EQ(PlayerPrefsController::GetEquipItemInstancesQuantity(10), 1) << "a restart makes no second copy";
+    EXPECT_EQ(PlayerPrefsController::GetEquipItemInstancesQuantity(10), 1)
+        << "a restart makes no second copy";
 }
 
 TEST_F(PoolsTest, DeadSubIdsAreSkippedAtStartAndReusedByTheNextItem) {
@@ -85,7 +94,8 @@ TEST_F(PoolsTest, IndexesOrderByRarityAndByBaseId) {
     EquipItem* r1 = W().Give(12, 1);
     EquipItem* r3 = W().Give(12, 3);
     EquipItem* r2 = W().Give(12, 2);
-    EXPECT_EQ(W().ByBase(12), (std::vector<std::pair<int, int>>{r3->itemID_tuple, r2->itemID_tuple, r1->itemID_tuple}));
+    EXPECT_EQ(W().ByBase(12),
+              (std::vector<std::pair<int, int>>{r3->itemID_tuple, r2->itemID_tuple, r1->itemID_tuple}));
     Start();
     EXPECT_EQ(W().ByBase(12), (std::vector<std::pair<int, int>>{{12, 1}, {12, 2}, {12, 0}}))
         << "the start-up rebuild sorts by rarity too";
@@ -127,11 +137,13 @@ TEST_F(PoolsTest, RemovingAnItemResetsItsSavedValuesAndFreesItsSubId) {
 
 TEST_F(PoolsTest, GenerateLootLevelStaysWithinItsBounds) {
     EquipItem* wish = W().Item(10, 0);
-    EXPECT_EQ(W().pools->GenerateLoot(wish, 1, true)[0]->lootedItem->currUpgradeLevel(), 1) << "default level";
+    EXPECT_EQ(W().pools->GenerateLoot(wish, 1, true)[0]->lootedItem->currUpgradeLevel(), 1)
+        << "default level";
     EXPECT_EQ(W().pools->GenerateLoot(wish, 1, false)[0]->lootedItem->currUpgradeLevel(), 1)
         << "the best instance has level 1";
     EquipItem* gun = W().pools->itemsPrefabs[3].Get();
-    EXPECT_EQ(W().pools->GenerateLoot(gun, 1, false)[0]->lootedItem->currUpgradeLevel(), 1) << "no instance yet";
+    EXPECT_EQ(W().pools->GenerateLoot(gun, 1, false)[0]->lootedItem->currUpgradeLevel(), 1)
+        << "no instance yet";
 
     struct Case {
         int best, high;
@@ -183,7 +195,8 @@ TEST_F(PoolsTest, RarityTablesNameRaritiesPastTheirEnd) {
 }
 
 TEST_F(PoolsTest, TemplatesKeepTheirKindAndComponentIsSharedByInstances) {
-    auto* component = static_cast<RecordingEquipment*>(W().pools->GetAbstractEquipmentForItem(W().Item(10, 0)));
+    auto* component =
+        static_cast<RecordingEquipment*>(W().pools->GetAbstractEquipmentForItem(W().Item(10, 0)));
     ASSERT_NE(component, nullptr);
     EXPECT_EQ(component->inits, 1);
     EXPECT_EQ(W().pools->GetAbstractEquipmentForItem(W().Give(10)), component);

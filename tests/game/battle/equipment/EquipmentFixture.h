@@ -108,8 +108,8 @@ public:
     game::EquipSlot& Slot(game::EquipSlotType type) const { return *slots->Slot(type); }
     // A new owned instance, as loot brings it.
     game::EquipItem* Give(int id, int rarity = 1) {
-        return pools->InstantiateItem(pools->itemsPrefabs[static_cast<size_t>(pools->FindTemplateIndex(id))].Get(),
-                                      rarity, 1, -1);
+        return pools->InstantiateItem(
+            pools->itemsPrefabs[static_cast<size_t>(pools->FindTemplateIndex(id))].Get(), rarity, 1, -1);
     }
     std::vector<std::pair<int, int>> ByBase(int id) const {
         std::vector<std::pair<int, int>> out;

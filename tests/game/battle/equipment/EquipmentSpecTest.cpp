@@ -123,8 +123,11 @@ TEST_F(EquipmentSpecTest, AnUpgradedValueIsTheValueOfTheNextStart) {
         int rarity, startLevel, add;
         bool top;
     };
-    const Case cases[] = {{0.1f, 3, 2, 1, false}, {0.1f, 1, 0, 5, false}, {0.03f, 4, 7, 3, false},
-                          {0.0f, 2, 3, 2, false}, {0.1f, 2, 4, 6, true}};
+    const Case cases[] = {{0.1f, 3, 2, 1, false},
+                          {0.1f, 1, 0, 5, false},
+                          {0.03f, 4, 7, 3, false},
+                          {0.0f, 2, 3, 2, false},
+                          {0.1f, 2, 4, 6, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "progress " << c.progress << " rarity " << c.rarity);
         EquipmentSpec s = Spec(10, 0.05f, true, c.progress);
@@ -195,9 +198,9 @@ TEST(EquipmentSpecText, FloatToStringShowsTheShortestUsefulForm) {
         float value;
         const char* text;
     };
-    const Case cases[] = {{10.0f, "10"}, {25.5f, "26"},  {24.49f, "24"}, {9.96f, "9.96"}, {7.5f, "7.5"},
-                          {1.04f, "1.04"}, {3.0f, "3"},   {2.0f, "2"},    {-1.5f, "-1.5"}, {-2.0f, "-2"},
-                          {0.0f, "0"},    {0.04f, "0.04"}, {0.05f, "0.1"}, {-0.25f, "-0.3"}};
+    const Case cases[] = {{10.0f, "10"},   {25.5f, "26"},   {24.49f, "24"}, {9.96f, "9.96"}, {7.5f, "7.5"},
+                          {1.04f, "1.04"}, {3.0f, "3"},     {2.0f, "2"},    {-1.5f, "-1.5"}, {-2.0f, "-2"},
+                          {0.0f, "0"},     {0.04f, "0.04"}, {0.05f, "0.1"}, {-0.25f, "-0.3"}};
     for (const Case& c : cases)
         EXPECT_EQ(EquipmentSpec::FloatToString(c.value), c.text) << c.value;
 }
