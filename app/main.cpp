@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/DataFolderSetup.h"
+#include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     int frames = 600;
     std::string dataDir;
     std::string remoteConfigFile;
+    std::string contentDir;
     bool offline = false;
     app.add_option("--frames", frames, "number of frames to run (60 per second of game time)")
         ->check(CLI::NonNegativeNumber);
@@ -59,6 +61,7 @@ int main(int argc, char** argv) {
     app.add_option("--remote-config", remoteConfigFile,
                    "JSON file of remote settings (default: remote-config.json in the data folder)");
     app.add_flag("--offline", offline, "no network: the remote settings never arrive");
+    app.add_option("--content", contentDir, "folder of the authored data tables (default: the game's own)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -79,6 +82,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         taps.push_back(*tap);
+    }
+    std::string catalogueError;
+    if (!content::LoadEquipmentCatalogue(contentDir, catalogueError)) {
+        std::fprintf(stderr, "velkaron: %s\n", catalogueError.c_str());
+        return 1;
     }
     if (dataDir.empty()) dataDir = engine::DataFolder::DefaultPath(kProgramName);
     if (!content::UseDataFolder(dataDir, remoteConfigFile, offline)) return 1;

@@ -1,4 +1,5 @@
 #include "content/scene/Builders.h"
+#include "game/battle/UpgradeFX.h"
 #include "game/battle/AmbientTrails.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
@@ -30,6 +31,9 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
 
     auto& player = AddOn<game::PlayerController>(world, "Player", root);
     player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
+    auto& upgradeFX = AddOn<game::UpgradeFX>(world, "UpgradeFX", &player.playerRobot->GetTransform());
+    upgradeFX.posWeapon = {-0.45f, 1.25f, 0.35f};
+    upgradeFX.posMelee = {0.45f, 1.25f, 0.35f};
     manager.playerController = player;
     manager.observableParent =
         AddOn<game::ObservableParent>(world, "ObservableParent", &player.GetTransform());

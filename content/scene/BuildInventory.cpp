@@ -1,4 +1,5 @@
 #include "content/scene/Builders.h"
+#include "content/EquipmentContent.h"
 #include "game/battle/GameManager.h"
 #include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/EquipItemScreen.h"
@@ -10,9 +11,11 @@ namespace content {
 void BuildInventory(engine::World& world, game::GameManager& manager) {
     engine::GameObject& inventory = world.CreateObject("InventorySystem");
     inventory.SetActive(false);
-    manager.inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
+    auto& inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
+    manager.inventoryMenu = inventoryMenu;
     AddOn<game::EquipItemScreen>(world, "EquipItemScreen", &inventory.GetTransform());
     AddOn<game::CustomizationMenu>(world, "CustomizationMenu", &inventory.GetTransform());
+    BuildEquipment(world, &inventory.GetTransform(), inventoryMenu);
     manager.go_inventorySystem = inventory;
 }
 

@@ -1,4 +1,5 @@
 #include "content/scene/Builders.h"
+#include "game/lootboxes/GridLootCollector.h"
 #include "game/battle/GameManager.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
@@ -16,6 +17,8 @@ void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
     AddOn<game::LootBoxSM_buySimple>(world, "LootBoxSM_buySimple", &lootBoxes.GetTransform());
     AddOn<game::LootBoxSM_buyAdvanced>(world, "LootBoxSM_buyAdvanced", &lootBoxes.GetTransform());
     AddOn<game::LootBoxSM_buyUltra>(world, "LootBoxSM_buyUltra", &lootBoxes.GetTransform());
+    AddOn<game::GridLootCollector>(world, "GridLootCollector", &lootBoxes.GetTransform()).curve_outBack = {
+        {0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     manager.go_lootBoxesMenu = lootBoxes;
 }
 

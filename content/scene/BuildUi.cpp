@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 #include "content/scene/Builders.h"
+#include "game/ui/OopsMsg.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -114,6 +115,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::LoadScreen>(world, "LoadScreen", root);
     AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
     AddOn<game::Scope>(world, "Scope", root);
+    AddOn<game::OopsMsg>(world, "OopsMsg", root);
 
     auto& buttons = AddOn<game::ControlButtonsController>(world, "ControlButtons", root);
     Transform* panel = &buttons.GetTransform();

@@ -7,11 +7,19 @@
 
 namespace engine {
 
-JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what) : label(what) {
+JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what, bool logFailures)
+    : label(what), logFailures(logFailures) {
     object = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     valid = object.is_object();
-    if (!valid) Log::Warning("JSON for " + label + " is not a valid object; kept the previous values");
+    if (!valid) {
+        error = "JSON for " + label + " is not a valid object";
+        if (logFailures) Log::Warning(error + "; kept the previous values");
+    }
 }
+
+JsonObjectReader::JsonObjectReader(const nlohmann::json& element, JsonObjectReader& from,
+                                   std::string elementPath)
+    : object(element), label(from.label), path(std::move(elementPath)), parent(&from), valid(true) {}
 
 const nlohmann::json* JsonObjectReader::Find(const char* name) const {
     if (!valid) return nullptr;
@@ -20,10 +28,23 @@ const nlohmann::json* JsonObjectReader::Find(const char* name) const {
 }
 
 void JsonObjectReader::Fail(const char* name, const char* expected) {
+    Reject(name, std::string("is not ") + expected);
+}
+
+void JsonObjectReader::Reject(const char* name, std::string_view problem) {
+    if (!valid) return;
+    Record("JSON for " + label + ": field " + path + name + " " + std::string(problem));
+}
+
+void JsonObjectReader::Record(std::string line) {
     if (!valid) return;
     valid = false;
-    Log::Warning("JSON for " + label + ": field " + name + " is not " + expected +
-                 "; kept the previous values");
+    error = std::move(line);
+    if (parent) {
+        parent->Record(error);
+    } else if (logFailures) {
+        Log::Warning(error + "; kept the previous values");
+    }
 }
 
 void JsonObjectReader::Read(const char* name, int& field) {
@@ -93,6 +114,67 @@ void JsonObjectReader::Read(const char* name, std::string& field) {
         return;
     }
     field = v->get<std::string>();
+}
+
+void JsonObjectReader::Read(const char* name, std::vector<std::string>& field) {
+    const nlohmann::json* v = Find(name);
+    if (!v) return;
+    std::vector<std::string> items;
+    if (v->is_array()) {
+        for (const nlohmann::json& e : *v) {
+            if (!e.is_string()) break;
+            items.push_back(e.get<std::string>());
+        }
+    }
+    if (!v->is_array() || items.size() != v->size()) {
+        Fail(name, "an array of texts");
+        return;
+    }
+    field = std::move(items);
+}
+
+void JsonObjectReader::Read(const char* name, std::vector<float>& field) {
+    const nlohmann::json* v = Find(name);
+    if (!v) return;
+    std::vector<float> items;
+    if (v->is_array()) {
+        for (const nlohmann::json& e : *v) {
+            if (!e.is_number()) break;
+            items.push_back(static_cast<float>(e.get<double>()));
+        }
+    }
+    if (!v->is_array() || items.size() != v->size()) {
+        Fail(name, "an array of numbers");
+        return;
+    }
+    field = std::move(items);
+}
+
+JsonObjectReader JsonObjectReader::ReadObject(const char* name) {
+    const nlohmann::json* v = Find(name);
+    if (v && v->is_object()) return JsonObjectReader(*v, *this, path + name + ".");
+    if (v) Fail(name, "an object");
+    return JsonObjectReader(nlohmann::json::object(), *this, path + name + ".");
+}
+
+std::vector<JsonObjectReader> JsonObjectReader::ReadObjects(const char* name) {
+    std::vector<JsonObjectReader> readers;
+    const nlohmann::json* v = Find(name);
+    if (!v) return readers;
+    if (!v->is_array()) {
+        Fail(name, "an array of objects");
+        return readers;
+    }
+    readers.reserve(v->size());
+    for (size_t i = 0; i < v->size(); ++i) {
+        if (!(*v)[i].is_object()) {
+            Fail(name, "an array of objects");
+            readers.clear();
+            return readers;
+        }
+        readers.push_back(JsonObjectReader((*v)[i], *this, path + name + "[" + std::to_string(i) + "]."));
+    }
+    return readers;
 }
 
 }  // namespace engine

@@ -3,9 +3,14 @@
 // keeps the record's value; text that is not a JSON object, or a field of the wrong kind,
 // makes Ok() false. Callers read into a copy and keep it only when Ok(), so malformed text
 // changes nothing.
+//
+// A table of records nests: ReadObjects gives one reader per element of an array of objects,
+// and a failure inside any of them also fails the reader it came from, so the caller checks
+// Ok() once at the end. Such readers must not outlive the reader they came from.
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,23 +18,44 @@ namespace engine {
 
 class JsonObjectReader {
 public:
-    // Parses at once; a failure logs one line naming `what` (the record or key read).
-    JsonObjectReader(std::string_view text, std::string_view what);
+    // Parses at once; with logFailures, a failure logs one line naming `what` (the record or
+    // key read).
+    JsonObjectReader(std::string_view text, std::string_view what, bool logFailures = true);
 
     bool Ok() const { return valid; }
+    // The first failure as one line; empty while Ok().
+    const std::string& Error() const { return error; }
+    bool Has(const char* name) const { return Find(name) != nullptr; }
+
     void Read(const char* name, int& field);
     void Read(const char* name, int64_t& field);
     void Read(const char* name, float& field);
     void Read(const char* name, double& field);
     void Read(const char* name, bool& field);
     void Read(const char* name, std::string& field);
+    void Read(const char* name, std::vector<std::string>& field);
+    void Read(const char* name, std::vector<float>& field);
+    // One reader per element; empty (and Ok() false) when the field is not an array of objects.
+    std::vector<JsonObjectReader> ReadObjects(const char* name);
+    // A reader of a nested object; of an empty one when the field is absent or not an object
+    // (then Ok() is false).
+    JsonObjectReader ReadObject(const char* name);
+
+    // A check of the caller's own failed on this field: "field <name> <problem>".
+    void Reject(const char* name, std::string_view problem);
 
 private:
+    JsonObjectReader(const nlohmann::json& element, JsonObjectReader& from, std::string elementPath);
     const nlohmann::json* Find(const char* name) const;
     void Fail(const char* name, const char* expected);
+    void Record(std::string line);
 
     nlohmann::json object;
     std::string label;
+    std::string path;  // "items[2]." inside a table; empty at the top
+    std::string error;
+    JsonObjectReader* parent = nullptr;
+    bool logFailures = true;
     bool valid = false;
 };
 

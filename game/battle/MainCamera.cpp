@@ -23,6 +23,11 @@ void MainCamera::GoFirstPerson() {
     pose = Pose::FIRST_PERSON;
 }
 
+void MainCamera::GoUpgradePos(const TransformValues& tv) {
+    pose = Pose::UPGRADE;
+    upgradePos = tv;
+}
+
 void MainCamera::GoWinPos(float time) {
     pose = Pose::WIN;
     moveTime = time;

@@ -2,6 +2,7 @@
 // The single camera rig. So far its poses as names: the garage, first person and the win
 // pose; sounds scale their volume by the distance from it.
 #include "engine/scene/Behaviour.h"
+#include "game/core/TransformValues.h"
 
 namespace game {
 
@@ -15,12 +16,15 @@ public:
     void Prepare();
     void GoFirstPerson();
     void GoWinPos(float time);
+    // The upgrade view of an item or slot: the pose's position and rotation.
+    void GoUpgradePos(const TransformValues& tv);
 
     static inline MainCamera* inst = nullptr;
-    enum class Pose { NONE, PREPARE, FIRST_PERSON, WIN };
+    enum class Pose { NONE, PREPARE, FIRST_PERSON, WIN, UPGRADE };
     bool inited = false;
     Pose pose = Pose::NONE;
     float moveTime = 0.0f;
+    TransformValues upgradePos;
 };
 
 }  // namespace game

@@ -41,6 +41,8 @@ public:
     void CalculateHealthArmorParams();
     // The selected shield's defence, or 0.001 without a shield.
     float getShieldDefense() const { return shieldDefense > 0.0f ? shieldDefense : 0.001f; }
+    // The bare-hand punch damage on the display scale (x 100).
+    float PunchDamageStd() const { return punchDamage * 100.0f; }
 
     static inline PlayerController* inst = nullptr;
     engine::Ref<PlayerRobot> playerRobot;

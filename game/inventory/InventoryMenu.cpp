@@ -1,5 +1,8 @@
 #include "game/inventory/InventoryMenu.h"
 
+#include "game/battle/equipment/EquipSlotsController.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
+
 namespace game {
 
 void InventoryMenu::OnDestroy() {
@@ -8,6 +11,8 @@ void InventoryMenu::OnDestroy() {
 
 void InventoryMenu::Init() {
     inst = this;
+    if (EquipTypePoolsController* pools = equipTypePoolsController.Get()) pools->Init();
+    if (EquipSlotsController* slots = equipSlotsController.Get()) slots->Init();
     inited = true;
 }
 

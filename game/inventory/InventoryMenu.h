@@ -1,8 +1,13 @@
 #pragma once
-// The inventory screen; its root object is activated just before its Init.
+// The inventory screen; its root object is activated just before its Init, which starts the
+// equipment pools and then the slots that look items up in them.
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
+
+class EquipSlotsController;
+class EquipTypePoolsController;
 
 class InventoryMenu : public engine::Behaviour {
 public:
@@ -12,6 +17,8 @@ public:
     void Init();
 
     static inline InventoryMenu* inst = nullptr;
+    engine::Ref<EquipTypePoolsController> equipTypePoolsController;
+    engine::Ref<EquipSlotsController> equipSlotsController;
     bool inited = false;
 };
 

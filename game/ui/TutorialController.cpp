@@ -29,4 +29,8 @@ void TutorialController::EnsureBlockIsEquipped() {
     ++blockEquipChecks;
 }
 
+void TutorialController::CheckEquipItemIsSelected() {}
+
+void TutorialController::OnMergeableItemClicked() {}
+
 }  // namespace game

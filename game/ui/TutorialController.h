@@ -16,6 +16,11 @@ public:
     bool IsTutorialBlockRequired() const;
     // Equips the tutorial shield when no shield is equipped.
     void EnsureBlockIsEquipped();
+    // After every change of a slot's selection; ends the equip or loot-box lesson when one
+    // runs (none does yet).
+    void CheckEquipItemIsSelected();
+    // After the merge panel took a card; moves the merge lesson on (none runs yet).
+    void OnMergeableItemClicked();
 
     static inline TutorialController* inst = nullptr;
     bool tutorialsOn = true;

@@ -1,0 +1,21 @@
+#pragma once
+// One granted reward: its kind, a secondary kind (the card kind for upgrade cards), a
+// quantity and, for equipment, the item granted.
+#include "engine/scene/Ref.h"
+#include "game/lootboxes/LootType.h"
+
+namespace game {
+
+class EquipItem;
+
+class Loot {
+public:
+    Loot(LootType lootType, int secondaryType);
+
+    LootType lootType = LootType::EQUIP;
+    int secondaryType = 0;
+    int quantity = 1;
+    engine::Ref<EquipItem> lootedItem;
+};
+
+}  // namespace game
