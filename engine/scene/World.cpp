@@ -28,7 +28,7 @@ World::World() : previous(current) {
 }
 
 World::~World() {
-    // Everything goes as at the end of a frame, so OnDestroy hooks clear their singletons.
+    // Everything goes as at the end of a frame, so OnDestroy hooks run before the objects go.
     for (const auto& o : objects)
         if (!o->GetTransform().Parent()) Destroy(o.get());
     FlushDestroyed();

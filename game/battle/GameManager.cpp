@@ -86,10 +86,6 @@ void InitOn(const engine::Ref<T>& ref, const char* call) {
 }
 }  // namespace
 
-void GameManager::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void GameManager::Awake() {
     if (inst && inst != this) {
         engine::Destroy(&GetGameObject());

@@ -50,7 +50,6 @@ public:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
 
     // INIT until the first frame sets a state.
     GameStateType GetGameState() const;
@@ -66,7 +65,7 @@ public:
 
     static const char* StateName(GameStateType type);
 
-    static inline GameManager* inst = nullptr;
+    static inline engine::Ref<GameManager> inst;
     // True while the game runs inside an editor; a headless or device build never does.
     static inline bool isEditor = false;
     // The start-up calls and activations in the order they were made (a diagnostic trail).

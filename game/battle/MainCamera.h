@@ -7,16 +7,13 @@ namespace game {
 
 class MainCamera : public engine::Behaviour {
 public:
-    void Awake() override;
-    void OnDestroy() override;
-
     void Init();
     // The garage pose of the menu.
     void Prepare();
     void GoFirstPerson();
     void GoWinPos(float time);
 
-    static inline MainCamera* inst = nullptr;
+    static inline engine::Ref<MainCamera> inst;
     enum class Pose { NONE, PREPARE, FIRST_PERSON, WIN };
     bool inited = false;
     Pose pose = Pose::NONE;

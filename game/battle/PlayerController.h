@@ -11,9 +11,6 @@ namespace game {
 
 class PlayerController : public engine::Behaviour {
 public:
-    void Awake() override;
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     // The robot back in the garage, whole or damaged, before the menu.
@@ -42,7 +39,7 @@ public:
     // The selected shield's defence, or 0.001 without a shield.
     float getShieldDefense() const { return shieldDefense > 0.0f ? shieldDefense : 0.001f; }
 
-    static inline PlayerController* inst = nullptr;
+    static inline engine::Ref<PlayerController> inst;
     engine::Ref<PlayerRobot> playerRobot;
     float healthMaxStd = 1.0f;  // base health before armour bonuses
     float healthMax = 1.0f;

@@ -7,11 +7,10 @@ namespace game {
 class EquipItemScreen : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
-    static inline EquipItemScreen* inst = nullptr;
+    static inline engine::Ref<EquipItemScreen> inst;
     bool showsSkipitsIcon = false;
 };
 

@@ -2,10 +2,6 @@
 
 namespace game {
 
-void InventoryMenu::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void InventoryMenu::Init() {
     inst = this;
     inited = true;

@@ -6,12 +6,10 @@ namespace game {
 
 class InventoryMenu : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline InventoryMenu* inst = nullptr;
+    static inline engine::Ref<InventoryMenu> inst;
     bool inited = false;
 };
 

@@ -9,12 +9,10 @@ class MedalTournament : public engine::Behaviour {
 public:
     enum class CurrState { COOLDOWN = 0, ACTIVE = 1, CLAIM = 2 };
 
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline MedalTournament* inst = nullptr;
+    static inline engine::Ref<MedalTournament> inst;
     bool inited = false;
 };
 

@@ -7,10 +7,6 @@ void PVPscreenMenu::Init() {
     inited = true;
 }
 
-void PVPscreenMenu::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void PVPscreenMenu::CheckTournamentState(float hpPercent_vector, int /*pointsToAdd*/) {
     if (pvpBattleStarted) {
         lastBattleHpPercent = hpPercent_vector;

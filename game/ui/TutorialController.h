@@ -8,7 +8,6 @@ namespace game {
 class TutorialController : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void StartTutorial();
     void StartBlockTutorial();
@@ -17,7 +16,7 @@ public:
     // Equips the tutorial shield when no shield is equipped.
     void EnsureBlockIsEquipped();
 
-    static inline TutorialController* inst = nullptr;
+    static inline engine::Ref<TutorialController> inst;
     bool tutorialsOn = true;
     bool dodgeTutorialActive = false;
     bool blockTutorialActive = false;

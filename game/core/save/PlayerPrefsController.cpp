@@ -829,8 +829,8 @@ int PlayerPrefsController::GetTrackedLootBoxesOpened(bool write) {
 }
 
 void PlayerPrefsController::TrackLastBattleResult_set(bool win, bool pvp) {
-    const PlayerController* player = PlayerController::inst;
-    const EnemyController* enemies = EnemyController::inst;
+    const PlayerController* player = PlayerController::inst.Get();
+    const EnemyController* enemies = EnemyController::inst.Get();
     const int playerHealth = RoundHalfEven100(player ? player->healthMax : 0.0f);
     const int enemyHealth = RoundHalfEven100(enemies ? enemies->getHealthTotal() : 0.0f);
     const int oneStrike = RoundHalfEven100(player ? player->GetOneStrikeDamage() : 0.0f);
@@ -930,7 +930,7 @@ bool PlayerPrefsController::GetDataForPlanetMission(MissionDescription& m) {
     const int pointer = PointerIdOf(m);
     const auto r = ParseRecord<7>(PlayerPrefs::GetString(Key(PLANET_MISSION_DATA, planet, pointer), ""));
     if (!r) return false;
-    const EnemyController* director = EnemyController::inst;
+    const EnemyController* director = EnemyController::inst.Get();
     m.missionHardType = static_cast<MissionHardType>((*r)[0]);
     m.missionLevel = (*r)[1];
     m.enemy = director ? director->GetEnemyByID((*r)[2]) : nullptr;

@@ -135,7 +135,7 @@ TEST(GameManager, FirstFrameOpensTheMenuAndEndsInPrepare) {
 
 TEST(GameManager, ASecondSceneLoadLeavesTheRunningManagerAlone) {
     GameSceneFixture game;
-    GameManager* first = GameManager::inst;
+    GameManager* first = GameManager::inst.Get();
     const size_t calls = GameManager::startupJournal.size();
     content::BuildGameScene(game.scene.world);
     game.scene.Step();
@@ -146,7 +146,7 @@ TEST(GameManager, ASecondSceneLoadLeavesTheRunningManagerAlone) {
 
 TEST(GameManager, SettingTheCurrentStateAgainDoesNothing) {
     GameSceneFixture game;
-    auto* menu = game::NewMainMenu::inst;
+    auto* menu = game::NewMainMenu::inst.Get();
     const int rateChecks = game::RateUs::inst->checks;
     GameManager::inst->SetGameState(game::GSt_prepare::inst);
     EXPECT_EQ(game::RateUs::inst->checks, rateChecks);
