@@ -24,7 +24,7 @@ void ForEachBehaviourOf(GameObject& go, F&& f) {
 
 World::World() : previous(current) {
     current = this;
-    Time::Reset();
+    Time::ResetStatics();
 }
 
 World::~World() {

@@ -15,6 +15,7 @@ public:
     static void LogEvent(std::string_view eventName);
     static const std::vector<std::string>& EventsInMemory() { return memory; }
     static const std::string& File() { return path; }
+    static void ResetStatics() { Configure({}); }
 
 private:
     static inline std::string path;

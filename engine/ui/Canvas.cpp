@@ -24,6 +24,12 @@ void Canvas::OnDisable() {
     std::erase(enabledCanvases, this);
 }
 
+void Canvas::ResetStatics() {
+    enabledCanvases.clear();
+    sortedRoots.clear();
+    serial = 0;
+}
+
 float Canvas::ScaleFactor() const {
     const float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f) return 1.0f;

@@ -25,6 +25,7 @@ public:
 
     // The enabled root canvases, bottom first.
     static const std::vector<Canvas*>& RootCanvases();
+    static void ResetStatics();
 
     Vector2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.0f;  // 0: scale by width, 1: by height

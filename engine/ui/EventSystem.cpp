@@ -138,6 +138,11 @@ void EventSystem::Install() {
     Input::AddPhaseListener(&EventSystem::Process);
 }
 
+void EventSystem::ResetStatics() {
+    installed = false;
+    Pointers().clear();
+}
+
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPos) {
     Hit hit;
     for (Canvas* c : Canvas::RootCanvases())

@@ -19,6 +19,8 @@ public:
     };
     // The element a touch at this screen point reaches.
     static Hit Raycast(Vector2 screenPos);
+    // Not installed, no pointer held; the next canvas or touch area installs it again.
+    static void ResetStatics();
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     bool ContainsScreenPoint(Vector2 p) const;
 
     static const std::vector<TouchArea*>& EnabledAreas() { return areas; }
+    static void ResetStatics() { areas.clear(); }
 
 private:
     static inline std::vector<TouchArea*> areas;

@@ -68,6 +68,7 @@ public:
     static inline engine::Ref<GameManager> inst;
     // True while the game runs inside an editor; a headless or device build never does.
     static inline bool isEditor = false;
+    static void ResetStatics() { isEditor = false; }
     // The start-up calls and activations in the order they were made (a diagnostic trail).
     static inline std::vector<std::string> startupJournal;
 

@@ -22,6 +22,10 @@ public:
     static constexpr float MAX_UDT = 0.05f;
     static inline float normalUDT = -1.0f;
     static inline bool onPause = false;
+    static void ResetStatics() {
+        normalUDT = -1.0f;
+        onPause = false;
+    }
 };
 
 }  // namespace game

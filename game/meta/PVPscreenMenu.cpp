@@ -26,4 +26,11 @@ engine::Routine PVPscreenMenu::TryToShowIAPpromosCRT() {
     ++promoChecks;
 }
 
+void PVPscreenMenu::ResetStatics() {
+    pvpBattleStarted = false;
+    lastBattleHpPercent = -1.0f;
+    promoChecks = 0;
+    showUpAfterBattle = false;
+}
+
 }  // namespace game

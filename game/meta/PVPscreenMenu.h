@@ -25,6 +25,7 @@ public:
     static inline bool pvpBattleStarted = false;
     static inline float lastBattleHpPercent = -1.0f;
     static inline int promoChecks = 0;
+    static void ResetStatics();
     bool inited = false;
 
 private:

@@ -28,6 +28,7 @@ public:
     bool inited = false;
     int missionsFailed = 0;
     static inline int promoChecks = 0;
+    static void ResetStatics() { promoChecks = 0; }
 };
 
 }  // namespace game

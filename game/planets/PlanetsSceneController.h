@@ -23,6 +23,7 @@ public:
     static inline engine::Ref<PlanetsSceneController> inst;
     // The planet map has been initialised.
     static inline bool initOk = false;
+    static void ResetStatics() { initOk = false; }
     bool showsSkipitsIcon = false;
     std::vector<engine::Ref<PlanetScene>> planets;
     engine::Ref<Background> currentBG;
