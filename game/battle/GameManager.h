@@ -5,7 +5,6 @@
 // machine, re-applies the frame timing on resume, hosts timed routines that must outlive the
 // screens that start them (it survives scene loads) and sends the attribution events.
 #include <string>
-#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -69,8 +68,6 @@ public:
     // True while the game runs inside an editor; a headless or device build never does.
     static inline bool isEditor = false;
     static void ResetStatics() { isEditor = false; }
-    // The start-up calls and activations in the order they were made (a diagnostic trail).
-    static inline std::vector<std::string> startupJournal;
 
     GameState* currentGameState = nullptr;
     engine::Ref<TweenController> tweenController;
