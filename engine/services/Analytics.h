@@ -1,7 +1,8 @@
 #pragma once
 // The analytics service, local stand-in: an event is one JSON object a line, with its name
 // and the game time, appended to the event log file. Without a file (tests, tools) the
-// events are kept in memory, to be read back.
+// events are kept in memory, to be read back: it records what it was asked, for tests and
+// diagnostics.
 #include <string>
 #include <string_view>
 #include <vector>
