@@ -7,7 +7,7 @@ FRAMES   ?=
 ARGS     ?=
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test bench asan clean
+.PHONY: deps configure build run test test-one-process bench asan clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -27,6 +27,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite in one process, so static state left by one test would fail the next.
+test-one-process: build
+	./$(BUILD)/velkaron_tests
 
 bench: build
 	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done

@@ -8,25 +8,17 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
-#include "engine/time/Time.h"
+#include "game/GameStatics.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GameState.h"
-#include "game/core/save/PlayerPrefsController.h"
-#include "game/meta/FakeNames.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // What a new process would start from.
 void FreshRun() {
+    game::ResetGameStatics();
     engine::PlayerPrefs::OpenInMemory();
-    game::PlayerPrefsController::inited = false;
-    game::FakeNames::inited = false;
-    game::FakeNames::nicknames.Drop();
-    game::GameState::lastLevel = 0;
-    game::GameManager::startupJournal.clear();
-    engine::Time::Reset();
-    engine::Input::Reset();
 }
 
 void BM_StartupToPrepare(benchmark::State& state) {

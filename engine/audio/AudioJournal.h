@@ -39,6 +39,10 @@ public:
 
     // A long headless run keeps only the newest entries.
     static inline size_t maxEvents = 20000;
+    static void ResetStatics() {
+        events.clear();
+        maxEvents = 20000;
+    }
 
 private:
     static inline std::vector<AudioEvent> events;

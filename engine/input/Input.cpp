@@ -196,10 +196,11 @@ void Input::RunInputPhase() {
         listeners[i]();
 }
 
-void Input::Reset() {
+void Input::ResetStatics() {
     touches.clear();
     queue.clear();
     changedThisFrame.clear();
+    listeners.clear();
     mousePos = Vector2();
     primaryFinger = -1;
     multiTouchEnabled = true;

@@ -100,8 +100,8 @@ public:
 
     // One input phase: age last frame's state, apply due events, call the listeners.
     static void RunInputPhase();
-    // Back to no touches, no keys, nothing queued (a fresh start-up).
-    static void Reset();
+    // Back to no touches, no keys, nothing queued and no listeners (a fresh start-up).
+    static void ResetStatics();
 
 private:
     enum class EventKind { Touch, MouseButton, MouseMove, Key };

@@ -13,6 +13,11 @@ public:
         screenHeight = h > 0 ? h : 1;
     }
     static void SetDpi(float d) { screenDpi = d; }
+    static void ResetStatics() {
+        screenWidth = kDefaultWidth;
+        screenHeight = kDefaultHeight;
+        screenDpi = kDefaultDpi;
+    }
 
     static constexpr int kDefaultWidth = 1080;
     static constexpr int kDefaultHeight = 1920;

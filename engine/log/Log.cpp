@@ -52,5 +52,10 @@ int Log::Count(std::string_view fragment) {
 void Log::ClearCaptured() {
     Lines().clear();
 }
+void Log::ResetStatics() {
+    capturing = false;
+    quietCapture = true;
+    Lines().clear();
+}
 
 }  // namespace engine

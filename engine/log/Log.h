@@ -26,6 +26,8 @@ public:
     static bool Contains(std::string_view fragment);
     static int Count(std::string_view fragment);
     static void ClearCaptured();
+    // Not capturing, nothing kept.
+    static void ResetStatics();
 };
 
 }  // namespace engine

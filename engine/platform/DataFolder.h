@@ -18,6 +18,7 @@ public:
     static bool IsSet() { return !path.empty(); }
     // A file in the folder; empty while no folder is set.
     static std::string File(std::string_view name);
+    static void ResetStatics() { path.clear(); }
 
 private:
     static inline std::string path;

@@ -34,6 +34,8 @@ public:
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     static bool Save() { return Store().Save(); }
+    // No store: the next use opens a fresh one in memory. Unsaved changes are dropped.
+    static void ResetStatics() { store.reset(); }
 
 private:
     static inline std::unique_ptr<PrefsStore> store;

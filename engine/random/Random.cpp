@@ -4,11 +4,17 @@
 
 namespace engine {
 namespace {
+constexpr uint32_t kStartSeed = 0x5eed1234u;
+
 std::mt19937& Generator() {
-    static std::mt19937 gen(0x5eed1234u);
+    static std::mt19937 gen(kStartSeed);
     return gen;
 }
 }  // namespace
+
+void Random::ResetStatics() {
+    Generator().seed(kStartSeed);
+}
 
 void Random::InitState(uint32_t seed) {
     Generator().seed(seed);

@@ -14,6 +14,8 @@ public:
     static float Range(float a, float b);
     // Float in [0, 1].
     static float Value();
+    // The sequence of a fresh start-up.
+    static void ResetStatics();
 };
 
 }  // namespace engine

@@ -24,11 +24,11 @@ void ForEachBehaviourOf(GameObject& go, F&& f) {
 
 World::World() : previous(current) {
     current = this;
-    Time::Reset();
+    Time::ResetStatics();
 }
 
 World::~World() {
-    // Everything goes as at the end of a frame, so OnDestroy hooks clear their singletons.
+    // Everything goes as at the end of a frame, so OnDestroy hooks run before the objects go.
     for (const auto& o : objects)
         if (!o->GetTransform().Parent()) Destroy(o.get());
     FlushDestroyed();

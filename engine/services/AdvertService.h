@@ -2,6 +2,7 @@
 // Advert mediation: interstitials, rewarded videos and a banner. The local one behaves like
 // a test mode: an advert shows when it is set to be available, and a rewarded video is
 // watched to the end or skipped as configured. Results arrive inside the call.
+// The local one records what it was asked, for tests and diagnostics.
 #include <functional>
 #include <string>
 #include <vector>

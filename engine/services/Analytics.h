@@ -1,7 +1,8 @@
 #pragma once
 // The analytics service, local stand-in: an event is one JSON object a line, with its name
 // and the game time, appended to the event log file. Without a file (tests, tools) the
-// events are kept in memory, to be read back.
+// events are kept in memory, to be read back: it records what it was asked, for tests and
+// diagnostics.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ public:
     static void LogEvent(std::string_view eventName);
     static const std::vector<std::string>& EventsInMemory() { return memory; }
     static const std::string& File() { return path; }
+    static void ResetStatics() { Configure({}); }
 
 private:
     static inline std::string path;

@@ -2,7 +2,7 @@
 // The install-attribution service: events built from a six-character token, ordered
 // callback parameters and, for revenue, an amount and a currency. The local one validates
 // and journals them and, when given a folder, appends one JSON object per line to
-// attribution.jsonl there.
+// attribution.jsonl there. Its journal records what it was asked, for tests and diagnostics.
 #include <string>
 #include <utility>
 #include <vector>

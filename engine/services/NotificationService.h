@@ -1,6 +1,7 @@
 #pragma once
 // Local notifications: scheduled for a local date and time, cancelled by id. The local one
 // journals both and reports a notification delivered once its time has come.
+// The local one records what it was asked, for tests and diagnostics.
 #include <string>
 #include <vector>
 

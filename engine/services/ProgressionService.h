@@ -1,5 +1,6 @@
 #pragma once
 // Progression analytics: start, completion and failure of a named stage of play.
+// The local one records what it was asked, for tests and diagnostics.
 #include <string>
 #include <vector>
 

@@ -80,6 +80,11 @@ void RemoteConfig::Configure(std::string file, bool isOffline) {
     pending.clear();
 }
 
+void RemoteConfig::ResetStatics() {
+    Configure({}, false);
+    fetchDelaySeconds = 1.0;
+}
+
 void RemoteConfig::SetDefaults(Defaults values) {
     defaults.clear();
     for (auto& [k, v] : values)

@@ -44,6 +44,8 @@ public:
     // Runs the completions that are due, in the order they were asked.
     static void Poll(double realtimeNow);
     static inline double fetchDelaySeconds = 1.0;
+    // Unconfigured: no file, online, nothing set or pending, the default fetch delay.
+    static void ResetStatics();
 
 private:
     struct Pending {

@@ -79,4 +79,13 @@ LocalNotificationService* Services::GetLocalNotifications() {
     return notificationSlot.GetLocal();
 }
 
+void Services::ResetStatics() {
+    vibratorSlot.Set(nullptr);
+    attributionSlot.Set(nullptr);
+    advertSlot.Set(nullptr);
+    storeSlot.Set(nullptr);
+    progressionSlot.Set(nullptr);
+    notificationSlot.Set(nullptr);
+}
+
 }  // namespace engine

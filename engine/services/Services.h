@@ -36,6 +36,9 @@ public:
     static LocalStoreService* GetLocalStore();
     static LocalProgressionService* GetLocalProgression();
     static LocalNotificationService* GetLocalNotifications();
+
+    // Every service back to a fresh local stand-in, made at its next use.
+    static void ResetStatics();
 };
 
 }  // namespace engine

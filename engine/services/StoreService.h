@@ -1,6 +1,7 @@
 #pragma once
 // The in-app store. The local one is a sandbox: a purchase completes with a made-up
 // transaction id, or fails when set to, and its answer arrives inside the call.
+// The local one records what it was asked, for tests and diagnostics.
 #include <functional>
 #include <string>
 #include <vector>

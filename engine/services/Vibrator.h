@@ -1,5 +1,6 @@
 #pragma once
-// The device's vibrator. The local one keeps every pulse so runs and tests can read them.
+// The device's vibrator. The local one keeps every pulse: it records what it was asked, for
+// tests and diagnostics.
 #include <cstdint>
 #include <vector>
 

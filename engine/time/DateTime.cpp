@@ -94,6 +94,11 @@ void DateTime::SetNow(std::optional<DateTime> fixed) {
     fixedAtRealtime = Time::RealtimeSinceStartupPrecise();
 }
 
+void DateTime::ResetStatics() {
+    fixedNow.reset();
+    fixedAtRealtime = 0.0;
+}
+
 std::optional<DateTime> DateTime::Parse(const std::string& text) {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;

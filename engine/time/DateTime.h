@@ -23,6 +23,8 @@ public:
     static DateTime Now();
     // Fixes Now() to this moment (then advancing with real frame time); nullopt restores the device clock.
     static void SetNow(std::optional<DateTime> fixed);
+    // The device clock again.
+    static void ResetStatics();
     // Parses "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS"; nullopt when malformed.
     static std::optional<DateTime> Parse(const std::string& text);
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Time::Reset() {
+void Time::ResetStatics() {
     deltaTime = frameDeltaTime = unscaledDeltaTime = 0.0f;
     fixedDeltaTime = 0.02f;
     timeScale = 1.0f;

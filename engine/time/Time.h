@@ -31,7 +31,7 @@ public:
     static void SetVSyncCount(int v) { vSyncCount = v; }
 
     // Back to the state of a fresh start-up (tests and a new world).
-    static void Reset();
+    static void ResetStatics();
     // One frame of real time `realDelta` has begun.
     static void BeginFrame(float realDelta);
     // The fixed-step phase sets the frame time to the step length while it runs.

@@ -24,6 +24,12 @@ void Canvas::OnDisable() {
     std::erase(enabledCanvases, this);
 }
 
+void Canvas::ResetStatics() {
+    enabledCanvases.clear();
+    sortedRoots.clear();
+    serial = 0;
+}
+
 float Canvas::ScaleFactor() const {
     if (!IsScreenSpace()) return 1.0f;
     const float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
@@ -56,12 +62,6 @@ const std::vector<Canvas*>& Canvas::RootCanvases() {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order < b->order;
     });
     return sortedRoots;
-}
-
-void Canvas::ResetStatics() {
-    enabledCanvases.clear();
-    sortedRoots.clear();
-    serial = 0;
 }
 
 }  // namespace engine

@@ -6,10 +6,6 @@ void AmbientTrails::Awake() {
     inst = this;
 }
 
-void AmbientTrails::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void AmbientTrails::Play() {
     playing = true;
 }

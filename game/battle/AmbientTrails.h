@@ -7,12 +7,11 @@ namespace game {
 class AmbientTrails : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Play();
     void Stop();
 
-    static inline AmbientTrails* inst = nullptr;
+    static inline engine::Ref<AmbientTrails> inst;
     bool playing = false;
 };
 

@@ -2,10 +2,6 @@
 
 namespace game {
 
-void BackgroundController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void BackgroundController::Init() {
     inst = this;
     inited = true;

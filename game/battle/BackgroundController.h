@@ -9,8 +9,6 @@ namespace game {
 
 class BackgroundController : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     // The location of the first levels.
@@ -21,7 +19,7 @@ public:
     void PrepareCurrBackground(bool instant);
     void OnLvlComplete();
 
-    static inline BackgroundController* inst = nullptr;
+    static inline engine::Ref<BackgroundController> inst;
     bool inited = false;
     engine::Ref<Background> defaultBackground;
     engine::Ref<Background> currBackground;

@@ -6,10 +6,6 @@ void ControlButtonsController::Awake() {
     inst = this;
 }
 
-void ControlButtonsController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void ControlButtonsController::OnGoActive() {
     shown = true;
     inputOn = false;

@@ -11,7 +11,6 @@ namespace game {
 class ControlButtonsController : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     // The buttons come in, all ready, input still off.
     void OnGoActive();
@@ -19,7 +18,7 @@ public:
     void Hide();
     std::array<ControlButton*, 5> Buttons() const;
 
-    static inline ControlButtonsController* inst = nullptr;
+    static inline engine::Ref<ControlButtonsController> inst;
     engine::Ref<ControlButton> buttonAttackRight;
     engine::Ref<ControlButton> buttonAttackLeft;
     engine::Ref<ControlButton> buttonBlock;

@@ -23,7 +23,7 @@ GSt_active instance;
 GSt_active* const GSt_active::inst = &instance;
 
 void GSt_active::Apply() {
-    if (InputListener* listener = InputListener::inst) {
+    if (InputListener* listener = InputListener::inst.Get()) {
         listener->MouseDown_delegate = [this] { OnMouseDown(); };
         listener->MouseDrag_delegate = nullptr;
         listener->MouseUp_delegate = [this] { OnMouseUp(); };
@@ -36,7 +36,7 @@ void GSt_active::Apply() {
     VibrationUnit::Vibrate(12);
 
     const int level = PlayerPrefsController::level;
-    TutorialController* tutorial = TutorialController::inst;
+    TutorialController* tutorial = TutorialController::inst.Get();
     if (level == 1 && !revive) {
         if (tutorial) tutorial->StartTutorial();
     } else if (!tutorial || !tutorial->IsTutorialBlockRequired() || revive) {
@@ -75,14 +75,14 @@ void GSt_active::OnUpdate() {
 void GSt_active::CheckEditorKeys() {
     using engine::Input;
     using engine::KeyCode;
-    if (EnemyController* enemy = EnemyController::inst) {
+    if (EnemyController* enemy = EnemyController::inst.Get()) {
         if (Input::GetKeyDown(KeyCode::R)) enemy->Strike(DamageType::SIMPLE);
         if (Input::GetKeyDown(KeyCode::F)) enemy->Strike(DamageType::HARD);
         if (Input::GetKeyDown(KeyCode::G)) enemy->Strike(DamageType::PROJECTILE);
         if (Input::GetKeyDown(KeyCode::T)) enemy->StartBlocking();
         if (Input::GetKeyUp(KeyCode::T)) enemy->EndBlocking();
     }
-    if (PlayerController* player = PlayerController::inst) {
+    if (PlayerController* player = PlayerController::inst.Get()) {
         if (Input::GetMouseButtonDown(1)) player->StartBlocking();
         if (Input::GetMouseButtonUp(1)) player->RequestReleaseAction();
         if (Input::GetKeyUp(KeyCode::LeftArrow)) player->Dodge(true);

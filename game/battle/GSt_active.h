@@ -19,6 +19,11 @@ public:
     static GSt_active* const inst;
     bool mousePressed = false;
     engine::Vector2 mousePosCm;
+    // The one instance's fields as constructed.
+    static void ResetStatics() {
+        inst->mousePressed = false;
+        inst->mousePosCm = {};
+    }
 
 private:
     static engine::Vector2 FingerPosCm();

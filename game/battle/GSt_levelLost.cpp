@@ -106,7 +106,7 @@ engine::Routine GSt_levelLost::GSt_revive::ReviveRoutine() {
     if (ReviveParticles::inst) ReviveParticles::inst->Stop();
     co_await engine::WaitSeconds{revive_wait_2};
     if (ControlButtonsController::inst) ControlButtonsController::inst->OnGoActive();
-    PlayerController* player = PlayerController::inst;
+    PlayerController* player = PlayerController::inst.Get();
     if (HUD_HealthBar_new::inst && player)
         HUD_HealthBar_new::inst->Show(player->getHealthPercent(), player->GetArmorPercent(true),
                                       player->getShowArmor());

@@ -34,6 +34,8 @@ public:
     static constexpr int GOLDA_FOR_LVL_FAIL = 25;
     static constexpr float waitAndShowMenuFail = 1.83f;
     bool lastBattleIsPVP = false;
+    // The one instance's fields as constructed.
+    static void ResetStatics() { inst->lastBattleIsPVP = false; }
 
 private:
     engine::Routine DefeatRoutine();

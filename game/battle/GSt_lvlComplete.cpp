@@ -58,7 +58,7 @@ void GSt_lvlComplete::Apply() {
         PlayerPrefsController::WriteBannerActivated();
 
     if (BackgroundController::inst) BackgroundController::inst->OnLvlComplete();
-    PlayerController* player = PlayerController::inst;
+    PlayerController* player = PlayerController::inst.Get();
     if (player && player->playerRobot) player->playerRobot->OnGameOver();
     if (StickmenController::inst) StickmenController::inst->OnLvlComplete();
     if (ControlButtonsController::inst) ControlButtonsController::inst->Hide();

@@ -28,6 +28,11 @@ public:
 
     int goldaForLvlComplete_default = 0;
     int goldaBefore = 0;
+    // The one instance's fields as constructed.
+    static void ResetStatics() {
+        inst->goldaForLvlComplete_default = 0;
+        inst->goldaBefore = 0;
+    }
 
 private:
     engine::Routine WinRoutine();

@@ -46,7 +46,7 @@ void GSt_prepare::Apply() {
     if (lastLevel == level) retry = true;
     lastLevel = level;
 
-    BackgroundController* backgrounds = BackgroundController::inst;
+    BackgroundController* backgrounds = BackgroundController::inst.Get();
     Background* location = nullptr;
     if (level > 2) {
         if (PlanetsSceneController::inst) location = PlanetsSceneController::inst->GetCurrentBG();
@@ -80,9 +80,9 @@ void GSt_prepare::ShowMainMenu() {
     } else {
         PVPscreenMenu::CheckTournamentState(-1.0f, -1);
         const bool toLeague = PVPscreenMenu::CanShowUpAfterBattle();
-        engine::Behaviour* tab = toLeague ? static_cast<engine::Behaviour*>(MM_Btn_PVP::inst)
-                                          : static_cast<engine::Behaviour*>(MM_Btn_Missions::inst);
-        if (NewMainMenu* menu = NewMainMenu::inst) {
+        engine::Behaviour* tab = toLeague ? static_cast<engine::Behaviour*>(MM_Btn_PVP::inst.Get())
+                                          : static_cast<engine::Behaviour*>(MM_Btn_Missions::inst.Get());
+        if (NewMainMenu* menu = NewMainMenu::inst.Get()) {
             if (retry) {
                 menu->ShowUp(tab);
             } else {
@@ -118,7 +118,7 @@ void GSt_prepare::OnPlayButtonPressed() {
 
     if (AmbientTrails::inst) AmbientTrails::inst->Stop();
     if (SoundPlayer::inst) {
-        const PlanetsMenu* planets = PlanetsMenu::inst;
+        const PlanetsMenu* planets = PlanetsMenu::inst.Get();
         if (PVPscreenMenu::pvpBattleStarted)
             SoundPlayer::inst->PlayMusic_pvp();
         else if (planets && (planets->IsBossMission() || planets->EnemyWithOwnMusic()))
@@ -132,14 +132,14 @@ void GSt_prepare::OnPlayButtonPressed() {
 
 engine::Routine GSt_prepare::GoActiveRoutine() {
     co_await engine::WaitSeconds{goActive_wait_1};
-    PlayerController* player = PlayerController::inst;
+    PlayerController* player = PlayerController::inst.Get();
     if (player) player->GoActive();
     co_await engine::WaitSeconds{goActive_wait_2};
-    player = PlayerController::inst;
+    player = PlayerController::inst.Get();
     if (player) player->Tease();
     if (GUImessage::inst) GUImessage::inst->ShowFight();
     co_await engine::WaitSeconds{goActive_wait_3};
-    if (ControlButtonsController* buttons = ControlButtonsController::inst) {
+    if (ControlButtonsController* buttons = ControlButtonsController::inst.Get()) {
         buttons->OnGoActive();
         const bool blockTutorial =
             TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
@@ -152,7 +152,7 @@ engine::Routine GSt_prepare::GoActiveRoutine() {
                 if (b) b->OnReady(0.0f, 1.0f);
         }
     }
-    player = PlayerController::inst;
+    player = PlayerController::inst.Get();
     if (HUD_HealthBar_new::inst && player)
         HUD_HealthBar_new::inst->Show(player->getHealthPercent(), player->GetArmorPercent(true),
                                       player->getShowArmor());

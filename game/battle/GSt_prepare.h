@@ -26,6 +26,8 @@ public:
     static constexpr float showEnemy_wait = 0.95f;
 
     bool entranceRunning = false;
+    // The one instance's fields as constructed.
+    static void ResetStatics() { inst->entranceRunning = false; }
 
 private:
     engine::Routine GoActiveRoutine();

@@ -70,25 +70,15 @@ T* Required(const engine::Ref<T>& ref, const char* name) {
     return ref.Get();
 }
 
-void Journal(const char* entry) {
-    GameManager::startupJournal.emplace_back(entry);
-}
-
 void Activate(const engine::Ref<engine::GameObject>& object, const char* name) {
-    Journal(name);
     if (engine::GameObject* go = Required(object, name)) go->SetActive(true);
 }
 
 template <class T>
 void InitOn(const engine::Ref<T>& ref, const char* call) {
-    Journal(call);
     if (T* target = Required(ref, call)) target->Init();
 }
 }  // namespace
-
-void GameManager::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
 
 void GameManager::Awake() {
     if (inst && inst != this) {
@@ -104,11 +94,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::InitSubsystems() {
-    Journal("PlayerPrefsController.Init");
     PlayerPrefsController::Init();
-    Journal("VibrationUnit.Init");
     VibrationUnit::Init();
-    Journal("TimeScaleHandler.Init");
     TimeScaleHandler::Init();
     InitOn(tweenController, "TweenController.Init");
     InitOn(enemyController, "EnemyController.Init");
@@ -128,9 +115,7 @@ void GameManager::InitSubsystems() {
     Activate(go_lootBoxesMenu, "go_lootBoxesMenu");
     InitOn(lootBoxesMenuController, "LootBoxesMenuController.Init");
     InitOn(patrolScreen, "PatrolScreen.Init");
-    Journal("FakeNames.Init");
     FakeNames::Init();
-    Journal("RewardsToShow.Init");
     RewardsToShow::Init();
     InitOn(planetsMenu, "PlanetsMenu.Init");
     InitOn(medalTournament, "MedalTournament.Init");

@@ -5,7 +5,6 @@
 // machine, re-applies the frame timing on resume, hosts timed routines that must outlive the
 // screens that start them (it survives scene loads) and sends the attribution events.
 #include <string>
-#include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -50,7 +49,6 @@ public:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
 
     // INIT until the first frame sets a state.
     GameStateType GetGameState() const;
@@ -66,11 +64,10 @@ public:
 
     static const char* StateName(GameStateType type);
 
-    static inline GameManager* inst = nullptr;
+    static inline engine::Ref<GameManager> inst;
     // True while the game runs inside an editor; a headless or device build never does.
     static inline bool isEditor = false;
-    // The start-up calls and activations in the order they were made (a diagnostic trail).
-    static inline std::vector<std::string> startupJournal;
+    static void ResetStatics() { isEditor = false; }
 
     GameState* currentGameState = nullptr;
     engine::Ref<TweenController> tweenController;

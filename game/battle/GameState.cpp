@@ -10,7 +10,7 @@ float GameState::PixelsToCm(float pixels) {
 }
 
 void GameState::ClearInputHandlers() {
-    InputListener* listener = InputListener::inst;
+    InputListener* listener = InputListener::inst.Get();
     if (!listener) return;
     listener->MouseDown_delegate = nullptr;
     listener->MouseDrag_delegate = nullptr;

@@ -26,6 +26,11 @@ public:
     static inline bool retry = false;
     // True only while REVIVE switches to ACTIVE.
     static inline bool revive = false;
+    static void ResetStatics() {
+        lastLevel = 0;
+        retry = false;
+        revive = false;
+    }
 
     const GameStateType stateType;
 };

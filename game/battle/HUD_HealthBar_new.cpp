@@ -2,10 +2,6 @@
 
 namespace game {
 
-void HUD_HealthBar_new::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void HUD_HealthBar_new::Init() {
     inst = this;
     inited = true;

@@ -7,14 +7,12 @@ namespace game {
 
 class HUD_HealthBar_new : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     void Show(float healthPercent, float armorPercent, bool showArmor);
     void Hide();
 
-    static inline HUD_HealthBar_new* inst = nullptr;
+    static inline engine::Ref<HUD_HealthBar_new> inst;
     bool inited = false;
     bool shown = false;
     float health = 1.0f;

@@ -6,10 +6,6 @@ void HealthBar::Awake() {
     inst = this;
 }
 
-void HealthBar::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void HealthBar::HideDown(float delay) {
     hidden = true;
     hideDelay = delay;

@@ -7,11 +7,10 @@ namespace game {
 class HealthBar : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void HideDown(float delay);
 
-    static inline HealthBar* inst = nullptr;
+    static inline engine::Ref<HealthBar> inst;
     bool hidden = false;
     float hideDelay = 0.0f;
 };

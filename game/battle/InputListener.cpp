@@ -23,10 +23,6 @@ void InputListener::Awake() {
     inst = this;
 }
 
-void InputListener::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void InputListener::Start() {
     engine::Input::multiTouchEnabled = false;
     inputAreaCollider = GetGameObject().GetComponent<engine::BoxCollider2D>();

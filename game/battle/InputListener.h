@@ -20,7 +20,6 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
-    void OnDestroy() override;
     void OnMouseDown() override;
     void OnMouseDrag() override;
     void OnMouseUp() override;
@@ -28,7 +27,7 @@ public:
     // Sizes the touch area to its parent's rectangle (a screen-filling one).
     void UpdateInputAreaSize();
 
-    static inline InputListener* inst = nullptr;
+    static inline engine::Ref<InputListener> inst;
 
     engine::Ref<engine::BoxCollider2D> inputAreaCollider;
     bool ignoreInput = false;

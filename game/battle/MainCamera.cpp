@@ -2,14 +2,6 @@
 
 namespace game {
 
-void MainCamera::Awake() {
-    inst = this;
-}
-
-void MainCamera::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void MainCamera::Init() {
     inst = this;
     inited = true;

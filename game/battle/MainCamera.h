@@ -8,9 +8,6 @@ namespace game {
 
 class MainCamera : public engine::Behaviour {
 public:
-    void Awake() override;
-    void OnDestroy() override;
-
     void Init();
     // The garage pose of the menu.
     void Prepare();
@@ -19,7 +16,7 @@ public:
     // The upgrade view of an item or slot: the pose's position and rotation.
     void GoUpgradePos(const TransformValues& tv);
 
-    static inline MainCamera* inst = nullptr;
+    static inline engine::Ref<MainCamera> inst;
     enum class Pose { NONE, PREPARE, FIRST_PERSON, WIN, UPGRADE };
     bool inited = false;
     Pose pose = Pose::NONE;

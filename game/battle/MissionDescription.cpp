@@ -113,8 +113,8 @@ void MissionDescription::SetOrdinaryRewards() {
 
 void MissionDescription::CalculateRelativeHardness() {
     CheckAccountMissionRangesForCurrLevel();
-    PlayerController* player = PlayerController::inst;
-    const PlanetsSceneController* planets = PlanetsSceneController::inst;
+    PlayerController* player = PlayerController::inst.Get();
+    const PlanetsSceneController* planets = PlanetsSceneController::inst.Get();
     Enemy* e = !challengeEnemies.empty() ? challengeEnemies.front().Get() : enemy.Get();
     if (!player || !planets || !e) {
         engine::Log::Warning("MissionDescription: no player, planet map or enemy to judge the hardness by");

@@ -52,6 +52,13 @@ public:
     static constexpr int MISSION_LEVEL_ACCOUNT_TO = 100;
     static constexpr float MISSION_LEVEL_ACCOUNT_DIFF = 85.0f;
     static inline int lastLevelAccountedFor = -1;
+    static void ResetStatics() {
+        missionEasyLevelDiffRangeMin = -10;
+        missionEasyLevelDiffRangeMax = -5;
+        missionHardLevelDiffRangeMin = 5;
+        missionHardLevelDiffRangeMax_lim = 11;
+        lastLevelAccountedFor = -1;
+    }
     static constexpr int coinsRewardEasy = 50;
     static constexpr int coinsRewardMedium = 100;
     static constexpr int coinsRewardHard = 225;

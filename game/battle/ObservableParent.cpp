@@ -2,10 +2,6 @@
 
 namespace game {
 
-void ObservableParent::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void ObservableParent::Init() {
     inst = this;
     inited = true;

@@ -8,8 +8,6 @@ namespace game {
 
 class ObservableParent : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     // x, y in centimetres on the screen.
@@ -20,7 +18,7 @@ public:
     void OnRevive();
     void BreakWaving();
 
-    static inline ObservableParent* inst = nullptr;
+    static inline engine::Ref<ObservableParent> inst;
     bool inited = false;
     engine::Vector2 mousePosStart;
     engine::Vector2 mousePosLast;

@@ -5,14 +5,6 @@
 
 namespace game {
 
-void PlayerController::Awake() {
-    inst = this;
-}
-
-void PlayerController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void PlayerController::Init() {
     inst = this;
     inited = true;

@@ -11,9 +11,6 @@ namespace game {
 
 class PlayerController : public engine::Behaviour {
 public:
-    void Awake() override;
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     // The robot back in the garage, whole or damaged, before the menu.
@@ -44,7 +41,7 @@ public:
     // The bare-hand punch damage on the display scale (x 100).
     float PunchDamageStd() const { return punchDamage * 100.0f; }
 
-    static inline PlayerController* inst = nullptr;
+    static inline engine::Ref<PlayerController> inst;
     engine::Ref<PlayerRobot> playerRobot;
     float healthMaxStd = 1.0f;  // base health before armour bonuses
     float healthMax = 1.0f;

@@ -6,10 +6,6 @@ void PlayerRobot::Awake() {
     inst = this;
 }
 
-void PlayerRobot::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void PlayerRobot::OnGameOver() {
     gameOver = true;
 }

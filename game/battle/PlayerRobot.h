@@ -7,11 +7,10 @@ namespace game {
 class PlayerRobot : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void OnGameOver();
 
-    static inline PlayerRobot* inst = nullptr;
+    static inline engine::Ref<PlayerRobot> inst;
     bool gameOver = false;
 };
 

@@ -6,10 +6,6 @@ void PlayerWinPosDouble::Awake() {
     inst = this;
 }
 
-void PlayerWinPosDouble::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void PlayerWinPosDouble::Show() {
     shown = true;
 }

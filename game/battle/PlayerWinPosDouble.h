@@ -7,12 +7,11 @@ namespace game {
 class PlayerWinPosDouble : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Show();
     void Disable();
 
-    static inline PlayerWinPosDouble* inst = nullptr;
+    static inline engine::Ref<PlayerWinPosDouble> inst;
     bool shown = false;
 };
 

@@ -6,10 +6,6 @@ void ReviveParticles::Awake() {
     inst = this;
 }
 
-void ReviveParticles::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void ReviveParticles::Play() {
     playing = true;
 }

@@ -7,12 +7,11 @@ namespace game {
 class ReviveParticles : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Play();
     void Stop();
 
-    static inline ReviveParticles* inst = nullptr;
+    static inline engine::Ref<ReviveParticles> inst;
     bool playing = false;
 };
 

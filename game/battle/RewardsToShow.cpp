@@ -79,4 +79,14 @@ void RewardsToShow::CheckRewardsToShow(float startDelay) {
     hasLootBoxesToShow = false;
 }
 
+void RewardsToShow::ResetStatics() {
+    upCardsToShow = {};
+    hasUpCardsToShow = false;
+    lootBoxesToShow = {};
+    hasLootBoxesToShow = false;
+    tween_upCardsDelay = TweenValue();
+    tween_lootBoxesDelay = TweenValue();
+    initialised = false;
+}
+
 }  // namespace game

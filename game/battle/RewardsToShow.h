@@ -19,6 +19,8 @@ public:
     // Consumes what is pending, in memory or in the store, and schedules the flights: cards
     // after startDelay, boxes DELAY_BETWEEN_EARNED_FX later when both fly.
     static void CheckRewardsToShow(float startDelay);
+    // Nothing to show and not initialised.
+    static void ResetStatics();
 
     static inline std::array<int, 4> upCardsToShow{};  // melee, gun, shield, armour
     static inline bool hasUpCardsToShow = false;

@@ -6,10 +6,6 @@ void Scope::Awake() {
     inst = this;
 }
 
-void Scope::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void Scope::Hide(float time) {
     shown = false;
     hideTime = time;

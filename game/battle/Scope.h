@@ -7,11 +7,10 @@ namespace game {
 class Scope : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Hide(float time);
 
-    static inline Scope* inst = nullptr;
+    static inline engine::Ref<Scope> inst;
     bool shown = false;
     float hideTime = 0.0f;
 };

@@ -6,10 +6,6 @@ void StickmenController::Awake() {
     inst = this;
 }
 
-void StickmenController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void StickmenController::Runaway() {
     ranAway = true;
 }

@@ -7,13 +7,12 @@ namespace game {
 class StickmenController : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Runaway();
     void OnLvlComplete();
     void Disable();
 
-    static inline StickmenController* inst = nullptr;
+    static inline engine::Ref<StickmenController> inst;
     bool ranAway = false;
     bool celebrating = false;
 };

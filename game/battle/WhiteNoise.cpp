@@ -6,10 +6,6 @@ void WhiteNoise::Awake() {
     inst = this;
 }
 
-void WhiteNoise::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void WhiteNoise::EnableEffect(bool enable, float time) {
     enabled_ = enable;
     fadeTime = time;

@@ -7,11 +7,10 @@ namespace game {
 class WhiteNoise : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void EnableEffect(bool enable, float time);
 
-    static inline WhiteNoise* inst = nullptr;
+    static inline engine::Ref<WhiteNoise> inst;
     bool enabled_ = false;
     float fadeTime = 0.0f;
 };

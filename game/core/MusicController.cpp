@@ -14,10 +14,6 @@ void MusicController::Start() {
     SetEnabled(PlayerPrefsController::music);
 }
 
-void MusicController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void MusicController::SetEnabled(bool enabled) {
     if (!audioSource) return;
     if (enabled)

@@ -11,13 +11,12 @@ class MusicController : public engine::Behaviour {
 public:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Plays the source when enabled, else stops it. Hides Behaviour::SetEnabled on purpose:
     // this component's own enabled flag is never switched through it.
     void SetEnabled(bool enabled);
 
-    static inline MusicController* inst = nullptr;
+    static inline engine::Ref<MusicController> inst;
     engine::Ref<engine::AudioSource> audioSource;
 };
 

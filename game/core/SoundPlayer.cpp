@@ -19,11 +19,11 @@ namespace game {
 using FlowState = FlowChecker::FlowState;
 
 SoundPlayer* SoundPlayer::InstAccess::Get() {
-    if (inst_) return inst_;
+    if (inst_) return inst_.Get();
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return nullptr;
     inst_ = world->FindObjectOfType<SoundPlayer>();
-    return inst_;
+    return inst_.Get();
 }
 
 void SoundPlayer::Awake() {
@@ -60,10 +60,6 @@ void SoundPlayer::Awake() {
 
 void SoundPlayer::Start() {
     WriteSound(PlayerPrefsController::sound);
-}
-
-void SoundPlayer::OnDestroy() {
-    if (inst_ == this) inst_ = nullptr;
 }
 
 void SoundPlayer::WriteSound(bool enabled) {
@@ -481,7 +477,7 @@ void SoundPlayer::OnFirebaseFetchComplete() {
     PlayerPrefsController::musicNotDefined = false;
     if (tween_musicCheckDelay) tween_musicCheckDelay->Break();
     if (!MyFirebaseRemoteConfig::music_enabled_by_default) return;
-    MenuOptions* options = MenuOptions::inst;
+    MenuOptions* options = MenuOptions::inst.Get();
     if (options && options->btn_music) {
         options->btn_music->EnableMusic();
         return;

@@ -37,7 +37,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Mutes (when not enabled) or unmutes audioSources and audioSourcesOther; music follows its
     // own setting.
@@ -139,7 +138,7 @@ public:
     // Settles an undecided music setting, at the remote values or 5 s after CheckMusic.
     void OnFirebaseFetchComplete();
 
-    static inline SoundPlayer* inst_ = nullptr;
+    static inline engine::Ref<SoundPlayer> inst_;
     static inline InstAccess inst;
 
     // Indexes of musicClips.

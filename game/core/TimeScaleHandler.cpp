@@ -76,4 +76,9 @@ void TimeScaleHandler::OverrideMaxDT(float /*maxDT*/) {}
 
 void TimeScaleHandler::ReturnToNormalMaxDT() {}
 
+void TimeScaleHandler::ResetStatics() {
+    timeScale_Modulator = TweenValue();
+    fixedDeltaTime = 1.0f / 60.0f;
+}
+
 }  // namespace game

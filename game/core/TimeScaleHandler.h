@@ -19,6 +19,7 @@ public:
     // Kept for the tutorials' calls; the maximum frame time stays as it is.
     static void OverrideMaxDT(float maxDT);
     static void ReturnToNormalMaxDT();
+    static void ResetStatics();
 
     static inline TweenValue timeScale_Modulator;
     static inline float fixedDeltaTime = 1.0f / 60.0f;

@@ -51,8 +51,8 @@ void Tween::Start(float startDelayValue) {
             engine::Log::Error(std::string("Tween cannot be started from State ") + StateName(startState));
             return;
     }
-    engine::Behaviour* host = TweenController::inst;
-    if (!host) host = GameManager::inst;
+    engine::Behaviour* host = TweenController::inst.Get();
+    if (!host) host = GameManager::inst.Get();
     if (!host) {
         engine::Log::Error("Tween cannot be started without a TweenController or GameManager");
         return;

@@ -5,14 +5,6 @@
 
 namespace game {
 
-TweenController::~TweenController() {
-    if (inst == this) inst = nullptr;
-}
-
-void TweenController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void TweenController::Init() {
     if (inst && inst != this) {
         engine::Destroy(&GetGameObject());

@@ -9,10 +9,7 @@ namespace game {
 
 class TweenController : public engine::Behaviour {
 public:
-    ~TweenController() override;
-
     void OnApplicationPause(bool paused) override;
-    void OnDestroy() override;
 
     // Called once by the game manager's start-up; a second controller removes its object.
     void Init();
@@ -21,10 +18,14 @@ public:
     // the frame time remembered at the pause, until frames are that short again.
     static float GetUnscaledDeltaTime();
 
-    static inline TweenController* inst = nullptr;
+    static inline engine::Ref<TweenController> inst;
     static constexpr float MAX_UDT = 0.05f;
     static inline float normalUDT = -1.0f;
     static inline bool onPause = false;
+    static void ResetStatics() {
+        normalUDT = -1.0f;
+        onPause = false;
+    }
 };
 
 }  // namespace game

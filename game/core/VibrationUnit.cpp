@@ -89,4 +89,11 @@ void VibrationUnit::VibrateLevelLost() {
     GameManager::inst->StartRoutine(SecondLevelLostPulse());
 }
 
+void VibrationUnit::ResetStatics() {
+    ResolverStorage().reset();
+    vibrateResolver = nullptr;
+    VibrateResolver_Android::Vibrator = nullptr;
+    lastTimeVibratedStd = 0.0f;
+}
+
 }  // namespace game

@@ -56,6 +56,8 @@ public:
     static void VibrateCleanup();
     // A short pulse now and a longer one 0.1 s of game time later, on the game manager.
     static void VibrateLevelLost();
+    // No resolver until the next Init.
+    static void ResetStatics();
 
     static inline float lastTimeVibratedStd = 0.0f;
     static constexpr float minSoundDelay = 0.077f;

@@ -6,10 +6,6 @@ void ChallengeLvlProgressBar::Awake() {
     inst = this;
 }
 
-void ChallengeLvlProgressBar::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void ChallengeLvlProgressBar::Deact() {
     shown = false;
 }

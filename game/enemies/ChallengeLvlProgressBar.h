@@ -7,12 +7,11 @@ namespace game {
 class ChallengeLvlProgressBar : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Deact();
     void HideDown(float delay);
 
-    static inline ChallengeLvlProgressBar* inst = nullptr;
+    static inline engine::Ref<ChallengeLvlProgressBar> inst;
     bool shown = false;
     float hideDelay = 0.0f;
 };

@@ -6,10 +6,6 @@ void CoreItemsController::Awake() {
     inst = this;
 }
 
-void CoreItemsController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void CoreItemsController::Preapre() {
     coresCollected = 0;
     ++prepares;

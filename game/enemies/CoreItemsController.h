@@ -7,12 +7,11 @@ namespace game {
 class CoreItemsController : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     // Resets the count of cores collected in the coming fight.
     void Preapre();
 
-    static inline CoreItemsController* inst = nullptr;
+    static inline engine::Ref<CoreItemsController> inst;
     int coresCollected = 0;
     int prepares = 0;
 };

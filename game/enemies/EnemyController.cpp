@@ -6,14 +6,6 @@
 
 namespace game {
 
-void EnemyController::Awake() {
-    inst = this;
-}
-
-void EnemyController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void EnemyController::Init() {
     inst = this;
     inited = true;

@@ -13,9 +13,6 @@ namespace game {
 
 class EnemyController : public engine::Behaviour {
 public:
-    void Awake() override;
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up: every enemy of the roster starts hidden.
     void Init();
     // Chooses and prepares the enemy of an ordinary level: the first of the roster so far.
@@ -50,7 +47,7 @@ public:
     // The current boss's music start delay in seconds; 0 for other enemies.
     float getCurrEnemyMusicDelay() const;
 
-    static inline EnemyController* inst = nullptr;
+    static inline engine::Ref<EnemyController> inst;
     std::vector<engine::Ref<Enemy>> enemies;
     std::vector<engine::Ref<Enemy>> bosses;
     engine::Ref<Enemy> specialEnemy;

@@ -6,10 +6,6 @@ void CustomizationMenu::Awake() {
     inst = this;
 }
 
-void CustomizationMenu::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void CustomizationMenu::CheckSkipitsIcon(bool hasSkipits) {
     showsSkipitsIcon = hasSkipits;
 }

@@ -7,11 +7,10 @@ namespace game {
 class CustomizationMenu : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
-    static inline CustomizationMenu* inst = nullptr;
+    static inline engine::Ref<CustomizationMenu> inst;
     bool showsSkipitsIcon = false;
 };
 

@@ -10,10 +10,6 @@ void EquipItemScreen::Awake() {
     inst = this;
 }
 
-void EquipItemScreen::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void EquipItemScreen::CheckSkipitsIcon(bool hasSkipits) {
     showsSkipitsIcon = hasSkipits;
 }

@@ -11,7 +11,6 @@ class EquipItem;
 class EquipItemScreen : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
@@ -24,7 +23,7 @@ public:
     // can still grow, and sets its item level to newLvl.
     static void UpgradeNewItem(EquipItem* newItem, int newLvl, int minLevel);
 
-    static inline EquipItemScreen* inst = nullptr;
+    static inline engine::Ref<EquipItemScreen> inst;
     bool showsSkipitsIcon = false;
     engine::Ref<EquipItem> shownItem;
 };

@@ -5,10 +5,6 @@
 
 namespace game {
 
-void InventoryMenu::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void InventoryMenu::Init() {
     inst = this;
     if (EquipTypePoolsController* pools = equipTypePoolsController.Get()) pools->Init();

@@ -11,12 +11,10 @@ class EquipTypePoolsController;
 
 class InventoryMenu : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline InventoryMenu* inst = nullptr;
+    static inline engine::Ref<InventoryMenu> inst;
     engine::Ref<EquipTypePoolsController> equipTypePoolsController;
     engine::Ref<EquipSlotsController> equipSlotsController;
     bool inited = false;

@@ -2,10 +2,6 @@
 
 namespace game {
 
-void UpgradeCardsController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void UpgradeCardsController::Init() {
     inst = this;
     inited = true;

@@ -6,12 +6,10 @@ namespace game {
 
 class UpgradeCardsController : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline UpgradeCardsController* inst = nullptr;
+    static inline engine::Ref<UpgradeCardsController> inst;
     bool inited = false;
 };
 

@@ -8,10 +8,6 @@ void LootBoxSM_buyAdvanced::Awake() {
     inst = this;
 }
 
-void LootBoxSM_buyAdvanced::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void LootBoxSM_buyAdvanced::ApplyRemoteData() {
     priceText = std::to_string(MyFirebaseRemoteConfig::blue_box_price_cores);
 }

@@ -8,10 +8,9 @@ namespace game {
 class LootBoxSM_buyAdvanced : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void ApplyRemoteData();
 
-    static inline LootBoxSM_buyAdvanced* inst = nullptr;
+    static inline engine::Ref<LootBoxSM_buyAdvanced> inst;
     std::string priceText;
 };
 

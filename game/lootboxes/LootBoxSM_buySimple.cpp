@@ -10,10 +10,6 @@ void LootBoxSM_buySimple::Awake() {
     inst = this;
 }
 
-void LootBoxSM_buySimple::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void LootBoxSM_buySimple::ApplyRemoteData() {
     freeBoxesText =
         std::string(kFreeBoxesCaption) + std::to_string(MyFirebaseRemoteConfig::how_many_free_box_per_RV);

@@ -8,12 +8,11 @@ namespace game {
 class LootBoxSM_buySimple : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void ApplyRemoteData();
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
-    static inline LootBoxSM_buySimple* inst = nullptr;
+    static inline engine::Ref<LootBoxSM_buySimple> inst;
     bool showsSkipitsIcon = false;
     std::string freeBoxesText;
     std::string elevenPriceText;

@@ -8,10 +8,6 @@ void LootBoxSM_buyUltra::Awake() {
     inst = this;
 }
 
-void LootBoxSM_buyUltra::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void LootBoxSM_buyUltra::ApplyRemoteData() {
     priceText = std::to_string(MyFirebaseRemoteConfig::red_box_price_cores);
 }

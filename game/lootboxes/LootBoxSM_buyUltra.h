@@ -8,10 +8,9 @@ namespace game {
 class LootBoxSM_buyUltra : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     void ApplyRemoteData();
 
-    static inline LootBoxSM_buyUltra* inst = nullptr;
+    static inline engine::Ref<LootBoxSM_buyUltra> inst;
     std::string priceText;
 };
 

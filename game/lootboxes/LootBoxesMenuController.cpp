@@ -2,10 +2,6 @@
 
 namespace game {
 
-void LootBoxesMenuController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void LootBoxesMenuController::Init() {
     inst = this;
     inited = true;

@@ -6,12 +6,10 @@ namespace game {
 
 class LootBoxesMenuController : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline LootBoxesMenuController* inst = nullptr;
+    static inline engine::Ref<LootBoxesMenuController> inst;
     bool inited = false;
 };
 

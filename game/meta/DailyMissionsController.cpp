@@ -2,17 +2,9 @@
 
 namespace game {
 
-void DailyMissionsController::Awake() {
-    inst = this;
-}
-
 void DailyMissionsController::Init() {
     inst = this;
     inited = true;
-}
-
-void DailyMissionsController::OnDestroy() {
-    if (inst == this) inst = nullptr;
 }
 
 void DailyMissionsController::CheckSkipitsIcon(bool hasSkipits) {

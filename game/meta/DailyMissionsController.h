@@ -7,14 +7,12 @@ namespace game {
 
 class DailyMissionsController : public engine::Behaviour {
 public:
-    void Awake() override;
-    void OnDestroy() override;
     // Once, from the game manager's start-up.
     void Init();
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
-    static inline DailyMissionsController* inst = nullptr;
+    static inline engine::Ref<DailyMissionsController> inst;
     bool inited = false;
     bool showsSkipitsIcon = false;
     DailyMission dm_earnCoins;

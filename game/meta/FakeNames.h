@@ -12,6 +12,10 @@ public:
 
     static inline MyList<std::string> nicknames;
     static inline bool inited = false;
+    static void ResetStatics() {
+        nicknames = MyList<std::string>();
+        inited = false;
+    }
 };
 
 }  // namespace game

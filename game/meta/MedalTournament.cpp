@@ -7,8 +7,4 @@ void MedalTournament::Init() {
     inited = true;
 }
 
-void MedalTournament::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 }  // namespace game

@@ -10,12 +10,10 @@ class MedalTournament : public engine::Behaviour {
 public:
     using CurrState = MedalTournamentState;
 
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline MedalTournament* inst = nullptr;
+    static inline engine::Ref<MedalTournament> inst;
     bool inited = false;
 };
 

@@ -7,10 +7,6 @@ void PVPscreenMenu::Init() {
     inited = true;
 }
 
-void PVPscreenMenu::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void PVPscreenMenu::CheckTournamentState(float hpPercent_vector, int /*pointsToAdd*/) {
     if (pvpBattleStarted) {
         lastBattleHpPercent = hpPercent_vector;
@@ -28,6 +24,13 @@ bool PVPscreenMenu::CanShowUpAfterBattle() {
 engine::Routine PVPscreenMenu::TryToShowIAPpromosCRT() {
     co_await engine::WaitSeconds{0.4f};
     ++promoChecks;
+}
+
+void PVPscreenMenu::ResetStatics() {
+    pvpBattleStarted = false;
+    lastBattleHpPercent = -1.0f;
+    promoChecks = 0;
+    showUpAfterBattle = false;
 }
 
 }  // namespace game

@@ -11,8 +11,6 @@ class PVPscreenMenu : public engine::Behaviour {
 public:
     using PvpCurrState = PVPscreenMenuState;
 
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     // (-1, -1) without a battle, (health fraction, -1) after a league win, (minus the enemy's
@@ -23,11 +21,12 @@ public:
     // May open a purchase promotion 0.4 s later; the caller starts it on the tween host.
     static engine::Routine TryToShowIAPpromosCRT();
 
-    static inline PVPscreenMenu* inst = nullptr;
+    static inline engine::Ref<PVPscreenMenu> inst;
     // The fight being fought, or just ended, is a league battle.
     static inline bool pvpBattleStarted = false;
     static inline float lastBattleHpPercent = -1.0f;
     static inline int promoChecks = 0;
+    static void ResetStatics();
     bool inited = false;
 
 private:

@@ -2,10 +2,6 @@
 
 namespace game {
 
-void PatrolScreen::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void PatrolScreen::Init() {
     inst = this;
     inited = true;

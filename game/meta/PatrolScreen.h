@@ -6,12 +6,10 @@ namespace game {
 
 class PatrolScreen : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline PatrolScreen* inst = nullptr;
+    static inline engine::Ref<PatrolScreen> inst;
     bool inited = false;
 };
 

@@ -6,10 +6,6 @@ void EnemyWeaken_missionScreen::Awake() {
     inst = this;
 }
 
-void EnemyWeaken_missionScreen::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void EnemyWeaken_missionScreen::CheckSkipitsIcon(bool hasSkipits) {
     showsSkipitsIcon = hasSkipits;
 }

@@ -7,11 +7,10 @@ namespace game {
 class EnemyWeaken_missionScreen : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
-    static inline EnemyWeaken_missionScreen* inst = nullptr;
+    static inline engine::Ref<EnemyWeaken_missionScreen> inst;
     bool showsSkipitsIcon = false;
 };
 

@@ -5,14 +5,6 @@
 
 namespace game {
 
-void PlanetsMenu::Awake() {
-    inst = this;
-}
-
-void PlanetsMenu::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void PlanetsMenu::Init() {
     inst = this;
     inited = true;

@@ -10,8 +10,6 @@ class MissionDescription;
 
 class PlanetsMenu : public engine::Behaviour {
 public:
-    void Awake() override;
-    void OnDestroy() override;
     // Once, from the game manager's start-up.
     void Init();
     // The started planet mission's coin reward after booking it; -1 without a planet mission.
@@ -25,12 +23,13 @@ public:
     bool LastMissionIsCoreBoosted() const;
     bool LastMissionIsChallenge() const;
 
-    static inline PlanetsMenu* inst = nullptr;
+    static inline engine::Ref<PlanetsMenu> inst;
     // The planet mission being fought or just ended; none outside planet missions.
     const MissionDescription* startedMission = nullptr;
     bool inited = false;
     int missionsFailed = 0;
     static inline int promoChecks = 0;
+    static void ResetStatics() { promoChecks = 0; }
 };
 
 }  // namespace game

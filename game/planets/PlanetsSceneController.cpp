@@ -9,10 +9,6 @@ void PlanetsSceneController::Awake() {
     inst = this;
 }
 
-void PlanetsSceneController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 Background* PlanetsSceneController::GetCurrentBG() const {
     return currentBG.Get();
 }

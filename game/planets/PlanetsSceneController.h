@@ -16,16 +16,16 @@ class PlanetScene;
 class PlanetsSceneController : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // The location saved as selected for the next fight; none before the map knows one.
     Background* GetCurrentBG() const;
     PlanetScene* GetPlanetByType(PlanetType planetType) const;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
-    static inline PlanetsSceneController* inst = nullptr;
+    static inline engine::Ref<PlanetsSceneController> inst;
     // The planet map has been initialised.
     static inline bool initOk = false;
+    static void ResetStatics() { initOk = false; }
     bool showsSkipitsIcon = false;
     std::vector<engine::Ref<PlanetScene>> planets;
     engine::Ref<Background> currentBG;

@@ -4,10 +4,6 @@
 
 namespace game {
 
-void AdsController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void AdsController::Init() {
     inst = this;
     inited = true;

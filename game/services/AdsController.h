@@ -10,8 +10,6 @@ namespace game {
 
 class AdsController : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     void ShowBanner();
@@ -24,7 +22,7 @@ public:
     // The placements watched since the last call, as one text; empties the log.
     std::string LoggedRVsToString();
 
-    static inline AdsController* inst = nullptr;
+    static inline engine::Ref<AdsController> inst;
     bool inited = false;
     bool bannerShown = false;
     std::vector<bool> interstitialsAsked;                // the win flag of each request

@@ -6,10 +6,6 @@ void IAP_AdClaimBtn::Awake() {
     inst = this;
 }
 
-void IAP_AdClaimBtn::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void IAP_AdClaimBtn::CheckSkipitsIcon(bool hasSkipits) {
     showsSkipitsIcon = hasSkipits;
 }

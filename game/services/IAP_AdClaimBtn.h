@@ -7,11 +7,10 @@ namespace game {
 class IAP_AdClaimBtn : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
-    static inline IAP_AdClaimBtn* inst = nullptr;
+    static inline engine::Ref<IAP_AdClaimBtn> inst;
     bool showsSkipitsIcon = false;
 };
 

@@ -4,17 +4,9 @@
 
 namespace game {
 
-void IAP_Controller::Awake() {
-    inst = this;
-}
-
 void IAP_Controller::Init() {
     inst = this;
     inited = true;
-}
-
-void IAP_Controller::OnDestroy() {
-    if (inst == this) inst = nullptr;
 }
 
 void IAP_Controller::UpdateRVcomboTxt() {

@@ -7,8 +7,6 @@ namespace game {
 
 class IAP_Controller : public engine::Behaviour {
 public:
-    void Awake() override;
-    void OnDestroy() override;
     // Once, from the game manager's start-up.
     void Init();
     // Writes the combo's coins and cores into its four texts.
@@ -16,7 +14,7 @@ public:
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
-    static inline IAP_Controller* inst = nullptr;
+    static inline engine::Ref<IAP_Controller> inst;
     bool inited = false;
     bool showsSkipitsIcon = false;
     std::string comboCoinsText;

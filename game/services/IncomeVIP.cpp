@@ -2,10 +2,6 @@
 
 namespace game {
 
-void IncomeVIP::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void IncomeVIP::Init() {
     inst = this;
     inited = true;

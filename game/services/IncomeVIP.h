@@ -6,12 +6,10 @@ namespace game {
 
 class IncomeVIP : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline IncomeVIP* inst = nullptr;
+    static inline engine::Ref<IncomeVIP> inst;
     bool inited = false;
 };
 

@@ -2,10 +2,6 @@
 
 namespace game {
 
-void NotificationController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void NotificationController::Init() {
     inst = this;
     inited = true;

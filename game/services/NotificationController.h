@@ -6,12 +6,10 @@ namespace game {
 
 class NotificationController : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline NotificationController* inst = nullptr;
+    static inline engine::Ref<NotificationController> inst;
     bool inited = false;
 };
 

@@ -2,10 +2,6 @@
 
 namespace game {
 
-void RateUs::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void RateUs::Init() {
     inst = this;
     inited = true;

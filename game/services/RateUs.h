@@ -6,13 +6,11 @@ namespace game {
 
 class RateUs : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     void CheckIfShowUp();
 
-    static inline RateUs* inst = nullptr;
+    static inline engine::Ref<RateUs> inst;
     bool inited = false;
     int checks = 0;
 };

@@ -13,10 +13,6 @@ void ButtonPlay::Init() {
     Hide();
 }
 
-void ButtonPlay::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void ButtonPlay::Show() {
     shown = true;
     if (button) button->GetGameObject().SetActive(true);

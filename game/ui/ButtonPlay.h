@@ -9,8 +9,6 @@ namespace game {
 
 class ButtonPlay : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up: hidden, its click wired.
     void Init();
     // Slides the button in.
@@ -18,7 +16,7 @@ public:
     void Hide();
     void OnClick();
 
-    static inline ButtonPlay* inst = nullptr;
+    static inline engine::Ref<ButtonPlay> inst;
     engine::Ref<engine::Button> button;
     bool inited = false;
     bool shown = false;

@@ -8,10 +8,6 @@
 
 namespace game {
 
-void ButtonRepair::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void ButtonRepair::Init() {
     inst = this;
     if (button) button->onClick = [this] { OnClick(); };

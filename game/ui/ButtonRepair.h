@@ -9,15 +9,13 @@ namespace game {
 
 class ButtonRepair : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     void Show();
     void OnClick();
     void Hide();
 
-    static inline ButtonRepair* inst = nullptr;
+    static inline engine::Ref<ButtonRepair> inst;
     bool inited = false;
     static engine::Routine ShowMainMenuLater();
 

@@ -8,10 +8,6 @@ void CoresGUI::Awake() {
     inst = this;
 }
 
-void CoresGUI::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void CoresGUI::UpdateText(int quantity, bool animateText) {
     shownQuantity = quantity == 0 ? PlayerPrefsController::cores : quantity;
     if (animateText) ++pops;

@@ -7,11 +7,10 @@ namespace game {
 class CoresGUI : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // quantity 0 shows the current cores.
     void UpdateText(int quantity, bool animateText);
 
-    static inline CoresGUI* inst = nullptr;
+    static inline engine::Ref<CoresGUI> inst;
     int shownQuantity = 0;
     int pops = 0;
 };

@@ -2,10 +2,6 @@
 
 namespace game {
 
-void CountersGUI::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void CountersGUI::Init() {
     inst = this;
     inited = true;

@@ -6,12 +6,10 @@ namespace game {
 
 class CountersGUI : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline CountersGUI* inst = nullptr;
+    static inline engine::Ref<CountersGUI> inst;
     bool inited = false;
 };
 

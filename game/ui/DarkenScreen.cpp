@@ -6,10 +6,6 @@ void DarkenScreen::Awake() {
     inst = this;
 }
 
-void DarkenScreen::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void DarkenScreen::Disable() {
     dark = false;
 }

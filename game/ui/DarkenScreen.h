@@ -7,12 +7,11 @@ namespace game {
 class DarkenScreen : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     // Removes the darkening at once.
     void Disable();
 
-    static inline DarkenScreen* inst = nullptr;
+    static inline engine::Ref<DarkenScreen> inst;
     bool dark = false;
 };
 

@@ -21,6 +21,7 @@ public:
                      const std::function<void()>& callback);
 
     static inline std::vector<Request> requests;
+    static void ResetStatics() { requests.clear(); }
 };
 
 }  // namespace game

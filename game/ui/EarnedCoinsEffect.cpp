@@ -9,10 +9,6 @@ void EarnedCoinsEffect::Awake() {
     inst = this;
 }
 
-void EarnedCoinsEffect::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void EarnedCoinsEffect::Play(std::function<void()> onComplete, int coinsBefore, int coinsToShow,
                              bool showText) {
     lastCoinsBefore = coinsBefore;

@@ -10,12 +10,11 @@ namespace game {
 class EarnedCoinsEffect : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Play(std::function<void()> onComplete, int coinsBefore, int coinsToShow, bool showText);
     static engine::Routine LandAfterFlight(std::function<void()> onComplete, float time);
 
-    static inline EarnedCoinsEffect* inst = nullptr;
+    static inline engine::Ref<EarnedCoinsEffect> inst;
     float flyTime = 1.0f;  // seconds of game time from the start to the last coin landing
     int lastCoinsBefore = 0;
     int lastCoinsShown = 0;

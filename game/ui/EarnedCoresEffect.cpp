@@ -9,10 +9,6 @@ void EarnedCoresEffect::Awake() {
     inst = this;
 }
 
-void EarnedCoresEffect::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void EarnedCoresEffect::Play(std::function<void()> onComplete, int coresBefore, int coresToShow,
                              bool showText) {
     lastCoresBefore = coresBefore;

@@ -6,10 +6,6 @@ void EarnedText::Awake() {
     inst = this;
 }
 
-void EarnedText::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void EarnedText::Hide() {
     shown = false;
 }

@@ -7,11 +7,10 @@ namespace game {
 class EarnedText : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Hide();
 
-    static inline EarnedText* inst = nullptr;
+    static inline engine::Ref<EarnedText> inst;
     bool shown = false;
 };
 

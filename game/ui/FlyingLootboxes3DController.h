@@ -22,6 +22,7 @@ public:
                                 const std::vector<BoxCount>& boxes);
 
     static inline std::vector<Request> requests;
+    static void ResetStatics() { requests.clear(); }
 };
 
 }  // namespace game

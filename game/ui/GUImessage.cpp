@@ -6,10 +6,6 @@ void GUImessage::Awake() {
     inst = this;
 }
 
-void GUImessage::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void GUImessage::ShowFight() {
     fightShown = true;
     ++fightShows;

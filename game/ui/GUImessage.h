@@ -7,7 +7,6 @@ namespace game {
 class GUImessage : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void ShowFight();
     // Stays until cancelled.
@@ -15,7 +14,7 @@ public:
     // Ends a waiting announcement.
     void CancelRemote();
 
-    static inline GUImessage* inst = nullptr;
+    static inline engine::Ref<GUImessage> inst;
     bool fightShown = false;
     bool defeatShown = false;
     int fightShows = 0;

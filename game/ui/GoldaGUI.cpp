@@ -8,10 +8,6 @@ void GoldaGUI::Awake() {
     inst = this;
 }
 
-void GoldaGUI::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void GoldaGUI::UpdateGoldaText(int quantity, bool animateText) {
     shownQuantity = quantity == 0 ? PlayerPrefsController::golda : quantity;
     if (animateText) ++pops;

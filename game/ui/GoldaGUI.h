@@ -7,11 +7,10 @@ namespace game {
 class GoldaGUI : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // quantity 0 shows the current coins; animateText plays the counter's pop.
     void UpdateGoldaText(int quantity, bool animateText);
 
-    static inline GoldaGUI* inst = nullptr;
+    static inline engine::Ref<GoldaGUI> inst;
     int shownQuantity = 0;
     int pops = 0;  // pop animations started
 };

@@ -7,14 +7,12 @@ namespace game {
 
 class Income : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     void Init();
     // Hides the popup when it is shown and allows it (tapAnywhere: the hide comes from a tap
     // outside its buttons); returns whether it acted.
     bool HideDown(bool tapAnywhere);
 
-    static inline Income* inst = nullptr;
+    static inline engine::Ref<Income> inst;
 
     bool isShown = false;
     bool hideOnTapAnywhere = false;

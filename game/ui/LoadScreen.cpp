@@ -9,10 +9,6 @@ void LoadScreen::Awake() {
     inst = this;
 }
 
-void LoadScreen::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void LoadScreen::Show(std::function<void()> onOpaque, float duration) {
     StopAllRoutines();
     StartRoutine(Fade(1.0f, duration, std::move(onOpaque)));

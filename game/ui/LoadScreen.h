@@ -10,14 +10,13 @@ namespace game {
 class LoadScreen : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     // Fades in over duration seconds and calls onOpaque then.
     void Show(std::function<void()> onOpaque, float duration);
     void Hide(std::function<void()> onHidden, float duration);
     engine::Routine Fade(float to, float duration, std::function<void()> onDone);
 
-    static inline LoadScreen* inst = nullptr;
+    static inline engine::Ref<LoadScreen> inst;
     float alpha = 0.0f;
     bool opaque = false;
 };

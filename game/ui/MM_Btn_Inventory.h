@@ -7,11 +7,10 @@ namespace game {
 class MM_Btn_Inventory : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // Re-evaluates the new-item badge; nothing while the button is disabled.
     void CheckAndStartNotif();
 
-    static inline MM_Btn_Inventory* inst = nullptr;
+    static inline engine::Ref<MM_Btn_Inventory> inst;
     bool buttonEnabled = true;
     int badgeChecks = 0;
 };

@@ -10,10 +10,6 @@ void MM_Btn_Lootboxes::Awake() {
     inst = this;
 }
 
-void MM_Btn_Lootboxes::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void MM_Btn_Lootboxes::CheckAndStartNotif() {
     if (!buttonEnabled) return;
     badgeCount = 0;

@@ -7,11 +7,10 @@ namespace game {
 class MM_Btn_Lootboxes : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // While the button is enabled, shows the unopened boxes on the badge (pulsing), or stops it at none.
     void CheckAndStartNotif();
 
-    static inline MM_Btn_Lootboxes* inst = nullptr;
+    static inline engine::Ref<MM_Btn_Lootboxes> inst;
     bool buttonEnabled = true;
     int badgeCount = 0;
     bool badgePulsing = false;

@@ -6,10 +6,6 @@ void MM_Btn_Missions::Awake() {
     inst = this;
 }
 
-void MM_Btn_Missions::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void MM_Btn_Missions::CheckAndStartNotif() {
     ++badgeChecks;
 }

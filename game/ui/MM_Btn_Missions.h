@@ -7,11 +7,10 @@ namespace game {
 class MM_Btn_Missions : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void CheckAndStartNotif();
 
-    static inline MM_Btn_Missions* inst = nullptr;
+    static inline engine::Ref<MM_Btn_Missions> inst;
     int badgeChecks = 0;
 };
 

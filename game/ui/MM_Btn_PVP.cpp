@@ -6,8 +6,4 @@ void MM_Btn_PVP::Awake() {
     inst = this;
 }
 
-void MM_Btn_PVP::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 }  // namespace game

@@ -7,9 +7,8 @@ namespace game {
 class MM_Btn_PVP : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
-    static inline MM_Btn_PVP* inst = nullptr;
+    static inline engine::Ref<MM_Btn_PVP> inst;
 };
 
 }  // namespace game

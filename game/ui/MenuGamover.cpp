@@ -9,10 +9,6 @@ void MenuGamover::Awake() {
     inst = this;
 }
 
-void MenuGamover::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void MenuGamover::Show(bool next, bool retryOrBack_txt) {
     if (shown) return;
     shown = true;

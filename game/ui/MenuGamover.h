@@ -8,14 +8,13 @@ namespace game {
 class MenuGamover : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     // Ignored unless the panel is hidden.
     void Show(bool next, bool retryOrBack_txt);
     void OnNextPressed();
     void OnRetryPressed();
 
-    static inline MenuGamover* inst = nullptr;
+    static inline engine::Ref<MenuGamover> inst;
     bool shown = false;
     bool nextShown = false;
     bool retryCaption = false;

@@ -10,10 +10,6 @@ void MenuGamover_Win_New::Awake() {
     inst = this;
 }
 
-void MenuGamover_Win_New::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void MenuGamover_Win_New::CheckSkipitsIcon(bool hasSkipits) {
     showsSkipitsIcon = hasSkipits;
 }

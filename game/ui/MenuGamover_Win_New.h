@@ -8,7 +8,6 @@ namespace game {
 class MenuGamover_Win_New : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
     // Opens the win screen on the base coin reward.
@@ -20,7 +19,7 @@ public:
     // The earnings view recomputes what its rewarded video adds.
     void OnFirebaseFetchComplete();
 
-    static inline MenuGamover_Win_New* inst = nullptr;
+    static inline engine::Ref<MenuGamover_Win_New> inst;
     bool showsSkipitsIcon = false;
     bool shown = false;
     int baseGolda = 0;

@@ -6,10 +6,6 @@ void MenuOptions::Awake() {
     inst = this;
 }
 
-void MenuOptions::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void MenuOptions::Hide_Inner() {
     if (!isOpen) return;
     isOpen = false;

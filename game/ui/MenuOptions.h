@@ -11,12 +11,11 @@ namespace game {
 class MenuOptions : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     // Closes the options gear when it is open.
     void Hide_Inner();
 
-    static inline MenuOptions* inst = nullptr;
+    static inline engine::Ref<MenuOptions> inst;
 
     bool isOpen = false;
     engine::Ref<MO_button_music> btn_music;

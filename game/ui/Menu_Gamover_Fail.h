@@ -7,7 +7,6 @@ namespace game {
 class Menu_Gamover_Fail : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
     // Opens the revive offer.
@@ -17,7 +16,7 @@ public:
     // "No, thanks": the defeat is accepted.
     void Refuse();
 
-    static inline Menu_Gamover_Fail* inst = nullptr;
+    static inline engine::Ref<Menu_Gamover_Fail> inst;
     bool showsSkipitsIcon = false;
     bool shown = false;
 };

@@ -6,10 +6,6 @@ void MissionCompleteText::Awake() {
     inst = this;
 }
 
-void MissionCompleteText::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void MissionCompleteText::Show() {
     shown = true;
 }

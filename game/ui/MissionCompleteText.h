@@ -7,12 +7,11 @@ namespace game {
 class MissionCompleteText : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void Show();
     void Deact();
 
-    static inline MissionCompleteText* inst = nullptr;
+    static inline engine::Ref<MissionCompleteText> inst;
     bool shown = false;
 };
 

@@ -2,10 +2,6 @@
 
 namespace game {
 
-void NewMainMenu::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void NewMainMenu::Init() {
     inst = this;
     inited = true;

@@ -7,8 +7,6 @@ namespace game {
 
 class NewMainMenu : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     // None: shows the bar on the tab already selected.
@@ -17,7 +15,7 @@ public:
     void ToggleMenuElementOn(engine::Behaviour* tab);
     void Hide();
 
-    static inline NewMainMenu* inst = nullptr;
+    static inline engine::Ref<NewMainMenu> inst;
     bool inited = false;
     bool shown = false;
     int showUps = 0;

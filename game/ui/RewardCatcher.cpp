@@ -2,10 +2,6 @@
 
 namespace game {
 
-void RewardCatcher::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void RewardCatcher::Init() {
     inst = this;
     inited = true;

@@ -6,12 +6,10 @@ namespace game {
 
 class RewardCatcher : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
 
-    static inline RewardCatcher* inst = nullptr;
+    static inline engine::Ref<RewardCatcher> inst;
     bool inited = false;
 };
 

@@ -8,10 +8,6 @@ void SkipitsGUI::Awake() {
     inst = this;
 }
 
-void SkipitsGUI::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void SkipitsGUI::UpdateText(int quantity, bool animateText) {
     shownQuantity = quantity < 0 ? PlayerPrefsController::skipits : quantity;
     if (animateText) ++pops;

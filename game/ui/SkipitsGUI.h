@@ -7,11 +7,10 @@ namespace game {
 class SkipitsGUI : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
     // A negative quantity shows the current tickets.
     void UpdateText(int quantity, bool animateText);
 
-    static inline SkipitsGUI* inst = nullptr;
+    static inline engine::Ref<SkipitsGUI> inst;
     int shownQuantity = 0;
     int pops = 0;
 };

@@ -4,10 +4,6 @@
 
 namespace game {
 
-void TipsOnFail::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void TipsOnFail::Init() {
     inst = this;
     inited = true;

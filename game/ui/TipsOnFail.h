@@ -6,14 +6,12 @@ namespace game {
 
 class TipsOnFail : public engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Once, from the game manager's start-up.
     void Init();
     void ShowUp();
     void HideDown();
 
-    static inline TipsOnFail* inst = nullptr;
+    static inline engine::Ref<TipsOnFail> inst;
     bool inited = false;
     bool shown = false;
 };

@@ -8,10 +8,6 @@ void TutorialController::Awake() {
     inst = this;
 }
 
-void TutorialController::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
-
 void TutorialController::StartTutorial() {
     tutorialStarted = true;
 }

@@ -8,7 +8,6 @@ namespace game {
 class TutorialController : public engine::Behaviour {
 public:
     void Awake() override;
-    void OnDestroy() override;
 
     void StartTutorial();
     void StartBlockTutorial();
@@ -22,7 +21,7 @@ public:
     // After the merge panel took a card; moves the merge lesson on (none runs yet).
     void OnMergeableItemClicked();
 
-    static inline TutorialController* inst = nullptr;
+    static inline engine::Ref<TutorialController> inst;
     bool tutorialsOn = true;
     bool dodgeTutorialActive = false;
     bool blockTutorialActive = false;

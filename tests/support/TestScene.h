@@ -1,5 +1,6 @@
 #pragma once
-// A fresh world and clock for one test, with helpers to add behaviours and step frames.
+// A fresh world and clock for one test, with helpers to add behaviours and step frames. The
+// static state outside the world is already fresh: ResetStatics.cpp resets it before every test.
 #include <memory>
 #include <string>
 #include <utility>

@@ -201,4 +201,48 @@ void MyFirebaseRemoteConfig::LogEvent(const std::string& eventName) {
     engine::Analytics::LogEvent(eventName);
 }
 
+void MyFirebaseRemoteConfig::ResetStatics() {
+    damage_grow_every_level = 0.07f;
+    enemyLifeIncrease_every_level = 0.1f;
+    cooldown_after_RV_special_offer = 30;
+    coins_for_RV_special_offer = 500;
+    cores_for_RV_special_offer = 30;
+    banner_grace_level = 3;
+    how_many_free_box_per_RV = 3;
+    cooldown_after_RV_get3boxes = 30;
+    green_box_price_cores = 10;
+    blue_box_price_cores = 50;
+    red_box_price_cores = 200;
+    chances_to_get_core_per_body_part = 50;
+    chances_for_cores = ChancesForCores{};
+    upgrade_costs = UpgradeCosts{};
+    cards_from_patrol_per_hour = 2.0f;
+    PVP_feature_unlocked_at_x_medals = 100;
+    POPUP_starterpack_first_promo_after_level_x = 4;
+    POPUP_subscription_first_promo_after_level_x = 5;
+    POPUP_starterpack_subscription_promo_every_x_levels = 10;
+    core_boosted_amount = 10;
+    enemy_weaken_times = 3;
+    enemy_weaken_cooldown_minutes = 30;
+    show_weaken_RV_placement_after_X_fights = 3;
+    boss_after_mission_packs = 5;
+    subscription_offer_setup = SubscriptionOfferSetup{};
+    revive_price_cores = 10;
+    daily_missions_refresh_RV_cooldown = 30;
+    daily_missions_in_pack_quantity = 3;
+    daily_missions_add_for_RV_quantity = 3;
+    show_banner_in_stage = true;
+    music_enabled_by_default = true;
+    prices_medals_planets = {{{PlanetType::EARTH, 0},
+                              {PlanetType::MOON, 200},
+                              {PlanetType::ALIEN_1, 500},
+                              {PlanetType::ALIEN_2, 1000},
+                              {PlanetType::ALIEN_3, 2000}}};
+    win_reward_screen_option = 0;
+    win_reward_setup_v2 = WinRewardSetup_v2{};
+    win_reward_rv_setup = WinRewardRvSetup{};
+    firebaseFetchComplete = false;
+    isEditor = nullptr;
+}
+
 }  // namespace game

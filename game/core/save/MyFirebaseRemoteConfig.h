@@ -77,6 +77,8 @@ public:
 
     // A remote 64-bit integer held within the int range (never cut to its low half).
     static int ClampToInt(int64_t value);
+    // The built-in defaults again, and not yet fetched.
+    static void ResetStatics();
 
 private:
     static void ReadValues();

@@ -591,4 +591,55 @@ void PlayerPrefsController::DM_hasNewUnseenPack_set(bool newPack, bool write) {
     WriteFlag(DM_HAS_NEW_UNSEEN_PACK, newPack, write);
 }
 
+void PlayerPrefsController::ResetStatics() {
+    noAds_permanent_ = false;
+    noAds_temp_ = false;
+    bannerActivated = false;
+    sound = false;
+    music = false;
+    musicNotDefined = false;
+    vibro = false;
+    level = 0;
+    lvlAttempts = 0;
+    golda = 0;
+    cores = 0;
+    skipits = 0;
+    planetPoints = 0;
+    currLocationID = 0;
+    nextLocationSteps = 0;
+    planetMissionsPacksCount = 0;
+    tutorialBlockComplete = 0;
+    tutorialLootBoxStage = 0;
+    tutorialChargeGunComplete = 0;
+    tutorialEnergyShieldComplete = 0;
+    tutorialSwordComplete = 0;
+    tutorialIAP_Complete = false;
+    tutorialMergeComplete = false;
+    tutorialUpgradeComplete = false;
+    tutorialPvpComplete = false;
+    tutorialCoreBoostedComplete = false;
+    tutorialWorldMapComplete = false;
+    playerRobotIsDamaged_ = 0;
+    playerName.clear();
+    needToShowFirstTournament = false;
+    newTournamentNotification = false;
+    currentEnemyID = 0;
+    currentEnemyType = 0;
+    mergeUnlocked = false;
+    notificationPatrolID = 0;
+    notificationTournamentID = 0;
+    notificationPvpLastDayID = 0;
+    notificationPvpRestartID = 0;
+    notificationVipPackWeeklyID = 0;
+    notificationNewDailyMissionsID = 0;
+    upgradeWeakenBonus_ = 0.0f;
+    levelsCountSincePrevWinrateCheck_ = 0;
+    winrateMultiplierType_ = WinRateMultiplierType::NORMAL;
+    winrateFailsCount_ = 0;
+    inited = false;
+    RATE_US_OK = "s0id4434";
+    RATE_US_SHOWN_FIRST = "s0id4479";
+    RATE_US_SHOWN_LAST = "s0id44ag";
+}
+
 }  // namespace game

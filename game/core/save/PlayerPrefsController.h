@@ -510,6 +510,10 @@ public:
     static std::string Key(const char* prefix, int a, int b);
     static std::string ItemKey(const char* prefix, ItemID itemID);
 
+    // The cached fields as before the first Init, which then reads the store again. The store
+    // itself is the engine's to reset.
+    static void ResetStatics();
+
 private:
     static bool ReadFlag(std::string_view key, int defaultValue = -1);
     static void WriteFlag(std::string_view key, bool value, bool write);

@@ -107,7 +107,7 @@ bool PlayerPrefsController::GetDataForPlanetMission(MissionDescription& m) {
     const int pointer = PointerIdOf(m);
     const auto r = ParseRecord<7>(PlayerPrefs::GetString(Key(PLANET_MISSION_DATA, planet, pointer), ""));
     if (!r) return false;
-    const EnemyController* director = EnemyController::inst;
+    const EnemyController* director = EnemyController::inst.Get();
     m.missionHardType = static_cast<MissionHardType>((*r)[0]);
     m.missionLevel = (*r)[1];
     m.enemy = director ? director->GetEnemyByID((*r)[2]) : nullptr;

@@ -70,8 +70,8 @@ int PlayerPrefsController::GetTrackedLootBoxesOpened(bool write) {
 }
 
 void PlayerPrefsController::TrackLastBattleResult_set(bool win, bool pvp) {
-    const PlayerController* player = PlayerController::inst;
-    const EnemyController* enemies = EnemyController::inst;
+    const PlayerController* player = PlayerController::inst.Get();
+    const EnemyController* enemies = EnemyController::inst.Get();
     const int playerHealth = RoundHalfEven100(player ? player->healthMax : 0.0f);
     const int enemyHealth = RoundHalfEven100(enemies ? enemies->getHealthTotal() : 0.0f);
     const int oneStrike = RoundHalfEven100(player ? player->GetOneStrikeDamage() : 0.0f);

@@ -18,6 +18,10 @@ public:
     // activated; the list is then cleared, so a later subscriber is never called.
     static inline std::vector<std::function<void()>> OnRemoteConfigValuesReceived;
     static inline bool IsInitialized = false;  // the kit's defaults are set
+    static void ResetStatics() {
+        OnRemoteConfigValuesReceived.clear();
+        IsInitialized = false;
+    }
 
     // The kit's settings: defaults of its advert keys.
     double int_grace_time = 30.0;

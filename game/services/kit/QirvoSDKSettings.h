@@ -9,6 +9,8 @@ class QirvoSDKSettings {
 public:
     // The one settings asset; every call returns the same one.
     static QirvoSDKSettings& Load();
+    // The asset as shipped, undoing any change made to it in this run.
+    static void ResetStatics() { Load() = QirvoSDKSettings{}; }
 
     std::string attributionAppToken;
     std::string attributionPurchaseRevenueToken;  // empty switches revenue reporting off

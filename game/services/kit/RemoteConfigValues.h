@@ -12,6 +12,15 @@ struct RemoteConfigValues {
     static inline double cooldown_after_RVs = 0.0;
     static inline bool show_int_if_fail = false;
     static inline bool int_in_stage = false;
+
+    static void ResetStatics() {
+        int_grace_time = 0.0;
+        int_grace_level = 0;
+        cooldown_between_INTs = 0.0;
+        cooldown_after_RVs = 0.0;
+        show_int_if_fail = false;
+        int_in_stage = false;
+    }
 };
 
 }  // namespace game

@@ -38,23 +38,51 @@ TEST(GameManager, SurvivesSceneLoadsAndKeepsHostingRoutines) {
     EXPECT_EQ(ticks, 1);
 }
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "game/battle/BackgroundController.h"
 #include "game/battle/GSt_active.h"
 #include "game/battle/GSt_prepare.h"
+#include "game/battle/HUD_HealthBar_new.h"
+#include "game/battle/MainCamera.h"
+#include "game/battle/ObservableParent.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/RewardsToShow.h"
+#include "game/core/VibrationUnit.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/InventoryMenu.h"
+#include "game/inventory/UpgradeCardsController.h"
+#include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/meta/DailyMissionsController.h"
+#include "game/meta/FakeNames.h"
+#include "game/meta/MedalTournament.h"
+#include "game/meta/PVPscreenMenu.h"
+#include "game/meta/PatrolScreen.h"
+#include "game/planets/PlanetsMenu.h"
 #include "game/services/AdsController.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/IncomeVIP.h"
+#include "game/services/NotificationController.h"
 #include "game/services/RateUs.h"
 #include "game/services/kit/QirvoSDKSettings.h"
 #include "game/ui/ButtonPlay.h"
+#include "game/ui/ButtonRepair.h"
+#include "game/ui/CountersGUI.h"
+#include "game/ui/Income.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/NewMainMenu.h"
+#include "game/ui/RewardCatcher.h"
+#include "game/ui/TipsOnFail.h"
 #include "support/GameSceneFixture.h"
 
 using game::GameStateType;
@@ -68,57 +96,148 @@ const engine::LocalAttributionService& Attribution() {
 }
 }  // namespace
 
-TEST(GameManager, StartUpMakesTheThirtyOneCallsAndThreeActivationsInOrder) {
+// Each start-up call leaves its own mark on the subsystem it reaches; the calls' order shows
+// where one depends on another: the manager is registered before the clock's set-up starts its
+// routine on it, and each authored-inactive root is switched on, waking its screens, before
+// the first frame.
+TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
+    LogCapture log;
     engine::PlayerPrefs::OpenInMemory();
     TestScene scene;
     content::BuildGameScene(scene.world);
-    const std::vector<std::string> expected = {"PlayerPrefsController.Init",
-                                               "VibrationUnit.Init",
-                                               "TimeScaleHandler.Init",
-                                               "TweenController.Init",
-                                               "EnemyController.Init",
-                                               "BackgroundController.Init",
-                                               "PlayerController.Init",
-                                               "MainCamera.Init",
-                                               "ObservableParent.Init",
-                                               "go_menuGameoverAds",
-                                               "UpgradeCardsController.Init",
-                                               "NotificationController.Init",
-                                               "IAP_Controller.Init",
-                                               "Income.Init",
-                                               "IncomeVIP.Init",
-                                               "RewardCatcher.Init",
-                                               "go_inventorySystem",
-                                               "InventoryMenu.Init",
-                                               "go_lootBoxesMenu",
-                                               "LootBoxesMenuController.Init",
-                                               "PatrolScreen.Init",
-                                               "FakeNames.Init",
-                                               "RewardsToShow.Init",
-                                               "PlanetsMenu.Init",
-                                               "MedalTournament.Init",
-                                               "PVPscreenMenu.Init",
-                                               "CountersGUI.Init",
-                                               "ButtonPlay.Init",
-                                               "ButtonRepair.Init",
-                                               "TipsOnFail.Init",
-                                               "RateUs.Init",
-                                               "AdsController.Init",
-                                               "HUD_HealthBar_new.Init",
-                                               "DailyMissionsController.Init"};
-    EXPECT_EQ(GameManager::startupJournal, expected);
-    // The calls reached the authored components, and the roots were switched on before theirs.
     GameManager& m = *GameManager::inst;
-    EXPECT_TRUE(m.inventoryMenu->inited);
-    EXPECT_TRUE(m.lootBoxesMenuController->inited);
-    EXPECT_TRUE(m.go_menuGameoverAds->ActiveSelf());
-    EXPECT_TRUE(m.go_inventorySystem->ActiveSelf());
-    EXPECT_TRUE(m.go_lootBoxesMenu->ActiveSelf());
-    EXPECT_EQ(game::Menu_Gamover_Fail::inst,
-              m.go_menuGameoverAds->GetComponentInChildren<game::Menu_Gamover_Fail>());
-    EXPECT_EQ(game::AdsController::inst, m.adsController.Get());
+    const auto reached = [](const auto& ref, const auto& inst) { return ref && inst.Get() == ref.Get(); };
+    struct Call {
+        const char* name;
+        std::function<bool()> done;
+    };
+    const Call calls[] = {
+        {"PlayerPrefsController.Init",
+         [] {
+             return PlayerPrefsController::inited &&
+                    engine::PlayerPrefs::GetInt(PlayerPrefsController::LEVEL_KEY, -1) == 1;
+         }},
+        {"VibrationUnit.Init", [] { return game::VibrationUnit::vibrateResolver != nullptr; }},
+        {"TimeScaleHandler.Init",
+         [] {
+             return engine::Time::VSyncCount() == 1 && engine::Time::TargetFrameRate() == 60 &&
+                    std::fabs(engine::Time::FixedDeltaTime() - 1.0f / 60.0f) < 1e-6f;
+         }},
+        {"TweenController.Init", [&] { return reached(m.tweenController, game::TweenController::inst); }},
+        {"EnemyController.Init",
+         [&] {
+             return reached(m.enemyController, game::EnemyController::inst) && m.enemyController->inited &&
+                    !m.enemyController->enemies.front()->GetGameObject().ActiveSelf();
+         }},
+        {"BackgroundController.Init",
+         [&] {
+             return reached(m.backgroundController, game::BackgroundController::inst) &&
+                    m.backgroundController->inited;
+         }},
+        {"PlayerController.Init",
+         [&] {
+             return reached(m.playerController, game::PlayerController::inst) && m.playerController->inited;
+         }},
+        {"MainCamera.Init",
+         [&] { return reached(m.mainCamera, game::MainCamera::inst) && m.mainCamera->inited; }},
+        {"ObservableParent.Init",
+         [&] {
+             return reached(m.observableParent, game::ObservableParent::inst) && m.observableParent->inited;
+         }},
+        {"go_menuGameoverAds",
+         [&] {
+             return m.go_menuGameoverAds->ActiveSelf() &&
+                    game::Menu_Gamover_Fail::inst.Get() ==
+                        m.go_menuGameoverAds->GetComponentInChildren<game::Menu_Gamover_Fail>();
+         }},
+        {"UpgradeCardsController.Init",
+         [&] {
+             return reached(m.upCardsController, game::UpgradeCardsController::inst) &&
+                    m.upCardsController->inited;
+         }},
+        {"NotificationController.Init",
+         [&] {
+             return reached(m.notificationController, game::NotificationController::inst) &&
+                    m.notificationController->inited;
+         }},
+        {"IAP_Controller.Init",
+         [&] { return reached(m.iapController, game::IAP_Controller::inst) && m.iapController->inited; }},
+        {"Income.Init", [&] { return reached(m.income, game::Income::inst); }},
+        {"IncomeVIP.Init",
+         [&] { return reached(m.incomeVIP, game::IncomeVIP::inst) && m.incomeVIP->inited; }},
+        {"RewardCatcher.Init",
+         [&] { return reached(m.rewardCatcher, game::RewardCatcher::inst) && m.rewardCatcher->inited; }},
+        {"go_inventorySystem",
+         [&] {
+             return m.go_inventorySystem->ActiveSelf() &&
+                    game::EquipItemScreen::inst.Get() ==
+                        m.go_inventorySystem->GetComponentInChildren<game::EquipItemScreen>();
+         }},
+        {"InventoryMenu.Init",
+         [&] { return reached(m.inventoryMenu, game::InventoryMenu::inst) && m.inventoryMenu->inited; }},
+        {"go_lootBoxesMenu",
+         [&] {
+             return m.go_lootBoxesMenu->ActiveSelf() &&
+                    game::LootBoxSM_buySimple::inst.Get() ==
+                        m.go_lootBoxesMenu->GetComponentInChildren<game::LootBoxSM_buySimple>();
+         }},
+        {"LootBoxesMenuController.Init",
+         [&] {
+             return reached(m.lootBoxesMenuController, game::LootBoxesMenuController::inst) &&
+                    m.lootBoxesMenuController->inited;
+         }},
+        {"PatrolScreen.Init",
+         [&] { return reached(m.patrolScreen, game::PatrolScreen::inst) && m.patrolScreen->inited; }},
+        {"FakeNames.Init", [] { return game::FakeNames::inited && game::FakeNames::nicknames.Count() > 0; }},
+        {"RewardsToShow.Init",
+         [&] {
+             game::RewardsToShow::CheckRewardsToShow(0.0f);
+             return !log.Contains("CheckRewardsToShow before Init");
+         }},
+        {"PlanetsMenu.Init",
+         [&] { return reached(m.planetsMenu, game::PlanetsMenu::inst) && m.planetsMenu->inited; }},
+        {"MedalTournament.Init",
+         [&] {
+             return reached(m.medalTournament, game::MedalTournament::inst) && m.medalTournament->inited;
+         }},
+        {"PVPscreenMenu.Init",
+         [&] { return reached(m.pvpScreenMenu, game::PVPscreenMenu::inst) && m.pvpScreenMenu->inited; }},
+        {"CountersGUI.Init",
+         [&] { return reached(m.countersGUI, game::CountersGUI::inst) && m.countersGUI->inited; }},
+        {"ButtonPlay.Init",
+         [&] {
+             return reached(m.buttonPlay, game::ButtonPlay::inst) && m.buttonPlay->inited &&
+                    !m.buttonPlay->shown && m.buttonPlay->button->onClick;
+         }},
+        {"ButtonRepair.Init",
+         [&] {
+             return reached(m.buttonRepair, game::ButtonRepair::inst) && m.buttonRepair->inited &&
+                    m.buttonRepair->button->onClick;
+         }},
+        {"TipsOnFail.Init",
+         [&] { return reached(m.tipsOnFail, game::TipsOnFail::inst) && m.tipsOnFail->inited; }},
+        {"RateUs.Init", [&] { return reached(m.rateUs, game::RateUs::inst) && m.rateUs->inited; }},
+        {"AdsController.Init",
+         [&] { return reached(m.adsController, game::AdsController::inst) && m.adsController->inited; }},
+        {"HUD_HealthBar_new.Init",
+         [&] { return reached(m.healthBar, game::HUD_HealthBar_new::inst) && m.healthBar->inited; }},
+        {"DailyMissionsController.Init",
+         [&] {
+             return reached(m.dmController, game::DailyMissionsController::inst) && m.dmController->inited;
+         }},
+    };
+    for (const Call& c : calls) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(c.done());
+    }
     EXPECT_EQ(m.GetGameState(), GameStateType::INIT);  // before the first frame
     EXPECT_EQ(game::NewMainMenu::inst, nullptr);       // opened on the first frame only
+
+    // The clock's refresh routine runs on the manager, so the manager was registered first.
+    EXPECT_FALSE(log.Contains("without a GameManager"));
+    engine::Time::SetFixedDeltaTime(0.5f);
+    scene.StepSeconds(0.6f);
+    EXPECT_NEAR(engine::Time::FixedDeltaTime(), 1.0f / 60.0f, 1e-6f);
 }
 
 TEST(GameManager, FirstFrameOpensTheMenuAndEndsInPrepare) {
@@ -135,18 +254,21 @@ TEST(GameManager, FirstFrameOpensTheMenuAndEndsInPrepare) {
 
 TEST(GameManager, ASecondSceneLoadLeavesTheRunningManagerAlone) {
     GameSceneFixture game;
-    GameManager* first = GameManager::inst;
-    const size_t calls = GameManager::startupJournal.size();
+    GameManager* first = GameManager::inst.Get();
+    game::MainCamera* camera = game::MainCamera::inst.Get();
+    game::DailyMissionsController* missions = game::DailyMissionsController::inst.Get();
     content::BuildGameScene(game.scene.world);
     game.scene.Step();
     EXPECT_EQ(GameManager::inst, first);
-    EXPECT_EQ(GameManager::startupJournal.size(), calls);  // no Init ran twice
+    // No start-up call ran again: the singletons it registers are still the first scene's.
+    EXPECT_EQ(game::MainCamera::inst, camera);
+    EXPECT_EQ(game::DailyMissionsController::inst, missions);
     EXPECT_EQ(game.State(), GameStateType::PREPARE);
 }
 
 TEST(GameManager, SettingTheCurrentStateAgainDoesNothing) {
     GameSceneFixture game;
-    auto* menu = game::NewMainMenu::inst;
+    auto* menu = game::NewMainMenu::inst.Get();
     const int rateChecks = game::RateUs::inst->checks;
     GameManager::inst->SetGameState(game::GSt_prepare::inst);
     EXPECT_EQ(game::RateUs::inst->checks, rateChecks);

@@ -131,7 +131,7 @@ TEST(GameStates, ASecondPlayPressDuringTheEntranceIsIgnored) {
 TEST(GameStates, FightHandlersTurnTheFingerIntoCentimetres) {
     GameSceneFixture game(5);
     const float dpi = engine::Screen::Dpi();
-    game::ObservableParent* aim = game::ObservableParent::inst;
+    game::ObservableParent* aim = game::ObservableParent::inst.Get();
     // A finger already down before ACTIVE aims nothing until it is put down again, even when
     // the last fight ended with it pressed (its up never reached the cleared slot).
     game::GSt_active::inst->mousePressed = true;
@@ -240,7 +240,7 @@ TEST(GameStates, EndScreenDependsOnLevelAndLeague) {
         else
             LoseFight(game);
         game.scene.StepFrames(4 * 60);
-        auto* panel = game::MenuGamover::inst;
+        auto* panel = game::MenuGamover::inst.Get();
         const bool winNew = game::MenuGamover_Win_New::inst->shown;
         const bool revive = game::Menu_Gamover_Fail::inst->shown;
         EXPECT_EQ(winNew, c.screen == Screen::WinNew);
@@ -303,14 +303,14 @@ TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
 TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
     GameSceneFixture game;
     // The first levels are fought at the default location against the default enemy.
-    auto* backgrounds = game::BackgroundController::inst;
+    auto* backgrounds = game::BackgroundController::inst.Get();
     EXPECT_EQ(backgrounds->currBackground.Get(), backgrounds->defaultBackground.Get());
     EXPECT_TRUE(backgrounds->preparedInstantly);
     EXPECT_EQ(game::EnemyController::inst->currEnemy.Get(),
               game::EnemyController::inst->enemies.front().Get());
     StartFight(game);
     EXPECT_TRUE(game::TutorialController::inst->tutorialStarted);
-    auto* buttons = game::ControlButtonsController::inst;
+    auto* buttons = game::ControlButtonsController::inst.Get();
     EXPECT_FALSE(buttons->buttonAttackRight->ready);
     EXPECT_FALSE(buttons->buttonDodgeLeft->ready);
     EXPECT_FALSE(buttons->buttonDodgeRight->ready);
@@ -322,8 +322,8 @@ TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
 TEST(GameStates, BlockTutorialAtLevelTwoHoldsTheButtonsUntilARevive) {
     GameSceneFixture game(2);
     StartFight(game);
-    auto* buttons = game::ControlButtonsController::inst;
-    auto* tutorial = game::TutorialController::inst;
+    auto* buttons = game::ControlButtonsController::inst.Get();
+    auto* tutorial = game::TutorialController::inst.Get();
     for (game::ControlButton* b : buttons->Buttons())
         EXPECT_FALSE(b->ready);
     EXPECT_TRUE(tutorial->blockTutorialActive);
@@ -366,7 +366,7 @@ TEST(GameStates, StageBannerIsHiddenAtThePressAndBackAfterTheCleanup) {
         SCOPED_TRACE(inStage ? "banner allowed in the stage" : "no banner in the stage");
         GameSceneFixture game(5);
         PlayerPrefsController::WriteBannerActivated();
-        auto* ads = game::AdsController::inst;
+        auto* ads = game::AdsController::inst.Get();
         ads->ShowBanner();
         ASSERT_TRUE(ads->bannerShown);
         game::MyFirebaseRemoteConfig::show_banner_in_stage = inStage;
@@ -398,11 +398,11 @@ TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
             game::ButtonRepair::inst->OnClick();
             ASSERT_GT(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.0);
         }
-        auto* menu = game::NewMainMenu::inst;
+        auto* menu = game::NewMainMenu::inst.Get();
         EXPECT_TRUE(menu->shown);
-        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_PVP::inst);
+        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_PVP::inst.Get());
         game::GSt_prepare::inst->ShowMainMenu();  // the league's flag was consumed
-        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_Missions::inst);
+        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_Missions::inst.Get());
         game::GameState::lastLevel = 0;
     }
 }

@@ -158,6 +158,7 @@ TEST(MissionDescription, RelativeHardnessMixesTheThreeCurves) {
     planets.enemyDmgToPlayerHpHardnessCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
     planets.enemyDmgToPlayerShieldHardnessCurve = engine::AnimationCurve::Linear(0, 0, 12.5f, 1);
     auto& player = scene.Add<game::PlayerController>("player");
+    player.Init();
     player.oneStrikeDamage = 0.25f;
     player.healthMaxStd = 2.0f;
     player.armorDefense = 0.1f;

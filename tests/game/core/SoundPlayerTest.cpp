@@ -403,6 +403,7 @@ TEST_F(SoundPlayerFixture, DisablingMusicStopsAtOnceAndReenablingFadesTheSelecti
 
 TEST_F(SoundPlayerFixture, TheBossTrackFollowsTheGongAfterTheBossDelayInGameTime) {
     auto& director = scene.Add<game::EnemyController>("enemies");
+    director.Init();
     auto& boss = scene.Add<game::Enemy>("boss");
     boss.enemyType = game::EnemyType::BOSS;
     boss.musicStartDelay = 1.5f;

@@ -54,6 +54,7 @@ public:
     explicit EquipmentWorld(const std::vector<TemplateDef>& defs, uint32_t seed = 12345) : scene(seed) {
         scene.Add<game::TweenController>("tweens").Init();
         player = &scene.Add<game::PlayerController>("player");
+        player->Init();
 
         engine::GameObject& poolsObject = scene.Object("pools");
         poolsObject.AddComponent<engine::RectTransform>();

@@ -29,6 +29,7 @@ TEST(PersistedRecords, EveryRecordRoundTrips) {
     // The x100 values round the float product half to even: 0.165f x 100 is 16.5 in float.
     TestScene scene;
     auto& player = scene.Add<game::PlayerController>();
+    player.Init();
     player.healthMax = 0.165f;
     player.oneStrikeDamage = 0.245f;
     P::level = 14;
@@ -101,6 +102,7 @@ TEST(PersistedRecords, PlanetMissionRecordRoundTripsAndRejectsTheWrongShape) {
     TestScene scene;
     PlayerPrefs::OpenInMemory();
     auto& director = scene.Add<game::EnemyController>();
+    director.Init();
     auto& e1 = scene.Add<game::Enemy>("e1");
     auto& e2 = scene.Add<game::Enemy>("e2");
     e1.id = 4;

@@ -159,6 +159,7 @@ TEST(PlayerPrefsController, CurrenciesStayWithinZeroAndIntMax) {
     TestScene scene;
     PlayerPrefs::OpenInMemory();
     auto& dm = scene.Add<game::DailyMissionsController>();
+    dm.Init();
     dm.dm_earnCoins.state = game::DailyMission::State::ACTIVE;
     dm.dm_earnCoins.amountNeed = kMax;
     for (const Case& c : cases) {
@@ -188,6 +189,8 @@ TEST(PlayerPrefsController, AddSkipitsRefreshesEveryScreenThatExists) {
     auto& fail = scene.Add<game::Menu_Gamover_Fail>();
     auto& shop = scene.Add<game::IAP_Controller>();
     auto& dm = scene.Add<game::DailyMissionsController>();
+    shop.Init();
+    dm.Init();
     P::skipits = 0;
     P::AddSkipits(2, true);
     EXPECT_TRUE(fail.showsSkipitsIcon && shop.showsSkipitsIcon && dm.showsSkipitsIcon);

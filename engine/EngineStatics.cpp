@@ -1,0 +1,58 @@
+#include "engine/EngineStatics.h"
+
+#include "engine/audio/AudioJournal.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RemoteConfig.h"
+#include "engine/services/Services.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/TouchArea.h"
+
+namespace engine {
+
+void ResetEngineStatics() {
+    Time::ResetStatics();
+    DateTime::ResetStatics();
+    Input::ResetStatics();
+    Screen::ResetStatics();
+    Random::ResetStatics();
+    Log::ResetStatics();
+    Canvas::ResetStatics();
+    TouchArea::ResetStatics();
+    EventSystem::ResetStatics();
+    AudioJournal::ResetStatics();
+    AudioListener::ResetStatics();
+    PlayerPrefs::ResetStatics();
+    DataFolder::ResetStatics();
+    RemoteConfig::ResetStatics();
+    Analytics::ResetStatics();
+    Services::ResetStatics();
+    // The render registries hold only what live worlds enabled; no world is alive here.
+    Camera::ResetStatics();
+    Renderer::ResetStatics();
+    ParticleSystem::ResetStatics();
+    TrailRenderer::ResetStatics();
+    RenderSettings::ResetStatics();
+    LayerMask::ResetStatics();
+    Prefabs::ResetStatics();
+    Resources::ResetStatics();
+}
+
+}  // namespace engine

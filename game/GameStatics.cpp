@@ -1,0 +1,70 @@
+#include "game/GameStatics.h"
+
+#include "engine/EngineStatics.h"
+#include "game/battle/GSt_active.h"
+#include "game/battle/GSt_levelLost.h"
+#include "game/battle/GSt_lvlComplete.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/GameState.h"
+#include "game/battle/MissionDescription.h"
+#include "game/battle/RewardsToShow.h"
+#include "game/battle/UpgradeFX.h"
+#include "game/battle/equipment/EquipSlotsController.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/core/TimeScaleHandler.h"
+#include "game/core/TweenController.h"
+#include "game/core/VibrationUnit.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/ItemsScrollListController.h"
+#include "game/inventory/MergeSystem.h"
+#include "game/lootboxes/GridLootCollector.h"
+#include "game/meta/FakeNames.h"
+#include "game/meta/PVPscreenMenu.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
+#include "game/services/kit/CloudServicesManager.h"
+#include "game/services/kit/QirvoSDKSettings.h"
+#include "game/services/kit/RemoteConfigValues.h"
+#include "game/ui/EarnedBlueprintsEffect.h"
+#include "game/ui/FlyingLootboxes3DController.h"
+#include "game/ui/OopsMsg.h"
+
+namespace game {
+
+// Singletons' inst fields need nothing: they read empty once their objects are gone.
+void ResetGameStatics() {
+    PlayerPrefsController::ResetStatics();
+    MyFirebaseRemoteConfig::ResetStatics();
+    RemoteConfigValues::ResetStatics();
+    CloudServicesManager::ResetStatics();
+    QirvoSDKSettings::ResetStatics();
+    GameManager::ResetStatics();
+    GameState::ResetStatics();
+    GSt_prepare::ResetStatics();
+    GSt_active::ResetStatics();
+    GSt_lvlComplete::ResetStatics();
+    GSt_levelLost::ResetStatics();
+    MissionDescription::ResetStatics();
+    RewardsToShow::ResetStatics();
+    TweenController::ResetStatics();
+    TimeScaleHandler::ResetStatics();
+    VibrationUnit::ResetStatics();
+    FakeNames::ResetStatics();
+    PVPscreenMenu::ResetStatics();
+    PlanetsMenu::ResetStatics();
+    PlanetsSceneController::ResetStatics();
+    EarnedBlueprintsEffect::ResetStatics();
+    FlyingLootboxes3DController::ResetStatics();
+    EquipTypePoolsController::ResetStatics();
+    EquipSlotsController::ResetStatics();
+    UpgradeFX::ResetStatics();
+    ItemsScrollListController::ResetStatics();
+    MergeSystem::ResetStatics();
+    GridLootCollector::ResetStatics();
+    OopsMsg::ResetStatics();
+    engine::ResetEngineStatics();
+}
+
+}  // namespace game
