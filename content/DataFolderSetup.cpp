@@ -5,8 +5,6 @@
 
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/RemoteConfig.h"
 #include "engine/services/Services.h"
 
 namespace content {
@@ -26,8 +24,10 @@ bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, boo
         const std::string local = engine::DataFolder::File("remote-config.json");
         if (std::filesystem::exists(local)) remoteConfigFile = local;
     }
-    engine::RemoteConfig::Configure(remoteConfigFile, offline);
-    engine::Analytics::Configure(engine::DataFolder::File("events.jsonl"));
+    if (engine::LocalRemoteConfig* remote = engine::Services::GetLocalRemoteConfig())
+        remote->Configure(remoteConfigFile, offline);
+    if (engine::LocalAnalytics* analytics = engine::Services::GetLocalAnalytics())
+        analytics->Configure(engine::DataFolder::File("events.jsonl"));
     if (engine::LocalAttributionService* attribution = engine::Services::GetLocalAttribution())
         attribution->SetFolder(engine::DataFolder::Path());
     return true;

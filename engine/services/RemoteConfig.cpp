@@ -71,7 +71,7 @@ std::string ToText(const Value& v) {
 }
 }  // namespace
 
-void RemoteConfig::Configure(std::string file, bool isOffline) {
+void LocalRemoteConfig::Configure(std::string file, bool isOffline) {
     sourceFile = std::move(file);
     offline = isOffline;
     defaults.clear();
@@ -80,30 +80,31 @@ void RemoteConfig::Configure(std::string file, bool isOffline) {
     pending.clear();
 }
 
-void RemoteConfig::SetDefaults(Defaults values) {
+void LocalRemoteConfig::SetDefaults(Defaults values) {
     defaults.clear();
     for (auto& [k, v] : values)
         defaults.insert_or_assign(std::move(k), std::move(v));
 }
 
-void RemoteConfig::SetDefaultsAsync(Defaults values, Completion done) {
-    pending.push_back({-1.0, [values = std::move(values), done = std::move(done)]() mutable {
+void LocalRemoteConfig::SetDefaultsAsync(Defaults values, Completion done) {
+    pending.push_back({-1.0, [this, values = std::move(values), done = std::move(done)]() mutable {
                            SetDefaults(std::move(values));
                            if (done) done(true);
                        }});
 }
 
-void RemoteConfig::FetchAsync(Completion done) {
+void LocalRemoteConfig::FetchAsync(Completion done) {
     if (offline) return;  // the request never comes back
-    pending.push_back({Time::RealtimeSinceStartupPrecise() + fetchDelaySeconds, [done = std::move(done)] {
-                           Map values;
-                           const bool ok = ReadFile(values);
-                           if (ok) fetched = std::move(values);
-                           if (done) done(ok);
-                       }});
+    pending.push_back(
+        {Time::RealtimeSinceStartupPrecise() + fetchDelaySeconds, [this, done = std::move(done)] {
+             Map values;
+             const bool ok = ReadFile(values);
+             if (ok) fetched = std::move(values);
+             if (done) done(ok);
+         }});
 }
 
-bool RemoteConfig::ReadFile(Map& out) {
+bool LocalRemoteConfig::ReadFile(Map& out) const {
     if (sourceFile.empty()) return true;
     std::ifstream in(sourceFile);
     if (!in) {
@@ -133,25 +134,25 @@ bool RemoteConfig::ReadFile(Map& out) {
     return true;
 }
 
-bool RemoteConfig::Activate() {
+bool LocalRemoteConfig::Activate() {
     if (!fetched) return false;
     active = std::move(*fetched);
     fetched.reset();
     return true;
 }
 
-const RemoteConfig::Value* RemoteConfig::Find(std::string_view key) {
+const RemoteConfig::Value* LocalRemoteConfig::Find(std::string_view key) const {
     if (const auto it = active.find(key); it != active.end()) return &it->second;
     return nullptr;
 }
 
-std::string RemoteConfig::GetString(std::string_view key) {
+std::string LocalRemoteConfig::GetString(std::string_view key) const {
     if (const Value* v = Find(key)) return ToText(*v);
     const auto d = defaults.find(key);
     return d == defaults.end() ? std::string() : ToText(d->second);
 }
 
-bool RemoteConfig::GetBool(std::string_view key) {
+bool LocalRemoteConfig::GetBool(std::string_view key) const {
     if (const Value* v = Find(key))
         if (auto b = ToBool(*v)) return *b;
     const auto d = defaults.find(key);
@@ -159,7 +160,7 @@ bool RemoteConfig::GetBool(std::string_view key) {
     return ToBool(d->second).value_or(false);
 }
 
-int64_t RemoteConfig::GetLong(std::string_view key) {
+int64_t LocalRemoteConfig::GetLong(std::string_view key) const {
     if (const Value* v = Find(key))
         if (auto i = ToLong(*v)) return *i;
     const auto d = defaults.find(key);
@@ -167,7 +168,7 @@ int64_t RemoteConfig::GetLong(std::string_view key) {
     return ToLong(d->second).value_or(0);
 }
 
-double RemoteConfig::GetDouble(std::string_view key) {
+double LocalRemoteConfig::GetDouble(std::string_view key) const {
     if (const Value* v = Find(key))
         if (auto x = ToDouble(*v)) return *x;
     const auto d = defaults.find(key);
@@ -175,7 +176,7 @@ double RemoteConfig::GetDouble(std::string_view key) {
     return ToDouble(d->second).value_or(0.0);
 }
 
-void RemoteConfig::Poll(double realtimeNow) {
+void LocalRemoteConfig::Poll(double realtimeNow) {
     if (pending.empty()) return;
     // A completion may ask for more work; that waits for a later poll.
     std::vector<Pending> due;

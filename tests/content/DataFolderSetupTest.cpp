@@ -5,7 +5,6 @@
 #include <string>
 
 #include "content/DataFolderSetup.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "support/TempDir.h"
 
@@ -14,7 +13,7 @@ TEST(DataFolderSetup, EveryLogAndTheStoreLandInTheDataFolder) {
     const std::string data = dir.File("data");
     ASSERT_TRUE(content::UseDataFolder(data, "", true));
 
-    engine::Analytics::LogEvent("probe");
+    engine::Services::GetAnalytics().LogEvent("probe");
     engine::AttributionEvent event;
     event.token = "abc123";
     engine::Services::GetAttribution().TrackEvent(event);

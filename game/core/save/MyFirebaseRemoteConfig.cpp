@@ -3,8 +3,7 @@
 #include <limits>
 
 #include "engine/log/Log.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/RemoteConfig.h"
+#include "engine/services/Services.h"
 #include "game/core/SoundPlayer.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
@@ -19,14 +18,18 @@ namespace {
 using engine::RemoteConfig;
 using V = RemoteConfig::Value;
 
+RemoteConfig& Config() {
+    return engine::Services::GetRemoteConfig();
+}
+
 void ReadInt(const char* key, int& field) {
-    field = MyFirebaseRemoteConfig::ClampToInt(RemoteConfig::GetLong(key));
+    field = MyFirebaseRemoteConfig::ClampToInt(Config().GetLong(key));
 }
 void ReadFloat(const char* key, float& field) {
-    field = static_cast<float>(RemoteConfig::GetDouble(key));
+    field = static_cast<float>(Config().GetDouble(key));
 }
 void ReadBool(const char* key, bool& field) {
-    field = RemoteConfig::GetBool(key);
+    field = Config().GetBool(key);
 }
 
 // An empty text (the posted default) keeps the record; so does text that does not parse.
@@ -52,12 +55,12 @@ int MyFirebaseRemoteConfig::ClampToInt(int64_t value) {
 }
 
 void MyFirebaseRemoteConfig::GetMyValues() {
-    const std::string firebaseTest = RemoteConfig::GetString("firebase_test");
-    const std::string testName = RemoteConfig::GetString("test_name");
-    const std::string testId = RemoteConfig::GetString("test_id");
-    const std::string testParameter = RemoteConfig::GetString("test_parameter");
-    const bool isBaseline = RemoteConfig::GetBool("is_baseline");
-    const double testValue = RemoteConfig::GetDouble("test_value");
+    const std::string firebaseTest = Config().GetString("firebase_test");
+    const std::string testName = Config().GetString("test_name");
+    const std::string testId = Config().GetString("test_id");
+    const std::string testParameter = Config().GetString("test_parameter");
+    const bool isBaseline = Config().GetBool("is_baseline");
+    const double testValue = Config().GetDouble("test_value");
 
     const std::string noRecord;
     RemoteConfig::Defaults d = {
@@ -115,7 +118,7 @@ void MyFirebaseRemoteConfig::GetMyValues() {
     d.emplace_back("win_reward_rv_setup", V(noRecord));
 
     // Read whether or not posting succeeded: keys then read what the service holds.
-    RemoteConfig::SetDefaultsAsync(std::move(d), [](bool) { ReadValues(); });
+    Config().SetDefaultsAsync(std::move(d), [](bool) { ReadValues(); });
 }
 
 void MyFirebaseRemoteConfig::ReadValues() {
@@ -141,10 +144,10 @@ void MyFirebaseRemoteConfig::ReadValues() {
     if (LootBoxSM_buyUltra::inst) LootBoxSM_buyUltra::inst->ApplyRemoteData();
 
     ReadInt("chances_to_get_core_per_body_part", chances_to_get_core_per_body_part);
-    std::string chances = RemoteConfig::GetString("chances_for_cores");
+    std::string chances = Config().GetString("chances_for_cores");
     ReplaceAll(chances, "%", "percent");
     ReadRecord(chances_for_cores, std::move(chances));
-    ReadRecord(upgrade_costs, RemoteConfig::GetString("upgrade_costs"));
+    ReadRecord(upgrade_costs, Config().GetString("upgrade_costs"));
 
     ReadFloat("cards_from_patrol_per_hour", cards_from_patrol_per_hour);
     ReadInt("PVP_feature_unlocked_at_x_medals", PVP_feature_unlocked_at_x_medals);
@@ -157,7 +160,7 @@ void MyFirebaseRemoteConfig::ReadValues() {
     ReadInt("enemy_weaken_cooldown_minutes", enemy_weaken_cooldown_minutes);
     ReadInt("show_weaken_RV_placement_after_X_fights", show_weaken_RV_placement_after_X_fights);
     ReadInt("boss_after_mission_packs", boss_after_mission_packs);
-    if (ReadRecord(subscription_offer_setup, RemoteConfig::GetString("subscription_offer_setup"))) {
+    if (ReadRecord(subscription_offer_setup, Config().GetString("subscription_offer_setup"))) {
         subscription_offer_setup.offer_x_faces = 1;
         subscription_offer_setup.offer_x_skins = 1;
         subscription_offer_setup.offer_x_colors = 1;
@@ -183,8 +186,8 @@ void MyFirebaseRemoteConfig::ReadValues() {
     if (win_reward_screen_option > 2) win_reward_screen_option = 2;
     if (win_reward_screen_option < 0) win_reward_screen_option = 0;
 
-    ReadRecord(win_reward_setup_v2, RemoteConfig::GetString("win_reward_setup_v2"));
-    ReadRecord(win_reward_rv_setup, RemoteConfig::GetString("win_reward_rv_setup"));
+    ReadRecord(win_reward_setup_v2, Config().GetString("win_reward_setup_v2"));
+    ReadRecord(win_reward_rv_setup, Config().GetString("win_reward_rv_setup"));
 
     firebaseFetchComplete = true;
     if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->OnFirebaseFetchComplete();
@@ -197,7 +200,7 @@ void MyFirebaseRemoteConfig::ReadValues() {
 void MyFirebaseRemoteConfig::LogEvent(const std::string& eventName) {
     if (!firebaseFetchComplete) return;
     if (isEditor && isEditor()) return;
-    engine::Analytics::LogEvent(eventName);
+    engine::Services::GetAnalytics().LogEvent(eventName);
 }
 
 }  // namespace game

@@ -5,9 +5,8 @@
 #include <fstream>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/RemoteConfig.h"
 #include "engine/services/ServicePump.h"
+#include "engine/services/Services.h"
 #include "game/core/save/DummyResolver.h"
 #include "game/services/kit/CloudServicesManager.h"
 #include "game/services/kit/RemoteConfigValues.h"
@@ -27,8 +26,8 @@ struct RemoteFixture {
             file = dir.File("remote-config.json");
             std::ofstream(file) << json;
         }
-        engine::RemoteConfig::Configure(file, offline);
-        engine::Analytics::Configure("");
+        engine::Services::GetLocalRemoteConfig()->Configure(file, offline);
+        engine::Services::GetLocalAnalytics()->Configure("");
         scene.Add<game::DummyResolver>("resolver");
         auto& services = scene.Object("services");
         services.AddComponent<engine::ServicePump>();
@@ -100,7 +99,8 @@ TEST(MyFirebaseRemoteConfig, EventsBeforeTheArrivalOrInTheEditorAreDropped) {
     R::LogEvent("level_1_win");
     R::isEditor = nullptr;
     R::LogEvent("Sword_Weapon_used");
-    EXPECT_EQ(engine::Analytics::EventsInMemory(), std::vector<std::string>{"Sword_Weapon_used"});
+    EXPECT_EQ(engine::Services::GetLocalAnalytics()->EventsInMemory(),
+              std::vector<std::string>{"Sword_Weapon_used"});
 }
 
 TEST(MyFirebaseRemoteConfig, OfflineOrAMalformedFileLeavesTheDefaultsAndTheGateShut) {
@@ -112,7 +112,7 @@ TEST(MyFirebaseRemoteConfig, OfflineOrAMalformedFileLeavesTheDefaultsAndTheGateS
         EXPECT_FALSE(R::firebaseFetchComplete);
         EXPECT_EQ(R::revive_price_cores, 10);
         R::LogEvent("level_2_start");
-        EXPECT_TRUE(engine::Analytics::EventsInMemory().empty());
+        EXPECT_TRUE(engine::Services::GetLocalAnalytics()->EventsInMemory().empty());
         EXPECT_EQ(log.Count("is not a JSON object"), offline ? 0 : 1);
     }
 }
@@ -120,7 +120,7 @@ TEST(MyFirebaseRemoteConfig, OfflineOrAMalformedFileLeavesTheDefaultsAndTheGateS
 TEST(MyFirebaseRemoteConfig, EventsPassingTheGateAreAppendedToTheLog) {
     TempDir dir;
     RemoteFixture f("");
-    engine::Analytics::Configure(dir.File("events.jsonl"));
+    engine::Services::GetLocalAnalytics()->Configure(dir.File("events.jsonl"));
     f.scene.StepSeconds(1.2f);
     R::LogEvent("level_3_win");
     R::LogEvent("Equipment_Merge_used");
