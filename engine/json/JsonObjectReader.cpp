@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what) : label(what) {
-    object = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    valid = object.is_object();
+    valid = JsonParser::Parse(text, object) == JsonParser::Result::Ok && object.is_object();
     if (!valid) Log::Warning("JSON for " + label + " is not a valid object; kept the previous values");
 }
 

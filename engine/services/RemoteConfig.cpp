@@ -3,14 +3,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SmallFile.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -33,21 +33,23 @@ std::optional<int64_t> ToLong(const Value& v) {
         const auto [dend, dec] = std::from_chars(s.data(), s.data() + s.size(), d);
         if (dec != std::errc() || dend != s.data() + s.size() || s.empty()) return std::nullopt;
     }
-    if (std::isnan(d)) return std::nullopt;
+    if (!std::isfinite(d)) return std::nullopt;
     if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
     if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(d);
 }
 
+// Non-finite numbers ("nan", "inf") convert to nothing, so they read as the default.
 std::optional<double> ToDouble(const Value& v) {
-    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* d = std::get_if<double>(&v))
+        return std::isfinite(*d) ? std::optional<double>(*d) : std::nullopt;
     if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
     if (const auto* b = std::get_if<bool>(&v)) return *b ? 1.0 : 0.0;
     const std::string& s = std::get<std::string>(v);
     double d = 0.0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
     if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return d;
+    return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
 }
 
 std::optional<bool> ToBool(const Value& v) {
@@ -106,16 +108,17 @@ void LocalRemoteConfig::FetchAsync(Completion done) {
 
 bool LocalRemoteConfig::ReadFile(Map& out) const {
     if (sourceFile.empty()) return true;
-    std::ifstream in(sourceFile);
-    if (!in) {
-        Log::Warning("Remote config file " + sourceFile + " cannot be read; the fetch failed");
-        return false;
+    std::string text, error;
+    nlohmann::json doc;
+    if (SmallFile::Read(sourceFile, kMaxFileBytes, text, error)) {
+        const JsonParser::Result parsed = JsonParser::Parse(text, doc);
+        if (parsed == JsonParser::Result::TooDeep)
+            error = "nests deeper than " + std::to_string(JsonParser::kMaxDepth) + " levels";
+        else if (parsed != JsonParser::Result::Ok || !doc.is_object())
+            error = "is not a JSON object";
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!doc.is_object()) {
-        Log::Warning("Remote config file " + sourceFile + " is not a JSON object; the fetch failed");
+    if (!error.empty()) {
+        Log::Warning("Remote config file " + sourceFile + " " + error + "; the fetch failed");
         return false;
     }
     for (const auto& [key, v] : doc.items()) {
@@ -129,7 +132,8 @@ bool LocalRemoteConfig::ReadFile(Map& out) const {
         else if (v.is_number())
             out.insert_or_assign(key, Value(v.get<double>()));
         else if (!v.is_null())
-            out.insert_or_assign(key, Value(v.dump()));
+            out.insert_or_assign(key,
+                                 Value(v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     }
     return true;
 }

@@ -7,7 +7,8 @@
 // number; an object or array value reads as its JSON text) when a fetch completes; without
 // a file the fetch succeeds with no values, so every key reads its default. A fetch
 // completes `fetchDelaySeconds` of real time after it was asked, defaults are taken at the
-// next poll. Offline, a fetch never completes.
+// next poll. Offline, a fetch never completes. A file that cannot be read, is too large, is
+// not a JSON object or nests too deeply fails the fetch with one log line.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -36,7 +37,8 @@ public:
 
     // The current value of a key: the activated remote value, else the default, else
     // empty, false or 0. A value that does not convert to the type asked reads as the
-    // default's conversion (or the zero value); integers clamp to the 64-bit range.
+    // default's conversion (or the zero value); integers clamp to the 64-bit range, and a
+    // number that is not finite converts to nothing.
     virtual std::string GetString(std::string_view key) const = 0;
     virtual bool GetBool(std::string_view key) const = 0;
     virtual int64_t GetLong(std::string_view key) const = 0;
@@ -63,6 +65,9 @@ public:
     void Poll(double realtimeNow) override;
 
     double fetchDelaySeconds = 1.0;
+    // Far above any real settings file; a larger file, or one that is not a regular file
+    // (a device, a pipe), fails the fetch instead of stalling or exhausting the game.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
 
 private:
     struct Pending {

@@ -1,5 +1,6 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/log/Log.h"
@@ -25,8 +26,10 @@ RemoteConfig& Config() {
 void ReadInt(const char* key, int& field) {
     field = MyFirebaseRemoteConfig::ClampToInt(Config().GetLong(key));
 }
+// A number beyond the float range would narrow to infinity; it keeps the default instead.
 void ReadFloat(const char* key, float& field) {
-    field = static_cast<float>(Config().GetDouble(key));
+    const double value = Config().GetDouble(key);
+    if (std::fabs(value) <= std::numeric_limits<float>::max()) field = static_cast<float>(value);
 }
 void ReadBool(const char* key, bool& field) {
     field = Config().GetBool(key);
@@ -42,9 +45,17 @@ bool ReadRecord(Record& field, std::string text) {
     return true;
 }
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
+// Built into a new string, so the cost stays linear however many matches the text holds.
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(s.size());
+    size_t start = 0;
+    for (size_t at = s.find(from); at != std::string_view::npos; at = s.find(from, start)) {
+        out.append(s.substr(start, at - start)).append(to);
+        start = at + from.size();
+    }
+    out.append(s.substr(start));
+    return out;
 }
 }  // namespace
 
@@ -144,9 +155,7 @@ void MyFirebaseRemoteConfig::ReadValues() {
     if (LootBoxSM_buyUltra::inst) LootBoxSM_buyUltra::inst->ApplyRemoteData();
 
     ReadInt("chances_to_get_core_per_body_part", chances_to_get_core_per_body_part);
-    std::string chances = Config().GetString("chances_for_cores");
-    ReplaceAll(chances, "%", "percent");
-    ReadRecord(chances_for_cores, std::move(chances));
+    ReadRecord(chances_for_cores, ReplaceAll(Config().GetString("chances_for_cores"), "%", "percent"));
     ReadRecord(upgrade_costs, Config().GetString("upgrade_costs"));
 
     ReadFloat("cards_from_patrol_per_hour", cards_from_patrol_per_hour);

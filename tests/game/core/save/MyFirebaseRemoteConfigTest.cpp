@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -142,4 +143,44 @@ TEST(MyFirebaseRemoteConfig, ARecordReadTwiceKeepsTheFieldsTheTextLeavesOut) {
     EXPECT_FALSE(game::WinRewardSetup_v2::FromJson(R"({"cores_max": "many"})"));
     EXPECT_FALSE(game::WinRewardSetup_v2::FromJson("[1,2]"));
     EXPECT_EQ(log.Count("WinRewardSetup_v2"), 2);
+}
+
+TEST(MyFirebaseRemoteConfig, FloatSettingsThatAreNotFiniteOrBeyondTheFloatRangeKeepTheirDefaults) {
+    struct Case {
+        const char* sent;
+        bool finiteDouble;  // a double setting takes it as sent
+    };
+    const Case cases[] = {{R"("nan")", false},   {R"("inf")", false}, {R"("-inf")", false},
+                          {R"("1e400")", false}, {"3.5e38", true},    {"-1e300", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        R::damage_grow_every_level = 0.07f;
+        R::cards_from_patrol_per_hour = 2.0f;
+        R::firebaseFetchComplete = false;
+        RemoteFixture f(std::string(R"({"damage_grow_every_level": )") + c.sent +
+                        R"(, "cards_from_patrol_per_hour": )" + c.sent + R"(, "int_grace_time": )" + c.sent +
+                        "}");
+        f.scene.StepSeconds(1.2f);
+        ASSERT_TRUE(R::firebaseFetchComplete);
+        EXPECT_FLOAT_EQ(R::damage_grow_every_level, 0.07f);
+        EXPECT_FLOAT_EQ(R::cards_from_patrol_per_hour, 2.0f);
+        if (!c.finiteDouble) {
+            EXPECT_EQ(game::RemoteConfigValues::int_grace_time, 30.0);
+        }
+    }
+}
+
+// A million "%" once took seconds to rewrite, one shift of the whole text per match.
+TEST(MyFirebaseRemoteConfig, EveryPercentSignOfAHugeRecordIsRewrittenInLinearTime) {
+    const std::string filler(1000000, '%');
+    RemoteFixture f(
+        R"({"chances_for_cores": "{\"large_amount_%\": 25, \"small_amount_%\": 61, \"note\": \")" + filler +
+        R"(\"}"})");
+    const auto start = std::chrono::steady_clock::now();
+    f.scene.StepSeconds(1.2f);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(R::firebaseFetchComplete);
+    EXPECT_EQ(R::chances_for_cores.large_amount_percent, 25);
+    EXPECT_EQ(R::chances_for_cores.small_amount_percent, 61);
+    EXPECT_LT(seconds, 2.0);
 }
