@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/Services.h"
 
@@ -15,9 +16,11 @@ bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, boo
         std::fprintf(stderr, "velkaron: %s\n", error.c_str());
         return false;
     }
-    if (!engine::PlayerPrefs::Open(engine::DataFolder::File("prefs.db"))) {
-        std::fprintf(stderr, "velkaron: the preference store in %s cannot be used\n",
-                     engine::DataFolder::Path().c_str());
+    // Taken before the store is opened: a second copy must not even read it while the
+    // first one writes.
+    if (!engine::InstanceLock::Acquire(engine::DataFolder::File("instance.lock"), error) ||
+        !engine::PlayerPrefs::Open(engine::DataFolder::File("prefs.db"), &error)) {
+        std::fprintf(stderr, "velkaron: %s\n", error.c_str());
         return false;
     }
     if (remoteConfigFile.empty()) {
