@@ -170,17 +170,15 @@ TEST(MyFirebaseRemoteConfig, FloatSettingsThatAreNotFiniteOrBeyondTheFloatRangeK
     }
 }
 
-// A million "%" once took seconds to rewrite, one shift of the whole text per match.
+// A million "%" once took seconds to rewrite, one shift of the whole text per match. The text
+// is no JSON, so the record's reader refuses it at its first letter and the time is the
+// rewrite's.
 TEST(MyFirebaseRemoteConfig, EveryPercentSignOfAHugeRecordIsRewrittenInLinearTime) {
-    const std::string filler(1000000, '%');
-    RemoteFixture f(
-        R"({"chances_for_cores": "{\"large_amount_%\": 25, \"small_amount_%\": 61, \"note\": \")" + filler +
-        R"(\"}"})");
+    RemoteFixture f(R"({"chances_for_cores": ")" + std::string(1000000, '%') + R"("})");
     const auto start = std::chrono::steady_clock::now();
     f.scene.StepSeconds(1.2f);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_TRUE(R::firebaseFetchComplete);
-    EXPECT_EQ(R::chances_for_cores.large_amount_percent, 25);
-    EXPECT_EQ(R::chances_for_cores.small_amount_percent, 61);
+    EXPECT_EQ(R::chances_for_cores, game::ChancesForCores{});
     EXPECT_LT(seconds, 2.0);
 }
