@@ -13,7 +13,6 @@ public:
     // cannot be made. Taking another file's lock lets go of the one held before.
     static bool Acquire(const std::string& file, std::string& error);
     static void Release();
-    static bool IsHeld() { return fd >= 0; }
 
 private:
     static inline int fd = -1;

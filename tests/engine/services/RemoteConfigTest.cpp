@@ -82,6 +82,7 @@ TEST(LocalRemoteConfig, NestingAndSizeUpToTheirLimitsAreRead) {
     const std::string nested = std::string(inner, '[') + "7" + std::string(inner, ']');
     ASSERT_TRUE(FetchFrom(config, Write(dir, R"({"n": )" + nested + "}")));
     EXPECT_EQ(config.GetString("n"), nested);
+    EXPECT_FALSE(FetchFrom(config, Write(dir, R"({"n": [)" + nested + "]}")));  // one level more
 
     const std::string head = R"({"k":")", tail = "\"}";
     const std::string fill(LocalRemoteConfig::kMaxFileBytes - head.size() - tail.size(), 'x');
