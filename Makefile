@@ -1,20 +1,32 @@
 # The two set-up commands of a fresh Debian 12 machine: `make run` and `make test`.
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
             nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev
+# libFuzzer comes with clang's runtime libraries; only `make fuzz` needs them.
+FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
 FRAMES   ?=
 ARGS     ?=
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# make fuzz: each target for FUZZ_SECONDS; FUZZ_TARGETS picks some of them.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN ?= 8192
+FUZZ_TARGETS ?= $(notdir $(basename $(wildcard fuzz/fuzz_*.cpp)))
 
-.PHONY: deps configure build run test test-one-process bench asan clean
-
-deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+# Installs the Debian packages of $(1) that are missing.
+define install
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	  echo "installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+.PHONY: deps configure build run test test-one-process bench asan fuzz clean
+
+deps:
+	$(call install,$(PACKAGES))
 
 configure: deps
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -28,17 +40,32 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+bench: build
+	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
+
 # The whole suite in one process, so static state left by one test would fail the next.
 test-one-process: build
 	./$(BUILD)/velkaron_tests
 
-bench: build
-	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
-
+# The suite, with every fuzz corpus replayed, under AddressSanitizer and UBSan.
 asan: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELKARON_SANITIZE=ON -DVELKARON_BENCH=OFF
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# Open-ended fuzzing with libFuzzer under the sanitizers. New inputs gather in
+# $(FUZZ_BUILD)/corpus/<target>; an input that breaks a target is written to $(FUZZ_BUILD)/.
+fuzz: deps
+	$(call install,$(FUZZ_PACKAGES))
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARON_SANITIZE=ON -DVELKARON_LIBFUZZER=ON \
+	  -DVELKARON_TESTS=OFF -DVELKARON_BENCH=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@for t in $(FUZZ_TARGETS); do \
+	  echo "== $$t for $(FUZZ_SECONDS) s"; mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  ./$(FUZZ_BUILD)/$$t -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) \
+	    -artifact_prefix=$(FUZZ_BUILD)/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD)

@@ -1,7 +1,9 @@
 // The game's executable. Without a display it runs headless: it steps the game at 60 frames
 // per second of game time as fast as the machine allows and prints what the game logs.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -14,11 +16,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 
 namespace {
 
-// Names the default data folder.
 constexpr const char* kProgramName = "velkaron";
 
 struct Tap {
@@ -40,26 +42,43 @@ std::optional<Tap> ParseTap(const std::string& text) {
     return tap;
 }
 
+// A frame count: decimal digits alone, within 0..2147483647.
+std::optional<int> ParseFrames(const std::string& text) {
+    int frames = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || frames < 0)
+        return std::nullopt;
+    return frames;
+}
+
+// One line naming the option and what it wants; the caller exits with code 2.
+int Refuse(const std::string& line) {
+    std::fprintf(stderr, "velkaron: %s\n", line.c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"velkaron: arena robot fights (headless)"};
-    int frames = 600;
+    std::string framesText = "600";
     std::string dataDir;
     std::string remoteConfigFile;
     std::string contentDir;
     bool offline = false;
-    app.add_option("--frames", frames, "number of frames to run (60 per second of game time)")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", framesText, "number of frames to run (60 per second of game time), 0 or more")
+        ->type_name("N");
     std::vector<std::string> tapTexts;
     app.add_option(
            "--tap", tapTexts,
            "tap at screen point X,Y (pixels from the bottom-left) at T seconds of unscaled game time: X,Y@T")
         ->take_all();
     app.add_option("--data", dataDir,
-                   "data folder (default: $XDG_DATA_HOME/velkaron or ~/.local/share/velkaron)");
-    app.add_option("--remote-config", remoteConfigFile,
-                   "JSON file of remote settings (default: remote-config.json in the data folder)");
+                   "data folder (default: $XDG_DATA_HOME/velkaron or ~/.local/share/velkaron); one copy of "
+                   "the game at a time may use it");
+    app.add_option(
+        "--remote-config", remoteConfigFile,
+        "JSON file of remote settings, at most 1 MiB (default: remote-config.json in the data folder)");
     app.add_flag("--offline", offline, "no network: the remote settings never arrive");
     app.add_option("--content", contentDir, "folder of the authored data tables (default: the game's own)");
     try {
@@ -67,20 +86,26 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "%s\n\n%s", e.what(), app.help().c_str());
-        return 2;
+        return Refuse(std::string(e.what()) + " (see --help)");
     }
+    const std::optional<int> frames = ParseFrames(framesText);
+    if (!frames)
+        return Refuse("--frames wants a whole number of frames from 0 to 2147483647, not '" + framesText +
+                      "'");
+    if (app.count("--data") > 0 && dataDir.empty())
+        return Refuse("--data wants the path of a folder, not ''");
+    if (app.count("--content") > 0 && contentDir.empty())
+        return Refuse("--content wants the path of a folder, not ''");
+    if (app.count("--remote-config") > 0 && remoteConfigFile.empty())
+        return Refuse("--remote-config wants the path of a JSON file, not ''");
     std::vector<Tap> taps;
     for (const std::string& text : tapTexts) {
         const std::optional<Tap> tap = ParseTap(text);
-        if (!tap) {
-            std::fprintf(
-                stderr,
-                "velkaron: malformed --tap '%s': expected X,Y@T with X in 0..%d, Y in 0..%d and T >= 0 "
-                "seconds\n",
-                text.c_str(), engine::Screen::Width(), engine::Screen::Height());
-            return 2;
-        }
+        if (!tap)
+            return Refuse(
+                fmt::format("malformed --tap '{}': expected X,Y@T with X in 0..{}, Y in 0..{} and T >= 0 "
+                            "seconds",
+                            text, engine::Screen::Width(), engine::Screen::Height()));
         taps.push_back(*tap);
     }
     std::string catalogueError;
@@ -96,8 +121,15 @@ int main(int argc, char** argv) {
     for (const Tap& tap : taps)
         engine::Input::InjectTap({tap.x, tap.y}, tap.time);
     content::BuildGameScene(world);
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < *frames; ++i)
         world.Step(1.0f / 60.0f);
-    std::fprintf(stderr, "velkaron: ran %d frames\n", frames);
+    std::fprintf(stderr, "velkaron: ran %d frames\n", *frames);
+    // A failed save keeps its changes pending for the next one; the run ends with one last
+    // try, and says so when that fails too, rather than drop them in silence.
+    if (engine::PlayerPrefs::Store().LastSaveFailed() && !engine::PlayerPrefs::Save()) {
+        std::fprintf(stderr, "velkaron: the last changes could not be saved to %s\n",
+                     engine::PlayerPrefs::Store().FilePath().c_str());
+        return 1;
+    }
     return 0;
 }

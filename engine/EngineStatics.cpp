@@ -16,8 +16,6 @@
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/LayerMask.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/RemoteConfig.h"
 #include "engine/services/Services.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -41,8 +39,6 @@ void ResetEngineStatics() {
     AudioListener::ResetStatics();
     PlayerPrefs::ResetStatics();
     DataFolder::ResetStatics();
-    RemoteConfig::ResetStatics();
-    Analytics::ResetStatics();
     Services::ResetStatics();
     // The render registries hold only what live worlds enabled; no world is alive here.
     Camera::ResetStatics();

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
 
 namespace engine {
 
 JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what, bool logFailures)
     : label(what), logFailures(logFailures) {
-    object = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    valid = object.is_object();
+    valid = JsonParser::Parse(text, object) == JsonParser::Result::Ok && object.is_object();
     if (!valid) {
         error = "JSON for " + label + " is not a valid object";
         if (logFailures) Log::Warning(error + "; kept the previous values");

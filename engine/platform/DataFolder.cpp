@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -24,9 +25,25 @@ bool DataFolder::Use(const std::string& folder, std::string& error) {
         return false;
     }
     std::error_code ec;
+    // The folders this call will create, deepest first, removed again on failure so that
+    // nothing is left behind. Only empty folders are removed, so nothing else can go.
+    std::vector<fs::path> missing;
+    for (fs::path p = fs::path(folder).lexically_normal(); p.has_relative_path(); p = p.parent_path()) {
+        if (!p.has_filename()) continue;  // a trailing separator
+        const bool absent = fs::symlink_status(p, ec).type() == fs::file_type::not_found;
+        if (!absent && ec != std::errc::filename_too_long) break;
+        missing.push_back(p);
+    }
+    const auto undo = [&missing] {
+        for (const fs::path& p : missing) {
+            std::error_code ignored;
+            fs::remove(p, ignored);
+        }
+    };
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) {
         error = "cannot create the data folder " + folder + (ec ? ": " + ec.message() : "");
+        undo();
         return false;
     }
     // A probe file: permissions alone do not tell (read-only mounts, root squash).
@@ -39,6 +56,7 @@ bool DataFolder::Use(const std::string& folder, std::string& error) {
     if (!writable) {
         error = "the data folder " + folder + " cannot be written";
         std::remove(probe.c_str());
+        undo();
         return false;
     }
     std::remove(probe.c_str());

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-bool PlayerPrefs::Open(const std::string& path) {
-    auto opened = PrefsStore::OpenFile(path);
+bool PlayerPrefs::Open(const std::string& path, std::string* error) {
+    auto opened = PrefsStore::OpenFile(path, error);
     if (!opened) return false;
     store = std::move(opened);
     return true;

@@ -13,8 +13,9 @@ namespace engine {
 
 class PlayerPrefs {
 public:
-    // Replaces the current store. False when no store could be made there (logged).
-    static bool Open(const std::string& path);
+    // Replaces the current store. False when no usable store could be had there; the reason
+    // goes to `error` when given, else to the log.
+    static bool Open(const std::string& path, std::string* error = nullptr);
     static void OpenInMemory();
     static void Close();
     static bool IsOpen() { return store != nullptr; }

@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <system_error>
+
+#include <fmt/format.h>
 
 #include "engine/log/Log.h"
 
@@ -16,25 +20,34 @@ constexpr int kApplicationId = 0x564B524E;
 constexpr int kSchemaVersion = 1;
 enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 
-bool Exec(sqlite3* db, const char* sql, std::string& reason) {
-    char* msg = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
-    reason = msg ? msg : sqlite3_errmsg(db);
-    sqlite3_free(msg);
-    return false;
+// What the file holds is damage; a busy, locked, read-only or failing disk is about the
+// moment, and moving the store aside then would hide a healthy store. SQLITE_ERROR is our
+// own fixed statements meeting a schema that is not ours.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
 }
 
-bool QueryInt(sqlite3* db, const char* sql, int& out, std::string& reason) {
+int Exec(sqlite3* db, const char* sql, std::string& reason) {
+    char* msg = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &msg);
+    if (rc != SQLITE_OK) reason = msg ? msg : sqlite3_errmsg(db);
+    sqlite3_free(msg);
+    return rc;
+}
+
+int QueryInt(sqlite3* db, const char* sql, int& out, std::string& reason) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
         reason = sqlite3_errmsg(db);
-        return false;
+        return rc;
     }
-    const int rc = sqlite3_step(st);
+    rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) out = sqlite3_column_int(st, 0);
     if (rc != SQLITE_ROW) reason = sqlite3_errmsg(db);
     sqlite3_finalize(st);
-    return rc == SQLITE_ROW;
+    return rc == SQLITE_ROW ? SQLITE_OK : rc;
 }
 
 std::string TimeStamp() {
@@ -64,24 +77,26 @@ std::string MoveAside(const std::string& file) {
 }
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& file) {
+std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& file, std::string* error,
+                                                 int busyTimeoutMs) {
+    const auto fail = [error](const std::string& line) {
+        if (error)
+            *error = line;
+        else
+            Log::Error(line);
+        return std::unique_ptr<PrefsStore>();
+    };
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     std::string reason;
-    if (store->OpenAndLoad(file, reason)) return store;
-    if (!std::filesystem::exists(file)) {
-        Log::Error("Preference store " + file + " cannot be created: " + reason);
-        return nullptr;
-    }
+    const Opened opened = store->OpenAndLoad(file, busyTimeoutMs, reason);
+    if (opened == Opened::Ok) return store;
+    if (opened == Opened::Unusable) return fail("Preference store " + file + " cannot be used: " + reason);
     const std::string moved = MoveAside(file);
-    if (moved.empty()) {
-        Log::Error("Preference store " + file + " is unreadable (" + reason + ") and cannot be moved aside");
-        return nullptr;
-    }
+    if (moved.empty())
+        return fail("Preference store " + file + " is unreadable (" + reason + ") and cannot be moved aside");
     std::string freshReason;
-    if (!store->OpenAndLoad(file, freshReason)) {
-        Log::Error("Preference store " + file + " cannot be created: " + freshReason);
-        return nullptr;
-    }
+    if (store->OpenAndLoad(file, busyTimeoutMs, freshReason) != Opened::Ok)
+        return fail("Preference store " + file + " cannot be created: " + freshReason);
     store->movedAside = moved;
     Log::Warning("Preference store " + file + " could not be read (" + reason + "); moved it to " + moved +
                  " and started from a fresh store");
@@ -91,7 +106,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& file) {
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     std::string reason;
-    if (!store->OpenAndLoad(":memory:", reason)) {
+    if (store->OpenAndLoad(":memory:", 0, reason) != Opened::Ok) {
         Log::Error("In-memory preference store cannot be made: " + reason);
         return nullptr;
     }
@@ -109,46 +124,56 @@ void PrefsStore::CloseDb() {
     db = nullptr;
 }
 
-bool PrefsStore::OpenAndLoad(const std::string& file, std::string& reason) {
+PrefsStore::Opened PrefsStore::OpenAndLoad(const std::string& file, int busyTimeoutMs, std::string& reason) {
     CloseDb();
     values.clear();
     dirtyEntries.clear();
+    lastSaveFailed = false;
     path = file;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         reason = db ? sqlite3_errmsg(db) : "out of memory";
         CloseDb();
-        return false;
+        return Opened::Unusable;
     }
-    if (!Prepare(reason)) {
+    // A file the process may not write is opened for reading alone; every save would then
+    // fail, so it is refused before any play.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        reason = "the file cannot be written";
         CloseDb();
-        return false;
+        return Opened::Unusable;
     }
-    return true;
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    const Opened prepared = Prepare(reason);
+    if (prepared != Opened::Ok) CloseDb();
+    return prepared;
 }
 
-bool PrefsStore::Prepare(std::string& reason) {
+PrefsStore::Opened PrefsStore::Prepare(std::string& reason) {
+    const auto failed = [](int rc) { return IsDamage(rc) ? Opened::Damaged : Opened::Unusable; };
     // WAL with synchronous=NORMAL: a commit is a single append to the journal, durable
     // against a killed process; only a power loss can take the last commits back.
-    if (!Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", reason)) return false;
+    if (int rc = Exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", reason)) return failed(rc);
     std::string check;
     {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
+        if (int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr)) {
             reason = sqlite3_errmsg(db);
-            return false;
+            return failed(rc);
         }
-        if (sqlite3_step(st) == SQLITE_ROW) check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) check = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         if (check.empty()) reason = sqlite3_errmsg(db);
         sqlite3_finalize(st);
+        if (check.empty()) return failed(rc == SQLITE_ROW ? SQLITE_CORRUPT : rc);
         if (check != "ok") {
-            if (!check.empty()) reason = "integrity check: " + check;
-            return false;
+            reason = "integrity check: " + check;
+            return Opened::Damaged;
         }
     }
     int appId = 0, tables = 0;
-    if (!QueryInt(db, "PRAGMA application_id", appId, reason)) return false;
-    if (!QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables, reason)) return false;
+    if (int rc = QueryInt(db, "PRAGMA application_id", appId, reason)) return failed(rc);
+    if (int rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables, reason)) return failed(rc);
     if (appId == 0 && tables == 0) {
         const std::string create =
             "BEGIN;"
@@ -156,53 +181,128 @@ bool PrefsStore::Prepare(std::string& reason) {
             "PRAGMA application_id=" +
             std::to_string(kApplicationId) + "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
             "; COMMIT;";
-        if (!Exec(db, create.c_str(), reason)) return false;
+        if (int rc = Exec(db, create.c_str(), reason)) {
+            std::string ignored;
+            Exec(db, "ROLLBACK", ignored);
+            return failed(rc);
+        }
     } else if (appId != kApplicationId) {
         reason = "not a preference store";
-        return false;
+        return Opened::Damaged;
     }
     int version = 0;
-    if (!QueryInt(db, "PRAGMA user_version", version, reason)) return false;
+    if (int rc = QueryInt(db, "PRAGMA user_version", version, reason)) return failed(rc);
     if (version != kSchemaVersion) {
         reason = "unknown schema version " + std::to_string(version);
-        return false;
+        return Opened::Damaged;
     }
 
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) {
+    if (int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &st, nullptr)) {
         reason = sqlite3_errmsg(db);
-        return false;
+        return failed(rc);
     }
+    std::vector<std::string> damagedKeys;
+    std::vector<std::string> damagedWhy;
+    Opened outcome = Opened::Ok;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        std::string key = k ? k : "";
         const int kind = sqlite3_column_int(st, 1);
         const int type = sqlite3_column_type(st, 2);
         Value v;
         if (kind == kInt && type == SQLITE_INTEGER) {
-            v = sqlite3_column_int(st, 2);
+            const sqlite3_int64 wide = sqlite3_column_int64(st, 2);
+            if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+                damagedWhy.push_back("is outside the int range (" + std::to_string(wide) + ")");
+                damagedKeys.push_back(std::move(key));
+                continue;
+            }
+            v = static_cast<int>(wide);
         } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-            v = static_cast<float>(sqlite3_column_double(st, 2));
+            const double wide = sqlite3_column_double(st, 2);
+            if (std::isfinite(wide) && std::fabs(wide) > std::numeric_limits<float>::max()) {
+                damagedWhy.push_back("is outside the float range (" + fmt::format("{}", wide) + ")");
+                damagedKeys.push_back(std::move(key));
+                continue;
+            }
+            v = static_cast<float>(wide);
+        } else if (kind == kFloat && type == SQLITE_NULL) {
+            // SQLite stores a NaN as NULL.
+            damagedWhy.push_back("holds no number");
+            damagedKeys.push_back(std::move(key));
+            continue;
         } else if (kind == kString && type == SQLITE_TEXT) {
             v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
                             sqlite3_column_bytes(st, 2));
         } else {
-            rc = SQLITE_CORRUPT;
-            reason = "a value of unknown kind under key " + std::string(k ? k : "");
+            outcome = Opened::Damaged;
+            reason = "a value of unknown kind under key " + key;
             break;
         }
-        values.insert_or_assign(k ? k : "", Entry{std::move(v), false});
+        values.insert_or_assign(std::move(key), Entry{std::move(v), false});
     }
-    if (rc != SQLITE_DONE && reason.empty()) reason = sqlite3_errmsg(db);
-    sqlite3_finalize(st);
-    if (rc != SQLITE_DONE) return false;
-
-    if (sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1,
-                           SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) != SQLITE_OK) {
+    if (outcome == Opened::Ok && rc != SQLITE_DONE) {
         reason = sqlite3_errmsg(db);
-        return false;
+        outcome = failed(rc);
     }
-    return true;
+    sqlite3_finalize(st);
+    if (outcome != Opened::Ok) return outcome;
+
+    if (!damagedKeys.empty()) {
+        if (int moveRc = MoveDamagedValues(damagedKeys, reason)) return failed(moveRc);
+        for (size_t i = 0; i < damagedKeys.size(); ++i)
+            Log::Warning("Preference store " + path + ": the value under key " + damagedKeys[i] + " " +
+                         damagedWhy[i] + "; moved it to prefs_damaged, the key reads as missing");
+    }
+
+    if (int prc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
+                                     -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr)) {
+        reason = sqlite3_errmsg(db);
+        return failed(prc);
+    }
+    return Opened::Ok;
+}
+
+// Keeps each value as it was stored, so nothing is lost when the game writes the key anew.
+int PrefsStore::MoveDamagedValues(const std::vector<std::string>& keys, std::string& reason) {
+    int rc = Exec(db,
+                  "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs_damaged("
+                  "key TEXT NOT NULL, kind INTEGER NOT NULL, value, found TEXT NOT NULL);",
+                  reason);
+    sqlite3_stmt* copy = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db,
+                                "INSERT INTO prefs_damaged(key, kind, value, found) "
+                                "SELECT key, kind, value, ?2 FROM prefs WHERE key = ?1",
+                                -1, &copy, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &remove, nullptr);
+    const std::string found = TimeStamp();
+    for (size_t i = 0; rc == SQLITE_OK && i < keys.size(); ++i) {
+        for (sqlite3_stmt* st : {copy, remove}) {
+            sqlite3_bind_text(st, 1, keys[i].data(), static_cast<int>(keys[i].size()), SQLITE_STATIC);
+            if (st == copy)
+                sqlite3_bind_text(st, 2, found.data(), static_cast<int>(found.size()), SQLITE_STATIC);
+            const int step = sqlite3_step(st);
+            sqlite3_reset(st);
+            if (step != SQLITE_DONE) {
+                rc = step;
+                break;
+            }
+        }
+    }
+    if (rc != SQLITE_OK && reason.empty()) reason = sqlite3_errmsg(db);
+    sqlite3_finalize(copy);
+    sqlite3_finalize(remove);
+    if (rc == SQLITE_OK) rc = Exec(db, "COMMIT", reason);
+    if (rc != SQLITE_OK) {
+        std::string ignored;
+        Exec(db, "ROLLBACK", ignored);
+    }
+    return rc;
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -241,46 +341,48 @@ void PrefsStore::Put(std::string_view key, Value value) {
 }
 
 bool PrefsStore::Save() {
-    if (dirtyEntries.empty()) return true;
-    std::string reason;
-    if (!Exec(db, "BEGIN IMMEDIATE", reason)) {
-        Log::Error("Preference store save failed: " + reason);
-        return false;
+    if (dirtyEntries.empty()) {
+        lastSaveFailed = false;
+        return true;
     }
-    for (Map::value_type* e : dirtyEntries) {
+    std::string reason;
+    // Waits up to the busy timeout for another connection's write to end.
+    int rc = Exec(db, "BEGIN IMMEDIATE", reason);
+    for (size_t i = 0; rc == SQLITE_OK && i < dirtyEntries.size(); ++i) {
+        const Map::value_type* e = dirtyEntries[i];
         sqlite3_reset(upsert);
         sqlite3_bind_text(upsert, 1, e->first.data(), static_cast<int>(e->first.size()), SQLITE_STATIC);
         const Value& v = e->second.value;
-        if (const int* i = std::get_if<int>(&v)) {
+        if (const int* n = std::get_if<int>(&v)) {
             sqlite3_bind_int(upsert, 2, kInt);
-            sqlite3_bind_int(upsert, 3, *i);
+            sqlite3_bind_int(upsert, 3, *n);
         } else if (const float* f = std::get_if<float>(&v)) {
             sqlite3_bind_int(upsert, 2, kFloat);
             sqlite3_bind_double(upsert, 3, *f);
         } else {
-            const std::string& s = std::get<std::string>(v);
+            const std::string& text = std::get<std::string>(v);
             sqlite3_bind_int(upsert, 2, kString);
-            sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
         }
-        if (sqlite3_step(upsert) != SQLITE_DONE) {
+        if (const int step = sqlite3_step(upsert); step != SQLITE_DONE) {
+            rc = step;
             reason = sqlite3_errmsg(db);
-            sqlite3_reset(upsert);
-            Exec(db, "ROLLBACK", reason);
-            Log::Error("Preference store save failed: " + reason);
-            return false;
         }
     }
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
-    if (!Exec(db, "COMMIT", reason)) {
+    if (rc == SQLITE_OK) rc = Exec(db, "COMMIT", reason);
+    if (rc != SQLITE_OK) {
         std::string ignored;
-        Exec(db, "ROLLBACK", ignored);
-        Log::Error("Preference store save failed: " + reason);
+        if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", ignored);
+        lastSaveFailed = true;
+        Log::Error("Preference store save failed: " + reason + "; the changes are kept for the next save");
         return false;
     }
     for (Map::value_type* e : dirtyEntries)
         e->second.dirty = false;
     dirtyEntries.clear();
+    lastSaveFailed = false;
     return true;
 }
 

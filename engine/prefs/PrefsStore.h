@@ -1,8 +1,14 @@
 #pragma once
 // One SQLite-backed key-value store: int, float and string values under string keys. Values
 // are held in memory; Save() writes the changed ones in one transaction (WAL journal), so a
-// save lands whole or not at all, also when the process is killed mid-way. A file that is
-// not a readable store is moved aside with a time stamp in its name, never deleted.
+// save lands whole or not at all, also when the process is killed mid-way.
+//
+// Damage and contention are told apart. A file that is not a readable store is moved aside
+// with a time stamp in its name, never deleted. A store that is only busy (another program
+// holds its lock) is waited for briefly and then refused, never moved aside; so is one that
+// cannot be written. A single value that cannot be read as its kind (an integer outside the
+// int range, a float outside the float range or a NaN, which SQLite keeps as NULL) is moved
+// to the table prefs_damaged and reads as missing; the rest of the store stays.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,9 +25,14 @@ class PrefsStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    // A file store (created when missing). Returns null only when no store can be made
-    // there at all, even after moving a damaged file aside.
-    static std::unique_ptr<PrefsStore> OpenFile(const std::string& path);
+    // How long an open or a save waits for a store another connection holds.
+    static constexpr int kBusyTimeoutMs = 2000;
+
+    // A file store (created when missing). Returns null when no usable store can be had
+    // there: busy, not writable, or not creatable even after moving a damaged file aside.
+    // The reason goes to `error` when given, else to the log.
+    static std::unique_ptr<PrefsStore> OpenFile(const std::string& path, std::string* error = nullptr,
+                                                int busyTimeoutMs = kBusyTimeoutMs);
     static std::unique_ptr<PrefsStore> OpenInMemory();
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
@@ -38,6 +49,8 @@ public:
     // Writes what changed since the last save; false (logged) when the write failed, and
     // the changes stay pending for the next save.
     bool Save();
+    // The last save failed and its changes are still pending.
+    bool LastSaveFailed() const { return lastSaveFailed; }
 
     const std::string& FilePath() const { return path; }
     // Where a damaged file was moved at open; empty when nothing was moved.
@@ -53,11 +66,14 @@ private:
         bool dirty = false;
     };
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+    enum class Opened { Ok, Damaged, Unusable };
 
     PrefsStore() = default;
     // Opens, checks and loads; on failure `reason` says what was wrong and the store is closed.
-    bool OpenAndLoad(const std::string& file, std::string& reason);
-    bool Prepare(std::string& reason);
+    Opened OpenAndLoad(const std::string& file, int busyTimeoutMs, std::string& reason);
+    Opened Prepare(std::string& reason);
+    // An SQLite result code: SQLITE_OK once every value is kept aside.
+    int MoveDamagedValues(const std::vector<std::string>& keys, std::string& reason);
     void CloseDb();
     void Put(std::string_view key, Value value);
 
@@ -67,6 +83,7 @@ private:
     sqlite3_stmt* upsert = nullptr;
     Map values;
     std::vector<Map::value_type*> dirtyEntries;
+    bool lastSaveFailed = false;
 };
 
 }  // namespace engine

@@ -8,13 +8,13 @@
 
 namespace engine {
 
-void Analytics::Configure(std::string file) {
+void LocalAnalytics::Configure(std::string file) {
     path = std::move(file);
     memory.clear();
     reportedFailure = false;
 }
 
-void Analytics::LogEvent(std::string_view eventName) {
+void LocalAnalytics::LogEvent(std::string_view eventName) {
     if (path.empty()) {
         memory.emplace_back(eventName);
         return;

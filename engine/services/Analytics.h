@@ -1,8 +1,8 @@
 #pragma once
-// The analytics service, local stand-in: an event is one JSON object a line, with its name
-// and the game time, appended to the event log file. Without a file (tests, tools) the
-// events are kept in memory, to be read back: it records what it was asked, for tests and
-// diagnostics.
+// The analytics service: named events without parameters. The local stand-in appends each
+// event as one JSON object a line, with its name and the game time, to the event log file;
+// without a file (tests, tools) it keeps the events in memory, to be read back: it records
+// what it was asked, for tests and diagnostics.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,17 +11,22 @@ namespace engine {
 
 class Analytics {
 public:
+    virtual ~Analytics() = default;
+    virtual void LogEvent(std::string_view eventName) = 0;
+};
+
+class LocalAnalytics : public Analytics {
+public:
     // `file` empty: keep events in memory. Clears the events kept so far.
-    static void Configure(std::string file);
-    static void LogEvent(std::string_view eventName);
-    static const std::vector<std::string>& EventsInMemory() { return memory; }
-    static const std::string& File() { return path; }
-    static void ResetStatics() { Configure({}); }
+    void Configure(std::string file);
+    void LogEvent(std::string_view eventName) override;
+    const std::vector<std::string>& EventsInMemory() const { return memory; }
+    const std::string& File() const { return path; }
 
 private:
-    static inline std::string path;
-    static inline std::vector<std::string> memory;
-    static inline bool reportedFailure = false;
+    std::string path;
+    std::vector<std::string> memory;
+    bool reportedFailure = false;
 };
 
 }  // namespace engine

@@ -3,14 +3,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SmallFile.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -33,21 +33,23 @@ std::optional<int64_t> ToLong(const Value& v) {
         const auto [dend, dec] = std::from_chars(s.data(), s.data() + s.size(), d);
         if (dec != std::errc() || dend != s.data() + s.size() || s.empty()) return std::nullopt;
     }
-    if (std::isnan(d)) return std::nullopt;
+    if (!std::isfinite(d)) return std::nullopt;
     if (d >= 9.2233720368547758e18) return std::numeric_limits<int64_t>::max();
     if (d <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(d);
 }
 
+// Non-finite numbers ("nan", "inf") convert to nothing, so they read as the default.
 std::optional<double> ToDouble(const Value& v) {
-    if (const auto* d = std::get_if<double>(&v)) return *d;
+    if (const auto* d = std::get_if<double>(&v))
+        return std::isfinite(*d) ? std::optional<double>(*d) : std::nullopt;
     if (const auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
     if (const auto* b = std::get_if<bool>(&v)) return *b ? 1.0 : 0.0;
     const std::string& s = std::get<std::string>(v);
     double d = 0.0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
     if (ec != std::errc() || end != s.data() + s.size() || s.empty()) return std::nullopt;
-    return d;
+    return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
 }
 
 std::optional<bool> ToBool(const Value& v) {
@@ -71,7 +73,7 @@ std::string ToText(const Value& v) {
 }
 }  // namespace
 
-void RemoteConfig::Configure(std::string file, bool isOffline) {
+void LocalRemoteConfig::Configure(std::string file, bool isOffline) {
     sourceFile = std::move(file);
     offline = isOffline;
     defaults.clear();
@@ -80,46 +82,43 @@ void RemoteConfig::Configure(std::string file, bool isOffline) {
     pending.clear();
 }
 
-void RemoteConfig::ResetStatics() {
-    Configure({}, false);
-    fetchDelaySeconds = 1.0;
-}
-
-void RemoteConfig::SetDefaults(Defaults values) {
+void LocalRemoteConfig::SetDefaults(Defaults values) {
     defaults.clear();
     for (auto& [k, v] : values)
         defaults.insert_or_assign(std::move(k), std::move(v));
 }
 
-void RemoteConfig::SetDefaultsAsync(Defaults values, Completion done) {
-    pending.push_back({-1.0, [values = std::move(values), done = std::move(done)]() mutable {
+void LocalRemoteConfig::SetDefaultsAsync(Defaults values, Completion done) {
+    pending.push_back({-1.0, [this, values = std::move(values), done = std::move(done)]() mutable {
                            SetDefaults(std::move(values));
                            if (done) done(true);
                        }});
 }
 
-void RemoteConfig::FetchAsync(Completion done) {
+void LocalRemoteConfig::FetchAsync(Completion done) {
     if (offline) return;  // the request never comes back
-    pending.push_back({Time::RealtimeSinceStartupPrecise() + fetchDelaySeconds, [done = std::move(done)] {
-                           Map values;
-                           const bool ok = ReadFile(values);
-                           if (ok) fetched = std::move(values);
-                           if (done) done(ok);
-                       }});
+    pending.push_back(
+        {Time::RealtimeSinceStartupPrecise() + fetchDelaySeconds, [this, done = std::move(done)] {
+             Map values;
+             const bool ok = ReadFile(values);
+             if (ok) fetched = std::move(values);
+             if (done) done(ok);
+         }});
 }
 
-bool RemoteConfig::ReadFile(Map& out) {
+bool LocalRemoteConfig::ReadFile(Map& out) const {
     if (sourceFile.empty()) return true;
-    std::ifstream in(sourceFile);
-    if (!in) {
-        Log::Warning("Remote config file " + sourceFile + " cannot be read; the fetch failed");
-        return false;
+    std::string text, error;
+    nlohmann::json doc;
+    if (SmallFile::Read(sourceFile, kMaxFileBytes, text, error)) {
+        const JsonParser::Result parsed = JsonParser::Parse(text, doc);
+        if (parsed == JsonParser::Result::TooDeep)
+            error = "nests deeper than " + std::to_string(JsonParser::kMaxDepth) + " levels";
+        else if (parsed != JsonParser::Result::Ok || !doc.is_object())
+            error = "is not a JSON object";
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!doc.is_object()) {
-        Log::Warning("Remote config file " + sourceFile + " is not a JSON object; the fetch failed");
+    if (!error.empty()) {
+        Log::Warning("Remote config file " + sourceFile + " " + error + "; the fetch failed");
         return false;
     }
     for (const auto& [key, v] : doc.items()) {
@@ -133,30 +132,31 @@ bool RemoteConfig::ReadFile(Map& out) {
         else if (v.is_number())
             out.insert_or_assign(key, Value(v.get<double>()));
         else if (!v.is_null())
-            out.insert_or_assign(key, Value(v.dump()));
+            out.insert_or_assign(key,
+                                 Value(v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     }
     return true;
 }
 
-bool RemoteConfig::Activate() {
+bool LocalRemoteConfig::Activate() {
     if (!fetched) return false;
     active = std::move(*fetched);
     fetched.reset();
     return true;
 }
 
-const RemoteConfig::Value* RemoteConfig::Find(std::string_view key) {
+const RemoteConfig::Value* LocalRemoteConfig::Find(std::string_view key) const {
     if (const auto it = active.find(key); it != active.end()) return &it->second;
     return nullptr;
 }
 
-std::string RemoteConfig::GetString(std::string_view key) {
+std::string LocalRemoteConfig::GetString(std::string_view key) const {
     if (const Value* v = Find(key)) return ToText(*v);
     const auto d = defaults.find(key);
     return d == defaults.end() ? std::string() : ToText(d->second);
 }
 
-bool RemoteConfig::GetBool(std::string_view key) {
+bool LocalRemoteConfig::GetBool(std::string_view key) const {
     if (const Value* v = Find(key))
         if (auto b = ToBool(*v)) return *b;
     const auto d = defaults.find(key);
@@ -164,7 +164,7 @@ bool RemoteConfig::GetBool(std::string_view key) {
     return ToBool(d->second).value_or(false);
 }
 
-int64_t RemoteConfig::GetLong(std::string_view key) {
+int64_t LocalRemoteConfig::GetLong(std::string_view key) const {
     if (const Value* v = Find(key))
         if (auto i = ToLong(*v)) return *i;
     const auto d = defaults.find(key);
@@ -172,7 +172,7 @@ int64_t RemoteConfig::GetLong(std::string_view key) {
     return ToLong(d->second).value_or(0);
 }
 
-double RemoteConfig::GetDouble(std::string_view key) {
+double LocalRemoteConfig::GetDouble(std::string_view key) const {
     if (const Value* v = Find(key))
         if (auto x = ToDouble(*v)) return *x;
     const auto d = defaults.find(key);
@@ -180,7 +180,7 @@ double RemoteConfig::GetDouble(std::string_view key) {
     return ToDouble(d->second).value_or(0.0);
 }
 
-void RemoteConfig::Poll(double realtimeNow) {
+void LocalRemoteConfig::Poll(double realtimeNow) {
     if (pending.empty()) return;
     // A completion may ask for more work; that waits for a later poll.
     std::vector<Pending> due;

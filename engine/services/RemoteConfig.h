@@ -1,10 +1,14 @@
 #pragma once
-// The remote-configuration service, local stand-in. Remote values come from a JSON object
-// file (key to text, bool or number; an object or array value reads as its JSON text), read
-// when a fetch completes; without a file the fetch succeeds with no values, so every key
-// reads its default. Completions run on the main thread, from Poll(), which a ServicePump
-// calls every frame: a fetch completes `fetchDelaySeconds` of real time after it was asked,
-// defaults are taken at the next poll. Offline, a fetch never completes.
+// The remote-configuration service: typed values under string keys, posted defaults, and a
+// fetch whose values become current when activated. Completions run on the main thread,
+// from Poll(), which a ServicePump calls every frame.
+//
+// The local stand-in reads remote values from a JSON object file (key to text, bool or
+// number; an object or array value reads as its JSON text) when a fetch completes; without
+// a file the fetch succeeds with no values, so every key reads its default. A fetch
+// completes `fetchDelaySeconds` of real time after it was asked, defaults are taken at the
+// next poll. Offline, a fetch never completes. A file that cannot be read, is too large, is
+// not a JSON object or nests too deeply fails the fetch with one log line.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -23,29 +27,47 @@ public:
     using Defaults = std::vector<std::pair<std::string, Value>>;
     using Completion = std::function<void(bool success)>;
 
-    // `file` empty: no remote values. Clears every default, value and pending completion.
-    static void Configure(std::string file, bool offline);
-    static void SetDefaults(Defaults defaults);
+    virtual ~RemoteConfig() = default;
+    virtual void SetDefaults(Defaults defaults) = 0;
     // Replaces the whole set of defaults at the next poll, then calls `done`.
-    static void SetDefaultsAsync(Defaults defaults, Completion done);
-    static void FetchAsync(Completion done);
+    virtual void SetDefaultsAsync(Defaults defaults, Completion done) = 0;
+    virtual void FetchAsync(Completion done) = 0;
     // Makes the fetched values current; false when nothing was fetched.
-    static bool Activate();
-    static bool IsOffline() { return offline; }
+    virtual bool Activate() = 0;
 
     // The current value of a key: the activated remote value, else the default, else
     // empty, false or 0. A value that does not convert to the type asked reads as the
-    // default's conversion (or the zero value); integers clamp to the 64-bit range.
-    static std::string GetString(std::string_view key);
-    static bool GetBool(std::string_view key);
-    static int64_t GetLong(std::string_view key);
-    static double GetDouble(std::string_view key);
+    // default's conversion (or the zero value); integers clamp to the 64-bit range, and a
+    // number that is not finite converts to nothing.
+    virtual std::string GetString(std::string_view key) const = 0;
+    virtual bool GetBool(std::string_view key) const = 0;
+    virtual int64_t GetLong(std::string_view key) const = 0;
+    virtual double GetDouble(std::string_view key) const = 0;
 
     // Runs the completions that are due, in the order they were asked.
-    static void Poll(double realtimeNow);
-    static inline double fetchDelaySeconds = 1.0;
-    // Unconfigured: no file, online, nothing set or pending, the default fetch delay.
-    static void ResetStatics();
+    virtual void Poll(double realtimeNow) = 0;
+};
+
+class LocalRemoteConfig : public RemoteConfig {
+public:
+    // `file` empty: no remote values. Clears every default, value and pending completion.
+    void Configure(std::string file, bool offline);
+    bool IsOffline() const { return offline; }
+
+    void SetDefaults(Defaults defaults) override;
+    void SetDefaultsAsync(Defaults defaults, Completion done) override;
+    void FetchAsync(Completion done) override;
+    bool Activate() override;
+    std::string GetString(std::string_view key) const override;
+    bool GetBool(std::string_view key) const override;
+    int64_t GetLong(std::string_view key) const override;
+    double GetDouble(std::string_view key) const override;
+    void Poll(double realtimeNow) override;
+
+    double fetchDelaySeconds = 1.0;
+    // Far above any real settings file; a larger file, or one that is not a regular file
+    // (a device, a pipe), fails the fetch instead of stalling or exhausting the game.
+    static constexpr size_t kMaxFileBytes = 1 << 20;
 
 private:
     struct Pending {
@@ -53,15 +75,15 @@ private:
         std::function<void()> run;
     };
     using Map = std::map<std::string, Value, std::less<>>;
-    static const Value* Find(std::string_view key);
-    static bool ReadFile(Map& out);
+    const Value* Find(std::string_view key) const;
+    bool ReadFile(Map& out) const;
 
-    static inline std::string sourceFile;
-    static inline bool offline = false;
-    static inline Map defaults;
-    static inline Map active;
-    static inline std::optional<Map> fetched;
-    static inline std::vector<Pending> pending;
+    std::string sourceFile;
+    bool offline = false;
+    Map defaults;
+    Map active;
+    std::optional<Map> fetched;
+    std::vector<Pending> pending;
 };
 
 }  // namespace engine

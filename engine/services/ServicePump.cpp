@@ -1,12 +1,12 @@
 #include "engine/services/ServicePump.h"
 
-#include "engine/services/RemoteConfig.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 void ServicePump::Update() {
-    RemoteConfig::Poll(Time::RealtimeSinceStartupPrecise());
+    Services::GetRemoteConfig().Poll(Time::RealtimeSinceStartupPrecise());
 }
 
 }  // namespace engine

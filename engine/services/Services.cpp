@@ -20,6 +20,8 @@ Slot<AdvertService, LocalAdvertService> advertSlot;
 Slot<StoreService, LocalStoreService> storeSlot;
 Slot<ProgressionService, LocalProgressionService> progressionSlot;
 Slot<NotificationService, LocalNotificationService> notificationSlot;
+Slot<RemoteConfig, LocalRemoteConfig> remoteConfigSlot;
+Slot<Analytics, LocalAnalytics> analyticsSlot;
 }  // namespace
 
 Vibrator& Services::GetVibrator() {
@@ -40,6 +42,12 @@ ProgressionService& Services::GetProgression() {
 NotificationService& Services::GetNotifications() {
     return notificationSlot.Get();
 }
+RemoteConfig& Services::GetRemoteConfig() {
+    return remoteConfigSlot.Get();
+}
+Analytics& Services::GetAnalytics() {
+    return analyticsSlot.Get();
+}
 
 void Services::SetVibrator(std::shared_ptr<Vibrator> s) {
     vibratorSlot.Set(std::move(s));
@@ -58,6 +66,12 @@ void Services::SetProgression(std::shared_ptr<ProgressionService> s) {
 }
 void Services::SetNotifications(std::shared_ptr<NotificationService> s) {
     notificationSlot.Set(std::move(s));
+}
+void Services::SetRemoteConfig(std::shared_ptr<RemoteConfig> s) {
+    remoteConfigSlot.Set(std::move(s));
+}
+void Services::SetAnalytics(std::shared_ptr<Analytics> s) {
+    analyticsSlot.Set(std::move(s));
 }
 
 LocalVibrator* Services::GetLocalVibrator() {
@@ -78,6 +92,12 @@ LocalProgressionService* Services::GetLocalProgression() {
 LocalNotificationService* Services::GetLocalNotifications() {
     return notificationSlot.GetLocal();
 }
+LocalRemoteConfig* Services::GetLocalRemoteConfig() {
+    return remoteConfigSlot.GetLocal();
+}
+LocalAnalytics* Services::GetLocalAnalytics() {
+    return analyticsSlot.GetLocal();
+}
 
 void Services::ResetStatics() {
     vibratorSlot.Set(nullptr);
@@ -86,6 +106,8 @@ void Services::ResetStatics() {
     storeSlot.Set(nullptr);
     progressionSlot.Set(nullptr);
     notificationSlot.Set(nullptr);
+    remoteConfigSlot.Set(nullptr);
+    analyticsSlot.Set(nullptr);
 }
 
 }  // namespace engine

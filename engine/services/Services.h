@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "engine/services/AdvertService.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/NotificationService.h"
 #include "engine/services/ProgressionService.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/services/StoreService.h"
 #include "engine/services/Vibrator.h"
 
@@ -20,6 +22,8 @@ public:
     static StoreService& GetStore();
     static ProgressionService& GetProgression();
     static NotificationService& GetNotifications();
+    static RemoteConfig& GetRemoteConfig();
+    static Analytics& GetAnalytics();
 
     // None restores a fresh local stand-in.
     static void SetVibrator(std::shared_ptr<Vibrator> s);
@@ -28,6 +32,8 @@ public:
     static void SetStore(std::shared_ptr<StoreService> s);
     static void SetProgression(std::shared_ptr<ProgressionService> s);
     static void SetNotifications(std::shared_ptr<NotificationService> s);
+    static void SetRemoteConfig(std::shared_ptr<RemoteConfig> s);
+    static void SetAnalytics(std::shared_ptr<Analytics> s);
 
     // The local stand-ins when they are the ones in use, else none.
     static LocalVibrator* GetLocalVibrator();
@@ -36,8 +42,10 @@ public:
     static LocalStoreService* GetLocalStore();
     static LocalProgressionService* GetLocalProgression();
     static LocalNotificationService* GetLocalNotifications();
+    static LocalRemoteConfig* GetLocalRemoteConfig();
+    static LocalAnalytics* GetLocalAnalytics();
 
-    // Every service back to a fresh local stand-in, made at its next use.
+    // Every service back to a fresh local stand-in.
     static void ResetStatics();
 };
 

@@ -8,7 +8,7 @@
 
 #include "engine/audio/AudioJournal.h"
 #include "engine/log/Log.h"
-#include "engine/services/Analytics.h"
+#include "engine/services/Services.h"
 #include "engine/time/DateTime.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/ui/ButtonPlay.h"
@@ -34,7 +34,7 @@ SessionTrace PlaySession() {
         game::ButtonPlay::inst->OnClick();
         EXPECT_GT(game.StepUntilState(game::GameStateType::ACTIVE, 5.0), 0.0);
         game.scene.StepSeconds(1.0f);
-        trace.analytics = engine::Analytics::EventsInMemory();
+        trace.analytics = engine::Services::GetLocalAnalytics()->EventsInMemory();
         trace.sounds = engine::AudioJournal::Events().size();
         trace.progress = {game::PlayerPrefsController::level, game::PlayerPrefsController::golda,
                           game::PlayerPrefsController::lvlAttempts};

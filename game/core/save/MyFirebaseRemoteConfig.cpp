@@ -1,10 +1,10 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/log/Log.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/RemoteConfig.h"
+#include "engine/services/Services.h"
 #include "game/core/SoundPlayer.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
@@ -20,14 +20,20 @@ namespace {
 using engine::RemoteConfig;
 using V = RemoteConfig::Value;
 
-void ReadInt(const char* key, int& field) {
-    field = MyFirebaseRemoteConfig::ClampToInt(RemoteConfig::GetLong(key));
+RemoteConfig& Config() {
+    return engine::Services::GetRemoteConfig();
 }
+
+void ReadInt(const char* key, int& field) {
+    field = MyFirebaseRemoteConfig::ClampToInt(Config().GetLong(key));
+}
+// A number beyond the float range would narrow to infinity; it keeps the default instead.
 void ReadFloat(const char* key, float& field) {
-    field = static_cast<float>(RemoteConfig::GetDouble(key));
+    const double value = Config().GetDouble(key);
+    if (std::fabs(value) <= std::numeric_limits<float>::max()) field = static_cast<float>(value);
 }
 void ReadBool(const char* key, bool& field) {
-    field = RemoteConfig::GetBool(key);
+    field = Config().GetBool(key);
 }
 
 // An empty text (the posted default) keeps the record; so does text that does not parse.
@@ -40,9 +46,17 @@ bool ReadRecord(Record& field, std::string text) {
     return true;
 }
 
-void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
+// Built into a new string, so the cost stays linear however many matches the text holds.
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(s.size());
+    size_t start = 0;
+    for (size_t at = s.find(from); at != std::string_view::npos; at = s.find(from, start)) {
+        out.append(s.substr(start, at - start)).append(to);
+        start = at + from.size();
+    }
+    out.append(s.substr(start));
+    return out;
 }
 }  // namespace
 
@@ -53,12 +67,12 @@ int MyFirebaseRemoteConfig::ClampToInt(int64_t value) {
 }
 
 void MyFirebaseRemoteConfig::GetMyValues() {
-    const std::string firebaseTest = RemoteConfig::GetString("firebase_test");
-    const std::string testName = RemoteConfig::GetString("test_name");
-    const std::string testId = RemoteConfig::GetString("test_id");
-    const std::string testParameter = RemoteConfig::GetString("test_parameter");
-    const bool isBaseline = RemoteConfig::GetBool("is_baseline");
-    const double testValue = RemoteConfig::GetDouble("test_value");
+    const std::string firebaseTest = Config().GetString("firebase_test");
+    const std::string testName = Config().GetString("test_name");
+    const std::string testId = Config().GetString("test_id");
+    const std::string testParameter = Config().GetString("test_parameter");
+    const bool isBaseline = Config().GetBool("is_baseline");
+    const double testValue = Config().GetDouble("test_value");
 
     const std::string noRecord;
     RemoteConfig::Defaults d = {
@@ -116,7 +130,7 @@ void MyFirebaseRemoteConfig::GetMyValues() {
     d.emplace_back("win_reward_rv_setup", V(noRecord));
 
     // Read whether or not posting succeeded: keys then read what the service holds.
-    RemoteConfig::SetDefaultsAsync(std::move(d), [](bool) { ReadValues(); });
+    Config().SetDefaultsAsync(std::move(d), [](bool) { ReadValues(); });
 }
 
 void MyFirebaseRemoteConfig::ReadValues() {
@@ -142,10 +156,8 @@ void MyFirebaseRemoteConfig::ReadValues() {
     if (LootBoxSM_buyUltra::inst) LootBoxSM_buyUltra::inst->ApplyRemoteData();
 
     ReadInt("chances_to_get_core_per_body_part", chances_to_get_core_per_body_part);
-    std::string chances = RemoteConfig::GetString("chances_for_cores");
-    ReplaceAll(chances, "%", "percent");
-    ReadRecord(chances_for_cores, std::move(chances));
-    ReadRecord(upgrade_costs, RemoteConfig::GetString("upgrade_costs"));
+    ReadRecord(chances_for_cores, ReplaceAll(Config().GetString("chances_for_cores"), "%", "percent"));
+    ReadRecord(upgrade_costs, Config().GetString("upgrade_costs"));
 
     ReadFloat("cards_from_patrol_per_hour", cards_from_patrol_per_hour);
     ReadInt("PVP_feature_unlocked_at_x_medals", PVP_feature_unlocked_at_x_medals);
@@ -158,7 +170,7 @@ void MyFirebaseRemoteConfig::ReadValues() {
     ReadInt("enemy_weaken_cooldown_minutes", enemy_weaken_cooldown_minutes);
     ReadInt("show_weaken_RV_placement_after_X_fights", show_weaken_RV_placement_after_X_fights);
     ReadInt("boss_after_mission_packs", boss_after_mission_packs);
-    if (ReadRecord(subscription_offer_setup, RemoteConfig::GetString("subscription_offer_setup"))) {
+    if (ReadRecord(subscription_offer_setup, Config().GetString("subscription_offer_setup"))) {
         subscription_offer_setup.offer_x_faces = 1;
         subscription_offer_setup.offer_x_skins = 1;
         subscription_offer_setup.offer_x_colors = 1;
@@ -184,8 +196,8 @@ void MyFirebaseRemoteConfig::ReadValues() {
     if (win_reward_screen_option > 2) win_reward_screen_option = 2;
     if (win_reward_screen_option < 0) win_reward_screen_option = 0;
 
-    ReadRecord(win_reward_setup_v2, RemoteConfig::GetString("win_reward_setup_v2"));
-    ReadRecord(win_reward_rv_setup, RemoteConfig::GetString("win_reward_rv_setup"));
+    ReadRecord(win_reward_setup_v2, Config().GetString("win_reward_setup_v2"));
+    ReadRecord(win_reward_rv_setup, Config().GetString("win_reward_rv_setup"));
 
     firebaseFetchComplete = true;
     if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->OnFirebaseFetchComplete();
@@ -198,7 +210,7 @@ void MyFirebaseRemoteConfig::ReadValues() {
 void MyFirebaseRemoteConfig::LogEvent(const std::string& eventName) {
     if (!firebaseFetchComplete) return;
     if (isEditor && isEditor()) return;
-    engine::Analytics::LogEvent(eventName);
+    engine::Services::GetAnalytics().LogEvent(eventName);
 }
 
 void MyFirebaseRemoteConfig::ResetStatics() {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "engine/services/RemoteConfig.h"
+#include "engine/services/Services.h"
 #include "engine/time/DateTime.h"
 #include "game/services/kit/RemoteConfigValues.h"
 
@@ -11,7 +11,8 @@ namespace game {
 
 void CloudServicesManager::Start() {
     using V = engine::RemoteConfig::Value;
-    engine::RemoteConfig::SetDefaults({
+    engine::RemoteConfig& config = engine::Services::GetRemoteConfig();
+    config.SetDefaults({
         {"int_grace_time", V(int_grace_time)},
         {"int_grace_level", V(int_grace_level)},
         {"cooldown_between_INTs", V(cooldown_between_INTs)},
@@ -28,22 +29,23 @@ void CloudServicesManager::Start() {
     IsInitialized = true;
     engine::Log::Info("Fetching data...");
     // The manager may be gone when the answer comes; the answer needs nothing of it.
-    engine::RemoteConfig::FetchAsync([](bool success) {
+    config.FetchAsync([](bool success) {
         if (!success) {
             engine::Log::Info("Fetch encountered an error.");
             engine::Log::Info("Fetch failed for unknown reason");
             return;
         }
         engine::Log::Info("Fetch completed successfully!");
-        if (!engine::RemoteConfig::Activate()) return;
+        engine::RemoteConfig& remote = engine::Services::GetRemoteConfig();
+        if (!remote.Activate()) return;
         engine::Log::Info(fmt::format("Remote data loaded and ready (last fetch time {}).",
                                       engine::DateTime::Now().ToString()));
-        RemoteConfigValues::int_grace_time = engine::RemoteConfig::GetDouble("int_grace_time");
-        RemoteConfigValues::int_grace_level = engine::RemoteConfig::GetLong("int_grace_level");
-        RemoteConfigValues::cooldown_between_INTs = engine::RemoteConfig::GetDouble("cooldown_between_INTs");
-        RemoteConfigValues::cooldown_after_RVs = engine::RemoteConfig::GetDouble("cooldown_after_RVs");
-        RemoteConfigValues::show_int_if_fail = engine::RemoteConfig::GetBool("show_int_if_fail");
-        RemoteConfigValues::int_in_stage = engine::RemoteConfig::GetBool("int_in_stage");
+        RemoteConfigValues::int_grace_time = remote.GetDouble("int_grace_time");
+        RemoteConfigValues::int_grace_level = remote.GetLong("int_grace_level");
+        RemoteConfigValues::cooldown_between_INTs = remote.GetDouble("cooldown_between_INTs");
+        RemoteConfigValues::cooldown_after_RVs = remote.GetDouble("cooldown_after_RVs");
+        RemoteConfigValues::show_int_if_fail = remote.GetBool("show_int_if_fail");
+        RemoteConfigValues::int_in_stage = remote.GetBool("int_in_stage");
         RaiseRemoteConfigValuesReceived();
     });
 }

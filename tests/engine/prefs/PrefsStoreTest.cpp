@@ -7,12 +7,16 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "support/TempDir.h"
 #include "support/TestScene.h"
+#include "support/Unprivileged.h"
 
 using engine::PrefsStore;
 namespace fs = std::filesystem;
@@ -147,4 +151,163 @@ TEST(PrefsStore, InMemoryStoreNeedsNoFile) {
     store->SetInt("a", 1);
     EXPECT_TRUE(store->Save());
     EXPECT_EQ(store->GetInt("a", 0), 1);
+}
+
+namespace {
+// Another connection to the same file, as another program would hold it.
+struct OtherConnection {
+    explicit OtherConnection(const std::string& file) { sqlite3_open(file.c_str(), &db); }
+    ~OtherConnection() { sqlite3_close(db); }
+    int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    sqlite3* db = nullptr;
+};
+
+bool AnythingMovedAside(const std::string& folder) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find("damaged") != std::string::npos) return true;
+    return false;
+}
+
+std::string SavedStore(const TempDir& dir) {
+    const std::string file = dir.File("prefs.db");
+    auto store = PrefsStore::OpenFile(file);
+    store->SetInt("coins", 777);
+    EXPECT_TRUE(store->Save());
+    return file;
+}
+}  // namespace
+
+// A store that another program holds is busy, not damaged: it is refused after a short wait
+// and left where it is, whole.
+TEST(PrefsStore, AStoreLockedByAnotherProgramIsRefusedNeverMovedAside) {
+    TempDir dir;
+    const std::string file = SavedStore(dir);
+    {
+        OtherConnection other(file);
+        ASSERT_EQ(
+            other.Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value;"),
+            SQLITE_OK);
+        std::string error;
+        EXPECT_EQ(PrefsStore::OpenFile(file, &error, 50), nullptr);
+        EXPECT_NE(error.find("locked"), std::string::npos) << error;
+        EXPECT_FALSE(AnythingMovedAside(dir.path));
+        other.Exec("ROLLBACK");
+    }
+    auto store = PrefsStore::OpenFile(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("coins", 0), 777);
+}
+
+TEST(PrefsStore, ASaveWaitsForAnotherWriterAndAFailedSaveIsKeptForTheNext) {
+    TempDir dir;
+    const std::string file = SavedStore(dir);
+    {
+        auto store = PrefsStore::OpenFile(file);
+        OtherConnection other(file);
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        std::thread release([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            other.Exec("COMMIT");
+        });
+        store->SetInt("coins", 778);
+        EXPECT_TRUE(store->Save());  // within the busy timeout
+        release.join();
+    }
+    auto store = PrefsStore::OpenFile(file, nullptr, 50);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("coins", 0), 778);
+    {
+        OtherConnection other(file);
+        ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+        LogCapture log;
+        store->SetInt("coins", 779);
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(store->LastSaveFailed());
+        EXPECT_EQ(log.Count("kept for the next save"), 1);
+        other.Exec("COMMIT");
+    }
+    EXPECT_TRUE(store->Save());  // nothing new was put: the failed change is retried
+    EXPECT_FALSE(store->LastSaveFailed());
+    store.reset();
+    EXPECT_EQ(PrefsStore::OpenFile(file)->GetInt("coins", 0), 779);
+}
+
+TEST(PrefsStore, AStoreThatCannotBeWrittenIsRefusedAtOpen) {
+    TempDir dir;
+    const std::string file = SavedStore(dir);
+    fs::permissions(dir.path, fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int code = RunUnprivileged([&file] {
+        std::string error;
+        if (PrefsStore::OpenFile(file, &error)) return 1;
+        return error.find("cannot be written") != std::string::npos ? 0 : 2;
+    });
+    if (code == kCannotDropPrivileges) GTEST_SKIP() << "cannot drop root's privileges here";
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(AnythingMovedAside(dir.path));
+}
+
+// One value that cannot be read as its kind is damage of that value alone: it reads as
+// missing, is kept verbatim in prefs_damaged, and the rest of the store stays.
+TEST(PrefsStore, AValueThatCannotBeReadAsItsKindIsSetAsideAlone) {
+    struct Case {
+        const char* why;
+        const char* row;  // kind, value
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"int past the top, low half 777", "0, 4294968073", "outside the int range (4294968073)"},
+        {"int just past the top", "0, 2147483648", "outside the int range"},
+        {"int past the bottom", "0, -2147483649", "outside the int range"},
+        {"float past the float range", "1, 1.0e+300", "outside the float range"},
+        {"a NaN float, stored as NULL", "1, NULL", "holds no number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        const std::string file = SavedStore(dir);
+        {
+            OtherConnection other(file);
+            const std::string sql = std::string("INSERT INTO prefs VALUES('bad', ") + c.row + ")";
+            ASSERT_EQ(other.Exec(sql.c_str()), SQLITE_OK);
+        }
+        LogCapture log;
+        auto store = PrefsStore::OpenFile(file);
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->MovedAsidePath().empty());
+        EXPECT_EQ(store->GetInt("coins", 0), 777);
+        EXPECT_FALSE(store->HasKey("bad"));
+        EXPECT_EQ(store->GetInt("bad", -1), -1);
+        EXPECT_EQ(log.Count(c.logged), 1);
+        store->SetInt("bad", 0);  // the game writes its default back
+        ASSERT_TRUE(store->Save());
+        store.reset();
+
+        OtherConnection other(file);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(other.db, "SELECT quote(value) FROM prefs_damaged WHERE key = 'bad'", -1,
+                                     &st, nullptr),
+                  SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        const std::string kept = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        EXPECT_EQ(kept, std::string(c.row).substr(3));
+        EXPECT_EQ(PrefsStore::OpenFile(file)->GetInt("bad", -1), 0);
+    }
+}
+
+// A NaN the game puts is what it reads back at the next start, as missing.
+TEST(PrefsStore, ANaNSavedDoesNotCostTheRestOfTheStore) {
+    TempDir dir;
+    const std::string file = SavedStore(dir);
+    {
+        auto store = PrefsStore::OpenFile(file);
+        store->SetFloat("bonus", std::nanf(""));
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = PrefsStore::OpenFile(file);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->MovedAsidePath().empty());
+    EXPECT_EQ(store->GetInt("coins", 0), 777);
+    EXPECT_EQ(store->GetFloat("bonus", 0.5f), 0.5f);
 }

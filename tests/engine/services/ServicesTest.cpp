@@ -156,3 +156,25 @@ TEST(LocalNotificationService, ScheduledUntilDueThenDeliveredAndUnknownOnceCance
     EXPECT_EQ(n.Cancellations(), (std::vector<int>{later, 999}));
     DateTime::SetNow(std::nullopt);
 }
+
+TEST(Services, RemoteConfigAndAnalyticsAreSwappableLikeTheOthers) {
+    struct FixedConfig : LocalRemoteConfig {
+        int64_t GetLong(std::string_view) const override { return 42; }
+    };
+    struct Counting : Analytics {
+        std::vector<std::string> names;
+        void LogEvent(std::string_view name) override { names.emplace_back(name); }
+    };
+    Services::SetRemoteConfig(std::make_shared<FixedConfig>());
+    auto counting = std::make_shared<Counting>();
+    Services::SetAnalytics(counting);
+    EXPECT_EQ(Services::GetRemoteConfig().GetLong("anything"), 42);
+    Services::GetAnalytics().LogEvent("level_1_start");
+    EXPECT_EQ(counting->names, std::vector<std::string>{"level_1_start"});
+    EXPECT_EQ(Services::GetLocalAnalytics(), nullptr);
+
+    Services::ResetStatics();
+    EXPECT_EQ(Services::GetRemoteConfig().GetLong("anything"), 0);
+    ASSERT_NE(Services::GetLocalAnalytics(), nullptr);
+    EXPECT_TRUE(Services::GetLocalAnalytics()->EventsInMemory().empty());
+}

@@ -6,7 +6,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/ControlButtonsController.h"
@@ -69,7 +68,7 @@ void LoseFight(GameSceneFixture& game) {
 }
 
 bool Logged(const std::string& event) {
-    for (const std::string& e : engine::Analytics::EventsInMemory())
+    for (const std::string& e : engine::Services::GetLocalAnalytics()->EventsInMemory())
         if (e == event) return true;
     return false;
 }

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/RemoteConfig.h"
 #include "engine/services/ServicePump.h"
+#include "engine/services/Services.h"
 #include "game/core/save/DummyResolver.h"
 #include "game/services/kit/CloudServicesManager.h"
 #include "game/services/kit/RemoteConfigValues.h"
@@ -27,8 +27,8 @@ struct RemoteFixture {
             file = dir.File("remote-config.json");
             std::ofstream(file) << json;
         }
-        engine::RemoteConfig::Configure(file, offline);
-        engine::Analytics::Configure("");
+        engine::Services::GetLocalRemoteConfig()->Configure(file, offline);
+        engine::Services::GetLocalAnalytics()->Configure("");
         scene.Add<game::DummyResolver>("resolver");
         auto& services = scene.Object("services");
         services.AddComponent<engine::ServicePump>();
@@ -100,7 +100,8 @@ TEST(MyFirebaseRemoteConfig, EventsBeforeTheArrivalOrInTheEditorAreDropped) {
     R::LogEvent("level_1_win");
     R::isEditor = nullptr;
     R::LogEvent("Sword_Weapon_used");
-    EXPECT_EQ(engine::Analytics::EventsInMemory(), std::vector<std::string>{"Sword_Weapon_used"});
+    EXPECT_EQ(engine::Services::GetLocalAnalytics()->EventsInMemory(),
+              std::vector<std::string>{"Sword_Weapon_used"});
 }
 
 TEST(MyFirebaseRemoteConfig, OfflineOrAMalformedFileLeavesTheDefaultsAndTheGateShut) {
@@ -112,7 +113,7 @@ TEST(MyFirebaseRemoteConfig, OfflineOrAMalformedFileLeavesTheDefaultsAndTheGateS
         EXPECT_FALSE(R::firebaseFetchComplete);
         EXPECT_EQ(R::revive_price_cores, 10);
         R::LogEvent("level_2_start");
-        EXPECT_TRUE(engine::Analytics::EventsInMemory().empty());
+        EXPECT_TRUE(engine::Services::GetLocalAnalytics()->EventsInMemory().empty());
         EXPECT_EQ(log.Count("is not a JSON object"), offline ? 0 : 1);
     }
 }
@@ -120,7 +121,7 @@ TEST(MyFirebaseRemoteConfig, OfflineOrAMalformedFileLeavesTheDefaultsAndTheGateS
 TEST(MyFirebaseRemoteConfig, EventsPassingTheGateAreAppendedToTheLog) {
     TempDir dir;
     RemoteFixture f("");
-    engine::Analytics::Configure(dir.File("events.jsonl"));
+    engine::Services::GetLocalAnalytics()->Configure(dir.File("events.jsonl"));
     f.scene.StepSeconds(1.2f);
     R::LogEvent("level_3_win");
     R::LogEvent("Equipment_Merge_used");
@@ -142,4 +143,42 @@ TEST(MyFirebaseRemoteConfig, ARecordReadTwiceKeepsTheFieldsTheTextLeavesOut) {
     EXPECT_FALSE(game::WinRewardSetup_v2::FromJson(R"({"cores_max": "many"})"));
     EXPECT_FALSE(game::WinRewardSetup_v2::FromJson("[1,2]"));
     EXPECT_EQ(log.Count("WinRewardSetup_v2"), 2);
+}
+
+TEST(MyFirebaseRemoteConfig, FloatSettingsThatAreNotFiniteOrBeyondTheFloatRangeKeepTheirDefaults) {
+    struct Case {
+        const char* sent;
+        bool finiteDouble;  // a double setting takes it as sent
+    };
+    const Case cases[] = {{R"("nan")", false},   {R"("inf")", false}, {R"("-inf")", false},
+                          {R"("1e400")", false}, {"3.5e38", true},    {"-1e300", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        R::damage_grow_every_level = 0.07f;
+        R::cards_from_patrol_per_hour = 2.0f;
+        R::firebaseFetchComplete = false;
+        RemoteFixture f(std::string(R"({"damage_grow_every_level": )") + c.sent +
+                        R"(, "cards_from_patrol_per_hour": )" + c.sent + R"(, "int_grace_time": )" + c.sent +
+                        "}");
+        f.scene.StepSeconds(1.2f);
+        ASSERT_TRUE(R::firebaseFetchComplete);
+        EXPECT_FLOAT_EQ(R::damage_grow_every_level, 0.07f);
+        EXPECT_FLOAT_EQ(R::cards_from_patrol_per_hour, 2.0f);
+        if (!c.finiteDouble) {
+            EXPECT_EQ(game::RemoteConfigValues::int_grace_time, 30.0);
+        }
+    }
+}
+
+// A million "%" once took seconds to rewrite, one shift of the whole text per match. The text
+// is no JSON, so the record's reader refuses it at its first letter and the time is the
+// rewrite's.
+TEST(MyFirebaseRemoteConfig, EveryPercentSignOfAHugeRecordIsRewrittenInLinearTime) {
+    RemoteFixture f(R"({"chances_for_cores": ")" + std::string(1000000, '%') + R"("})");
+    const auto start = std::chrono::steady_clock::now();
+    f.scene.StepSeconds(1.2f);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(R::firebaseFetchComplete);
+    EXPECT_EQ(R::chances_for_cores, game::ChancesForCores{});
+    EXPECT_LT(seconds, 2.0);
 }

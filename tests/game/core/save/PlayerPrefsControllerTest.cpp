@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include <sqlite3.h>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/services/IAP_Controller.h"
@@ -280,4 +282,37 @@ TEST(PlayerPrefsController, FamilyKeysUseTheShortFormForSubIdsBelowOne) {
     EXPECT_FLOAT_EQ(P::GetPlanetRotationByType(game::PlanetType::MOON), -1.0f);
     EXPECT_EQ(P::RenewPVPprevPlace(5, true), -1);
     EXPECT_EQ(P::RenewPVPprevPlace(3, true), 5);
+}
+
+// Stored counts past the int range once read as their low 32 bits: 4294968073 as 777 coins,
+// 2147483648 as a negative level that Init took for a first launch.
+TEST(PlayerPrefsController, StoredIntsOutsideTheIntRangeReadAsMissingAndTheRestStays) {
+    TempDir dir;
+    const std::string file = dir.File("prefs.db");
+    {
+        ASSERT_TRUE(PlayerPrefs::Open(file));
+        PlayerPrefs::SetInt("s_id010", 1);
+        PlayerPrefs::SetInt("s_id008", 1);
+        PlayerPrefs::SetInt("s_id011cor", 55);
+        PlayerPrefs::SetInt("s_id7k", 4);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        PlayerPrefs::Close();
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "UPDATE prefs SET value = 4294968073 WHERE key = 's_id010';"
+                               "UPDATE prefs SET value = 2147483648 WHERE key = 's_id008';",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    LogCapture log;
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+    P::inited = false;
+    P::Init();
+    EXPECT_EQ(P::golda, 0);  // missing, not 777
+    EXPECT_EQ(P::level, 1);
+    EXPECT_EQ(P::cores, 55);
+    EXPECT_EQ(P::skipits, 4);
+    EXPECT_EQ(log.Count("outside the int range"), 2);
 }
