@@ -1,14 +1,17 @@
 #include "game/inventory/InventoryMenu.h"
 
-namespace game {
+#include "game/ui/OopsMsg.h"
 
-void InventoryMenu::OnDestroy() {
-    if (inst == this) inst = nullptr;
-}
+namespace game {
 
 void InventoryMenu::Init() {
     inst = this;
+    if (oopsMsg) oopsMsg->Init();
     inited = true;
+}
+
+void InventoryMenu::ResetStatics() {
+    inst.Reset();
 }
 
 }  // namespace game
