@@ -4,17 +4,19 @@
 
 namespace game {
 
-void CoresGUI::Awake() {
+void CoresGUI::Init() {
     inst = this;
-}
-
-void CoresGUI::OnDestroy() {
-    if (inst == this) inst = nullptr;
+    InitCounter();
+    UpdateText(0, false);
 }
 
 void CoresGUI::UpdateText(int quantity, bool animateText) {
-    shownQuantity = quantity == 0 ? PlayerPrefsController::cores : quantity;
-    if (animateText) ++pops;
+    coresDisplayed = quantity == 0 ? PlayerPrefsController::cores : quantity;
+    ShowQuantity(coresDisplayed, animateText);
+}
+
+void CoresGUI::ResetStatics() {
+    inst.Reset();
 }
 
 }  // namespace game

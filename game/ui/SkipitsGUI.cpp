@@ -4,17 +4,18 @@
 
 namespace game {
 
-void SkipitsGUI::Awake() {
+void SkipitsGUI::Init() {
     inst = this;
-}
-
-void SkipitsGUI::OnDestroy() {
-    if (inst == this) inst = nullptr;
+    InitCounter();
+    UpdateText(-1, false);
 }
 
 void SkipitsGUI::UpdateText(int quantity, bool animateText) {
-    shownQuantity = quantity < 0 ? PlayerPrefsController::skipits : quantity;
-    if (animateText) ++pops;
+    ShowQuantity(quantity < 0 ? PlayerPrefsController::skipits : quantity, animateText);
+}
+
+void SkipitsGUI::ResetStatics() {
+    inst.Reset();
 }
 
 }  // namespace game
