@@ -29,7 +29,6 @@
 #include "game/services/kit/RemoteConfigValues.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
 #include "game/ui/FlyingLootboxes3DController.h"
-#include "game/ui/OopsMsg.h"
 
 namespace game {
 
@@ -63,7 +62,6 @@ void ResetGameStatics() {
     ItemsScrollListController::ResetStatics();
     MergeSystem::ResetStatics();
     GridLootCollector::ResetStatics();
-    OopsMsg::ResetStatics();
     engine::ResetEngineStatics();
 }
 

@@ -1,3 +1,4 @@
+#include "content/CountersAndToastContent.h"
 #include "content/GameScene.h"
 #include "content/scene/Builders.h"
 #include "game/ui/OopsMsg.h"
@@ -99,7 +100,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     manager.newMainMenu = menu;
 
     manager.tipsOnFail = AddOn<game::TipsOnFail>(world, "TipsOnFail", root);
-    manager.countersGUI = AddOn<game::CountersGUI>(world, "CountersGUI", root);
+    manager.countersGUI = BuildCounters(world, root);
     manager.rewardCatcher = AddOn<game::RewardCatcher>(world, "RewardCatcher", root);
     manager.income = AddOn<game::Income>(world, "Income", root);
     manager.upCardsController = AddOn<game::UpgradeCardsController>(world, "UpgradeCardsController", root);
@@ -124,6 +125,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     buttons.buttonBlock = AddOn<game::ControlButton>(world, "ButtonBlock", panel);
     buttons.buttonDodgeLeft = AddOn<game::ControlButton>(world, "ButtonDodgeLeft", panel);
     buttons.buttonDodgeRight = AddOn<game::ControlButton>(world, "ButtonDodgeRight", panel);
+    BuildOopsMsg(world, root);  // last, so that it lies over the rest of the canvas
 
     GameObject& gameoverAds = world.CreateObject("MenuGameoverAds");
     gameoverAds.SetActive(false);

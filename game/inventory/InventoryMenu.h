@@ -1,6 +1,7 @@
 #pragma once
 // The inventory screen; its root object is activated just before its Init, which starts the
-// equipment pools and then the slots that look items up in them.
+// equipment pools and then the slots that look items up in them, and readies the failure
+// toast it holds.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -8,6 +9,7 @@ namespace game {
 
 class EquipSlotsController;
 class EquipTypePoolsController;
+class OopsMsg;
 
 class InventoryMenu : public engine::Behaviour {
 public:
@@ -17,6 +19,7 @@ public:
     static inline engine::Ref<InventoryMenu> inst;
     engine::Ref<EquipTypePoolsController> equipTypePoolsController;
     engine::Ref<EquipSlotsController> equipSlotsController;
+    engine::Ref<OopsMsg> oopsMsg;
     bool inited = false;
 };
 

@@ -78,6 +78,7 @@ TEST(GameManager, SurvivesSceneLoadsAndKeepsHostingRoutines) {
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
 #include "game/ui/CountersGUI.h"
+#include "game/ui/GoldaGUI.h"
 #include "game/ui/Income.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/NewMainMenu.h"
@@ -203,7 +204,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"PVPscreenMenu.Init",
          [&] { return reached(m.pvpScreenMenu, game::PVPscreenMenu::inst) && m.pvpScreenMenu->inited; }},
         {"CountersGUI.Init",
-         [&] { return reached(m.countersGUI, game::CountersGUI::inst) && m.countersGUI->inited; }},
+         [&] { return reached(m.countersGUI, game::CountersGUI::inst) && game::GoldaGUI::inst; }},
         {"ButtonPlay.Init",
          [&] {
              return reached(m.buttonPlay, game::ButtonPlay::inst) && m.buttonPlay->inited &&
