@@ -102,7 +102,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     manager.rewardCatcher = AddOn<game::RewardCatcher>(world, "RewardCatcher", root);
     manager.income = AddOn<game::Income>(world, "Income", root);
     manager.upCardsController = AddOn<game::UpgradeCardsController>(world, "UpgradeCardsController", root);
-    manager.healthBar = AddOn<game::HUD_HealthBar_new>(world, "HUD_HealthBar_new", root);
+    manager.healthBar = BuildPlayerHealthBar(world, root);
     AddOn<game::MenuOptions>(world, "MenuOptions", root);
     AddOn<game::TutorialController>(world, "TutorialController", root);
     AddOn<game::GUImessage>(world, "GUImessage", root);

@@ -9,7 +9,8 @@
 
 namespace game {
 class GameManager;
-}
+class HUD_HealthBar_new;
+}  // namespace game
 
 namespace content {
 
@@ -26,6 +27,9 @@ void BuildBattle(engine::World& world, game::GameManager& manager);
 engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager);
 // The shop-side controllers under the meta root, then the device services' pump.
 void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot);
+
+// The player's bar of the fight's head-up display, on the canvas.
+game::HUD_HealthBar_new& BuildPlayerHealthBar(engine::World& world, engine::Transform* canvas);
 
 // A new object under `parent` carrying one component.
 template <class T>
