@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/battle/HUD_HealthBar_new.h"
+#include "game/battle/Scope.h"
 #include "game/core/Shaker.h"
 
 namespace content {
@@ -35,6 +37,17 @@ engine::SpriteRenderer& AddSprite(GameObject& go, const std::string& sprite, Col
     renderer.color = color;
     renderer.sortingOrder = order;
     return renderer;
+}
+
+engine::Text& AddText(GameObject& go, float fontSize, Color color) {
+    auto& text = go.AddComponent<engine::Text>();
+    text.fontSize = fontSize;
+    text.fontStyle = engine::FontStyle::Bold;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.color = color;
+    text.outlineColor = Color::Black();
+    text.outlineWidth = 0.2f;
+    return text;
 }
 
 // One line of the player's bar: it scales from its left end. The damage line is built first so
@@ -95,6 +108,39 @@ game::HUD_HealthBar_new& BuildPlayerHealthBar(World& world, Transform* canvas) {
     bar.armourDamageLineTransform = &armourLines.damageLine->GetTransform();
     bar.armourDamageLineGO = armourLines.damageLine;
     return bar;
+}
+
+// The reticle in the middle of the canvas. Authored inactive and switched on once wired, so
+// that its creation step sees its references.
+game::Scope& BuildScope(World& world, Transform* canvas) {
+    GameObject& go = world.CreateObject("Scope", canvas);
+    go.SetActive(false);
+    auto& scope = go.AddComponent<game::Scope>();
+    scope.spriteStd = "scope_std";
+    scope.spriteSharp = "scope_sharp";
+    scope.spriteRenderer = AddSprite(go, scope.spriteStd, Color::White(), 10);
+    Transform* root = &go.GetTransform();
+
+    GameObject& sword = world.CreateObject("SwordMark", root);
+    scope.swordTransform = AddRect(sword, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {40.0f, 360.0f});
+    scope.swordRenderer = AddSprite(sword, "scope_sword", Color::White(), 10);
+
+    GameObject& rounds = world.CreateObject("Rounds", root);
+    rounds.GetTransform().localPosition = {0.0f, -150.0f, 0.0f};
+    scope.roundGameObject = rounds;
+    GameObject& ring = world.CreateObject("Rotator", &rounds.GetTransform());
+    AddSprite(ring, "scope_rounds_ring", Color::White(), 10);
+    scope.rotatorTransform = &ring.GetTransform();
+    GameObject& count = world.CreateObject("RoundsText", &rounds.GetTransform());
+    AddRect(count, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, -150.0f}, {120.0f, 60.0f});
+    scope.roundsTmp = AddText(count, 40.0f, Color::White());
+
+    GameObject& cross = world.CreateObject("HitAim", root);
+    AddSprite(cross, "scope_hit_cross", scope.hitSimpleColor, 11);
+    scope.hitAim_go = cross;
+
+    go.SetActive(true);
+    return scope;
 }
 
 }  // namespace content

@@ -10,7 +10,6 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/InputListener.h"
-#include "game/battle/Scope.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/ui/ButtonPlay.h"
@@ -113,7 +112,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::DarkenScreen>(world, "DarkenScreen", root);
     AddOn<game::LoadScreen>(world, "LoadScreen", root);
     AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
-    AddOn<game::Scope>(world, "Scope", root);
+    BuildScope(world, root);
 
     auto& buttons = AddOn<game::ControlButtonsController>(world, "ControlButtons", root);
     Transform* panel = &buttons.GetTransform();

@@ -10,6 +10,7 @@
 namespace game {
 class GameManager;
 class HUD_HealthBar_new;
+class Scope;
 }  // namespace game
 
 namespace content {
@@ -28,8 +29,10 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager);
 // The shop-side controllers under the meta root, then the device services' pump.
 void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot);
 
-// The player's bar of the fight's head-up display, on the canvas.
+// The player's bar and the reticle of the fight's head-up display, on the canvas; each is wired
+// before it wakes.
 game::HUD_HealthBar_new& BuildPlayerHealthBar(engine::World& world, engine::Transform* canvas);
+game::Scope& BuildScope(engine::World& world, engine::Transform* canvas);
 
 // A new object under `parent` carrying one component.
 template <class T>
