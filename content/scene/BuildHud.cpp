@@ -1,14 +1,18 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "content/scene/Builders.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Billboard.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/HUD_HealthBar_new.h"
+#include "game/battle/HealthBar.h"
 #include "game/battle/Scope.h"
 #include "game/core/Shaker.h"
 
@@ -141,6 +145,81 @@ game::Scope& BuildScope(World& world, Transform* canvas) {
 
     go.SetActive(true);
     return scope;
+}
+
+// The enemy's bar: a world-space canvas a metre wide that floats over the enemy. Its texts are
+// world texts placed by their transforms, in the bar's units (a hundredth of a metre).
+game::HealthBar& BuildEnemyHealthBar(World& world, Transform* parent) {
+    GameObject& go = world.CreateObject("EnemyHealthBar", parent);
+    go.SetActive(false);
+    auto& canvas = go.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::Canvas::RenderMode::WorldSpace;
+    AddRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {3.0f, 1.0f});
+    auto& face = go.AddComponent<engine::Billboard>();
+    face.mode = engine::Billboard::Mode::ViewPoint;
+    face.SetEnabled(false);
+    auto& bar = go.AddComponent<game::HealthBar>();
+    bar.parentTransform = &go.GetTransform();
+    bar.billboard = face;
+
+    GameObject& rect = world.CreateObject("Bar", &go.GetTransform());
+    bar.rt = AddRect(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {206.0f, 24.0f});
+    rect.GetTransform().localScale = {0.01f, 0.01f, 0.01f};
+    Transform* root = &rect.GetTransform();
+
+    GameObject& bg = world.CreateObject("BG", root);
+    AddRect(bg, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {218.0f, 34.0f});
+    bar.spriteBG = AddSprite(bg, "enemy_bar_bg", {0.08f, 0.08f, 0.1f, 0.85f}, 0);
+    GameObject& add = world.CreateObject("FillAdd", root);
+    bar.transformFillAdd = AddRect(add, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {206.0f, 24.0f});
+    bar.spriteFillAdd = AddSprite(add, "enemy_bar_fill", {1.0f, 0.95f, 0.8f, 1.0f}, 1);
+    GameObject& fill = world.CreateObject("Fill", root);
+    bar.transformFill = AddRect(fill, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {206.0f, 24.0f});
+    bar.spriteFill = AddSprite(fill, "enemy_bar_fill", Color::White(), 2);
+    bar.fillGradient = engine::Gradient({{{0.9f, 0.12f, 0.1f, 1.0f}, 0.0f},
+                                         {{1.0f, 0.78f, 0.1f, 1.0f}, 0.5f},
+                                         {{0.25f, 0.85f, 0.25f, 1.0f}, 1.0f}},
+                                        {{1.0f, 0.0f}});
+
+    GameObject& number = world.CreateObject("HealthNumber", root);
+    bar.tmpMain = AddText(number, 22.0f, Color::White());
+    GameObject& damage = world.CreateObject("DamageText", root);
+    damage.GetTransform().localPosition = {0.0f, bar.startYDefault, 0.0f};
+    bar.tmpDamage = AddText(damage, 30.0f, {1.0f, 0.86f, 0.2f, 1.0f});
+    bar.txtDmgTransform = &damage.GetTransform();
+    // Full for most of the rise, then gone by the end of the second.
+    bar.curve_alpha = engine::AnimationCurve(
+        {{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    // A swing that dies out in three shrinking turns.
+    bar.curveOnHit = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f},
+                                             {0.1f, 1.0f, 0.0f, 0.0f},
+                                             {0.3f, -0.6f, 0.0f, 0.0f},
+                                             {0.5f, 0.3f, 0.0f, 0.0f},
+                                             {0.7f, -0.1f, 0.0f, 0.0f},
+                                             {1.0f, 0.0f, 0.0f, 0.0f}});
+
+    GameObject& nick = world.CreateObject("Nickname", root);
+    nick.GetTransform().localPosition = {0.0f, 30.0f, 0.0f};
+    bar.nicknameGo = nick;
+    bar.nicknameTMP = AddText(nick, 20.0f, Color::White());
+    GameObject& flag = world.CreateObject("Flag", &nick.GetTransform());
+    flag.GetTransform().localPosition = {-95.0f, 0.0f, 0.0f};
+    bar.flagRenderer = AddSprite(flag, "flag_00", Color::White(), 3);
+    for (int i = 0; i < 16; ++i)
+        bar.flags.push_back(fmt::format("flag_{:02}", i));
+    GameObject& crown = world.CreateObject("Crown", root);
+    crown.GetTransform().localPosition = {0.0f, 52.0f, 0.0f};
+    AddSprite(crown, "icon_crown", Color::White(), 3);
+    crown.SetActive(false);
+    bar.crown_go = crown;
+    GameObject& skull = world.CreateObject("Skull", root);
+    skull.GetTransform().localPosition = {-125.0f, 0.0f, 0.0f};
+    AddSprite(skull, "icon_skull", Color::White(), 3);
+    skull.SetActive(false);
+    bar.skull_go = skull;
+
+    go.SetActive(true);
+    return bar;
 }
 
 }  // namespace content

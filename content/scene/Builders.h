@@ -9,6 +9,7 @@
 
 namespace game {
 class GameManager;
+class HealthBar;
 class HUD_HealthBar_new;
 class Scope;
 }  // namespace game
@@ -33,6 +34,8 @@ void BuildServices(engine::World& world, game::GameManager& manager, engine::Tra
 // before it wakes.
 game::HUD_HealthBar_new& BuildPlayerHealthBar(engine::World& world, engine::Transform* canvas);
 game::Scope& BuildScope(engine::World& world, engine::Transform* canvas);
+// The enemy's floating bar, in the arena.
+game::HealthBar& BuildEnemyHealthBar(engine::World& world, engine::Transform* parent);
 
 // A new object under `parent` carrying one component.
 template <class T>
