@@ -4,7 +4,6 @@
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/HealthBar.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
@@ -47,7 +46,7 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     enemies.enemies.push_back(first);
     manager.enemyController = enemies;
     AddOn<game::CoreItemsController>(world, "CoreItems", root);
-    AddOn<game::HealthBar>(world, "EnemyHealthBar", root);
+    BuildEnemyHealthBar(world, root);
     AddOn<game::WhiteNoise>(world, "WhiteNoise", root);
     AddOn<game::ReviveParticles>(world, "ReviveParticles", root);
 }
