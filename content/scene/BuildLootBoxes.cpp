@@ -3,6 +3,7 @@
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
+#include "game/lootboxes/LootBoxSceneController.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 
 namespace content {
@@ -17,6 +18,10 @@ void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
     AddOn<game::LootBoxSM_buyAdvanced>(world, "LootBoxSM_buyAdvanced", &lootBoxes.GetTransform());
     AddOn<game::LootBoxSM_buyUltra>(world, "LootBoxSM_buyUltra", &lootBoxes.GetTransform());
     manager.go_lootBoxesMenu = lootBoxes;
+
+    // The boxes' stage in front of the garage, where the camera rig turns to open them.
+    auto& scene = AddOn<game::LootBoxSceneController>(world, "LootBoxScene", nullptr);
+    scene.GetTransform().localPosition = {0.0f, 0.0f, 3.0f};
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/log/Log.h"
 
@@ -93,6 +94,25 @@ void JsonObjectReader::Read(const char* name, std::string& field) {
         return;
     }
     field = v->get<std::string>();
+}
+
+void JsonObjectReader::Read(const char* name, std::vector<float>& field) {
+    const nlohmann::json* v = Find(name);
+    if (!v) return;
+    if (!v->is_array()) {
+        Fail(name, "an array of numbers");
+        return;
+    }
+    std::vector<float> values;
+    values.reserve(v->size());
+    for (const nlohmann::json& item : *v) {
+        if (!item.is_number()) {
+            Fail(name, "an array of numbers");
+            return;
+        }
+        values.push_back(item.get<float>());
+    }
+    field = std::move(values);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,8 @@ public:
     void Read(const char* name, double& field);
     void Read(const char* name, bool& field);
     void Read(const char* name, std::string& field);
+    // An array of numbers, taken whole.
+    void Read(const char* name, std::vector<float>& field);
 
 private:
     const nlohmann::json* Find(const char* name) const;
