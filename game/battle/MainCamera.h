@@ -172,8 +172,6 @@ private:
     void OnMoveComplete();
     void OnShakeStep(float t);
     void ApplyNoise();
-    // The skybox and fog of the scene the planet map shows.
-    std::shared_ptr<engine::Material> PlanetsSky() const;
 
     float fovWithoutCamera = 60.0f;  // the field of view kept while no camera is wired
     bool moveDutiesPending = false;  // a move has started and not yet completed
