@@ -21,6 +21,7 @@
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/EarnedText.h"
+#include "game/ui/GUI_Parent.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/Income.h"
 #include "game/ui/LoadScreen.h"
@@ -75,6 +76,7 @@ engine::Button& AddButton(World& world, const std::string& name, Transform* pare
 void BuildUi(World& world, game::GameManager& manager) {
     GameObject& gui = world.CreateObject("GUI");
     gui.AddComponent<engine::Canvas>();
+    gui.AddComponent<game::GUI_Parent>();
     Transform* root = &gui.GetTransform();
 
     GameObject& screen = world.CreateObject("Screen", root);
