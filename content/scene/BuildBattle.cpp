@@ -1,12 +1,14 @@
+#include "content/CameraContent.h"
 #include "content/scene/Builders.h"
 #include "game/battle/UpgradeFX.h"
+#include "engine/render/Material.h"
 #include "game/battle/AmbientTrails.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/GameManager.h"
-#include "game/battle/HealthBar.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/ObservableParent.h"
+#include "game/battle/HealthBar.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/battle/PlayerWinPosDouble.h"
@@ -23,11 +25,13 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     engine::GameObject& arena = world.CreateObject("Arena");
     engine::Transform* root = &arena.GetTransform();
     auto& backgrounds = arena.AddComponent<game::BackgroundController>();
-    backgrounds.defaultBackground = AddOn<game::Background>(world, "Background_Earth_0", root);
+    auto& earth = AddOn<game::Background>(world, "Background_Earth_0", root);
+    earth.skyBoxMaterial = std::make_shared<engine::Material>("Skybox_Earth");
+    backgrounds.defaultBackground = earth;
     manager.backgroundController = backgrounds;
     AddOn<game::AmbientTrails>(world, "AmbientTrails", root);
     AddOn<game::StickmenController>(world, "Stickmen", root);
-    manager.mainCamera = AddOn<game::MainCamera>(world, "MainCamera", root);
+    BuildCameraRig(world, root, manager);
 
     auto& player = AddOn<game::PlayerController>(world, "Player", root);
     player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
@@ -35,8 +39,6 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     upgradeFX.posWeapon = {-0.45f, 1.25f, 0.35f};
     upgradeFX.posMelee = {0.45f, 1.25f, 0.35f};
     manager.playerController = player;
-    manager.observableParent =
-        AddOn<game::ObservableParent>(world, "ObservableParent", &player.GetTransform());
     AddOn<game::PlayerWinPosDouble>(world, "PlayerWinPosDouble", root);
 
     auto& enemies = AddOn<game::EnemyController>(world, "Enemies", root);
@@ -47,7 +49,7 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     enemies.enemies.push_back(first);
     manager.enemyController = enemies;
     AddOn<game::CoreItemsController>(world, "CoreItems", root);
-    AddOn<game::HealthBar>(world, "EnemyHealthBar", root);
+    BuildEnemyHealthBar(world, root);
     AddOn<game::WhiteNoise>(world, "WhiteNoise", root);
     AddOn<game::ReviveParticles>(world, "ReviveParticles", root);
 }

@@ -4,6 +4,7 @@
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
+#include "game/lootboxes/LootBoxSceneController.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 
 namespace content {
@@ -20,6 +21,10 @@ void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
     AddOn<game::GridLootCollector>(world, "GridLootCollector", &lootBoxes.GetTransform()).curve_outBack = {
         {0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     manager.go_lootBoxesMenu = lootBoxes;
+
+    // The boxes' stage in front of the garage, where the camera rig turns to open them.
+    auto& scene = AddOn<game::LootBoxSceneController>(world, "LootBoxScene", nullptr);
+    scene.GetTransform().localPosition = {0.0f, 0.0f, 3.0f};
 }
 
 }  // namespace content

@@ -12,7 +12,6 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/InputListener.h"
-#include "game/battle/Scope.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/ui/ButtonPlay.h"
@@ -22,6 +21,7 @@
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/EarnedText.h"
+#include "game/ui/GUI_Parent.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/Income.h"
 #include "game/ui/LoadScreen.h"
@@ -76,6 +76,7 @@ engine::Button& AddButton(World& world, const std::string& name, Transform* pare
 void BuildUi(World& world, game::GameManager& manager) {
     GameObject& gui = world.CreateObject("GUI");
     gui.AddComponent<engine::Canvas>();
+    gui.AddComponent<game::GUI_Parent>();
     Transform* root = &gui.GetTransform();
 
     GameObject& screen = world.CreateObject("Screen", root);
@@ -104,7 +105,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     manager.rewardCatcher = AddOn<game::RewardCatcher>(world, "RewardCatcher", root);
     manager.income = AddOn<game::Income>(world, "Income", root);
     manager.upCardsController = AddOn<game::UpgradeCardsController>(world, "UpgradeCardsController", root);
-    manager.healthBar = AddOn<game::HUD_HealthBar_new>(world, "HUD_HealthBar_new", root);
+    manager.healthBar = BuildPlayerHealthBar(world, root);
     AddOn<game::MenuOptions>(world, "MenuOptions", root);
     AddOn<game::TutorialController>(world, "TutorialController", root);
     AddOn<game::GUImessage>(world, "GUImessage", root);
@@ -115,8 +116,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::DarkenScreen>(world, "DarkenScreen", root);
     AddOn<game::LoadScreen>(world, "LoadScreen", root);
     AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
-    AddOn<game::Scope>(world, "Scope", root);
-    AddOn<game::OopsMsg>(world, "OopsMsg", root);
+    BuildScope(world, root);
 
     auto& buttons = AddOn<game::ControlButtonsController>(world, "ControlButtons", root);
     Transform* panel = &buttons.GetTransform();

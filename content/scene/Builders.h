@@ -9,7 +9,10 @@
 
 namespace game {
 class GameManager;
-}
+class HealthBar;
+class HUD_HealthBar_new;
+class Scope;
+}  // namespace game
 
 namespace content {
 
@@ -26,6 +29,13 @@ void BuildBattle(engine::World& world, game::GameManager& manager);
 engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager);
 // The shop-side controllers under the meta root, then the device services' pump.
 void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot);
+
+// The player's bar and the reticle of the fight's head-up display, on the canvas; each is wired
+// before it wakes.
+game::HUD_HealthBar_new& BuildPlayerHealthBar(engine::World& world, engine::Transform* canvas);
+game::Scope& BuildScope(engine::World& world, engine::Transform* canvas);
+// The enemy's floating bar, in the arena.
+game::HealthBar& BuildEnemyHealthBar(engine::World& world, engine::Transform* parent);
 
 // A new object under `parent` carrying one component.
 template <class T>

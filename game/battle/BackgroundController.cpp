@@ -18,6 +18,7 @@ void BackgroundController::SetCurrBackground(Background* background) {
 void BackgroundController::PrepareCurrBackground(bool instant) {
     prepared = true;
     preparedInstantly = instant;
+    if (Background* background = currBackground.Get()) background->Prepare(instant);
 }
 
 void BackgroundController::OnLvlComplete() {}

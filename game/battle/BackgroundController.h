@@ -1,6 +1,7 @@
 #pragma once
 // The arena's background director: which location the next fight is in, and getting
-// it ready (sky, fog, water, gravity, crowd). So far only the choice and the preparation flag.
+// it ready (sky, fog, water, gravity, crowd). So far the choice, the preparation flag and the
+// location's sky and fog.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/Background.h"

@@ -15,10 +15,15 @@ void PlayerController::Prepare() {
     active = false;
     knockedOut = false;
     blocking = false;
+    bodyHidden = false;
 }
 
 void PlayerController::GoActive() {
     active = true;
+}
+
+void PlayerController::HideBody() {
+    bodyHidden = true;
 }
 
 void PlayerController::Tease() {

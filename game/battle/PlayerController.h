@@ -16,6 +16,8 @@ public:
     // The robot back in the garage, whole or damaged, before the menu.
     void Prepare();
     void GoActive();
+    // The camera has nearly reached the first-person view: the robot's own body leaves it.
+    void HideBody();
     void Tease();
     // Ignored unless the game is ACTIVE and the robot still stands; at 0 health the level is lost.
     void DealDamage(float damage, float damageMin, DamageType damageType);
@@ -56,6 +58,7 @@ public:
     bool prepared = false;
     bool active = false;
     bool knockedOut = false;
+    bool bodyHidden = false;
     bool blocking = false;
     int teases = 0;
 };

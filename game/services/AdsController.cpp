@@ -1,5 +1,6 @@
 #include "game/services/AdsController.h"
 
+#include "game/battle/MainCamera.h"
 #include "game/core/save/PlayerPrefsController.h"
 
 namespace game {
@@ -12,11 +13,15 @@ void AdsController::Init() {
 void AdsController::ShowBanner() {
     if (bannerShown || !PlayerPrefsController::bannerActivated) return;
     bannerShown = true;
+    // The planet map's pose depends on the free height the banner leaves.
+    if (MainCamera::inst) MainCamera::inst->SwitchPos_main();
 }
 
 void AdsController::HideBanner(bool relayout) {
     (void)relayout;
+    if (!bannerShown) return;
     bannerShown = false;
+    if (MainCamera::inst) MainCamera::inst->SwitchPos_main();
 }
 
 bool AdsController::IsBannerActive() const {

@@ -221,7 +221,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"AdsController.Init",
          [&] { return reached(m.adsController, game::AdsController::inst) && m.adsController->inited; }},
         {"HUD_HealthBar_new.Init",
-         [&] { return reached(m.healthBar, game::HUD_HealthBar_new::inst) && m.healthBar->inited; }},
+         [&] { return reached(m.healthBar, game::HUD_HealthBar_new::inst) && !m.healthBar->GetGameObject().ActiveSelf(); }},
         {"DailyMissionsController.Init",
          [&] {
              return reached(m.dmController, game::DailyMissionsController::inst) && m.dmController->inited;

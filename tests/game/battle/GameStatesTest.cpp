@@ -98,7 +98,7 @@ TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
         {"taunt", 2.083, [] { return game::PlayerController::inst->teases > 0; }},
         {"announcement", 2.083, [] { return game::GUImessage::inst->fightShown; }},
         {"buttons", 2.483, [] { return game::ControlButtonsController::inst->shown; }},
-        {"HUD", 2.483, [] { return game::HUD_HealthBar_new::inst->shown; }},
+        {"HUD", 2.483, [] { return game::HUD_HealthBar_new::inst->GetGameObject().ActiveSelf(); }},
         {"ACTIVE", 3.083, [&] { return game.State() == S::ACTIVE; }},
     };
     while (game.Now() - pressed < 3.5) {

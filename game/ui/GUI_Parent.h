@@ -1,0 +1,27 @@
+#pragma once
+// The root canvas of the interface. The camera fits its field of view to the canvas's shape,
+// read at the moment of the call, so a resized screen is followed at once.
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace game {
+
+class GUI_Parent : public engine::Behaviour {
+public:
+    void Awake() override;
+
+    // The root canvas's size in its own units; the screen's pixels while no root canvas exists.
+    static engine::Vector2 canvasSize();
+    // Width over height of the root canvas (a portrait phone about 0.45 to 0.56).
+    static float screenRatio_W_by_H();
+
+    static inline engine::Ref<GUI_Parent> inst;
+    engine::Ref<engine::Canvas> canvas;
+};
+
+}  // namespace game
