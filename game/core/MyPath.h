@@ -8,7 +8,7 @@
 namespace engine {
 class Rigidbody;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 

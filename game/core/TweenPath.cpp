@@ -12,8 +12,9 @@ TweenPath::TweenPath(engine::Transform* affectedTransform,
     this->easing = easing;
 }
 
-TweenPath::TweenPath(engine::Rigidbody* affectedRigidbody, const std::vector<engine::Transform*>& pathTransforms,
-                     float time, const Easing* easing, engine::Space)
+TweenPath::TweenPath(engine::Rigidbody* affectedRigidbody,
+                     const std::vector<engine::Transform*>& pathTransforms, float time, const Easing* easing,
+                     engine::Space)
     : affectedRigidbody(affectedRigidbody) {
     pathLength = BuildPathpoints(pathTransforms, pathpoints);
     SetTime(time);
