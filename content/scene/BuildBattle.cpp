@@ -1,5 +1,7 @@
 #include "content/scene/Builders.h"
-#include "game/battle/UpgradeFX.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/battle/AmbientTrails.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
@@ -12,6 +14,7 @@
 #include "game/battle/PlayerWinPosDouble.h"
 #include "game/battle/ReviveParticles.h"
 #include "game/battle/StickmenController.h"
+#include "game/battle/UpgradeFX.h"
 #include "game/battle/WhiteNoise.h"
 #include "game/enemies/CoreItemsController.h"
 #include "game/enemies/Enemy.h"
@@ -28,6 +31,12 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     AddOn<game::AmbientTrails>(world, "AmbientTrails", root);
     AddOn<game::StickmenController>(world, "Stickmen", root);
     manager.mainCamera = AddOn<game::MainCamera>(world, "MainCamera", root);
+    // The lens sits on a child, so the rig's own transform (which sounds measure from) stays.
+    engine::GameObject& lens = world.CreateObject("Lens", &manager.mainCamera->GetTransform());
+    lens.tag = "MainCamera";
+    lens.GetTransform().localPosition = {0.0f, 2.4f, -6.0f};
+    lens.GetTransform().SetLocalEulerAngles({10.0f, 0.0f, 0.0f});  // looking down on the arena
+    lens.AddComponent<engine::Camera>();
 
     auto& player = AddOn<game::PlayerController>(world, "Player", root);
     player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
@@ -44,6 +53,12 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     first.id = 0;
     first.healthTotal = 1.0f;
     first.levelCompleteDelay = 1.0f;
+    engine::GameObject& body = world.CreateObject("Body", &first.GetTransform());
+    body.GetTransform().localPosition = {0.0f, 1.0f, 0.0f};
+    body.GetTransform().localScale = {1.2f, 2.0f, 1.2f};
+    auto bodyMaterial = std::make_shared<engine::Material>("Enemy_0");
+    bodyMaterial->color = {0.85f, 0.15f, 0.1f, 1.0f};
+    body.AddComponent<engine::MeshRenderer>().SetSharedMaterial(bodyMaterial);
     enemies.enemies.push_back(first);
     manager.enemyController = enemies;
     AddOn<game::CoreItemsController>(world, "CoreItems", root);
