@@ -1,19 +1,20 @@
 #include "content/CameraContent.h"
 #include "content/scene/Builders.h"
-#include "game/battle/UpgradeFX.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/battle/AmbientTrails.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/HealthBar.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/ObservableParent.h"
-#include "game/battle/HealthBar.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/battle/PlayerWinPosDouble.h"
 #include "game/battle/ReviveParticles.h"
 #include "game/battle/StickmenController.h"
+#include "game/battle/UpgradeFX.h"
 #include "game/battle/WhiteNoise.h"
 #include "game/enemies/CoreItemsController.h"
 #include "game/enemies/Enemy.h"
@@ -27,6 +28,7 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     auto& backgrounds = arena.AddComponent<game::BackgroundController>();
     auto& earth = AddOn<game::Background>(world, "Background_Earth_0", root);
     earth.skyBoxMaterial = std::make_shared<engine::Material>("Skybox_Earth");
+    earth.skyBoxMaterial->color = {0.48f, 0.68f, 0.92f, 1.0f};  // a clear day's sky
     backgrounds.defaultBackground = earth;
     manager.backgroundController = backgrounds;
     AddOn<game::AmbientTrails>(world, "AmbientTrails", root);
@@ -46,6 +48,14 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     first.id = 0;
     first.healthTotal = 1.0f;
     first.levelCompleteDelay = 1.0f;
+    // Across the arena from the first-person camera, as tall as the player's giant robot.
+    first.GetTransform().localPosition = {0.0f, 0.0f, 8.0f};
+    engine::GameObject& body = world.CreateObject("Body", &first.GetTransform());
+    body.GetTransform().localPosition = {0.0f, 2.0f, 0.0f};
+    body.GetTransform().localScale = {2.4f, 4.0f, 2.4f};
+    auto bodyMaterial = std::make_shared<engine::Material>("Enemy_0");
+    bodyMaterial->color = {0.85f, 0.15f, 0.1f, 1.0f};
+    body.AddComponent<engine::MeshRenderer>().SetSharedMaterial(bodyMaterial);
     enemies.enemies.push_back(first);
     manager.enemyController = enemies;
     AddOn<game::CoreItemsController>(world, "CoreItems", root);

@@ -18,6 +18,7 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     auto& planets = AddOn<game::PlanetsSceneController>(world, "PlanetsScene", root);
     // A dark, thin fog over the map, so the planets stand out against space.
     planets.spaceSkyboxMaterial = std::make_shared<engine::Material>("Skybox_Space");
+    planets.spaceSkyboxMaterial->color = {0.02f, 0.02f, 0.06f, 1.0f};
     planets.fogColor = {0.05f, 0.06f, 0.12f, 1.0f};
     planets.fogDensity = 0.002f;
     manager.medalTournament = AddOn<game::MedalTournament>(world, "MedalTournament", root);
