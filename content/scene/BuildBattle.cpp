@@ -1,18 +1,10 @@
 #include "content/scene/Builders.h"
-#include "game/battle/UpgradeFX.h"
-#include "game/battle/AmbientTrails.h"
-#include "game/battle/Background.h"
-#include "game/battle/BackgroundController.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
-#include "game/battle/PlayerWinPosDouble.h"
-#include "game/battle/ReviveParticles.h"
-#include "game/battle/StickmenController.h"
-#include "game/battle/WhiteNoise.h"
 #include "game/enemies/CoreItemsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
@@ -22,22 +14,14 @@ namespace content {
 void BuildBattle(engine::World& world, game::GameManager& manager) {
     engine::GameObject& arena = world.CreateObject("Arena");
     engine::Transform* root = &arena.GetTransform();
-    auto& backgrounds = arena.AddComponent<game::BackgroundController>();
-    backgrounds.defaultBackground = AddOn<game::Background>(world, "Background_Earth_0", root);
-    manager.backgroundController = backgrounds;
-    AddOn<game::AmbientTrails>(world, "AmbientTrails", root);
-    AddOn<game::StickmenController>(world, "Stickmen", root);
+    BuildArena(world, manager, root);
     manager.mainCamera = AddOn<game::MainCamera>(world, "MainCamera", root);
 
     auto& player = AddOn<game::PlayerController>(world, "Player", root);
     player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
-    auto& upgradeFX = AddOn<game::UpgradeFX>(world, "UpgradeFX", &player.playerRobot->GetTransform());
-    upgradeFX.posWeapon = {-0.45f, 1.25f, 0.35f};
-    upgradeFX.posMelee = {0.45f, 1.25f, 0.35f};
     manager.playerController = player;
     manager.observableParent =
         AddOn<game::ObservableParent>(world, "ObservableParent", &player.GetTransform());
-    AddOn<game::PlayerWinPosDouble>(world, "PlayerWinPosDouble", root);
 
     auto& enemies = AddOn<game::EnemyController>(world, "Enemies", root);
     auto& first = AddOn<game::Enemy>(world, "Enemy_0", &enemies.GetTransform());
@@ -48,8 +32,7 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     manager.enemyController = enemies;
     AddOn<game::CoreItemsController>(world, "CoreItems", root);
     AddOn<game::HealthBar>(world, "EnemyHealthBar", root);
-    AddOn<game::WhiteNoise>(world, "WhiteNoise", root);
-    AddOn<game::ReviveParticles>(world, "ReviveParticles", root);
+    BuildFightEffects(world, root, player);
 }
 
 }  // namespace content
