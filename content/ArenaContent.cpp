@@ -125,7 +125,10 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
         size_t width;
         std::vector<std::vector<float>> rows;
     };
-    Rows tables[] = {{"lightningGradient", 4, {}}, {"lightningAlpha", 2, {}}, {"gadostGradient", 4, {}}, {"gadostAlpha", 2, {}}};
+    Rows tables[] = {{"lightningGradient", 4, {}},
+                     {"lightningAlpha", 2, {}},
+                     {"gadostGradient", 4, {}},
+                     {"gadostAlpha", 2, {}}};
     for (Rows& t : tables) {
         if (!ReadRows(text, "effects", t.name, t.width, t.rows)) {
             error = std::string("the arena table: field effects.") + t.name + " wants rows of " +
@@ -133,10 +136,14 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
             return false;
         }
     }
-    for (const auto& row : tables[0].rows) data.lightningGradient.push_back({row[0], row[1], row[2], row[3]});
-    for (const auto& row : tables[1].rows) data.lightningAlpha.push_back({row[0], row[1]});
-    for (const auto& row : tables[2].rows) data.gadostGradient.push_back({row[0], row[1], row[2], row[3]});
-    for (const auto& row : tables[3].rows) data.gadostAlpha.push_back({row[0], row[1]});
+    for (const auto& row : tables[0].rows)
+        data.lightningGradient.push_back({row[0], row[1], row[2], row[3]});
+    for (const auto& row : tables[1].rows)
+        data.lightningAlpha.push_back({row[0], row[1]});
+    for (const auto& row : tables[2].rows)
+        data.gadostGradient.push_back({row[0], row[1], row[2], row[3]});
+    for (const auto& row : tables[3].rows)
+        data.gadostAlpha.push_back({row[0], row[1]});
     if (data.locations.empty()) {
         error = "the arena table has no locations";
         return false;

@@ -45,9 +45,10 @@ game::Background& AddLocation(GameObject& go, const std::string& kind) {
         return city;
     }
     if (kind == "Alien2" || kind == "Alien3") {
-        game::BackgroundAlienSky& sky = kind == "Alien2"
-                                            ? static_cast<game::BackgroundAlienSky&>(go.AddComponent<game::BackgroundAlien2>())
-                                            : go.AddComponent<game::BackgroundAlien3>();
+        game::BackgroundAlienSky& sky =
+            kind == "Alien2"
+                ? static_cast<game::BackgroundAlienSky&>(go.AddComponent<game::BackgroundAlien2>())
+                : go.AddComponent<game::BackgroundAlien3>();
         sky.cloudsTransform = &go.GetWorld().CreateObject("Clouds", &go.GetTransform()).GetTransform();
         sky.ufoTransform = &go.GetWorld().CreateObject("Ufo", &go.GetTransform()).GetTransform();
         return sky;
@@ -60,7 +61,8 @@ game::Background& AddLocation(GameObject& go, const std::string& kind) {
     if (kind == "AlienForest1") return go.AddComponent<game::BackgroundAlienForest1>();
     if (kind == "Mars") return go.AddComponent<game::BackgroundMars>();
     if (kind == "Moon") return go.AddComponent<game::BackgroundMoon>();
-    engine::Log::Error("the arena table names an unknown location kind " + kind + "; built as a plain location");
+    engine::Log::Error("the arena table names an unknown location kind " + kind +
+                       "; built as a plain location");
     return go.AddComponent<game::Background>();
 }
 
@@ -95,8 +97,9 @@ void BuildLocations(World& world, Transform* root, game::BackgroundController& c
 // Parameters in the order the figures read them by position.
 std::shared_ptr<engine::AnimatorController> StickmanAnimator() {
     auto c = std::make_shared<engine::AnimatorController>("Stickman");
-    const char* triggers[] = {"idle",     "walk",     "run",   "runaway", "terrified", "sillyDance", "sambaDance",
-                              "walkCirc", "talk0",    "talk1", "talk2",   "phone0",    "phone1",     "angry"};
+    const char* triggers[] = {"idle",       "walk",       "run",      "runaway", "terrified",
+                              "sillyDance", "sambaDance", "walkCirc", "talk0",   "talk1",
+                              "talk2",      "phone0",     "phone1",   "angry"};
     for (const char* t : triggers)
         c->AddTrigger(t);
     c->AddBool("random");
@@ -110,12 +113,18 @@ std::shared_ptr<engine::AnimatorController> StickmanAnimator() {
         bool backToIdle;
     };
     const Clip clips[] = {
-        {"Walk", "walk", 1.0f, true, false},          {"Run", "run", 0.7f, true, false},
-        {"Terrified", "terrified", 1.5f, true, false}, {"SillyDance", "sillyDance", 2.4f, true, false},
-        {"SambaDance", "sambaDance", 2.2f, true, false}, {"WalkInCircle", "walkCirc", 6.0f, true, false},
-        {"Talk0", "talk0", 3.9333f, false, true},     {"Talk1", "talk1", 5.15f, false, true},
-        {"Talk2", "talk2", 3.75f, false, true},       {"Phone0", "phone0", 38.833f, false, true},
-        {"Phone1", "phone1", 37.233f, false, true},   {"Angry", "angry", 19.167f, false, true},
+        {"Walk", "walk", 1.0f, true, false},
+        {"Run", "run", 0.7f, true, false},
+        {"Terrified", "terrified", 1.5f, true, false},
+        {"SillyDance", "sillyDance", 2.4f, true, false},
+        {"SambaDance", "sambaDance", 2.2f, true, false},
+        {"WalkInCircle", "walkCirc", 6.0f, true, false},
+        {"Talk0", "talk0", 3.9333f, false, true},
+        {"Talk1", "talk1", 5.15f, false, true},
+        {"Talk2", "talk2", 3.75f, false, true},
+        {"Phone0", "phone0", 38.833f, false, true},
+        {"Phone1", "phone1", 37.233f, false, true},
+        {"Angry", "angry", 19.167f, false, true},
     };
     for (const Clip& clip : clips) {
         engine::AnimatorState& s = base.AddState(clip.state, clip.length, clip.loop);
@@ -149,8 +158,10 @@ void BuildCrowd(World& world, Transform* root) {
     auto& controller = crowd.AddComponent<game::StickmenController>();
     RegisterHelmet("StickmanSafetyHelmet", data.safetyHelmet);
     RegisterHelmet("StickmanSpaceHelmet", data.spaceHelmet);
-    controller.safetyHelmet = engine::Prefabs::Instantiate<game::StickmanHat>("StickmanSafetyHelmet", &crowd.GetTransform());
-    controller.spaceHelmet = engine::Prefabs::Instantiate<game::StickmanHat>("StickmanSpaceHelmet", &crowd.GetTransform());
+    controller.safetyHelmet =
+        engine::Prefabs::Instantiate<game::StickmanHat>("StickmanSafetyHelmet", &crowd.GetTransform());
+    controller.spaceHelmet =
+        engine::Prefabs::Instantiate<game::StickmanHat>("StickmanSpaceHelmet", &crowd.GetTransform());
 
     const std::shared_ptr<const engine::AnimatorController> animator = StickmanAnimator();
     const int poses = static_cast<int>(std::max<size_t>(data.locations.size(), 1));
@@ -178,7 +189,8 @@ void BuildAmbientTrails(World& world, Transform* root) {
     go.SetActive(false);
     go.AddComponent<engine::ParticleSystem>().main.playOnAwake = false;
     auto& trails = go.AddComponent<game::AmbientTrails>();
-    auto& space = world.CreateObject("SpaceTrails", &go.GetTransform()).AddComponent<engine::ParticleSystem>();
+    auto& space =
+        world.CreateObject("SpaceTrails", &go.GetTransform()).AddComponent<engine::ParticleSystem>();
     space.main.playOnAwake = false;
     trails.spaceTrails = space;
     go.SetActive(true);

@@ -72,7 +72,8 @@ engine::Gradient GradientOf(const std::vector<engine::Color>& colors) {
     std::vector<engine::GradientColorKey> c;
     std::vector<engine::GradientAlphaKey> a;
     for (size_t i = 0; i < colors.size(); ++i) {
-        const float t = colors.size() > 1 ? static_cast<float>(i) / static_cast<float>(colors.size() - 1) : 0.0f;
+        const float t =
+            colors.size() > 1 ? static_cast<float>(i) / static_cast<float>(colors.size() - 1) : 0.0f;
         c.push_back({colors[i], t});
         a.push_back({colors[i].a, t});
     }
@@ -87,23 +88,26 @@ engine::AnimationCurve CurveOf(const std::vector<CurveKey>& keys) {
 }
 
 void BuildScreenEffects(World& world, Transform* root, const ArenaData& data) {
-    Assemble<game::WhiteNoise>(world, "WhiteNoise", root, false, [&](GameObject& go, game::WhiteNoise& noise) {
-        auto c = std::make_shared<engine::AnimatorController>("WhiteNoise");
-        c->AddLayer("Base").AddState("Static", 0.25f, true);
-        go.AddComponent<engine::Animator>().SetController(c);
-        for (const char* strip : {"NoiseTop", "NoiseBottom"}) {
-            GameObject& s = world.CreateObject(strip, &go.GetTransform());
-            s.AddComponent<engine::SpriteRenderer>().sprite = "white_noise";
-            (std::string(strip) == "NoiseTop" ? noise.topTransform : noise.bottomTransform) = &s.GetTransform();
-        }
-        noise.colorDmgMax = data.whiteNoiseDmgMax;
-        noise.colorClr = data.whiteNoiseClr;
-    });
-    Assemble<game::VATSvignette>(world, "VATSvignette", root, false, [&](GameObject& go, game::VATSvignette&) {
-        auto& sprite = go.AddComponent<engine::SpriteRenderer>();
-        sprite.sprite = "vignette";
-        sprite.color = data.vignetteColor;
-    });
+    Assemble<game::WhiteNoise>(
+        world, "WhiteNoise", root, false, [&](GameObject& go, game::WhiteNoise& noise) {
+            auto c = std::make_shared<engine::AnimatorController>("WhiteNoise");
+            c->AddLayer("Base").AddState("Static", 0.25f, true);
+            go.AddComponent<engine::Animator>().SetController(c);
+            for (const char* strip : {"NoiseTop", "NoiseBottom"}) {
+                GameObject& s = world.CreateObject(strip, &go.GetTransform());
+                s.AddComponent<engine::SpriteRenderer>().sprite = "white_noise";
+                (std::string(strip) == "NoiseTop" ? noise.topTransform : noise.bottomTransform) =
+                    &s.GetTransform();
+            }
+            noise.colorDmgMax = data.whiteNoiseDmgMax;
+            noise.colorClr = data.whiteNoiseClr;
+        });
+    Assemble<game::VATSvignette>(world, "VATSvignette", root, false,
+                                 [&](GameObject& go, game::VATSvignette&) {
+                                     auto& sprite = go.AddComponent<engine::SpriteRenderer>();
+                                     sprite.sprite = "vignette";
+                                     sprite.color = data.vignetteColor;
+                                 });
 
     // The flash covers the interface, so it stands on the root canvas.
     GameObject* gui = world.Find("GUI");
@@ -112,15 +116,15 @@ void BuildScreenEffects(World& world, Transform* root, const ArenaData& data) {
         auto& parent = gui->AddComponent<game::GUI_Parent>();
         parent.rootRect = gui->GetComponent<engine::RectTransform>();
     }
-    Assemble<game::WhiteScreenLightning>(
-        world, "WhiteScreenLightning", canvas, false, [&](GameObject& go, game::WhiteScreenLightning& flash) {
-            go.AddComponent<engine::RectTransform>();
-            go.AddComponent<engine::Image>().sprite = "white";
-            flash.gradient = GradientOf(data.lightningGradient);
-            flash.curveAlpha = CurveOf(data.lightningAlpha);
-            flash.gradientOnGadost = GradientOf(data.gadostGradient);
-            flash.curveOnGadost = CurveOf(data.gadostAlpha);
-        });
+    Assemble<game::WhiteScreenLightning>(world, "WhiteScreenLightning", canvas, false,
+                                         [&](GameObject& go, game::WhiteScreenLightning& flash) {
+                                             go.AddComponent<engine::RectTransform>();
+                                             go.AddComponent<engine::Image>().sprite = "white";
+                                             flash.gradient = GradientOf(data.lightningGradient);
+                                             flash.curveAlpha = CurveOf(data.lightningAlpha);
+                                             flash.gradientOnGadost = GradientOf(data.gadostGradient);
+                                             flash.curveOnGadost = CurveOf(data.gadostAlpha);
+                                         });
 }
 
 template <class Stars>
@@ -140,10 +144,11 @@ void BuildWorldEffects(World& world, Transform* root, const ArenaData& data) {
         sparks.sparksBurstSmall = ChildEffect(world, "SparksSmall", go.GetTransform());
         sparks.sparksBurstBig = ChildEffect(world, "SparksBig", go.GetTransform());
     });
-    Assemble<game::EnemyHitAddVFX>(world, "EnemyHitAddVFX", root, true, [&](GameObject& go, game::EnemyHitAddVFX& hit) {
-        hit.sparks = game::SparksPE::inst;
-        hit.peNuts = ChildEffect(world, "Nuts", go.GetTransform());
-    });
+    Assemble<game::EnemyHitAddVFX>(world, "EnemyHitAddVFX", root, true,
+                                   [&](GameObject& go, game::EnemyHitAddVFX& hit) {
+                                       hit.sparks = game::SparksPE::inst;
+                                       hit.peNuts = ChildEffect(world, "Nuts", go.GetTransform());
+                                   });
     Assemble<game::PunchFX>(world, "PunchFX", root, false, [&](GameObject& go, game::PunchFX&) {
         go.GetTransform().localPosition = {0.0f, 3.2f, 6.5f};
         ChildEffect(world, "PunchFlash", go.GetTransform());
@@ -160,10 +165,10 @@ void BuildWorldEffects(World& world, Transform* root, const ArenaData& data) {
     BuildStars<game::KnockedOutEffect>(world, "KnockedOutEffect", root, data.starCarriers);
     BuildStars<game::StunnedEffect>(world, "StunnedEffect", root, data.starCarriers);
     Assemble<game::BlessRays>(world, "BlessRays", root, true, [](GameObject&, game::BlessRays&) {});
-    Assemble<game::ReviveParticles>(world, "ReviveParticles", root, false, [&](GameObject& go, game::ReviveParticles&) {
-        AddEffect(go, true);
-    });
-    Assemble<game::SlowMoFX>(world, "SlowMoFX", root, false, [&](GameObject& go, game::SlowMoFX&) { AddEffect(go, true); });
+    Assemble<game::ReviveParticles>(world, "ReviveParticles", root, false,
+                                    [&](GameObject& go, game::ReviveParticles&) { AddEffect(go, true); });
+    Assemble<game::SlowMoFX>(world, "SlowMoFX", root, false,
+                             [&](GameObject& go, game::SlowMoFX&) { AddEffect(go, true); });
 }
 
 void BuildWinDouble(World& world, Transform* root, game::PlayerController& player, const ArenaData& data) {
@@ -173,7 +178,8 @@ void BuildWinDouble(World& world, Transform* root, game::PlayerController& playe
     twin.bodySMR = world.CreateObject("Body", &go.GetTransform()).AddComponent<engine::SkinnedMeshRenderer>();
     twin.bodyMaterial = std::make_shared<engine::Material>("RobotBody");
     twin.faceMaterial = std::make_shared<engine::Material>("RobotFace");
-    twin.bodyMeshes = {std::make_shared<engine::Mesh>("RobotBody_0"), std::make_shared<engine::Mesh>("RobotBody_1")};
+    twin.bodyMeshes = {std::make_shared<engine::Mesh>("RobotBody_0"),
+                       std::make_shared<engine::Mesh>("RobotBody_1")};
     twin.bodySMR->sharedMesh = twin.bodyMeshes.front();
     GameObject& back = world.CreateObject("BackAccessories", &go.GetTransform());
     for (const std::string& name : data.backAccessories) {

@@ -14,7 +14,7 @@ class Transform;
 namespace game {
 class GameManager;
 class PlayerController;
-}
+}  // namespace game
 
 namespace content {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The puff where a minigun bullet hits the enemy.
+#include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 
 namespace game {

@@ -31,8 +31,9 @@ void EnemyHitAddVFX::Play(engine::Vector3 pos, float damage, const engine::Gradi
         self.SetPosition(pos);
         self.localScale = scaleMin + scaleDiff * t;
         engine::ParticleSystem::MainModule& main = peShards->main;
-        main.startColor = engine::Color::Lerp(damageColorGradient.Evaluate(0.0f), damageColorGradient.Evaluate(1.0f),
-                                              engine::Random::Range(0.0f, 1.0f));
+        main.startColor =
+            engine::Color::Lerp(damageColorGradient.Evaluate(0.0f), damageColorGradient.Evaluate(1.0f),
+                                engine::Random::Range(0.0f, 1.0f));
         main.startSize = engine::Random::Range(startSizeFrom.x + t * startSizeDiff.x,
                                                startSizeFrom.y + t * startSizeDiff.y);
         main.startSpeed = 1.0f - t;

@@ -15,7 +15,8 @@ void KnockedOutEffect::Play(engine::Transform* target, engine::Vector3 offset) {
     StartRoutine(PlayAfterDelay(target, offset));
 }
 
-engine::Routine KnockedOutEffect::PlayAfterDelay(engine::Ref<engine::Transform> target, engine::Vector3 offset) {
+engine::Routine KnockedOutEffect::PlayAfterDelay(engine::Ref<engine::Transform> target,
+                                                 engine::Vector3 offset) {
     co_await engine::WaitSeconds{startDelay};
     StartStars(target.Get(), offset);
     active = true;

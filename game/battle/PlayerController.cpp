@@ -1,8 +1,8 @@
 #include "game/battle/PlayerController.h"
 
-#include "game/battle/PlayerWinPosDouble.h"
 #include "game/battle/GSt_levelLost.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/PlayerWinPosDouble.h"
 #include "game/inventory/PlayerCustomizer.h"
 
 namespace game {

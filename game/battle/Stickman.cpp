@@ -23,12 +23,14 @@ void Stickman::Init() {
     rotStd = GetTransform().LocalEulerAngles();
 
     if (engine::Animator* a = animator.Get()) {
-        int* const ids[] = {&idleCondition,   &walkCondition,       &runCondition,        &runawayCondition,
-                            &terrifiedCondition, &sillyDanceCondition, &sambaDanceCondition, &walkInCircCondition,
-                            &talk0Condition,  &talk1Condition,      &talk2Condition,      &phone0Condition,
-                            &phone1Condition, &angryCondition,      &randomCondition};
+        int* const ids[] = {&idleCondition,       &walkCondition,       &runCondition,
+                            &runawayCondition,    &terrifiedCondition,  &sillyDanceCondition,
+                            &sambaDanceCondition, &walkInCircCondition, &talk0Condition,
+                            &talk1Condition,      &talk2Condition,      &phone0Condition,
+                            &phone1Condition,     &angryCondition,      &randomCondition};
         if (a->ParameterCount() < 15)
-            engine::Log::Error("Stickman " + GetGameObject().name + " has an animator with fewer than 15 parameters");
+            engine::Log::Error("Stickman " + GetGameObject().name +
+                               " has an animator with fewer than 15 parameters");
         for (int i = 0; i < 15 && i < a->ParameterCount(); ++i)
             *ids[i] = a->GetParameter(i).nameHash;
     } else {
@@ -160,7 +162,8 @@ void Stickman::TurnToward(engine::Vector3 point) {
     const engine::Vector3 look{point.x - from.x, 0.0f, point.z - from.z};
     if (look.x == 0.0f && look.z == 0.0f) return;  // standing on the point: no direction to face
     const engine::Quaternion wanted = engine::Quaternion::LookRotation(look);
-    t.SetRotation(engine::Quaternion::Slerp(t.Rotation(), wanted, engine::Time::SmoothDeltaTime() * turnSpeed));
+    t.SetRotation(
+        engine::Quaternion::Slerp(t.Rotation(), wanted, engine::Time::SmoothDeltaTime() * turnSpeed));
 }
 
 float Stickman::GroundDistanceTo(engine::Vector3 point) const {

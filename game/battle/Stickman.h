@@ -21,7 +21,14 @@ class StickmanHat;
 
 class Stickman : public engine::Behaviour {
 public:
-    enum class StickmanState { DEACTIVE = 0, IDLE = 1, RUNAWAY = 2, HIDING = 3, RETURNING = 4, CELEBRATING = 5 };
+    enum class StickmanState {
+        DEACTIVE = 0,
+        IDLE = 1,
+        RUNAWAY = 2,
+        HIDING = 3,
+        RETURNING = 4,
+        CELEBRATING = 5
+    };
     enum class StickmanIdleAnimationType { IDLE = 0, CONVERSATING = 1, PHONE = 2, WALKING_CIRCLE = 3 };
 
     void Update() override;
@@ -66,7 +73,7 @@ public:
     std::vector<engine::Vector3> posesHidden;  // by location pose index
     engine::Vector3 posCelebrate;
     StickmanIdleAnimationType idleAnimationType = StickmanIdleAnimationType::IDLE;
-    float runawayDelay = 0.0f;  // seconds from the fight's start
+    float runawayDelay = 0.0f;     // seconds from the fight's start
     uint8_t runawayDirection = 0;  // 1 randomCondition true, 2 false, else drawn
     engine::Ref<engine::Transform> headTransform;
     bool wearHelmet = false;  // a safety helmet where the location is not alien

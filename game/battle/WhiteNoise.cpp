@@ -10,7 +10,8 @@ void WhiteNoise::Awake() {
     inst = this;
     animator = GetGameObject().GetComponent<engine::Animator>();
     if (topTransform) spriteTop = topTransform->GetGameObject().GetComponent<engine::SpriteRenderer>();
-    if (bottomTransform) spriteBottom = bottomTransform->GetGameObject().GetComponent<engine::SpriteRenderer>();
+    if (bottomTransform)
+        spriteBottom = bottomTransform->GetGameObject().GetComponent<engine::SpriteRenderer>();
     colorRampDiff = engine::Color{1.0f, 1.0f, 1.0f, 0.5f} - colorDmgMax;
     tween = TweenValue(
         1.0f, [this](float v) { SetColor(colorFrom + colorDiff * v); }, &Easing::Linear::inst);
@@ -27,7 +28,8 @@ void WhiteNoise::Start() {
     if (!gui) return;
     const engine::Vector2 canvas = gui->canvasSize();
     if (topTransform) topTransform->localScale = {2.0f * canvas.x, canvas.y * topHeightPercent, 0.0f};
-    if (bottomTransform) bottomTransform->localScale = {2.0f * canvas.x, canvas.y * bottomHeightPercent, 0.0f};
+    if (bottomTransform)
+        bottomTransform->localScale = {2.0f * canvas.x, canvas.y * bottomHeightPercent, 0.0f};
 }
 
 void WhiteNoise::EnableEffect(bool strong, float playerHp) {

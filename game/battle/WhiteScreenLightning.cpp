@@ -24,7 +24,8 @@ void WhiteScreenLightning::PlayOnGadost(float time) {
     Flash(curveOnGadost, gradientOnGadost, time);
 }
 
-void WhiteScreenLightning::Flash(const engine::AnimationCurve& curve, const engine::Gradient& colors, float time) {
+void WhiteScreenLightning::Flash(const engine::AnimationCurve& curve, const engine::Gradient& colors,
+                                 float time) {
     GetGameObject().SetActive(true);
     curveCurr = &curve;
     gradientCurr = &colors;

@@ -6,8 +6,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/services/Services.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/Services.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GSt_active.h"
