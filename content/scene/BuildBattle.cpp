@@ -2,20 +2,12 @@
 #include "content/scene/Builders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/battle/AmbientTrails.h"
-#include "game/battle/Background.h"
-#include "game/battle/BackgroundController.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
-#include "game/battle/PlayerWinPosDouble.h"
-#include "game/battle/ReviveParticles.h"
-#include "game/battle/StickmenController.h"
-#include "game/battle/UpgradeFX.h"
-#include "game/battle/WhiteNoise.h"
 #include "game/enemies/CoreItemsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
@@ -25,23 +17,12 @@ namespace content {
 void BuildBattle(engine::World& world, game::GameManager& manager) {
     engine::GameObject& arena = world.CreateObject("Arena");
     engine::Transform* root = &arena.GetTransform();
-    auto& backgrounds = arena.AddComponent<game::BackgroundController>();
-    auto& earth = AddOn<game::Background>(world, "Background_Earth_0", root);
-    earth.skyBoxMaterial = std::make_shared<engine::Material>("Skybox_Earth");
-    earth.skyBoxMaterial->color = {0.48f, 0.68f, 0.92f, 1.0f};  // a clear day's sky
-    backgrounds.defaultBackground = earth;
-    manager.backgroundController = backgrounds;
-    AddOn<game::AmbientTrails>(world, "AmbientTrails", root);
-    AddOn<game::StickmenController>(world, "Stickmen", root);
+    BuildArena(world, manager, root);
     BuildCameraRig(world, root, manager);
 
     auto& player = AddOn<game::PlayerController>(world, "Player", root);
     player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
-    auto& upgradeFX = AddOn<game::UpgradeFX>(world, "UpgradeFX", &player.playerRobot->GetTransform());
-    upgradeFX.posWeapon = {-0.45f, 1.25f, 0.35f};
-    upgradeFX.posMelee = {0.45f, 1.25f, 0.35f};
     manager.playerController = player;
-    AddOn<game::PlayerWinPosDouble>(world, "PlayerWinPosDouble", root);
 
     auto& enemies = AddOn<game::EnemyController>(world, "Enemies", root);
     auto& first = AddOn<game::Enemy>(world, "Enemy_0", &enemies.GetTransform());
@@ -60,8 +41,7 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     manager.enemyController = enemies;
     AddOn<game::CoreItemsController>(world, "CoreItems", root);
     BuildEnemyHealthBar(world, root);
-    AddOn<game::WhiteNoise>(world, "WhiteNoise", root);
-    AddOn<game::ReviveParticles>(world, "ReviveParticles", root);
+    BuildFightEffects(world, root, player);
 }
 
 }  // namespace content

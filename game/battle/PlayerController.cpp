@@ -2,12 +2,16 @@
 
 #include "game/battle/GSt_levelLost.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/PlayerWinPosDouble.h"
+#include "game/inventory/PlayerCustomizer.h"
 
 namespace game {
 
 void PlayerController::Init() {
     inst = this;
     inited = true;
+    if (winPosDouble) winPosDouble->Init();
+    if (playerCustomizer) playerCustomizer->Init();
 }
 
 void PlayerController::Prepare() {

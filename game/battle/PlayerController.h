@@ -4,10 +4,14 @@
 // level), its revive and the numbers the last-battle record reads.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/battle/PlayerArmourComponent.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/enemies/DamageType.h"
 
 namespace game {
+
+class PlayerCustomizer;
+class PlayerWinPosDouble;
 
 class PlayerController : public engine::Behaviour {
 public:
@@ -45,6 +49,10 @@ public:
 
     static inline engine::Ref<PlayerController> inst;
     engine::Ref<PlayerRobot> playerRobot;
+    engine::Ref<PlayerArmourComponent> armorTop;  // the equipped pieces, or none
+    engine::Ref<PlayerArmourComponent> armorBottom;
+    engine::Ref<PlayerCustomizer> playerCustomizer;
+    engine::Ref<PlayerWinPosDouble> winPosDouble;
     float healthMaxStd = 1.0f;  // base health before armour bonuses
     float healthMax = 1.0f;
     float health = 1.0f;

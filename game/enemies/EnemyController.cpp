@@ -122,4 +122,14 @@ float EnemyController::getCurrEnemyMusicDelay() const {
     return currEnemy->musicStartDelay;
 }
 
+bool EnemyController::IsRidodev(const Enemy* enemy) const {
+    if (!enemy) enemy = currEnemy.Get();
+    return enemy && enemy == specialEnemy.Get();
+}
+
+engine::Transform* EnemyController::enemyCurrTransform() const {
+    Enemy* enemy = currEnemy.Get();
+    return enemy ? &enemy->GetTransform() : nullptr;
+}
+
 }  // namespace game

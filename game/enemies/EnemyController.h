@@ -39,6 +39,10 @@ public:
     // regular enemy.
     Enemy* GetEnemyByID(int enemyID) const;
     EnemyType currEnemyType() const;
+    // True for the special monster; none asks about the current enemy.
+    bool IsRidodev(const Enemy* enemy) const;
+    // The current enemy's transform; none without a current enemy.
+    engine::Transform* enemyCurrTransform() const;
     float getHealthTotal() const;
     float getHealthPercent() const;
     float levelCompleteDelay() const;

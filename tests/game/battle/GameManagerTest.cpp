@@ -133,7 +133,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"BackgroundController.Init",
          [&] {
              return reached(m.backgroundController, game::BackgroundController::inst) &&
-                    m.backgroundController->inited;
+                    !m.backgroundController->GetGameObject().ActiveSelf();
          }},
         {"PlayerController.Init",
          [&] {

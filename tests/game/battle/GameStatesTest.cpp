@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/ControlButtonsController.h"
@@ -303,8 +304,8 @@ TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
     GameSceneFixture game;
     // The first levels are fought at the default location against the default enemy.
     auto* backgrounds = game::BackgroundController::inst.Get();
-    EXPECT_EQ(backgrounds->currBackground.Get(), backgrounds->defaultBackground.Get());
-    EXPECT_TRUE(backgrounds->preparedInstantly);
+    EXPECT_EQ(backgrounds->currBackground.Get(), backgrounds->GetDefaultBG());
+    EXPECT_EQ(engine::RenderSettings::skybox, backgrounds->GetDefaultBG()->skyBoxMaterial);
     EXPECT_EQ(game::EnemyController::inst->currEnemy.Get(),
               game::EnemyController::inst->enemies.front().Get());
     StartFight(game);
