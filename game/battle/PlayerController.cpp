@@ -2,6 +2,7 @@
 
 #include "game/battle/GSt_levelLost.h"
 #include "game/battle/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
 
 namespace game {
 
@@ -53,6 +54,12 @@ void PlayerController::OnLvlComplete() {
 void PlayerController::Revive() {
     health = healthMax;
     knockedOut = false;
+}
+
+void PlayerController::Repair() {
+    health = healthMax;
+    knockedOut = false;
+    PlayerPrefsController::playerRobotIsDamaged(false);
 }
 
 void PlayerController::Disable() {

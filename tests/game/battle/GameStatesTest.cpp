@@ -45,11 +45,12 @@ constexpr double kFrame = 1.0 / 60.0;
 // From the menu into the fight: the Play button (level 1), or what a mission start does on
 // later levels: it prepares the enemy, closes the menu and presses on.
 void StartFight(GameSceneFixture& game) {
-    if (game::ButtonPlay::inst->shown) {
+    if (PlayerPrefsController::level == 1) {
+        ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
         game::ButtonPlay::inst->OnClick();
     } else {
         if (PlayerPrefsController::level > 2) game::EnemyController::inst->PrepareDefault();
-        game::NewMainMenu::inst->Hide();
+        game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();
     }
     ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
@@ -83,9 +84,10 @@ int ProgressionCount(engine::ProgressionStatus status, const std::string& name) 
 
 TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
     GameSceneFixture game;
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
     const double pressed = game.Now();
     game::ButtonPlay::inst->OnClick();
-    EXPECT_FALSE(game::ButtonPlay::inst->shown);
+    EXPECT_EQ(game::ButtonPlay::inst->flowChecker.currState, game::FlowChecker::FlowState::FLOW_TO_OFF);
     struct Moment {
         const char* what;
         double at;
@@ -187,7 +189,7 @@ TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
     EXPECT_EQ(events[before].callbackParameters[0].second, "5");
     EXPECT_EQ(events[before].callbackParameters[11].second, "1");
     EXPECT_FALSE(game::GameState::retry);
-    EXPECT_TRUE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
 }
 
 TEST(GameStates, DamageOutsideTheFightIsIgnored) {
@@ -241,7 +243,7 @@ TEST(GameStates, EndScreenDependsOnLevelAndLeague) {
         game.scene.StepFrames(4 * 60);
         auto* panel = game::MenuGamover::inst.Get();
         const bool winNew = game::MenuGamover_Win_New::inst->shown;
-        const bool revive = game::Menu_Gamover_Fail::inst->shown;
+        const bool revive = game::Menu_Gamover_Fail::inst->menuActive;
         EXPECT_EQ(winNew, c.screen == Screen::WinNew);
         EXPECT_EQ(revive, c.screen == Screen::Revive);
         EXPECT_EQ(panel->shown, c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry ||
@@ -275,19 +277,20 @@ TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
     EXPECT_EQ(PlayerPrefsController::golda, coins + 25);  // once
     EXPECT_EQ(PlayerPrefsController::level, 2);
     EXPECT_TRUE(game::GameState::retry);
-    EXPECT_TRUE(game::ButtonRepair::inst->shown);
-    EXPECT_FALSE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(GameSceneFixture::Showing(game::ButtonRepair::inst->flowChecker));
+    EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
 
     // The repair opens the menu 0.8 s later, on the tab given to ShowUp.
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
     game::ButtonRepair::inst->OnClick();
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
-    EXPECT_NEAR(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.8, kFrame + 1e-3);
+    EXPECT_NEAR(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.8, kFrame + 1e-3);
 }
 
 TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
     GameSceneFixture game(4);
     LoseFight(game);
-    ASSERT_GT(game.StepUntil([] { return game::Menu_Gamover_Fail::inst->shown; }), 0.0);
+    ASSERT_GT(game.StepUntil([] { return game::Menu_Gamover_Fail::inst->menuActive; }), 0.0);
     game::Menu_Gamover_Fail::inst->Revive();
     EXPECT_EQ(game.State(), S::REVIVE);
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
@@ -394,14 +397,17 @@ TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
             ASSERT_GT(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 0.0);
             game::MenuGamover::inst->OnRetryPressed();
             ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+            ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
             game::ButtonRepair::inst->OnClick();
-            ASSERT_GT(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.0);
+            ASSERT_GT(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.0);
         }
         auto* menu = game::NewMainMenu::inst.Get();
-        EXPECT_TRUE(menu->shown);
-        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_PVP::inst.Get());
+        EXPECT_TRUE(GameSceneFixture::Showing(menu->flowChecker));
+        EXPECT_EQ(menu->currMenuBtn.Get(), game::MM_Btn_PVP::inst.Get());
+        menu->HideDown();
+        ASSERT_GE(game.StepUntil([&] { return !GameSceneFixture::Showing(menu->flowChecker); }), 0.0);
         game::GSt_prepare::inst->ShowMainMenu();  // the league's flag was consumed
-        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_Missions::inst.Get());
+        EXPECT_EQ(menu->currMenuBtn.Get(), game::MM_Btn_Missions::inst.Get());
         game::GameState::lastLevel = 0;
     }
 }
