@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/services/Services.h"
@@ -421,4 +422,50 @@ TEST(GameStates, WinningLevelFifteenSendsItsMilestoneBeforeTheLevelAdvances) {
     EXPECT_EQ(events.back().token, "h2e8pv");
     EXPECT_EQ(events.back().callbackParameters.front().second, "15");
     EXPECT_EQ(PlayerPrefsController::level, 16);
+}
+
+// Through the screen's taps where a player taps: decline the revive, retry, repair, fight
+// again, revive with cores and win. The planet map that would prepare the level-3 enemy is
+// not in the game yet, so the test prepares it.
+TEST(GameStates, ALostFightIsDeclinedRetriedThenRevivedWithCoresAndWon) {
+    GameSceneFixture game(3);
+    auto tap = [&](float x, float y) {
+        engine::Input::InjectTap({x, y});
+        game.scene.StepFrames(2);
+    };
+    auto* offer = game::Menu_Gamover_Fail::inst.Get();
+    game::EnemyController::inst->PrepareDefault();
+    LoseFight(game);
+    ASSERT_GT(game.StepUntil([&] { return offer->menuActive; }), 0.0);
+    const int coins = PlayerPrefsController::golda;
+    game.scene.StepSeconds(2.2f);  // "no, thanks" has faded in
+    tap(540.0f, 400.0f);
+    EXPECT_FALSE(offer->menuActive);
+    EXPECT_EQ(PlayerPrefsController::golda, coins + 25);
+    ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+    EXPECT_TRUE(game::GameState::retry);
+    EXPECT_TRUE(PlayerPrefsController::playerRobotIsDamaged());
+    auto* repair = game::ButtonRepair::inst.Get();
+    ASSERT_TRUE(game.StepUntilOn(repair->flowChecker));
+    EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
+
+    tap(content::kPlayButtonX, content::kPlayButtonY);  // Repair
+    EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
+    ASSERT_GT(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.0);
+    EXPECT_EQ(game::NewMainMenu::inst->currMenuBtn.Get(), game::MM_Btn_Missions::inst.Get());
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));  // on the missions tab
+    game::EnemyController::inst->PrepareDefault();
+    tap(content::kPlayButtonX, content::kPlayButtonY);  // Play
+    ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
+    game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+    ASSERT_GT(game.StepUntil([&] { return offer->menuActive; }), 0.0);
+
+    PlayerPrefsController::AddCores(game::MyFirebaseRemoteConfig::revive_price_cores, false, false);
+    game.scene.StepSeconds(0.8f);  // the cores button has risen
+    tap(540.0f, 610.0f);
+    EXPECT_EQ(PlayerPrefsController::cores, 0);
+    ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
+    game::EnemyController::inst->DealDamage(5.0f, false, -1.0f);
+    EXPECT_EQ(game.State(), S::LEVEL_COMPLETE);
+    EXPECT_EQ(PlayerPrefsController::level, 4);
 }
