@@ -1,24 +1,23 @@
 #include "content/CountersAndToastContent.h"
 #include "content/GameScene.h"
 #include "content/scene/Builders.h"
-#include "game/ui/OopsMsg.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/battle/ControlButton.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/InputListener.h"
 #include "game/battle/Scope.h"
-#include "game/services/SkipitFX.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/Text.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/inventory/UpgradeCardsController.h"
+#include "game/services/SkipitFX.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
 #include "game/ui/CountersGUI.h"
@@ -26,8 +25,8 @@
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/EarnedText.h"
-#include "game/ui/GUImessage.h"
 #include "game/ui/GUI_Parent.h"
+#include "game/ui/GUImessage.h"
 #include "game/ui/Income.h"
 #include "game/ui/Income_receivedElement.h"
 #include "game/ui/LoadScreen.h"
@@ -42,6 +41,7 @@
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/MissionCompleteText.h"
 #include "game/ui/NewMainMenu.h"
+#include "game/ui/OopsMsg.h"
 #include "game/ui/ReviveTimer.h"
 #include "game/ui/RewardCatcher.h"
 #include "game/ui/TipsOnFail.h"
@@ -64,8 +64,8 @@ engine::RectTransform& FillParent(GameObject& go) {
 }
 
 // A rectangle at (x, y) from its parent's anchor point.
-engine::RectTransform& AddRect(GameObject& go, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
-                               engine::Vector2 pivot = {0.5f, 0.5f}) {
+engine::RectTransform& AddRect(GameObject& go, engine::Vector2 anchor, engine::Vector2 pos,
+                               engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f}) {
     auto& rect = go.AddComponent<engine::RectTransform>();
     rect.anchorMin = anchor;
     rect.anchorMax = anchor;
@@ -136,7 +136,8 @@ void BuildMainMenu(World& world, game::GameManager& manager, Transform* root) {
     menu.color_bg_unselected = {0.14f, 0.19f, 0.29f, 1.0f};
     menu.color_bg_deact = {0.22f, 0.22f, 0.22f, 1.0f};
     // The growing tab overshoots its height a little before it settles.
-    menu.curve_scaleIn = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 2.5f}, {0.6f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    menu.curve_scaleIn = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 2.5f}, {0.6f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     GameObject& blocker = world.CreateObject("MainMenuCollider", root);
     FillParent(blocker);
     blocker.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -217,7 +218,8 @@ void BuildReviveOffer(World& world, Transform* parent) {
     timer.timerTXT = digitTxt;
     timer.timerTXT_trans = &digit.GetTransform();
     // The digit's bounce: up and back within its 0.35 s.
-    timer.timerEffectCurve = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 4.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+    timer.timerEffectCurve = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 4.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
 
     GameObject& ad = world.CreateObject("BtnAd", &timerRoot.GetTransform());
     AddRect(ad, {0.5f, 0.5f}, {0.0f, kReviveVideoButtonY}, {380.0f, 140.0f});
@@ -248,7 +250,8 @@ void BuildReviveOffer(World& world, Transform* parent) {
     AddRect(price, {0.5f, 0.5f}, {40.0f, 0.0f}, {160.0f, 80.0f});
     timer.txt_reviveCostCores = price.AddComponent<engine::Text>();
     // The buttons' rise overshoots its height, then settles.
-    timer.curve_btnsShowUp = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 2.0f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    timer.curve_btnsShowUp = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 2.0f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
 
     GameObject& dull = world.CreateObject("NoThanks", &go.GetTransform());
     AddRect(dull, {0.5f, 0.5f}, {0.0f, kReviveNoThanksY}, {360.0f, 90.0f});

@@ -3,8 +3,8 @@
 // equipment pools and then the slots that look items up in them, and readies the failure
 // toast it holds.
 #include "engine/scene/Behaviour.h"
-#include "game/core/FlowChecker.h"
 #include "engine/scene/Ref.h"
+#include "game/core/FlowChecker.h"
 
 namespace game {
 

@@ -42,8 +42,10 @@ bool AdsController::IsRVready() const {
     return PlayerPrefsController::skipits > 0;
 }
 
-void AdsController::ShowRewardedAd(std::function<void()> onSuccessAdEvent, std::function<void()> onFailedAdEvent,
-                                   std::function<void()> onFinishAdEvent, std::function<void()> onStartAdEvent) {
+void AdsController::ShowRewardedAd(std::function<void()> onSuccessAdEvent,
+                                   std::function<void()> onFailedAdEvent,
+                                   std::function<void()> onFinishAdEvent,
+                                   std::function<void()> onStartAdEvent) {
     skipitUsed = PlayerPrefsController::skipits > 0;
     if (skipitUsed) {
         if (SkipitFX::inst)
@@ -62,8 +64,9 @@ void AdsController::ShowRewardedAd(std::function<void()> onSuccessAdEvent, std::
     dt_startRV = engine::DateTime::Now();
     if (onStartAdEvent) onStartAdEvent();
     engine::Services::GetAdverts().ShowRewarded(
-        "rewarded", [onSuccessAdEvent = std::move(onSuccessAdEvent), onFailedAdEvent = std::move(onFailedAdEvent),
-                     onFinishAdEvent = std::move(onFinishAdEvent)](engine::AdvertResult result) {
+        "rewarded",
+        [onSuccessAdEvent = std::move(onSuccessAdEvent), onFailedAdEvent = std::move(onFailedAdEvent),
+         onFinishAdEvent = std::move(onFinishAdEvent)](engine::AdvertResult result) {
             if (result == engine::AdvertResult::Completed) {
                 if (onSuccessAdEvent) onSuccessAdEvent();
             } else if (result == engine::AdvertResult::NotAvailable) {

@@ -24,7 +24,8 @@ public:
     // A loaded video, an owned skip-it ticket, or the editor.
     bool IsRVready() const;
     // A skip-it ticket pays instead of the video when the player owns one.
-    void ShowRewardedAd(std::function<void()> onSuccessAdEvent, std::function<void()> onFailedAdEvent = nullptr,
+    void ShowRewardedAd(std::function<void()> onSuccessAdEvent,
+                        std::function<void()> onFailedAdEvent = nullptr,
                         std::function<void()> onFinishAdEvent = nullptr,
                         std::function<void()> onStartAdEvent = nullptr);
     // The first step of every success action: false (with the toast) for a video shorter than

@@ -38,7 +38,8 @@ bool IAP_Controller::ShowUp(bool priority, std::function<void()> onShowUpComplet
 
 bool IAP_Controller::HideDown(bool force) {
     using FS = FlowChecker::FlowState;
-    if (!force && (flowChecker.currState == FS::OFF || flowChecker.currState == FS::FLOW_TO_OFF)) return false;
+    if (!force && (flowChecker.currState == FS::OFF || flowChecker.currState == FS::FLOW_TO_OFF))
+        return false;
     flowChecker.currState = FS::OFF;
     // Taken out first: an action may open the shop again.
     auto start = std::move(onHideDownStart);

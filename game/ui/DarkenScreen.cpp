@@ -14,7 +14,8 @@ void DarkenScreen::Awake() {
         alphaMax = colorStd.a;
         sr->SetEnabled(false);
     }
-    tweenShowHide = TweenValue(0.55f, [this](float v) { Step(v); }, &Easing::InOutQuad::inst);
+    tweenShowHide = TweenValue(
+        0.55f, [this](float v) { Step(v); }, &Easing::InOutQuad::inst);
     tweenShowHide.unscaledDeltaTime = true;
     tweenShowHide.onComplete = [this] {
         if (!showing && sr) sr->SetEnabled(false);

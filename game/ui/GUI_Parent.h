@@ -21,7 +21,7 @@ public:
 
     static inline engine::Ref<GUI_Parent> inst;
     engine::Ref<engine::Canvas> rt_canvas;  // the root canvas, whose rectangle fills the screen
-    float canvasToScreenRezRatio = 1.0f;  // canvas width / screen width in pixels
+    float canvasToScreenRezRatio = 1.0f;    // canvas width / screen width in pixels
 };
 
 }  // namespace game

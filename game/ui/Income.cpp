@@ -161,7 +161,8 @@ void Income::FadeStep_var1(float p) {
     for (size_t i = 0; i < images_var1.size(); ++i)
         if (images_var1[i]) images_var1[i]->color = Tween::GetColorWithAlphaMultiplied(colors_var1[i], p);
     if (rt_waves_var1)
-        rt_waves_var1->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, Easing::InOutQuad::inst.Evaluate(p) * 16.0f - 8.0f});
+        rt_waves_var1->GetTransform().SetLocalEulerAngles(
+            {0.0f, 0.0f, Easing::InOutQuad::inst.Evaluate(p) * 16.0f - 8.0f});
     if (img_btn) img_btn->color = Tween::GetColorWithAlphaMultiplied(color_btn, p);
 }
 

@@ -69,8 +69,8 @@ public:
     std::function<void()> OnHideDown;
 
 private:
-    void Show(int variant, const std::vector<Income_receivedElement*>& newIncomeElements, float posY, float spacing,
-              float waitAndHideTime, float height, float startDelay);
+    void Show(int variant, const std::vector<Income_receivedElement*>& newIncomeElements, float posY,
+              float spacing, float waitAndHideTime, float height, float startDelay);
     void FadeStep_var1(float p);
     void FadeStep_var2(float p);
     void OnFadeComplete();

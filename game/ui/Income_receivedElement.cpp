@@ -10,7 +10,8 @@ namespace game {
 void Income_receivedElement::Prepare(int delayID, std::function<void()> onShowUpComplete) {
     if (oneShot || !prepared) {
         ReadParts();
-        tweenShowHide = TweenValue(SHOW_TIME, [this](float p) { PopInStep(p); }, &Easing::OutBack::inst);
+        tweenShowHide = TweenValue(
+            SHOW_TIME, [this](float p) { PopInStep(p); }, &Easing::OutBack::inst);
         tweenShowHide.tweenEvent = Tween::Event(
             [this] {
                 if (tweenShowHide.direction != Tween::Direction::FORWARD) return;

@@ -13,7 +13,8 @@ void LoadScreen::Awake() {
         colorStd = sr->color;
         sr->SetEnabled(false);
     }
-    tweenShowHide = TweenValue(1.0f, [this](float v) { Step(v); }, &Easing::InOutQuad::inst);
+    tweenShowHide = TweenValue(
+        1.0f, [this](float v) { Step(v); }, &Easing::InOutQuad::inst);
     tweenShowHide.onComplete = [this] { OnComplete(); };
 }
 

@@ -30,7 +30,8 @@ void MM_Btn::ToggleColor(bool selected) {
     if (!isEnabled()) return;
     const NewMainMenu* menu = NewMainMenu::inst.Get();
     if (!menu) return;
-    if (img_outline) img_outline->color = selected ? menu->color_outline_selected : menu->color_outline_unselected;
+    if (img_outline)
+        img_outline->color = selected ? menu->color_outline_selected : menu->color_outline_unselected;
     if (img_bg) img_bg->color = selected ? menu->color_bg_selected : menu->color_bg_unselected;
 }
 

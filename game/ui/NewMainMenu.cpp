@@ -50,8 +50,8 @@ void NewMainMenu::Init() {
     }
 
     tween_scaleUpDown = TweenValue(0.2f, [this](float p) { ScaleUpDownStep(p); });
-    tween_showHide_reversed =
-        TweenValue(1.0f, [this](float v) { ShowHideStep(v); }, &Easing::InOutQuad::inst);
+    tween_showHide_reversed = TweenValue(
+        1.0f, [this](float v) { ShowHideStep(v); }, &Easing::InOutQuad::inst);
     tween_showHide_reversed.onComplete = [this] {
         if (flowChecker.currState == FS::FLOW_TO_OFF)
             Deact();
@@ -118,7 +118,8 @@ void NewMainMenu::ToggleMenuElementOn(MM_Btn* menuBtn) {
         curr->ToggleColor(false);
     }
     if (menuBtn) {
-        if (menuBtn->rt) menuBtn->rt->sizeDelta = {width_min + width_diffToMax, height_min + height_diffToMax};
+        if (menuBtn->rt)
+            menuBtn->rt->sizeDelta = {width_min + width_diffToMax, height_min + height_diffToMax};
         menuBtn->OnTweenUpdate(1.0f);
         menuBtn->ToggleColor(true);
         menuBtn->ToggleThisMenuOn();
@@ -130,7 +131,8 @@ void NewMainMenu::ToggleMenuElementOn(MM_Btn* menuBtn) {
 
 void NewMainMenu::OnMMbtnClicked(MM_Btn* clickedBtn) {
     if (DailyMissionsController::inst) DailyMissionsController::inst->HideDown(false);
-    if (!clickedBtn || clickedBtn == currMenuBtn.Get() || tween_scaleUpDown.IsActive() || SkipitFX::IsActive())
+    if (!clickedBtn || clickedBtn == currMenuBtn.Get() || tween_scaleUpDown.IsActive() ||
+        SkipitFX::IsActive())
         return;
     if (flowChecker.currState == FS::OFF || flowChecker.currState == FS::FLOW_TO_OFF) return;
     MM_Btn* old = currMenuBtn.Get();
@@ -206,7 +208,8 @@ void NewMainMenu::ScaleUpDownStep(float p) {
     const Easing& inOut = Easing::InOutQuad::inst;
     if (MM_Btn* last = lastMenuBtn.Get()) {
         const float q = inOut.Evaluate(1.0f - p);
-        if (last->rt) last->rt->sizeDelta = {width_min + width_diffToMax * q, height_min + height_diffToMax * q};
+        if (last->rt)
+            last->rt->sizeDelta = {width_min + width_diffToMax * q, height_min + height_diffToMax * q};
         last->OnTweenUpdate(q);
     }
     if (MM_Btn* curr = currMenuBtn.Get()) {

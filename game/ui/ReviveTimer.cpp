@@ -65,17 +65,17 @@ void ReviveTimer::Start() {
         tween_starRotating.Break();
         SetEnabled(false);
     };
-    _tween_btnCoresShowUp =
-        TweenValue(showUpTime, [this](float p) { SetLocalY(btnCores.Get(), hiddenY_Btn + btnCoresDeltaY * p); });
+    _tween_btnCoresShowUp = TweenValue(
+        showUpTime, [this](float p) { SetLocalY(btnCores.Get(), hiddenY_Btn + btnCoresDeltaY * p); });
 
     tween_countdown = TweenValue(reviveTime_f, [this](float p) { CountdownStep(p); });
     tween_countdown.onComplete = [this] { OnCountdownComplete(); };
 
     tween_secondChanged = TweenValue(secondChangedEfffectTime, [this](float p) {
         if (timerTXT_trans)
-            timerTXT_trans->localScale = {timerTXT_stdScale,
-                                          timerTXT_stdScale + timerTXT_deltaScaleY * timerEffectCurve.Evaluate(p),
-                                          timerTXT_stdScale};
+            timerTXT_trans->localScale = {
+                timerTXT_stdScale, timerTXT_stdScale + timerTXT_deltaScaleY * timerEffectCurve.Evaluate(p),
+                timerTXT_stdScale};
     });
 
     tween_starRotating = TweenValue(
@@ -116,8 +116,10 @@ void ReviveTimer::Start() {
         Menu_Gamover_Fail::inst->AgreeWithFail();
     };
 
-    if (btnAd_button) btnAd_button->onPointerDown = [this](const engine::PointerEventData&) { OnBtnAdDown(); };
-    if (!btnCores_btn && btnCores) btnCores_btn = btnCores->GetGameObject().GetComponentInChildren<engine::Button>(true);
+    if (btnAd_button)
+        btnAd_button->onPointerDown = [this](const engine::PointerEventData&) { OnBtnAdDown(); };
+    if (!btnCores_btn && btnCores)
+        btnCores_btn = btnCores->GetGameObject().GetComponentInChildren<engine::Button>(true);
     if (btnCores_btn) btnCores_btn->onClick = [this] { OnBtnCoresClick(); };
     if (timerTXT) {
         timerFontSize_std = timerTXT->fontSize;
@@ -154,7 +156,8 @@ void ReviveTimer::ShowUp() {
     }
     tween_timerShowUp.direction = Tween::Direction::FORWARD;
     tween_timerShowUp.SetTime(showUpTime);
-    if (txt_reviveCostCores) txt_reviveCostCores->text = std::to_string(MyFirebaseRemoteConfig::revive_price_cores);
+    if (txt_reviveCostCores)
+        txt_reviveCostCores->text = std::to_string(MyFirebaseRemoteConfig::revive_price_cores);
 
     tween_timerShowUp.Start();
     tween_starRotating.Start();
@@ -203,7 +206,8 @@ void ReviveTimer::SetLocalY(engine::Transform* t, float y) {
 
 float ReviveTimer::LocalY(const engine::Transform* t) {
     if (!t) return 0.0f;
-    if (auto* rect = t->GetGameObject().GetComponent<engine::RectTransform>()) return rect->anchoredPosition.y;
+    if (auto* rect = t->GetGameObject().GetComponent<engine::RectTransform>())
+        return rect->anchoredPosition.y;
     return t->localPosition.y;
 }
 
@@ -267,7 +271,8 @@ void ReviveTimer::OnBtnCoresClick() {
         tween_countdown.Pause(Tween::State::OFF);
         tween_failTimeGap.Pause(Tween::State::OFF);
         if (SoundPlayer::inst) SoundPlayer::inst->TickTackPause();
-        if (IAP_Controller::inst) IAP_Controller::inst->ShowUp(true, nullptr, nullptr, [this] { ResumeAfterShop(); });
+        if (IAP_Controller::inst)
+            IAP_Controller::inst->ShowUp(true, nullptr, nullptr, [this] { ResumeAfterShop(); });
         return;
     }
     if (SoundPlayer::inst) {

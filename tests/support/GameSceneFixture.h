@@ -42,7 +42,9 @@ struct GameSceneFixture {
     }
 
     // Whether a panel is shown or on its way in.
-    static bool Showing(const game::FlowChecker& fc) { return fc.currState != game::FlowChecker::FlowState::OFF; }
+    static bool Showing(const game::FlowChecker& fc) {
+        return fc.currState != game::FlowChecker::FlowState::OFF;
+    }
     // Steps until the panel has settled in; false when it never does.
     bool StepUntilOn(const game::FlowChecker& fc, double maxSeconds = 5.0) {
         return StepUntil([&] { return fc.currState == game::FlowChecker::FlowState::ON; }, maxSeconds) >= 0.0;

@@ -247,7 +247,8 @@ TEST(GameManager, FirstFrameOpensTheMenuAndEndsInPrepare) {
     GameSceneFixture game;
     EXPECT_EQ(game.State(), GameStateType::PREPARE);
     EXPECT_NE(game::NewMainMenu::inst, nullptr);
-    EXPECT_TRUE(GameSceneFixture::Showing(game::ButtonPlay::inst->flowChecker));  // level 1: the Play button only
+    EXPECT_TRUE(
+        GameSceneFixture::Showing(game::ButtonPlay::inst->flowChecker));  // level 1: the Play button only
     EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
     EXPECT_TRUE(log.Contains("game state: INIT"));
     EXPECT_TRUE(log.Contains("game state: PREPARE"));

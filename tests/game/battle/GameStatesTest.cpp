@@ -285,7 +285,9 @@ TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
     ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
     game::ButtonRepair::inst->OnClick();
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
-    EXPECT_NEAR(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.8, kFrame + 1e-3);
+    EXPECT_NEAR(
+        game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.8,
+        kFrame + 1e-3);
 }
 
 TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
@@ -400,7 +402,9 @@ TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
             ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
             ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
             game::ButtonRepair::inst->OnClick();
-            ASSERT_GT(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.0);
+            ASSERT_GT(game.StepUntil(
+                          [] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }),
+                      0.0);
         }
         auto* menu = game::NewMainMenu::inst.Get();
         EXPECT_TRUE(GameSceneFixture::Showing(menu->flowChecker));
@@ -451,7 +455,8 @@ TEST(GameStates, ALostFightIsDeclinedRetriedThenRevivedWithCoresAndWon) {
 
     tap(content::kPlayButtonX, content::kPlayButtonY);  // Repair
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
-    ASSERT_GT(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.0);
+    ASSERT_GT(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }),
+              0.0);
     EXPECT_EQ(game::NewMainMenu::inst->currMenuBtn.Get(), game::MM_Btn_Missions::inst.Get());
     ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));  // on the missions tab
     game::EnemyController::inst->PrepareDefault();

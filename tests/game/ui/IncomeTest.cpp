@@ -116,7 +116,8 @@ TEST(Income, AShowWithoutElementsIsRefusedAndTheMenuStaysHidden) {
     LogCapture log;
     auto* income = game.income;
     income->PrepareAndShow_var1({}, 0.0f, 25.0f, 2.0f, 200.0f, 0.35f);
-    income->PrepareAndShow_var2(std::vector<game::Income_receivedElement*>{nullptr}, 0.0f, 25.0f, 2.0f, 200.0f, 0.0f);
+    income->PrepareAndShow_var2(std::vector<game::Income_receivedElement*>{nullptr}, 0.0f, 25.0f, 2.0f,
+                                200.0f, 0.0f);
     EXPECT_EQ(log.Count("Rewards popup: a show without reward elements was refused"), 2);
     game.scene.StepSeconds(1.0f);
     EXPECT_EQ(income->flowChecker.currState, FS::OFF);

@@ -58,7 +58,8 @@ TEST(ButtonPlay, SlidesInOnUnscaledTimeToItsHeightForTheBanner) {
         EXPECT_NEAR(FramesUntil(game.scene, play->flowChecker, FS::ON), 0.4, GameSceneFixture::kFrame + 1e-3);
         EXPECT_FLOAT_EQ(WrapperY(*play), c.shownY);
         play->Hide();
-        EXPECT_NEAR(FramesUntil(game.scene, play->flowChecker, FS::OFF), 0.25, GameSceneFixture::kFrame + 1e-3);
+        EXPECT_NEAR(FramesUntil(game.scene, play->flowChecker, FS::OFF), 0.25,
+                    GameSceneFixture::kFrame + 1e-3);
         EXPECT_FALSE(play->GetGameObject().ActiveSelf());
         EXPECT_FLOAT_EQ(WrapperY(*play), -600.0f);
         engine::Time::SetTimeScale(1.0f);
@@ -97,8 +98,9 @@ TEST(ButtonRepair, RepairsTheRobotAndOpensTheMenuLater) {
     EXPECT_FLOAT_EQ(robot->health, robot->healthMax);
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
     repair->OnClick();  // sliding out: ignored, no second menu
-    EXPECT_NEAR(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }),
-                0.8, GameSceneFixture::kFrame + 1e-3);
+    EXPECT_NEAR(
+        game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.8,
+        GameSceneFixture::kFrame + 1e-3);
     EXPECT_EQ(repair->flowChecker.currState, FS::OFF);
 }
 

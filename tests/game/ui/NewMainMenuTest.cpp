@@ -89,7 +89,7 @@ TEST(NewMainMenu, SmallAndLargeTabsFillTheBarExactly) {
     EXPECT_NEAR(bar.menu->heightMax, 150.0f * 1.25f * 1.1f, 1e-3f);
     for (int i = 1; i < 4; ++i)
         EXPECT_FLOAT_EQ(bar.X(i), 200.0f * static_cast<float>(i));  // a, 2a, 3a before any selection
-    EXPECT_FALSE(bar.menu->GetGameObject().ActiveSelf());  // Init ends hidden
+    EXPECT_FALSE(bar.menu->GetGameObject().ActiveSelf());           // Init ends hidden
 
     bar.menu->ToggleMenuElementOn(bar.tabs[1]);
     EXPECT_EQ(bar.tabs[1]->toggles, 1);
