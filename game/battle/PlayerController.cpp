@@ -4,6 +4,7 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerWinPosDouble.h"
 #include "game/inventory/PlayerCustomizer.h"
+#include "game/core/save/PlayerPrefsController.h"
 
 namespace game {
 
@@ -62,6 +63,12 @@ void PlayerController::OnLvlComplete() {
 void PlayerController::Revive() {
     health = healthMax;
     knockedOut = false;
+}
+
+void PlayerController::Repair() {
+    health = healthMax;
+    knockedOut = false;
+    PlayerPrefsController::playerRobotIsDamaged(false);
 }
 
 void PlayerController::Disable() {

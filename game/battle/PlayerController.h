@@ -31,6 +31,8 @@ public:
     void OnLvlComplete();
     // Back on its feet with full health after a paid or watched revive.
     void Revive();
+    // Whole again before the menu; clears the saved damaged flag, so the next PREPARE is no retry.
+    void Repair();
     void Disable();
 
     float getHealthPercent() const;

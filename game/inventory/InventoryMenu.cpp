@@ -14,4 +14,14 @@ void InventoryMenu::Init() {
     inited = true;
 }
 
+void InventoryMenu::ShowUp(bool /*ignoreCamera*/) {
+    flowChecker.currState = FlowChecker::FlowState::ON;
+}
+
+bool InventoryMenu::HideDown(bool /*ignoreCamera*/) {
+    if (flowChecker.currState != FlowChecker::FlowState::ON) return false;
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+    return true;
+}
+
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/planets/PlanetsMenu.h"
 
+#include "game/ui/NewMainMenu.h"
+
 #include "game/battle/MissionDescription.h"
 #include "game/enemies/Enemy.h"
 
@@ -38,6 +40,23 @@ bool PlanetsMenu::LastMissionIsCoreBoosted() const {
 
 bool PlanetsMenu::LastMissionIsChallenge() const {
     return startedMission && !startedMission->challengeEnemies.empty();
+}
+
+bool PlanetsMenu::ShowUp() {
+    if (flowChecker.currState != FlowChecker::FlowState::OFF) return false;
+    flowChecker.currState = FlowChecker::FlowState::ON;
+    return true;
+}
+
+bool PlanetsMenu::HideDown(bool startMission) {
+    if (flowChecker.currState != FlowChecker::FlowState::ON) return false;
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+    if (startMission && NewMainMenu::inst) NewMainMenu::inst->HideDown();
+    return true;
+}
+
+void PlanetsMenu::ToggleOn(bool /*full*/) {
+    flowChecker.currState = FlowChecker::FlowState::ON;
 }
 
 }  // namespace game

@@ -1,7 +1,16 @@
 #include "game/services/AdsController.h"
 
 #include "game/battle/MainCamera.h"
+#include "engine/services/Services.h"
+#include "game/battle/GameManager.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/meta/DailyMissionsController.h"
+#include "game/services/SkipitFX.h"
+#include "game/ui/ButtonPlay.h"
+#include "game/ui/ButtonRepair.h"
+#include "game/ui/NewMainMenu.h"
+#include "game/ui/OopsMsg.h"
 
 namespace game {
 
@@ -13,15 +22,82 @@ void AdsController::Init() {
 void AdsController::ShowBanner() {
     if (bannerShown || !PlayerPrefsController::bannerActivated) return;
     bannerShown = true;
-    // The planet map's pose depends on the free height the banner leaves.
-    if (MainCamera::inst) MainCamera::inst->SwitchPos_main();
+    UpdateSpecifiedPositions();
 }
 
 void AdsController::HideBanner(bool relayout) {
-    (void)relayout;
     if (!bannerShown) return;
     bannerShown = false;
+    if (relayout) UpdateSpecifiedPositions();
+}
+
+void AdsController::UpdateSpecifiedPositions() {
+    // The planet map's camera pose depends on the free height the banner leaves.
     if (MainCamera::inst) MainCamera::inst->SwitchPos_main();
+    if (NewMainMenu::inst) NewMainMenu::inst->SwitchPos_main();
+    if (ButtonPlay::inst) ButtonPlay::inst->UpdatePos_main();
+    if (ButtonRepair::inst) ButtonRepair::inst->UpdatePos_main();
+}
+
+bool AdsController::IsRVready() const {
+    if (GameManager::isEditor) return true;
+    if (engine::Services::GetAdverts().IsRewardedReady()) return true;
+    return PlayerPrefsController::skipits > 0;
+}
+
+void AdsController::ShowRewardedAd(std::function<void()> onSuccessAdEvent,
+                                   std::function<void()> onFailedAdEvent,
+                                   std::function<void()> onFinishAdEvent,
+                                   std::function<void()> onStartAdEvent) {
+    skipitUsed = PlayerPrefsController::skipits > 0;
+    if (skipitUsed) {
+        if (SkipitFX::inst)
+            SkipitFX::inst->Fire(std::move(onSuccessAdEvent));
+        else {
+            if (onSuccessAdEvent) onSuccessAdEvent();
+            PlayerPrefsController::AddSkipits(-1, true);
+        }
+        return;
+    }
+    if (GameManager::isEditor) {
+        dt_startRV = engine::DateTime(engine::DateTime::MaxTicks);
+        if (onSuccessAdEvent) onSuccessAdEvent();
+        return;
+    }
+    dt_startRV = engine::DateTime::Now();
+    if (onStartAdEvent) onStartAdEvent();
+    engine::Services::GetAdverts().ShowRewarded(
+        "rewarded",
+        [onSuccessAdEvent = std::move(onSuccessAdEvent), onFailedAdEvent = std::move(onFailedAdEvent),
+         onFinishAdEvent = std::move(onFinishAdEvent)](engine::AdvertResult result) {
+            if (result == engine::AdvertResult::Completed) {
+                if (onSuccessAdEvent) onSuccessAdEvent();
+            } else if (result == engine::AdvertResult::NotAvailable) {
+                if (onFailedAdEvent) onFailedAdEvent();
+            }
+            if (result != engine::AdvertResult::NotAvailable && onFinishAdEvent) onFinishAdEvent();
+        });
+}
+
+bool AdsController::CheckRvReallyWatched(const std::string& logRvEvent) {
+    DailyMissionsController* dm = DailyMissionsController::inst.Get();
+    if (GameManager::isEditor) {
+        if (dm) dm->dm_watchRV.AddProgress(1, true);
+        return true;
+    }
+    if (skipitUsed) {
+        MyFirebaseRemoteConfig::LogEvent("Skip" + logRvEvent);
+        if (dm) dm->dm_watchRV.AddProgress(1, true);
+        return true;
+    }
+    if (engine::DateTime::Now().SecondsSince(dt_startRV) < 3.0) {
+        if (OopsMsg::inst) OopsMsg::inst->ShowUp(OopsMsg::inst->ADS_OOPS, -1.0f, -520.0f);
+        return false;
+    }
+    LogRV(logRvEvent);
+    MyFirebaseRemoteConfig::LogEvent(logRvEvent);
+    if (dm) dm->dm_watchRV.AddProgress(1, true);
+    return true;
 }
 
 bool AdsController::IsBannerActive() const {

@@ -2,17 +2,20 @@
 
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 
 namespace game {
 
 void GUI_Parent::Awake() {
     inst = this;
-    canvas = GetComponent<engine::Canvas>();
+    if (!rt_canvas) rt_canvas = GetComponent<engine::Canvas>();
+}
+
+void GUI_Parent::Start() {
+    canvasToScreenRezRatio = canvasSize().x / static_cast<float>(engine::Screen::Width());
 }
 
 engine::Vector2 GUI_Parent::canvasSize() {
-    if (inst && inst->canvas) return inst->canvas->size();
+    if (inst && inst->rt_canvas) return inst->rt_canvas->size();
     return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
 }
 

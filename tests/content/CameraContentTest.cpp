@@ -48,6 +48,10 @@ TEST(CameraContent, TheRigStandsInTheGarageUnderTheLocationsSkyAndLooksThroughTh
 
 TEST(CameraContent, ThePlayButtonTakesTheRigIntoFirstPersonAndHidesTheBody) {
     GameSceneFixture game;
+    // A tap counts once the button has slid in.
+    game.StepUntil(
+        [] { return game::ButtonPlay::inst->flowChecker.currState == game::FlowChecker::FlowState::ON; },
+        1.0);
     game::ButtonPlay::inst->OnClick();
     ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE, 5.0), 0.0);
     const MainCamera& cam = *MainCamera::inst;

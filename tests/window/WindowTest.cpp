@@ -101,7 +101,12 @@ struct SceneFacts {
 SceneFacts ReadSceneFacts() {
     engine::Screen::SetResolution(kWidth, kHeight);
     GameSceneFixture game;
-    game.StepUntil([] { return game::ButtonPlay::inst && game::ButtonPlay::inst->shown; }, 1.0);
+    game.StepUntil(
+        [] {
+            return game::ButtonPlay::inst &&
+                   game::ButtonPlay::inst->flowChecker.currState == game::FlowChecker::FlowState::ON;
+        },
+        1.0);
     SceneFacts facts;
     const engine::Button& play = *game::ButtonPlay::inst->button;
     facts.playRect = play.GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();

@@ -207,12 +207,13 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
          [&] { return reached(m.countersGUI, game::CountersGUI::inst) && game::GoldaGUI::inst; }},
         {"ButtonPlay.Init",
          [&] {
-             return reached(m.buttonPlay, game::ButtonPlay::inst) && m.buttonPlay->inited &&
-                    !m.buttonPlay->shown && m.buttonPlay->button->onClick;
+             return reached(m.buttonPlay, game::ButtonPlay::inst) &&
+                    m.buttonPlay->flowChecker.currState == game::FlowChecker::FlowState::OFF &&
+                    m.buttonPlay->button->onClick;
          }},
         {"ButtonRepair.Init",
          [&] {
-             return reached(m.buttonRepair, game::ButtonRepair::inst) && m.buttonRepair->inited &&
+             return reached(m.buttonRepair, game::ButtonRepair::inst) && m.buttonRepair->button &&
                     m.buttonRepair->button->onClick;
          }},
         {"TipsOnFail.Init",
@@ -246,8 +247,9 @@ TEST(GameManager, FirstFrameOpensTheMenuAndEndsInPrepare) {
     GameSceneFixture game;
     EXPECT_EQ(game.State(), GameStateType::PREPARE);
     EXPECT_NE(game::NewMainMenu::inst, nullptr);
-    EXPECT_TRUE(game::ButtonPlay::inst->shown);  // level 1: the Play button only
-    EXPECT_FALSE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(
+        GameSceneFixture::Showing(game::ButtonPlay::inst->flowChecker));  // level 1: the Play button only
+    EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
     EXPECT_TRUE(log.Contains("game state: INIT"));
     EXPECT_TRUE(log.Contains("game state: PREPARE"));
     EXPECT_TRUE(log.Contains("LEVEL 1"));

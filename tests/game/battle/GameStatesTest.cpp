@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSettings.h"
@@ -46,11 +47,12 @@ constexpr double kFrame = 1.0 / 60.0;
 // From the menu into the fight: the Play button (level 1), or what a mission start does on
 // later levels: it prepares the enemy, closes the menu and presses on.
 void StartFight(GameSceneFixture& game) {
-    if (game::ButtonPlay::inst->shown) {
+    if (PlayerPrefsController::level == 1) {
+        ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
         game::ButtonPlay::inst->OnClick();
     } else {
         if (PlayerPrefsController::level > 2) game::EnemyController::inst->PrepareDefault();
-        game::NewMainMenu::inst->Hide();
+        game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();
     }
     ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
@@ -84,9 +86,10 @@ int ProgressionCount(engine::ProgressionStatus status, const std::string& name) 
 
 TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
     GameSceneFixture game;
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
     const double pressed = game.Now();
     game::ButtonPlay::inst->OnClick();
-    EXPECT_FALSE(game::ButtonPlay::inst->shown);
+    EXPECT_EQ(game::ButtonPlay::inst->flowChecker.currState, game::FlowChecker::FlowState::FLOW_TO_OFF);
     struct Moment {
         const char* what;
         double at;
@@ -188,7 +191,7 @@ TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
     EXPECT_EQ(events[before].callbackParameters[0].second, "5");
     EXPECT_EQ(events[before].callbackParameters[11].second, "1");
     EXPECT_FALSE(game::GameState::retry);
-    EXPECT_TRUE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
 }
 
 TEST(GameStates, DamageOutsideTheFightIsIgnored) {
@@ -242,7 +245,7 @@ TEST(GameStates, EndScreenDependsOnLevelAndLeague) {
         game.scene.StepFrames(4 * 60);
         auto* panel = game::MenuGamover::inst.Get();
         const bool winNew = game::MenuGamover_Win_New::inst->shown;
-        const bool revive = game::Menu_Gamover_Fail::inst->shown;
+        const bool revive = game::Menu_Gamover_Fail::inst->menuActive;
         EXPECT_EQ(winNew, c.screen == Screen::WinNew);
         EXPECT_EQ(revive, c.screen == Screen::Revive);
         EXPECT_EQ(panel->shown, c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry ||
@@ -276,19 +279,22 @@ TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
     EXPECT_EQ(PlayerPrefsController::golda, coins + 25);  // once
     EXPECT_EQ(PlayerPrefsController::level, 2);
     EXPECT_TRUE(game::GameState::retry);
-    EXPECT_TRUE(game::ButtonRepair::inst->shown);
-    EXPECT_FALSE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(GameSceneFixture::Showing(game::ButtonRepair::inst->flowChecker));
+    EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
 
     // The repair opens the menu 0.8 s later, on the tab given to ShowUp.
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
     game::ButtonRepair::inst->OnClick();
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
-    EXPECT_NEAR(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.8, kFrame + 1e-3);
+    EXPECT_NEAR(
+        game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.8,
+        kFrame + 1e-3);
 }
 
 TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
     GameSceneFixture game(4);
     LoseFight(game);
-    ASSERT_GT(game.StepUntil([] { return game::Menu_Gamover_Fail::inst->shown; }), 0.0);
+    ASSERT_GT(game.StepUntil([] { return game::Menu_Gamover_Fail::inst->menuActive; }), 0.0);
     game::Menu_Gamover_Fail::inst->Revive();
     EXPECT_EQ(game.State(), S::REVIVE);
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
@@ -395,14 +401,19 @@ TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
             ASSERT_GT(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 0.0);
             game::MenuGamover::inst->OnRetryPressed();
             ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+            ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
             game::ButtonRepair::inst->OnClick();
-            ASSERT_GT(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.0);
+            ASSERT_GT(game.StepUntil(
+                          [] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }),
+                      0.0);
         }
         auto* menu = game::NewMainMenu::inst.Get();
-        EXPECT_TRUE(menu->shown);
-        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_PVP::inst.Get());
+        EXPECT_TRUE(GameSceneFixture::Showing(menu->flowChecker));
+        EXPECT_EQ(menu->currMenuBtn.Get(), game::MM_Btn_PVP::inst.Get());
+        menu->HideDown();
+        ASSERT_GE(game.StepUntil([&] { return !GameSceneFixture::Showing(menu->flowChecker); }), 0.0);
         game::GSt_prepare::inst->ShowMainMenu();  // the league's flag was consumed
-        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_Missions::inst.Get());
+        EXPECT_EQ(menu->currMenuBtn.Get(), game::MM_Btn_Missions::inst.Get());
         game::GameState::lastLevel = 0;
     }
 }
@@ -416,4 +427,51 @@ TEST(GameStates, WinningLevelFifteenSendsItsMilestoneBeforeTheLevelAdvances) {
     EXPECT_EQ(events.back().token, "h2e8pv");
     EXPECT_EQ(events.back().callbackParameters.front().second, "15");
     EXPECT_EQ(PlayerPrefsController::level, 16);
+}
+
+// Through the screen's taps where a player taps: decline the revive, retry, repair, fight
+// again, revive with cores and win. The planet map that would prepare the level-3 enemy is
+// not in the game yet, so the test prepares it.
+TEST(GameStates, ALostFightIsDeclinedRetriedThenRevivedWithCoresAndWon) {
+    GameSceneFixture game(3);
+    auto tap = [&](float x, float y) {
+        engine::Input::InjectTap({x, y});
+        game.scene.StepFrames(2);
+    };
+    auto* offer = game::Menu_Gamover_Fail::inst.Get();
+    game::EnemyController::inst->PrepareDefault();
+    LoseFight(game);
+    ASSERT_GT(game.StepUntil([&] { return offer->menuActive; }), 0.0);
+    const int coins = PlayerPrefsController::golda;
+    game.scene.StepSeconds(2.2f);  // "no, thanks" has faded in
+    tap(540.0f, 400.0f);
+    EXPECT_FALSE(offer->menuActive);
+    EXPECT_EQ(PlayerPrefsController::golda, coins + 25);
+    ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+    EXPECT_TRUE(game::GameState::retry);
+    EXPECT_TRUE(PlayerPrefsController::playerRobotIsDamaged());
+    auto* repair = game::ButtonRepair::inst.Get();
+    ASSERT_TRUE(game.StepUntilOn(repair->flowChecker));
+    EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
+
+    tap(content::kPlayButtonX, content::kPlayButtonY);  // Repair
+    EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
+    ASSERT_GT(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }),
+              0.0);
+    EXPECT_EQ(game::NewMainMenu::inst->currMenuBtn.Get(), game::MM_Btn_Missions::inst.Get());
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));  // on the missions tab
+    game::EnemyController::inst->PrepareDefault();
+    tap(content::kPlayButtonX, content::kPlayButtonY);  // Play
+    ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
+    game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+    ASSERT_GT(game.StepUntil([&] { return offer->menuActive; }), 0.0);
+
+    PlayerPrefsController::AddCores(game::MyFirebaseRemoteConfig::revive_price_cores, false, false);
+    game.scene.StepSeconds(0.8f);  // the cores button has risen
+    tap(540.0f, 610.0f);
+    EXPECT_EQ(PlayerPrefsController::cores, 0);
+    ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
+    game::EnemyController::inst->DealDamage(5.0f, false, -1.0f);
+    EXPECT_EQ(game.State(), S::LEVEL_COMPLETE);
+    EXPECT_EQ(PlayerPrefsController::level, 4);
 }

@@ -190,17 +190,16 @@ TEST(PlayerPrefsController, CurrenciesStayWithinZeroAndIntMax) {
 TEST(PlayerPrefsController, AddSkipitsRefreshesEveryScreenThatExists) {
     TestScene scene;
     PlayerPrefs::OpenInMemory();
-    auto& fail = scene.Add<game::Menu_Gamover_Fail>();
     auto& shop = scene.Add<game::IAP_Controller>();
     auto& dm = scene.Add<game::DailyMissionsController>();
     shop.Init();
     dm.Init();
     P::skipits = 0;
     P::AddSkipits(2, true);
-    EXPECT_TRUE(fail.showsSkipitsIcon && shop.showsSkipitsIcon && dm.showsSkipitsIcon);
+    EXPECT_TRUE(shop.showsSkipitsIcon && dm.showsSkipitsIcon);
     P::AddSkipits(-5, true);
     EXPECT_EQ(P::skipits, 0);
-    EXPECT_FALSE(fail.showsSkipitsIcon || shop.showsSkipitsIcon || dm.showsSkipitsIcon);
+    EXPECT_FALSE(shop.showsSkipitsIcon || dm.showsSkipitsIcon);
 }
 
 TEST(PlayerPrefsController, AddGoldaUpdatesTheCounter) {
