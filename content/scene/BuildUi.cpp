@@ -1,4 +1,5 @@
 #include "content/CountersAndToastContent.h"
+#include "content/EndOfFightContent.h"
 #include "content/GameScene.h"
 #include "content/scene/Builders.h"
 #include "game/ui/OopsMsg.h"
@@ -109,9 +110,8 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::TutorialController>(world, "TutorialController", root);
     AddOn<game::GUImessage>(world, "GUImessage", root);
     AddOn<game::EarnedText>(world, "EarnedText", root);
-    AddOn<game::EarnedCoinsEffect>(world, "EarnedCoinsEffect", root);
-    AddOn<game::EarnedCoresEffect>(world, "EarnedCoresEffect", root);
-    AddOn<game::MissionCompleteText>(world, "MissionCompleteText", root);
+    BuildFlyEffects(world, root);
+    BuildMissionCompleteText(world, root);
     AddOn<game::DarkenScreen>(world, "DarkenScreen", root);
     AddOn<game::LoadScreen>(world, "LoadScreen", root);
     AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
@@ -129,9 +129,10 @@ void BuildUi(World& world, game::GameManager& manager) {
 
     GameObject& gameoverAds = world.CreateObject("MenuGameoverAds");
     gameoverAds.SetActive(false);
-    AddOn<game::MenuGamover>(world, "MenuGamover", &gameoverAds.GetTransform());
+    gameoverAds.AddComponent<engine::Canvas>().sortingOrder = 1;  // over the HUD
+    BuildMenuGamover(world, &gameoverAds.GetTransform());
     AddOn<game::Menu_Gamover_Fail>(world, "Menu_Gamover_Fail", &gameoverAds.GetTransform());
-    AddOn<game::MenuGamover_Win_New>(world, "MenuGamover_Win_New", &gameoverAds.GetTransform());
+    BuildWinScreen(world, &gameoverAds.GetTransform());
     manager.go_menuGameoverAds = gameoverAds;
 }
 
