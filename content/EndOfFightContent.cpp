@@ -286,6 +286,7 @@ void BuildWinScreen(World& world, Transform* parent) {
     // The bonus button under the earnings.
     GameObject& enhancer = Child(world, "AdsEnhancer", &inner.GetTransform());
     auto& enh = enhancer.AddComponent<game::MG_Win_AdsEnhancer>();
+    screen.adsEnhancer = enh;
     enh.rt = Place(enhancer, {0.5f, 0.5f}, {0.0f, -250.0f}, {520.0f, 170.0f});
     Picture(enhancer, "btn_green", true);
     enh.button = enhancer.AddComponent<engine::Button>();
