@@ -80,7 +80,10 @@ GameObject& ItemTemplate(World& world, Transform* parent, const std::string& nam
 
 // Pops to 1.2 and settles at 1; opaque for the first 70 %, then fades.
 engine::AnimationCurve AmountScaleCurve() {
-    return {{0.0f, 0.0f, 0.0f, 0.0f}, {0.15f, 1.2f, 0.0f, 0.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    return {{0.0f, 0.0f, 0.0f, 0.0f},
+            {0.15f, 1.2f, 0.0f, 0.0f},
+            {0.3f, 1.0f, 0.0f, 0.0f},
+            {1.0f, 1.0f, 0.0f, 0.0f}};
 }
 engine::AnimationCurve AmountAlphaCurve() {
     return {{0.0f, 1.0f, 0.0f, 0.0f}, {0.7f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
@@ -141,10 +144,10 @@ Effect& BuildPointsEffect(World& world, Transform* canvas, const std::string& na
 void BuildFlyEffects(World& world, Transform* canvas) {
     BuildCurrencyEffect<game::EarnedCoinsEffect>(world, canvas, "EarnedCoinsEffect", true, "0 $");
     BuildCurrencyEffect<game::EarnedCoresEffect>(world, canvas, "EarnedCoresEffect", false, "x0");
-    BuildPointsEffect<game::EarnedMedalsEffect, game::EarnedMedal>(world, canvas, "EarnedMedalsEffect", "icon_medal",
-                                                                    &game::EarnedMedalsEffect::medal);
-    BuildPointsEffect<game::EarnedSkipitsEffect, game::EarnedSkipit>(world, canvas, "EarnedSkipitsEffect",
-                                                                      "icon_skipit", &game::EarnedSkipitsEffect::skipit);
+    BuildPointsEffect<game::EarnedMedalsEffect, game::EarnedMedal>(
+        world, canvas, "EarnedMedalsEffect", "icon_medal", &game::EarnedMedalsEffect::medal);
+    BuildPointsEffect<game::EarnedSkipitsEffect, game::EarnedSkipit>(
+        world, canvas, "EarnedSkipitsEffect", "icon_skipit", &game::EarnedSkipitsEffect::skipit);
 
     // The planet-points bar under the counters: medal icon on the left, the count beside it.
     GameObject& bar = Child(world, "NextWorldHintPP", canvas);
@@ -223,7 +226,7 @@ game::MG_Win_RV_Earning& Earning(World& world, Transform* row, const std::string
 }
 
 // The bonus icons, one per earningLocalID: coins, medals, cores, then the four card kinds.
-const char* const kBonusIcons[] = {"icon_coin",      "icon_medal",     "icon_core",       "icon_card_melee",
+const char* const kBonusIcons[] = {"icon_coin",     "icon_medal",       "icon_core",       "icon_card_melee",
                                    "icon_card_gun", "icon_card_shield", "icon_card_armour"};
 
 void BonusIcons(World& world, Transform* parent, std::vector<engine::Ref<GameObject>>& out,
@@ -252,7 +255,8 @@ void BuildWinScreen(World& world, Transform* parent) {
     screen.curve_rayAlpha = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
 
     GameObject& inner = Child(world, "Inner", &go.GetTransform());
-    screen.rt_innerWrapper = Place(inner, {0.5f, 0.5f}, {0.0f, game::MenuGamover_Win_New::POS_Y_NO_ADS}, {1080.0f, 1000.0f});
+    screen.rt_innerWrapper =
+        Place(inner, {0.5f, 0.5f}, {0.0f, game::MenuGamover_Win_New::POS_Y_NO_ADS}, {1080.0f, 1000.0f});
 
     GameObject& youGot = Child(world, "YouGot", &inner.GetTransform());
     screen.rt_youGot = Place(youGot, {0.5f, 0.5f}, {0.0f, 330.0f}, {700.0f, 110.0f});
@@ -280,8 +284,8 @@ void BuildWinScreen(World& world, Transform* parent) {
     const char* cardNames[] = {"CardsMelee", "CardsGun", "CardsShield", "CardsArmour"};
     const char* cardIcons[] = {"icon_card_melee", "icon_card_gun", "icon_card_shield", "icon_card_armour"};
     for (int i = 0; i < 4; ++i)
-        view.earnings_upcards[i] = Earning(world, r, cardNames[i], 130.0f * static_cast<float>(i), cardIcons[i], 3 + i,
-                                           std::string("win_rv_") + cardNames[i]);
+        view.earnings_upcards[i] = Earning(world, r, cardNames[i], 130.0f * static_cast<float>(i),
+                                           cardIcons[i], 3 + i, std::string("win_rv_") + cardNames[i]);
 
     // The bonus button under the earnings.
     GameObject& enhancer = Child(world, "AdsEnhancer", &inner.GetTransform());
@@ -302,7 +306,10 @@ void BuildWinScreen(World& world, Transform* parent) {
     enh.rt_skipitsImg = Place(skipImg, {0.5f, 0.5f}, {190.0f, 0.0f}, {90.0f, 90.0f});
     Picture(skipImg, "icon_skipit");
     // One soft pulse a cycle.
-    enh.curve_adsImgScale = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {0.6f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    enh.curve_adsImgScale = {{0.0f, 0.0f, 0.0f, 0.0f},
+                             {0.3f, 1.0f, 0.0f, 0.0f},
+                             {0.6f, 0.0f, 0.0f, 0.0f},
+                             {1.0f, 0.0f, 0.0f, 0.0f}};
 
     // The flying bonus label: from the button up to the centre, then off to the upper right
     // where the counters are.
@@ -327,7 +334,8 @@ void BuildWinScreen(World& world, Transform* parent) {
     }
 
     GameObject& ttc = Child(world, "TapToClose", &inner.GetTransform());
-    screen.rt_tapToClose_wrapper = Place(ttc, {0.5f, 0.5f}, {0.0f, game::MenuGamover_Win_New::TTC_POS_Y_RVBTN_ON}, {1080.0f, 110.0f});
+    screen.rt_tapToClose_wrapper =
+        Place(ttc, {0.5f, 0.5f}, {0.0f, game::MenuGamover_Win_New::TTC_POS_Y_RVBTN_ON}, {1080.0f, 110.0f});
     GameObject& bg = Child(world, "Bar", &ttc.GetTransform());
     screen.rt_tapToClose_bg = Fill(bg);
     Picture(bg, "bar_dark", true).color = {0.0f, 0.0f, 0.0f, 0.6f};

@@ -50,7 +50,7 @@ public:
     bool interstitialAvailable = true;
     bool rewardedAvailable = true;
     bool bannerAvailable = true;
-    bool skipRewarded = false;  // the viewer closes rewarded videos early
+    bool skipRewarded = false;      // the viewer closes rewarded videos early
     double rewardedSeconds = 30.0;  // how long a rewarded video runs before it answers
 
 private:

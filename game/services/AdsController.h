@@ -40,7 +40,7 @@ public:
     bool bannerShown = false;
     std::vector<bool> interstitialsAsked;                // the win flag of each request
     std::vector<std::pair<std::string, int>> loggedRVs;  // placement and count, in first-watch order
-    double rvStartTime = 0.0;  // real time the last video was asked for
+    double rvStartTime = 0.0;                            // real time the last video was asked for
     bool rvPaidBySkipit = false;
 };
 

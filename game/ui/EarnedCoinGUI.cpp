@@ -22,8 +22,10 @@ void EarnedCoinGUI::OnStageStep(float v) {
 
 void EarnedCoinGUI::Update() {
     if (!active) return;
-    const float angle = angSpeed * engine::Time::DeltaTime() * rotSpeedModifier * (posCurveDir ? 1.0f : -1.0f);
-    GetTransform().localRotation = GetTransform().localRotation * engine::Quaternion::AngleAxis(angle, rotAxis);
+    const float angle =
+        angSpeed * engine::Time::DeltaTime() * rotSpeedModifier * (posCurveDir ? 1.0f : -1.0f);
+    GetTransform().localRotation =
+        GetTransform().localRotation * engine::Quaternion::AngleAxis(angle, rotAxis);
 }
 
 }  // namespace game

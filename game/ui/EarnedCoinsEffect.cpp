@@ -13,7 +13,8 @@ void EarnedCoinsEffect::Awake() {
     EarnedCurrencyEffect::Awake();
 }
 
-void EarnedCoinsEffect::Play(std::function<void()> onComplete, int goldaBefore, int addGold_forFX, bool playText) {
+void EarnedCoinsEffect::Play(std::function<void()> onComplete, int goldaBefore, int addGold_forFX,
+                             bool playText) {
     PlayItems(std::move(onComplete), goldaBefore, addGold_forFX, playText);
 }
 

@@ -13,7 +13,8 @@ void EarnedCoresEffect::Awake() {
     EarnedCurrencyEffect::Awake();
 }
 
-void EarnedCoresEffect::Play(std::function<void()> onComplete, int coresBefore, int addCores_forFX, bool playText) {
+void EarnedCoresEffect::Play(std::function<void()> onComplete, int coresBefore, int addCores_forFX,
+                             bool playText) {
     PlayItems(std::move(onComplete), coresBefore, addCores_forFX, playText);
 }
 

@@ -47,7 +47,8 @@ void EarnedCurrencyEffect::Awake() {
             const float s = moneyScaleCurve.Evaluate(v);
             moneyAmountTransform->localScale = {s, s, s};
         }
-        if (moneyAmountText) moneyAmountText->color = Tween::GetColorWithAlpha(kAmountGreen, moneyColorCurve.Evaluate(v));
+        if (moneyAmountText)
+            moneyAmountText->color = Tween::GetColorWithAlpha(kAmountGreen, moneyColorCurve.Evaluate(v));
     });
     tweenMoneyAmount.onComplete = [this] {
         if (moneyAmountTransform) moneyAmountTransform->GetGameObject().SetActive(false);
@@ -55,7 +56,8 @@ void EarnedCurrencyEffect::Awake() {
     if (moneyAmountTransform) moneyAmountTransform->GetGameObject().SetActive(false);
 }
 
-void EarnedCurrencyEffect::PlayItems(std::function<void()> onComplete, int before, int amount, bool playText) {
+void EarnedCurrencyEffect::PlayItems(std::function<void()> onComplete, int before, int amount,
+                                     bool playText) {
     BeforeFX() = before;
     AddedFX() = 0;
     const int n = static_cast<int>(coins.size());

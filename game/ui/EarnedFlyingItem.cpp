@@ -27,8 +27,8 @@ void EarnedFlyingItem::Fly(const Flight& f) {
     tweenStageFirst = true;
     posCurveDir = Tween::RandomBoolean();
     posFrom = {0.0f, 0.0f, 0.0f};
-    posDiff = {Tween::RandomRange(-f.burstRange, f.burstRange), Tween::RandomRange(-f.burstRange, f.burstRange),
-               0.0f};
+    posDiff = {Tween::RandomRange(-f.burstRange, f.burstRange),
+               Tween::RandomRange(-f.burstRange, f.burstRange), 0.0f};
     const float s = Tween::RandomRange(f.burstScaleMin, f.burstScaleMax);
     scaleFrom = {0.0f, 0.0f, 0.0f};
     scaleDiff = {s, s, s};

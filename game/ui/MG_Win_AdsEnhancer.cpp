@@ -41,7 +41,8 @@ void MG_Win_AdsEnhancer::Init() {
         const MenuGamover_Win_New* screen = MenuGamover_Win_New::inst.Get();
         if (rt_ray) rt_ray->anchoredPosition = {rayStartX + rayDeltaX * p, 0.0f};
         if (img_ray && screen)
-            img_ray->color = Tween::GetColorWithAlpha(engine::Color::White(), 0.5f * screen->curve_rayAlpha.Evaluate(p));
+            img_ray->color =
+                Tween::GetColorWithAlpha(engine::Color::White(), 0.5f * screen->curve_rayAlpha.Evaluate(p));
     });
     tween_rayFX.looping = Tween::Looping::REPEAT;
     tween_rayFX.SetDelay(1.7f);
@@ -64,7 +65,8 @@ void MG_Win_AdsEnhancer::ShowUp(MG_Win_RV_Earning* earning, float delay) {
     for (size_t i = 0; i < go_images.size(); ++i)
         if (go_images[i]) go_images[i]->SetActive(static_cast<int>(i) == id);
     if (go_upCardsParent) go_upCardsParent->SetActive(id > 2);
-    if (text_plusQuantity) text_plusQuantity->text = "+" + std::to_string(earning ? earning->quantityToAddForRV : 0);
+    if (text_plusQuantity)
+        text_plusQuantity->text = "+" + std::to_string(earning ? earning->quantityToAddForRV : 0);
     tween_showHide.direction = Tween::Direction::FORWARD;
     tween_showHide.SetTime(0.3f);
     if (tween_showHide.onUpdate) tween_showHide.onUpdate(0.0f);

@@ -38,7 +38,8 @@ void MG_Win_EarningsView::Init() {
         };
         e->Init(addCards, addCards);
         e->onRvOk = [this] {
-            RewardsToShow::SetUpCardsToShow(upCardsAdded[0], upCardsAdded[1], upCardsAdded[2], upCardsAdded[3]);
+            RewardsToShow::SetUpCardsToShow(upCardsAdded[0], upCardsAdded[1], upCardsAdded[2],
+                                            upCardsAdded[3]);
         };
     }
     rvEarningsInUse.Drop();
@@ -46,7 +47,8 @@ void MG_Win_EarningsView::Init() {
         0.25f,
         [this](float p) {
             if (rt_scrollView) rt_scrollView->GetTransform().localScale = {1.0f, p, 1.0f};
-            if (img_scrollViewBg) img_scrollViewBg->color = Tween::GetColorWithAlphaMultiplied(color_scrollViewBg, p);
+            if (img_scrollViewBg)
+                img_scrollViewBg->color = Tween::GetColorWithAlphaMultiplied(color_scrollViewBg, p);
         },
         &Easing::InOutQuad::inst);
     tween_show.onComplete = [this] { Reveal(); };

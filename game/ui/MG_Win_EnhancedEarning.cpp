@@ -61,7 +61,8 @@ void MG_Win_EnhancedEarning::ShowUp(MG_Win_RV_Earning* earning) {
 
 void MG_Win_EnhancedEarning::Step(float p) {
     if (!rt_innerWrapper) return;
-    rt_innerWrapper->anchoredPosition = {posFrom.x + posDiff.x * p, posFrom.y + posDiff.y * Easing::InQuad::inst.Evaluate(p)};
+    rt_innerWrapper->anchoredPosition = {posFrom.x + posDiff.x * p,
+                                         posFrom.y + posDiff.y * Easing::InQuad::inst.Evaluate(p)};
     rt_innerWrapper->GetTransform().localPosition.z = posFrom.z + posDiff.z * p;
     const float s = scaleMin + scaleDiff * Easing::InOutQuad::inst.Evaluate(p);
     rt_innerWrapper->GetTransform().localScale = {s, s, s};

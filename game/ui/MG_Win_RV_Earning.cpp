@@ -16,7 +16,11 @@ void MG_Win_RV_Earning::Init(OnQuantityChanged set, OnQuantityChanged add) {
     onQuantitySet = std::move(set);
     onQuantityAdd = std::move(add);
     tweenShow = TweenValue(
-        0.15f, [this](float p) { GetTransform().localScale = {p, p, p}; }, &Easing::OutBack::inst);
+        0.15f,
+        [this](float p) {
+            GetTransform().localScale = {p, p, p};
+        },
+        &Easing::OutBack::inst);
     tweenShow.tweenEvent = Tween::Event(
         [this] {
             if (SoundPlayer::inst) SoundPlayer::inst->PlayPaSound(pitch, 1.0f);

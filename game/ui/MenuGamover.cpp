@@ -31,7 +31,8 @@ void MenuGamover::Awake() {
     _tween_animation_next = TweenValue(0.73f, [this](float p) {
         const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
         if (rt_wrapper && menu)
-            rt_wrapper->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, menu->curve_btnsShake_fx.Evaluate(p)});
+            rt_wrapper->GetTransform().SetLocalEulerAngles(
+                {0.0f, 0.0f, menu->curve_btnsShake_fx.Evaluate(p)});
     });
     _tween_animation_next.looping = Tween::Looping::REPEAT;
     _tween_animation_next.SetDelay(1.6f);

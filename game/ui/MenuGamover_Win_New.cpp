@@ -31,7 +31,8 @@ void MenuGamover_Win_New::Awake() {
         0.26f,
         [this](float p) {
             if (rt_tapToClose_bg) rt_tapToClose_bg->GetTransform().localScale = {p, 1.0f, 1.0f};
-            if (txt_tapToClose) txt_tapToClose->color = Tween::GetColorWithAlphaMultiplied(color_tapToCloseTxt, p);
+            if (txt_tapToClose)
+                txt_tapToClose->color = Tween::GetColorWithAlphaMultiplied(color_tapToCloseTxt, p);
         },
         &Easing::InOutQuad::inst);
     tween_showTapToClose.onStartDelayComplete = [this] {
@@ -91,7 +92,8 @@ void MenuGamover_Win_New::SwitchPos_main() {
         y = option == 2 ? POS_Y_BANNER_ANDROID + ADD_POS_Y : POS_Y_BANNER_ANDROID;
     if (rt_innerWrapper) rt_innerWrapper->anchoredPosition = {rt_innerWrapper->anchoredPosition.x, y};
     const bool noRv = option == 1;
-    if (rt_earningsWrapper) rt_earningsWrapper->anchoredPosition = {0.0f, noRv ? EW_POS_Y_RVBTN_OFF : EW_POS_Y_RVBTN_ON};
+    if (rt_earningsWrapper)
+        rt_earningsWrapper->anchoredPosition = {0.0f, noRv ? EW_POS_Y_RVBTN_OFF : EW_POS_Y_RVBTN_ON};
     if (rt_tapToClose_wrapper)
         rt_tapToClose_wrapper->anchoredPosition = {0.0f, noRv ? TTC_POS_Y_RVBTN_OFF : TTC_POS_Y_RVBTN_ON};
 }
@@ -120,7 +122,8 @@ void MenuGamover_Win_New::OnRvWatched() {
 void MenuGamover_Win_New::OnCloseBtnPressed() {
     FadeOutTapToClose();
     const MG_Win_EarningsView* view = earningsView.Get();
-    GSt_lvlComplete::inst->OnButtonNextPressed(view ? view->goldaAddedOverDefault : 0, view ? view->coresAdded : 0);
+    GSt_lvlComplete::inst->OnButtonNextPressed(view ? view->goldaAddedOverDefault : 0,
+                                               view ? view->coresAdded : 0);
     if (!rvWatched && AdsController::inst) AdsController::inst->Interstitial_LevelFinished(true);
 }
 

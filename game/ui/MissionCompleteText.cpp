@@ -10,7 +10,9 @@ namespace game {
 
 void MissionCompleteText::Awake() {
     inst = this;
-    tweenShow = TweenValue(0.75f, [this](float p) { GetTransform().localScale = {curveShow.Evaluate(p), 1.0f, 1.0f}; });
+    tweenShow = TweenValue(0.75f, [this](float p) {
+        GetTransform().localScale = {curveShow.Evaluate(p), 1.0f, 1.0f};
+    });
     tweenShakeFX = TweenValue(0.4f, [this](float p) {
         const EquipSlotsController* slots = EquipSlotsController::inst.Get();
         const float c = slots ? slots->curve_slotApplyItem.Evaluate(p) : 0.0f;

@@ -34,7 +34,8 @@ CoinRun FlyCoins(GameSceneFixture& game, int before, int amount) {
     fx->Play([&] { ++run.callbacks; }, before, amount, true);
     run.landedAfter = game.StepUntil([&] {
         const int shown = fx->goldaBeforeFX + fx->goldaAdded;
-        if (fx->goldaAdded > 0 && (run.counted.empty() || run.counted.back() != shown)) run.counted.push_back(shown);
+        if (fx->goldaAdded > 0 && (run.counted.empty() || run.counted.back() != shown))
+            run.counted.push_back(shown);
         return run.callbacks > 0;
     });
     return run;

@@ -36,7 +36,8 @@ void WinAt(GameSceneFixture& game) {
     ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
     game::EnemyController::inst->DealDamage(5.0f, false, -1.0f);
     ASSERT_EQ(game.State(), S::LEVEL_COMPLETE);
-    ASSERT_GT(game.StepUntil([] { return game::MenuGamover_Win_New::inst->GetGameObject().ActiveSelf(); }), 0.0);
+    ASSERT_GT(game.StepUntil([] { return game::MenuGamover_Win_New::inst->GetGameObject().ActiveSelf(); }),
+              0.0);
 }
 
 void NoExtras() {
@@ -70,7 +71,7 @@ TEST(MG_Win_EarningsView, AnExtraIsGrantedUpToItsChanceAndNeverAtChanceZero) {
         int chance;
         bool granted;
     };
-    const Case cases[] = {{0, 0, false}, {10, 10, true}, {11, 10, false}, {0, 1, true},
+    const Case cases[] = {{0, 0, false},  {10, 10, true},  {11, 10, false}, {0, 1, true},
                           {99, 99, true}, {99, 100, true}, {50, -5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "draw " << c.draw << " chance " << c.chance);
@@ -91,7 +92,8 @@ TEST(MG_Win_EarningsView, ExtrasAreGrantedAtPreparationAndAChanceOfZeroNeverGran
     EXPECT_EQ(PlayerPrefsController::cores, cores + 7);
     EXPECT_EQ(view->coresAdded, 7);
     EXPECT_EQ(Cards(), 5);
-    EXPECT_EQ(view->upCardsAdded[0] + view->upCardsAdded[1] + view->upCardsAdded[2] + view->upCardsAdded[3], 5);
+    EXPECT_EQ(view->upCardsAdded[0] + view->upCardsAdded[1] + view->upCardsAdded[2] + view->upCardsAdded[3],
+              5);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(view->earnings_upcards[i]->GetGameObject().ActiveSelf(), view->upCardsAdded[i] > 0);
     EXPECT_EQ(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::SIMPLE), boxes + 1);
