@@ -7,6 +7,7 @@
 #include "game/battle/GameManager.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/OopsMsg.h"
 
 namespace game {
@@ -19,11 +20,16 @@ void AdsController::Init() {
 void AdsController::ShowBanner() {
     if (bannerShown || !PlayerPrefsController::bannerActivated) return;
     bannerShown = true;
+    UpdateSpecifiedPositions();
 }
 
 void AdsController::HideBanner(bool relayout) {
-    (void)relayout;
     bannerShown = false;
+    if (relayout) UpdateSpecifiedPositions();
+}
+
+void AdsController::UpdateSpecifiedPositions() {
+    if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->SwitchPos_main();
 }
 
 bool AdsController::IsBannerActive() const {

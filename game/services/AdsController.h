@@ -18,6 +18,8 @@ public:
     // relayout: re-lay out the open screens.
     void HideBanner(bool relayout);
     bool IsBannerActive() const;
+    // The banner came or went: the screens at the bottom edge re-lay themselves out.
+    void UpdateSpecifiedPositions();
     void Interstitial_LevelFinished(bool win);
     // A video is loaded, or a skip-it ticket can pay instead.
     bool IsRVready() const;

@@ -192,3 +192,25 @@ TEST(MenuGamover_Win_New, ASkipitPaysForTheBonusAtOnce) {
     PlayerPrefsController::AddSkipits(1, false);
     EXPECT_EQ(screen->adsEnhancer->rt_adsImgCurr.Get(), screen->adsEnhancer->rt_adsImg.Get());
 }
+
+TEST(MenuGamover_Win_New, TheBannerMovesTheContentWhileTheScreenIsOpen) {
+    struct Case {
+        int option;
+        float withBanner;
+    };
+    const Case cases[] = {{0, -130.0f}, {2, -80.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        GameSceneFixture game(5);
+        MyFirebaseRemoteConfig::win_reward_screen_option = c.option;
+        MyFirebaseRemoteConfig::show_banner_in_stage = false;
+        WinAt(game);
+        auto* screen = game::MenuGamover_Win_New::inst.Get();
+        EXPECT_FLOAT_EQ(screen->rt_innerWrapper->anchoredPosition.y, -175.0f);
+        game::AdsController::inst->ShowBanner();
+        EXPECT_FLOAT_EQ(screen->rt_innerWrapper->anchoredPosition.y, c.withBanner);
+        game::AdsController::inst->HideBanner(true);
+        EXPECT_FLOAT_EQ(screen->rt_innerWrapper->anchoredPosition.y, -175.0f);
+        game::GameState::lastLevel = 0;
+    }
+}
