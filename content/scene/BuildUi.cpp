@@ -1,4 +1,5 @@
 #include "content/CountersAndToastContent.h"
+#include "content/EndOfFightContent.h"
 #include "content/GameScene.h"
 #include "content/scene/Builders.h"
 #include "engine/render/SpriteRenderer.h"
@@ -298,9 +299,8 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::TutorialController>(world, "TutorialController", root);
     AddOn<game::GUImessage>(world, "GUImessage", root);
     AddOn<game::EarnedText>(world, "EarnedText", root);
-    AddOn<game::EarnedCoinsEffect>(world, "EarnedCoinsEffect", root);
-    AddOn<game::EarnedCoresEffect>(world, "EarnedCoresEffect", root);
-    AddOn<game::MissionCompleteText>(world, "MissionCompleteText", root);
+    BuildFlyEffects(world, root);
+    BuildMissionCompleteText(world, root);
     GameObject& darken = world.CreateObject("DarkenScreen", root);
     darken.AddComponent<engine::SpriteRenderer>().color = {0.0f, 0.0f, 0.0f, 0.72f};
     darken.AddComponent<game::DarkenScreen>();
@@ -324,9 +324,9 @@ void BuildUi(World& world, game::GameManager& manager) {
     gameoverAds.SetActive(false);
     // Its own canvas over the main one, so the end screens take their taps first.
     gameoverAds.AddComponent<engine::Canvas>().sortingOrder = 10;
-    AddOn<game::MenuGamover>(world, "MenuGamover", &gameoverAds.GetTransform());
+    BuildMenuGamover(world, &gameoverAds.GetTransform());
     BuildReviveOffer(world, &gameoverAds.GetTransform());
-    AddOn<game::MenuGamover_Win_New>(world, "MenuGamover_Win_New", &gameoverAds.GetTransform());
+    BuildWinScreen(world, &gameoverAds.GetTransform());
     manager.go_menuGameoverAds = gameoverAds;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The loot-box menu; its root object is activated just before its Init.
+#include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
 #include "game/core/FlowChecker.h"
 
@@ -18,6 +19,8 @@ public:
     static inline engine::Ref<LootBoxesMenuController> inst;
     bool inited = false;
     FlowChecker flowChecker;
+    // A short back-and-forth in degrees over 0..1, shared with other buttons' wiggles.
+    engine::AnimationCurve curve_btnsShake_fx;
 };
 
 }  // namespace game

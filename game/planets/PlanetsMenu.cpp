@@ -3,6 +3,7 @@
 #include "game/ui/NewMainMenu.h"
 
 #include "game/battle/MissionDescription.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 
 namespace game {
@@ -19,6 +20,14 @@ int PlanetsMenu::OnMissionComplete() {
 
 void PlanetsMenu::OnMissionFail() {
     if (startedMission) ++missionsFailed;
+}
+
+void PlanetsMenu::AddPPreward(int ppAdded) {
+    if (!startedMission) return;
+    startedMission->planetPointsReward += ppAdded;
+    currPPreward = startedMission->planetPointsReward;
+    PlayerPrefsController::SetLastCompleteMission_PPreward(*startedMission, true);
+    PlayerPrefsController::AddPlanetPoints(ppAdded);
 }
 
 bool PlanetsMenu::IsBossMission() const {

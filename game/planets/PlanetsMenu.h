@@ -32,10 +32,15 @@ public:
 
     static inline engine::Ref<PlanetsMenu> inst;
     // The planet mission being fought or just ended; none outside planet missions.
-    const MissionDescription* startedMission = nullptr;
+    MissionDescription* startedMission = nullptr;
     bool inited = false;
     FlowChecker flowChecker;
     int missionsFailed = 0;
+    // The medal reward of the planet mission being played; -1 without one.
+    int currPPreward = -1;
+    // With a planet mission started: its medal reward grows by ppAdded, it is remembered as the
+    // last completed mission's reward, and the medals go to the player; otherwise nothing.
+    void AddPPreward(int ppAdded);
     static inline int promoChecks = 0;
     static void ResetStatics() { promoChecks = 0; }
 };

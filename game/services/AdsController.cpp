@@ -1,14 +1,16 @@
 #include "game/services/AdsController.h"
 
-#include "game/battle/MainCamera.h"
 #include "engine/services/Services.h"
+#include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/MainCamera.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/services/SkipitFX.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
+#include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/OopsMsg.h"
 
@@ -37,6 +39,7 @@ void AdsController::UpdateSpecifiedPositions() {
     if (NewMainMenu::inst) NewMainMenu::inst->SwitchPos_main();
     if (ButtonPlay::inst) ButtonPlay::inst->UpdatePos_main();
     if (ButtonRepair::inst) ButtonRepair::inst->UpdatePos_main();
+    if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->SwitchPos_main();
 }
 
 bool AdsController::IsRVready() const {
@@ -54,17 +57,16 @@ void AdsController::ShowRewardedAd(std::function<void()> onSuccessAdEvent,
         if (SkipitFX::inst)
             SkipitFX::inst->Fire(std::move(onSuccessAdEvent));
         else {
-            if (onSuccessAdEvent) onSuccessAdEvent();
             PlayerPrefsController::AddSkipits(-1, true);
+            if (onSuccessAdEvent) onSuccessAdEvent();
         }
         return;
     }
     if (GameManager::isEditor) {
-        dt_startRV = engine::DateTime(engine::DateTime::MaxTicks);
         if (onSuccessAdEvent) onSuccessAdEvent();
         return;
     }
-    dt_startRV = engine::DateTime::Now();
+    rvStartTime = engine::Time::RealtimeSinceStartupPrecise();
     if (onStartAdEvent) onStartAdEvent();
     engine::Services::GetAdverts().ShowRewarded(
         "rewarded",
@@ -90,7 +92,7 @@ bool AdsController::CheckRvReallyWatched(const std::string& logRvEvent) {
         if (dm) dm->dm_watchRV.AddProgress(1, true);
         return true;
     }
-    if (engine::DateTime::Now().SecondsSince(dt_startRV) < 3.0) {
+    if (engine::Time::RealtimeSinceStartupPrecise() - rvStartTime < RV_MIN_SECONDS) {
         if (OopsMsg::inst) OopsMsg::inst->ShowUp(OopsMsg::inst->ADS_OOPS, -1.0f, -520.0f);
         return false;
     }

@@ -37,12 +37,13 @@ public:
     std::string LoggedRVsToString();
 
     static inline engine::Ref<AdsController> inst;
+    static constexpr double RV_MIN_SECONDS = 3.0;
     bool inited = false;
     bool bannerShown = false;
-    engine::DateTime dt_startRV{engine::DateTime::MaxTicks};
     bool skipitUsed = false;
     std::vector<bool> interstitialsAsked;                // the win flag of each request
     std::vector<std::pair<std::string, int>> loggedRVs;  // placement and count, in first-watch order
+    double rvStartTime = 0.0;                            // real time the last video was asked for
 };
 
 }  // namespace game

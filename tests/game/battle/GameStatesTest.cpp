@@ -27,11 +27,14 @@
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
 #include "game/ui/GUImessage.h"
+#include "game/ui/MG_Win_EarningsView.h"
+#include "game/ui/MG_Win_RV_Earning.h"
 #include "game/ui/MM_Btn_Missions.h"
 #include "game/ui/MM_Btn_PVP.h"
 #include "game/ui/MenuGamover.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/Menu_Gamover_Fail.h"
+#include "game/ui/MissionCompleteText.h"
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/TipsOnFail.h"
 #include "game/ui/TutorialController.h"
@@ -68,6 +71,15 @@ void WinFight(GameSceneFixture& game) {
 void LoseFight(GameSceneFixture& game) {
     StartFight(game);
     game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+}
+
+bool WinScreenUp() {
+    return game::MenuGamover_Win_New::inst->GetGameObject().ActiveSelf();
+}
+
+// The end panel has slid in and takes its click.
+bool PanelOn() {
+    return game::MenuGamover::inst->flowChecker.currState == game::FlowChecker::FlowState::ON;
 }
 
 bool Logged(const std::string& event) {
@@ -176,15 +188,15 @@ TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
     EXPECT_TRUE(Logged("level_5_win"));
     EXPECT_TRUE(PlayerPrefsController::bannerActivated);  // level 5 is past the grace level 3
     // Enemy delay 1 s, then 1.75 s to the win screen of levels 3 and up.
-    EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 2.75, kFrame + 1e-3);
-    EXPECT_EQ(game::MenuGamover_Win_New::inst->baseGolda, 100);
+    EXPECT_NEAR(game.StepUntil(WinScreenUp), 2.75, kFrame + 1e-3);
+    EXPECT_EQ(game::MenuGamover_Win_New::inst->earningsView->earning_coins->quantity, 100);
 
-    // Next: the coin effect lands, then the cover, then PREPARE at 0.767 s; the battle record
-    // is reported by the menu.
+    // Closing: the last coin lands after its burst, its wait and its flight (0.5 + 0.675 +
+    // 0.75 s), then the cover, then PREPARE at 0.767 s; the battle record is reported by the menu.
     const size_t before = engine::Services::GetLocalAttribution()->Events().size();
-    game::MenuGamover_Win_New::inst->OnButtonNext(20, 0);
+    game::MenuGamover_Win_New::inst->OnCloseBtnPressed();
     const double toCleanup = game.StepUntilState(S::CLEANUP);
-    EXPECT_NEAR(toCleanup, 1.0, kFrame + 1e-3);
+    EXPECT_NEAR(toCleanup, 1.925, 2 * kFrame + 1e-3);
     EXPECT_NEAR(game.StepUntilState(S::PREPARE), 0.767, kFrame + 1e-3);
     const auto& events = engine::Services::GetLocalAttribution()->Events();
     ASSERT_EQ(events.size(), before + 2);
@@ -244,18 +256,21 @@ TEST(GameStates, EndScreenDependsOnLevelAndLeague) {
             LoseFight(game);
         game.scene.StepFrames(4 * 60);
         auto* panel = game::MenuGamover::inst.Get();
-        const bool winNew = game::MenuGamover_Win_New::inst->shown;
+        const bool winNew = WinScreenUp();
         const bool revive = game::Menu_Gamover_Fail::inst->menuActive;
         EXPECT_EQ(winNew, c.screen == Screen::WinNew);
         EXPECT_EQ(revive, c.screen == Screen::Revive);
-        EXPECT_EQ(panel->shown, c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry ||
-                                    c.screen == Screen::PanelBack);
-        if (panel->shown) {
-            EXPECT_EQ(panel->nextShown, c.screen == Screen::PanelNext);
-            if (!panel->nextShown) {
-                EXPECT_EQ(panel->retryCaption, c.screen == Screen::PanelRetry);
+        EXPECT_EQ(PanelOn(), c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry ||
+                                 c.screen == Screen::PanelBack);
+        if (PanelOn()) {
+            EXPECT_EQ(panel->go_next->ActiveSelf(), c.screen == Screen::PanelNext);
+            EXPECT_EQ(panel->go_retry->ActiveSelf(), c.screen != Screen::PanelNext);
+            if (c.screen != Screen::PanelNext) {
+                EXPECT_EQ(panel->go_failTxt_retry->ActiveSelf(), c.screen == Screen::PanelRetry);
+                EXPECT_EQ(panel->go_failTxt_back->ActiveSelf(), c.screen == Screen::PanelBack);
             }
         }
+        EXPECT_EQ(game::MissionCompleteText::inst->GetGameObject().ActiveSelf(), c.win);
         EXPECT_FALSE(game::PVPscreenMenu::pvpBattleStarted);  // the league's bookkeeping cleared it
         game::GameState::lastLevel = 0;
     }
@@ -269,8 +284,10 @@ TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
     EXPECT_TRUE(PlayerPrefsController::playerRobotIsDamaged());
     EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Fail, "level0002"), 1);
     EXPECT_TRUE(Logged("level_2_lose"));
-    EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 1.83, kFrame + 1e-3);
+    EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover::inst->GetGameObject().ActiveSelf(); }), 1.83,
+                kFrame + 1e-3);
     EXPECT_TRUE(game::GUImessage::inst->defeatShown);
+    EXPECT_NEAR(game.StepUntil(PanelOn), 0.45, kFrame + 1e-3);  // the slide-in
 
     game::MenuGamover::inst->OnRetryPressed();
     EXPECT_EQ(PlayerPrefsController::golda, coins + 25);
@@ -378,8 +395,8 @@ TEST(GameStates, StageBannerIsHiddenAtThePressAndBackAfterTheCleanup) {
         game::MyFirebaseRemoteConfig::show_banner_in_stage = inStage;
         WinFight(game);
         EXPECT_EQ(ads->bannerShown, inStage);
-        ASSERT_GT(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 0.0);
-        game::MenuGamover_Win_New::inst->OnButtonNext(0, 0);
+        ASSERT_GT(game.StepUntil(WinScreenUp), 0.0);
+        game::MenuGamover_Win_New::inst->OnCloseBtnPressed();
         ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
         EXPECT_TRUE(ads->bannerShown);
         game::GameState::lastLevel = 0;
@@ -393,12 +410,12 @@ TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
         game::PVPscreenMenu::pvpBattleStarted = true;
         if (win) {
             WinFight(game);
-            ASSERT_GT(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 0.0);
-            game::MenuGamover_Win_New::inst->OnButtonNext(0, 0);
+            ASSERT_GT(game.StepUntil(WinScreenUp), 0.0);
+            game::MenuGamover_Win_New::inst->OnCloseBtnPressed();
             ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
         } else {
             LoseFight(game);
-            ASSERT_GT(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 0.0);
+            ASSERT_GT(game.StepUntil(PanelOn), 0.0);
             game::MenuGamover::inst->OnRetryPressed();
             ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
             ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
