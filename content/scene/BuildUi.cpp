@@ -1,3 +1,4 @@
+#include "content/ControlButtonsContent.h"
 #include "content/CountersAndToastContent.h"
 #include "content/GameScene.h"
 #include "content/scene/Builders.h"
@@ -7,8 +8,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/ControlButton.h"
-#include "game/battle/ControlButtonsController.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/InputListener.h"
@@ -118,13 +117,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
     BuildScope(world, root);
 
-    auto& buttons = AddOn<game::ControlButtonsController>(world, "ControlButtons", root);
-    Transform* panel = &buttons.GetTransform();
-    buttons.buttonAttackRight = AddOn<game::ControlButton>(world, "ButtonAttackRight", panel);
-    buttons.buttonAttackLeft = AddOn<game::ControlButton>(world, "ButtonAttackLeft", panel);
-    buttons.buttonBlock = AddOn<game::ControlButton>(world, "ButtonBlock", panel);
-    buttons.buttonDodgeLeft = AddOn<game::ControlButton>(world, "ButtonDodgeLeft", panel);
-    buttons.buttonDodgeRight = AddOn<game::ControlButton>(world, "ButtonDodgeRight", panel);
+    BuildControlButtons(world, root);
     BuildOopsMsg(world, root);  // last, so that it lies over the rest of the canvas
 
     GameObject& gameoverAds = world.CreateObject("MenuGameoverAds");

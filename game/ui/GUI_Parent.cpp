@@ -16,6 +16,11 @@ engine::Vector2 GUI_Parent::canvasSize() {
     return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
 }
 
+float GUI_Parent::canvasToScreenRezRatio() {
+    const int width = engine::Screen::Width();
+    return width > 0 ? canvasSize().x / static_cast<float>(width) : 1.0f;
+}
+
 // The root canvas fills the screen, so its shape is the screen's; taken from the pixels, it
 // carries no rounding of the canvas scale.
 float GUI_Parent::screenRatio_W_by_H() {

@@ -17,6 +17,8 @@ public:
 
     // The root canvas's size in its own units; the screen's pixels while no root canvas exists.
     static engine::Vector2 canvasSize();
+    // Canvas units per screen pixel across the width.
+    static float canvasToScreenRezRatio();
     // Width over height of the root canvas (a portrait phone about 0.45 to 0.56).
     static float screenRatio_W_by_H();
 
