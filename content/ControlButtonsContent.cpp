@@ -40,19 +40,28 @@ struct Layout {
     bool draggable;
 };
 
-constexpr Layout kAttackRight{"ButtonAttackRight", {280, 280}, {320, 320, 0}, {0, 20, 0},
-                              {300, 360, 0},      {0, 15, 0},  {320, -300, 0}, {300, -300, 0},
-                              {1, 1, 1, 1},       true};
-constexpr Layout kAttackLeft{"ButtonAttackLeft", {280, 280}, {-320, 320, 0}, {0, -20, 0},
-                             {-300, 360, 0},    {0, -15, 0}, {-320, -300, 0}, {-300, -300, 0},
-                             {1, 1, 1, 1},      true};
-constexpr Layout kBlock{"ButtonBlock", {220, 220}, {0, 170, 0}, {0, 0, 0}, {0, 170, 0}, {0, 0, 0},
-                        {0, -300, 0},  {0, -300, 0}, {0.25f, 0.6f, 1.0f, 1.0f}, false};
-constexpr Layout kDodgeLeft{"ButtonDodgeLeft", {160, 160}, {-420, 640, 0}, {0, 0, 10}, {-80, 150, 0},
-                            {0, 0, 0},         {-700, 640, 0}, {-80, -300, 0}, {0.3f, 0.9f, 0.4f, 1.0f},
-                            false};
-constexpr Layout kDodgeRight{"ButtonDodgeRight", {160, 160}, {420, 640, 0}, {0, 0, -10}, {80, 150, 0},
-                             {0, 0, 0},          {700, 640, 0}, {80, -300, 0}, {0.3f, 0.9f, 0.4f, 1.0f},
+constexpr Layout kAttackRight{"ButtonAttackRight", {280, 280}, {320, 320, 0},  {0, 20, 0},
+                              {300, 360, 0},       {0, 15, 0}, {320, -300, 0}, {300, -300, 0},
+                              {1, 1, 1, 1},        true};
+constexpr Layout kAttackLeft{"ButtonAttackLeft", {280, 280},  {-320, 320, 0},  {0, -20, 0},
+                             {-300, 360, 0},     {0, -15, 0}, {-320, -300, 0}, {-300, -300, 0},
+                             {1, 1, 1, 1},       true};
+constexpr Layout kBlock{"ButtonBlock", {220, 220},   {0, 170, 0},
+                        {0, 0, 0},     {0, 170, 0},  {0, 0, 0},
+                        {0, -300, 0},  {0, -300, 0}, {0.25f, 0.6f, 1.0f, 1.0f},
+                        false};
+constexpr Layout kDodgeLeft{
+    "ButtonDodgeLeft", {160, 160},     {-420, 640, 0},           {0, 0, 10}, {-80, 150, 0}, {0, 0, 0},
+    {-700, 640, 0},    {-80, -300, 0}, {0.3f, 0.9f, 0.4f, 1.0f}, false};
+constexpr Layout kDodgeRight{"ButtonDodgeRight",
+                             {160, 160},
+                             {420, 640, 0},
+                             {0, 0, -10},
+                             {80, 150, 0},
+                             {0, 0, 0},
+                             {700, 640, 0},
+                             {80, -300, 0},
+                             {0.3f, 0.9f, 0.4f, 1.0f},
                              false};
 
 Vector2 ScreenPoint(Vector3 pos) {
@@ -86,8 +95,8 @@ void AddHintArrows(World& world, game::ControlButton& button, Vector2 size, bool
         arrows.arrowParents[static_cast<size_t>(i)] = &parent.GetTransform();
     }
     const int inner = right ? 0 : 1;  // even arrows lie left of the button
-    for (int i = inner; i < game::HintArrows::kArrows; i += 4) arrows.arrowsToHide.emplace_back(
-        arrows.arrowParents[static_cast<size_t>(i)]->GetGameObject());
+    for (int i = inner; i < game::HintArrows::kArrows; i += 4)
+        arrows.arrowsToHide.emplace_back(arrows.arrowParents[static_cast<size_t>(i)]->GetGameObject());
     button.hintArrows = arrows;
 }
 
@@ -115,8 +124,8 @@ T& AddButton(World& world, Transform* panel, const Layout& l) {
     button.posPrepareAlt = l.posPrepareAlt;
     button.fillPosHidden = {0, -l.size.y, 0};
     // A shake kicks out and rings down to rest.
-    button.curveBomb = engine::AnimationCurve{{0.0f, 0.0f, 0.0f, 12.0f}, {0.1f, 1.0f},  {0.25f, -0.6f},
-                                              {0.45f, 0.35f},             {0.7f, -0.1f}, {1.0f, 0.0f}};
+    button.curveBomb = engine::AnimationCurve{
+        {0.0f, 0.0f, 0.0f, 12.0f}, {0.1f, 1.0f}, {0.25f, -0.6f}, {0.45f, 0.35f}, {0.7f, -0.1f}, {1.0f, 0.0f}};
 
     GameObject& blocker = Child(world, "TouchBlocker", &go.GetTransform());
     FillParentRect(blocker);
@@ -135,15 +144,19 @@ T& AddButton(World& world, Transform* panel, const Layout& l) {
     auto& icon = sprite.AddComponent<engine::SpriteRenderer>();
     icon.sprite = std::string("ui_icon_") + l.name;
     button.actionSprite = icon;
-    button.actionShapeMeshRenderer = Child(world, "IconShape", &go.GetTransform()).AddComponent<engine::MeshRenderer>();
+    button.actionShapeMeshRenderer =
+        Child(world, "IconShape", &go.GetTransform()).AddComponent<engine::MeshRenderer>();
     return button;
 }
 
 game::ControlButtonAttack& AddAttackButton(World& world, Transform* panel, const Layout& l, bool right) {
     auto& button = AddButton<game::ControlButtonAttack>(world, panel, l);
-    button.actionPunchMeshRenderer = Child(world, "IconPunch", &button.GetTransform()).AddComponent<engine::MeshRenderer>();
-    button.actionFireMeshRenderer = Child(world, "IconFire", &button.GetTransform()).AddComponent<engine::MeshRenderer>();
-    button.actionSwordMeshRenderer = Child(world, "IconSword", &button.GetTransform()).AddComponent<engine::MeshRenderer>();
+    button.actionPunchMeshRenderer =
+        Child(world, "IconPunch", &button.GetTransform()).AddComponent<engine::MeshRenderer>();
+    button.actionFireMeshRenderer =
+        Child(world, "IconFire", &button.GetTransform()).AddComponent<engine::MeshRenderer>();
+    button.actionSwordMeshRenderer =
+        Child(world, "IconSword", &button.GetTransform()).AddComponent<engine::MeshRenderer>();
     button.actionMeshRenderer = button.actionPunchMeshRenderer;
     button.colorActivePunch = {1.0f, 0.55f, 0.1f, 1.0f};
     button.colorActiveFire = {0.2f, 0.75f, 1.0f, 1.0f};
@@ -154,15 +167,17 @@ game::ControlButtonAttack& AddAttackButton(World& world, Transform* panel, const
 
 game::ControlButton& AddPlainButton(World& world, Transform* panel, const Layout& l) {
     auto& button = AddButton<game::ControlButton>(world, panel, l);
-    button.actionMeshRenderer = Child(world, "IconMesh", &button.GetTransform()).AddComponent<engine::MeshRenderer>();
+    button.actionMeshRenderer =
+        Child(world, "IconMesh", &button.GetTransform()).AddComponent<engine::MeshRenderer>();
     return button;
 }
 
 }  // namespace
 
 ControlButtonScreenPoints ControlButtonPoints() {
-    return {ScreenPoint(kAttackRight.posStd), ScreenPoint(kAttackRight.posAlt), ScreenPoint(kAttackLeft.posStd),
-            ScreenPoint(kBlock.posStd),       ScreenPoint(kDodgeLeft.posStd),   ScreenPoint(kDodgeRight.posStd),
+    return {ScreenPoint(kAttackRight.posStd), ScreenPoint(kAttackRight.posAlt),
+            ScreenPoint(kAttackLeft.posStd),  ScreenPoint(kBlock.posStd),
+            ScreenPoint(kDodgeLeft.posStd),   ScreenPoint(kDodgeRight.posStd),
             ScreenPoint(kDodgeLeft.posAlt),   ScreenPoint(kDodgeRight.posAlt)};
 }
 

@@ -19,11 +19,11 @@ inline constexpr float kControlsPanelY = 45.0f;
 
 // Screen pixels (origin bottom-left) of each button's centre at rest on the default screen.
 struct ControlButtonScreenPoints {
-    engine::Vector2 attackRight;        // both attack buttons shown
-    engine::Vector2 attackRightAlone;   // two-handed weapon or bare hands
+    engine::Vector2 attackRight;       // both attack buttons shown
+    engine::Vector2 attackRightAlone;  // two-handed weapon or bare hands
     engine::Vector2 attackLeft;
     engine::Vector2 block;
-    engine::Vector2 dodgeLeft;          // with a shield
+    engine::Vector2 dodgeLeft;  // with a shield
     engine::Vector2 dodgeRight;
     engine::Vector2 dodgeLeftNoShield;
     engine::Vector2 dodgeRightNoShield;

@@ -52,7 +52,8 @@ void ControlButton::Init(Action down, Action up) {
     const float turn = rotStd().y;
     posToRotRatio = turn != 0.0f ? posStd().x / turn : 0.0f;
 
-    tweenStickTo = TweenValue(0.25f, [this](float v) { StickStep(v); }, &Easing::OutQuad::inst);
+    tweenStickTo = TweenValue(
+        0.25f, [this](float v) { StickStep(v); }, &Easing::OutQuad::inst);
     tweenStickTo.unscaledDeltaTime = true;
     tweenStickTo.onComplete = [this] { OnStickComplete(); };
 
@@ -68,8 +69,7 @@ void ControlButton::Init(Action down, Action up) {
     RestoreRotLayers();
 
     tweenRotOnPress = TweenValue(
-        0.2f,
-        [this](float v) { SetRotation(ROT_LAYER_ONPRESS, rotOnPressFrom + rotOnPressDiff * v); },
+        0.2f, [this](float v) { SetRotation(ROT_LAYER_ONPRESS, rotOnPressFrom + rotOnPressDiff * v); },
         &Easing::OutQuad::inst);
     tweenRotOnPress.unscaledDeltaTime = true;
     tweenRotOnPress.onComplete = [this] {
@@ -88,8 +88,7 @@ void ControlButton::Init(Action down, Action up) {
     };
 
     tweenBreathe = TweenValue(
-        2.0f,
-        [this](float v) { SetRotation(ROT_LAYER_BREATHE, rotBreatheFrom + rotBreatheDiff * v); },
+        2.0f, [this](float v) { SetRotation(ROT_LAYER_BREATHE, rotBreatheFrom + rotBreatheDiff * v); },
         &Easing::InOutQuad::inst);
     tweenBreathe.looping = Tween::Looping::PING_PONG;
     tweenBreathe.unscaledDeltaTime = true;
@@ -217,7 +216,8 @@ void ControlButton::SetFillPos(float readiness) {
 void ControlButton::OnPartialReady(float percent, bool isReady) {
     if (engine::Image* fill = fillImage.Get(); fill && !fill->Enabled()) {
         fill->SetEnabled(true);
-        if (engine::Image* bck = bckImage.Get()) bck->color = isReady ? Opaque(colorActive * 0.5f) : colorDeactive;
+        if (engine::Image* bck = bckImage.Get())
+            bck->color = isReady ? Opaque(colorActive * 0.5f) : colorDeactive;
         fill->color = isReady ? colorActive : engine::Color::White();
     }
     if (!isReady && ready) {
@@ -363,7 +363,8 @@ void ControlButton::CheckUnStick() {
     sticked = false;
     stickingInProgress = false;
     calculateStickedPos = false;
-    MoveHolder(posStd(), rotStd(), 0.2f, -1.0f, &Easing::OutQuad::inst, Tween::State::INIT, StickEnd::DESCEND);
+    MoveHolder(posStd(), rotStd(), 0.2f, -1.0f, &Easing::OutQuad::inst, Tween::State::INIT,
+               StickEnd::DESCEND);
 }
 
 void ControlButton::SetRenderLayer(int layer) {
@@ -397,7 +398,9 @@ void ControlButton::StickToPos(engine::Vector3 pos, float time, const Easing* mo
                                bool returnToStdAfter) {
     calculateStickedPos = false;
     stickOnComplete = std::move(onComplete);
-    const StickEnd end = stickOnComplete ? StickEnd::CALLER : returnToStdAfter ? StickEnd::TO_STD : StickEnd::NONE;
+    const StickEnd end = stickOnComplete    ? StickEnd::CALLER
+                         : returnToStdAfter ? StickEnd::TO_STD
+                                            : StickEnd::NONE;
     MoveHolder({pos.x, pos.y, posStd().z}, rotStd(), time, -1.0f, moveEasing, Tween::State::INIT, end);
 }
 

@@ -75,7 +75,8 @@ void ControlButtonsController::OnGoActive() {
         left->Prepare(true, 0.05f, Mode::DEFAULT);
     }
     const Mode dodgeMode = hasShield ? Mode::DEFAULT : Mode::ALTERNATIVE_1;
-    if (ControlButton* block = buttonBlock.Get(); block && hasShield) block->Prepare(true, 0.1f, Mode::DEFAULT);
+    if (ControlButton* block = buttonBlock.Get(); block && hasShield)
+        block->Prepare(true, 0.1f, Mode::DEFAULT);
     if (ControlButton* dodge = buttonDodgeLeft.Get()) dodge->Prepare(true, 0.15f, dodgeMode);
     if (ControlButton* dodge = buttonDodgeRight.Get()) dodge->Prepare(true, 0.2f, dodgeMode);
 
@@ -93,9 +94,9 @@ void ControlButtonsController::OnActive() {
 }
 
 void ControlButtonsController::Hide() {
-    for (ControlButton* b : {static_cast<ControlButton*>(buttonAttackRight.Get()),
-                             static_cast<ControlButton*>(buttonAttackLeft.Get()), buttonDodgeLeft.Get(),
-                             buttonDodgeRight.Get()})
+    for (ControlButton* b :
+         {static_cast<ControlButton*>(buttonAttackRight.Get()),
+          static_cast<ControlButton*>(buttonAttackLeft.Get()), buttonDodgeLeft.Get(), buttonDodgeRight.Get()})
         if (b) b->Hide(0.0f);
     if (ControlButton* block = buttonBlock.Get()) block->Hide(-1.0f);
     tweenShow.direction = Tween::Direction::BACKWARD;

@@ -145,8 +145,7 @@ engine::Routine GSt_prepare::GoActiveRoutine() {
             TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
         if (PlayerPrefsController::level == 1) {
             for (ControlButton* b : {static_cast<ControlButton*>(buttons->buttonAttackRight.Get()),
-                                     buttons->buttonDodgeLeft.Get(),
-                                     buttons->buttonDodgeRight.Get()})
+                                     buttons->buttonDodgeLeft.Get(), buttons->buttonDodgeRight.Get()})
                 if (b) b->OnReady(0.0f, 1.0f);
         } else if (blockTutorial) {
             for (ControlButton* b : buttons->Buttons())

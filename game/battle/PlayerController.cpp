@@ -107,7 +107,8 @@ bool PlayerController::getBothControlAttackButtons() const {
 // Guns are known from the items; a sword look needs the robot's melee weapons, not yet built.
 int PlayerController::HandDisplayType(bool handRight) const {
     const EquipSlotsController* slots = EquipSlotsController::inst.Get();
-    const EquipSlot* slot = slots ? slots->Slot(handRight ? EquipSlotType::HAND_R : EquipSlotType::HAND_L) : nullptr;
+    const EquipSlot* slot =
+        slots ? slots->Slot(handRight ? EquipSlotType::HAND_R : EquipSlotType::HAND_L) : nullptr;
     const EquipItem* item = slot ? slot->selectedItem.Get() : nullptr;
     return item && item->equipType == EquipType::WEAPON_GUN ? 1 : 0;
 }

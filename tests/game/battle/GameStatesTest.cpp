@@ -338,7 +338,9 @@ TEST(GameStates, BlockTutorialAtLevelTwoHoldsTheButtonsUntilARevive) {
     EXPECT_FALSE(tutorial->blockTutorialActive);
     EXPECT_TRUE(buttons->buttonDodgeLeft->button->interactable);
     for (game::ControlButton* b : buttons->Buttons())
-        if (b->parentObject->ActiveSelf()) EXPECT_TRUE(b->ready);
+        if (b->parentObject->ActiveSelf()) {
+            EXPECT_TRUE(b->ready);
+        }
 }
 
 TEST(GameStates, BannersComeOnForGoodFromTheGraceLevel) {
