@@ -1,3 +1,4 @@
+#include "content/ControlButtonsContent.h"
 #include "content/CountersAndToastContent.h"
 #include "content/EndOfFightContent.h"
 #include "content/GameScene.h"
@@ -311,13 +312,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
     BuildScope(world, root);
 
-    auto& buttons = AddOn<game::ControlButtonsController>(world, "ControlButtons", root);
-    Transform* panel = &buttons.GetTransform();
-    buttons.buttonAttackRight = AddOn<game::ControlButton>(world, "ButtonAttackRight", panel);
-    buttons.buttonAttackLeft = AddOn<game::ControlButton>(world, "ButtonAttackLeft", panel);
-    buttons.buttonBlock = AddOn<game::ControlButton>(world, "ButtonBlock", panel);
-    buttons.buttonDodgeLeft = AddOn<game::ControlButton>(world, "ButtonDodgeLeft", panel);
-    buttons.buttonDodgeRight = AddOn<game::ControlButton>(world, "ButtonDodgeRight", panel);
+    BuildControlButtons(world, root);
     BuildOopsMsg(world, root);  // last, so that it lies over the rest of the canvas
 
     GameObject& gameoverAds = world.CreateObject("MenuGameoverAds");

@@ -124,7 +124,16 @@ void Press(int id, Vector2 pos, bool primary) {
     const EventSystem::Hit hit = EventSystem::Raycast(pos);
     if (hit.target) {
         s->press = hit.target;
+        const bool passOn = hit.target->passPressToTouchAreas;
         hit.target->OnPointerDown(EventOf(*s, pos));
+        if (!passOn || !primary) return;
+        // The handler may have pressed another finger's state out of the list.
+        s = FindPointer(id);
+        if (!s) return;
+        if (TouchArea* a = TopArea(pos)) {
+            s->area = a;
+            a->OnMouseDown();
+        }
     } else if (!hit.blocked && primary) {
         if (TouchArea* a = TopArea(pos)) {
             s->area = a;

@@ -4,6 +4,8 @@
 // when the finger lifts over it again. A drag begins once the finger has moved
 // EventSystem::dragThreshold pixels from where it pressed; it ends, before the up, when the
 // finger lifts. An element that is not interactive is passed over, as if it were not there.
+// An element may also hand its press on to the touch area beneath, which then follows that
+// finger as if it had been pressed itself (controls that both press and let the finger aim).
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
@@ -26,6 +28,8 @@ public:
     virtual void OnBeginDrag(const PointerEventData& /*e*/) {}
     virtual void OnDrag(const PointerEventData& /*e*/) {}
     virtual void OnEndDrag(const PointerEventData& /*e*/) {}
+
+    bool passPressToTouchAreas = false;
 };
 
 }  // namespace engine

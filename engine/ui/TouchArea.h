@@ -1,7 +1,7 @@
 #pragma once
 // A touch area behind the user interface: it gets the first finger's press only when no
-// element of a canvas took it. After a press on it, it gets a drag call every frame while
-// the finger stays down, and the up wherever the finger lifts. With a BoxCollider2D on its
+// element of a canvas took it (or the element passes the press on). After a press on it, it gets a drag call
+// every frame while the finger stays down, and the up wherever the finger lifts. With a BoxCollider2D on its
 // object it covers that box; without one, the whole screen. The newest enabled area is on top.
 #include <vector>
 

@@ -144,8 +144,8 @@ engine::Routine GSt_prepare::GoActiveRoutine() {
         const bool blockTutorial =
             TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
         if (PlayerPrefsController::level == 1) {
-            for (ControlButton* b : {buttons->buttonAttackRight.Get(), buttons->buttonDodgeLeft.Get(),
-                                     buttons->buttonDodgeRight.Get()})
+            for (ControlButton* b : {static_cast<ControlButton*>(buttons->buttonAttackRight.Get()),
+                                     buttons->buttonDodgeLeft.Get(), buttons->buttonDodgeRight.Get()})
                 if (b) b->OnReady(0.0f, 1.0f);
         } else if (blockTutorial) {
             for (ControlButton* b : buttons->Buttons())

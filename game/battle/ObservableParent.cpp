@@ -37,6 +37,8 @@ void ObservableParent::OnDrag(float x, float y) {
 
 void ObservableParent::OnMouseReleased() {
     dragging = false;
+    onControlButtonPressed = false;
+    onFireButtonPressed = false;
 }
 
 void ObservableParent::OnLvlComplete() {

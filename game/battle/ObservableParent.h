@@ -43,6 +43,9 @@ public:
     engine::Vector3 posFrom;
     engine::Vector3 posDiff;
     engine::Vector3 posLootBox{0.0f, 0.5f, 3.0f};
+    // Set by the combat buttons during the current touch; cleared when the finger lifts.
+    bool onControlButtonPressed = false;
+    bool onFireButtonPressed = false;
     bool inited = false;
     engine::Vector2 mousePosStart;
     engine::Vector2 mousePosLast;

@@ -5,6 +5,9 @@
 #include "game/battle/PlayerWinPosDouble.h"
 #include "game/inventory/PlayerCustomizer.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/battle/equipment/EquipItem.h"
+#include "game/battle/equipment/EquipSlot.h"
+#include "game/battle/equipment/EquipSlotsController.h"
 
 namespace game {
 
@@ -91,6 +94,34 @@ float PlayerController::GetOneStrikeDamage() const {
 void PlayerController::CalculateHealthArmorParams() {
     healthMax = health = healthMaxStd;
     armor = armorMax;
+}
+
+void PlayerController::PrepareAttackHandR() {}
+
+void PlayerController::PrepareAttackHandL() {}
+
+// Read from the equipped items until the robot's weapon sockets exist.
+bool PlayerController::getBothControlAttackButtons() const {
+    const EquipSlotsController* slots = EquipSlotsController::inst.Get();
+    if (!slots) return false;
+    bool hasWeapon = false;
+    for (EquipSlotType hand : {EquipSlotType::HAND_R, EquipSlotType::HAND_L}) {
+        const EquipSlot* slot = slots->Slot(hand);
+        const EquipItem* item = slot ? slot->selectedItem.Get() : nullptr;
+        if (!item || !item->isWeapon()) continue;
+        if (item->twoHandsWeapon) return false;
+        hasWeapon = true;
+    }
+    return hasWeapon;
+}
+
+// Guns are known from the items; a sword look needs the robot's melee weapons, not yet built.
+int PlayerController::HandDisplayType(bool handRight) const {
+    const EquipSlotsController* slots = EquipSlotsController::inst.Get();
+    const EquipSlot* slot =
+        slots ? slots->Slot(handRight ? EquipSlotType::HAND_R : EquipSlotType::HAND_L) : nullptr;
+    const EquipItem* item = slot ? slot->selectedItem.Get() : nullptr;
+    return item && item->equipType == EquipType::WEAPON_GUN ? 1 : 0;
 }
 
 }  // namespace game

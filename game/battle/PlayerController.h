@@ -71,6 +71,14 @@ public:
     bool bodyHidden = false;
     bool blocking = false;
     int teases = 0;
+
+    // Called by the combat buttons; the attack protocol is not in this build yet.
+    void PrepareAttackHandR();
+    void PrepareAttackHandL();
+    // The left attack button is shown: a hand holds a weapon and no weapon takes both hands.
+    bool getBothControlAttackButtons() const;
+    // The attack button's look for that hand: 1 gun, 2 sword, else 0.
+    int HandDisplayType(bool handRight) const;
 };
 
 }  // namespace game

@@ -10,13 +10,14 @@ void GUI_Parent::Awake() {
     if (!rt_canvas) rt_canvas = GetComponent<engine::Canvas>();
 }
 
-void GUI_Parent::Start() {
-    canvasToScreenRezRatio = canvasSize().x / static_cast<float>(engine::Screen::Width());
-}
-
 engine::Vector2 GUI_Parent::canvasSize() {
     if (inst && inst->rt_canvas) return inst->rt_canvas->size();
     return {static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
+float GUI_Parent::canvasToScreenRezRatio() {
+    const int width = engine::Screen::Width();
+    return width > 0 ? canvasSize().x / static_cast<float>(width) : 1.0f;
 }
 
 // The root canvas fills the screen, so its shape is the screen's; taken from the pixels, it

@@ -13,17 +13,16 @@ namespace game {
 class GUI_Parent : public engine::Behaviour {
 public:
     void Awake() override;
-    // Before the first frame: the canvas has its size by then.
-    void Start() override;
 
     // The root canvas's size in its own units; the screen's pixels while no root canvas exists.
     static engine::Vector2 canvasSize();
+    // Canvas units per screen pixel across the width.
+    static float canvasToScreenRezRatio();
     // Width over height of the root canvas (a portrait phone about 0.45 to 0.56).
     static float screenRatio_W_by_H();
 
     static inline engine::Ref<GUI_Parent> inst;
     engine::Ref<engine::Canvas> rt_canvas;  // the root canvas, whose rectangle fills the screen
-    float canvasToScreenRezRatio = 1.0f;    // canvas width / screen width in pixels
 };
 
 }  // namespace game

@@ -387,3 +387,19 @@ TEST_F(UiFixture, EventTriggerHandlesTapsAndDragsWithoutButtonRules) {
     };
     EXPECT_EQ(lines, expected);
 }
+
+TEST_F(UiFixture, ButtonThatPassesItsPressOnSharesTheFingerWithTheTouchArea) {
+    AddButton("kept", {300, 300}, {100, 100});
+    Button& shared = AddButton("shared", {700, 300}, {100, 100});
+    shared.passPressToTouchAreas = true;
+    Tap({300, 300});
+    Input::InjectTouch(0, {700, 300}, TouchPhase::Began);
+    scene.Step();
+    Input::InjectTouch(0, {760, 300}, TouchPhase::Moved);
+    scene.Step();
+    Input::InjectTouch(0, {760, 300}, TouchPhase::Ended);
+    scene.Step();
+    const std::vector<std::string> expected = {"kept:down", "kept:up",   "kept:click", "shared:down",
+                                               "area:down", "area:drag", "shared:up",  "area:up"};
+    EXPECT_EQ(lines, expected);
+}

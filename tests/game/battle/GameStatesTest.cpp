@@ -113,7 +113,8 @@ TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
         {"robot active", 1.75, [] { return game::PlayerController::inst->active; }},
         {"taunt", 2.083, [] { return game::PlayerController::inst->teases > 0; }},
         {"announcement", 2.083, [] { return game::GUImessage::inst->fightShown; }},
-        {"buttons", 2.483, [] { return game::ControlButtonsController::inst->shown; }},
+        {"buttons", 2.483,
+         [] { return game::ControlButtonsController::inst->buttonDodgeLeft->parentObject->ActiveSelf(); }},
         {"HUD", 2.483, [] { return game::HUD_HealthBar_new::inst->GetGameObject().ActiveSelf(); }},
         {"ACTIVE", 3.083, [&] { return game.State() == S::ACTIVE; }},
     };
@@ -318,7 +319,7 @@ TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
     EXPECT_NEAR(game.StepUntilState(S::ACTIVE), 2.5, kFrame + 1e-3);
     EXPECT_FALSE(game::GameState::revive);
     EXPECT_TRUE(game::EnemyController::inst->behaviourAllowed);
-    EXPECT_TRUE(game::ControlButtonsController::inst->inputOn);
+    EXPECT_TRUE(game::ControlButtonsController::inst->buttonDodgeLeft->button->interactable);
     EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Start, "level0004"), 2);
     EXPECT_EQ(PlayerPrefsController::lvlAttempts, 2);
 }
@@ -337,9 +338,10 @@ TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
     EXPECT_FALSE(buttons->buttonAttackRight->ready);
     EXPECT_FALSE(buttons->buttonDodgeLeft->ready);
     EXPECT_FALSE(buttons->buttonDodgeRight->ready);
-    EXPECT_TRUE(buttons->buttonAttackLeft->ready);
-    EXPECT_TRUE(buttons->buttonBlock->ready);
-    EXPECT_FALSE(buttons->inputOn);  // the tutorial switches them on
+    // Bare hands and no shield: one attack button and no block button.
+    EXPECT_FALSE(buttons->buttonAttackLeft->parentObject->ActiveSelf());
+    EXPECT_FALSE(buttons->buttonBlock->parentObject->ActiveSelf());
+    EXPECT_FALSE(buttons->buttonDodgeLeft->button->interactable);  // the tutorial switches them on
 }
 
 TEST(GameStates, BlockTutorialAtLevelTwoHoldsTheButtonsUntilARevive) {
@@ -350,7 +352,7 @@ TEST(GameStates, BlockTutorialAtLevelTwoHoldsTheButtonsUntilARevive) {
     for (game::ControlButton* b : buttons->Buttons())
         EXPECT_FALSE(b->ready);
     EXPECT_TRUE(tutorial->blockTutorialActive);
-    EXPECT_FALSE(buttons->inputOn);
+    EXPECT_FALSE(buttons->buttonDodgeLeft->button->interactable);
 
     // A revive at the same level brings the buttons on at once and no second block lesson.
     game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
@@ -358,9 +360,11 @@ TEST(GameStates, BlockTutorialAtLevelTwoHoldsTheButtonsUntilARevive) {
     game::GameManager::inst->SetGameState(game::GSt_revive::inst);
     ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
     EXPECT_FALSE(tutorial->blockTutorialActive);
-    EXPECT_TRUE(buttons->inputOn);
+    EXPECT_TRUE(buttons->buttonDodgeLeft->button->interactable);
     for (game::ControlButton* b : buttons->Buttons())
-        EXPECT_TRUE(b->ready);
+        if (b->parentObject->ActiveSelf()) {
+            EXPECT_TRUE(b->ready);
+        }
 }
 
 TEST(GameStates, BannersComeOnForGoodFromTheGraceLevel) {
