@@ -50,7 +50,7 @@ run: deps
 	  awk '{ if (match($$0, /[0-9]+%/)) { printf "\rbuilding velkaron %4s", substr($$0, RSTART, RLENGTH); fflush() } }' \
 	  || { echo; shown; exit 1; }; \
 	printf '\rbuilt velkaron          \n'
-	@./$(BUILD)/velkaron $(if $(FRAMES),--frames $(FRAMES)) $(ARGS)
+	@$(BUILD)/velkaron $(if $(FRAMES),--frames $(FRAMES)) $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     bool offline = false;
     app.add_option("--frames", framesText, "number of frames to run (60 per second of game time), 0 or more")
         ->type_name("N");
-    app.add_option("--seconds", secondsText, "seconds of game time to run, in place of --frames")
+    app.add_option("--seconds", secondsText, "seconds of game time (unscaled) to run, in place of --frames")
         ->type_name("S")
         ->excludes("--frames");
     app.add_option("--input", inputFile,

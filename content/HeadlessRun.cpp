@@ -26,7 +26,8 @@ bool HeadlessRun::BindScene(engine::World& world, std::string& error) {
 void HeadlessRun::StepFrames(engine::World& world, int frames) {
     summary.Start();
     for (int i = 0; i < frames; ++i) {
-        // A frame early is soon enough: the input layer holds each event until its own time.
+        // Two frames ahead, so rounding never makes an event a frame late; the input layer still
+        // holds each one until its own time.
         if (script && buttons) script->Feed(engine::Time::UnscaledTime() + 2.0 * kFrameSeconds, *buttons);
         world.Step(kFrameSeconds);
         summary.Watch();
