@@ -13,6 +13,8 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 FRAMES   ?=
 ARGS     ?=
+# No "Entering directory" lines when called with -C or from another make.
+MAKEFLAGS += --no-print-directory
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # make fuzz: each target for FUZZ_SECONDS; FUZZ_TARGETS picks some of them.
 FUZZ_BUILD   ?= build-fuzz
@@ -40,8 +42,21 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	./$(BUILD)/velkaron $(if $(FRAMES),--frames $(FRAMES)) $(ARGS)
+# The build as one line of progress, then only the program's output. The build's whole output
+# goes to $(BUILD)/build.log; when it fails, that is shown without make's own lines.
+run: SHELL := /bin/bash
+run: deps
+	@set -o pipefail; mkdir -p $(BUILD); log=$(BUILD)/build.log; : >$$log; \
+	shown() { grep -Ev '^(\[ *[0-9]+%\]|g?make(\[[0-9]+\])?: |Consolidate compiler generated)' $$log; }; \
+	if [ ! -f $(BUILD)/CMakeCache.txt ]; then \
+	  echo "configuring $(BUILD)/"; \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >>$$log 2>&1 || { shown; exit 1; }; \
+	fi; \
+	cmake --build $(BUILD) -j $(JOBS) --target velkaron 2>&1 | tee -a $$log | \
+	  awk '{ if (match($$0, /[0-9]+%/)) { printf "\rbuilding velkaron %4s", substr($$0, RSTART, RLENGTH); fflush() } }' \
+	  || { echo; shown; exit 1; }; \
+	printf '\rbuilt velkaron          \n'
+	@$(BUILD)/velkaron $(if $(FRAMES),--frames $(FRAMES)) $(ARGS)
 
 # The game in a window, on the wall clock.
 play: build

@@ -14,6 +14,7 @@
 #include "content/DataFolderSetup.h"
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
+#include "content/HeadlessRun.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/DataFolder.h"
@@ -63,6 +64,17 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     return std::pair{w, h};
 }
 
+// Seconds of game time as whole frames, rounded up; none unless finite, from 0 and within
+// the frame count's range.
+std::optional<int> ParseSeconds(const std::string& text) {
+    double seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds) ||
+        seconds < 0 || seconds * 60.0 > 2147483647.0)
+        return std::nullopt;
+    return static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
+}
+
 // One line naming the option and what it wants; the caller exits with code 2.
 int Refuse(const std::string& line) {
     std::fprintf(stderr, "velkaron: %s\n", line.c_str());
@@ -74,12 +86,20 @@ int Refuse(const std::string& line) {
 int main(int argc, char** argv) {
     CLI::App app{"velkaron: arena robot fights (headless unless --window)"};
     std::string framesText = "600";
+    std::string secondsText;
+    std::string inputFile;
     std::string dataDir;
     std::string remoteConfigFile;
     std::string contentDir;
     bool offline = false;
     app.add_option("--frames", framesText, "number of frames to run (60 per second of game time), 0 or more")
         ->type_name("N");
+    app.add_option("--seconds", secondsText, "seconds of game time (unscaled) to run, in place of --frames")
+        ->type_name("S")
+        ->excludes("--frames");
+    app.add_option("--input", inputFile,
+                   "input script: one timed touch a line, 'TIME tap|down|drag|up [X,Y|BUTTON] [finger N]'")
+        ->type_name("FILE");
     std::vector<std::string> tapTexts;
     app.add_option(
            "--tap", tapTexts,
@@ -114,7 +134,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return Refuse(std::string(e.what()) + " (see --help)");
     }
-    const std::optional<int> frames = ParseFrames(framesText);
+    const std::optional<int> frames =
+        app.count("--seconds") > 0 ? ParseSeconds(secondsText) : ParseFrames(framesText);
+    if (!frames && app.count("--seconds") > 0)
+        return Refuse("--seconds wants a number of seconds from 0 to 35791394, not '" + secondsText + "'");
     if (!frames)
         return Refuse("--frames wants a whole number of frames from 0 to 2147483647, not '" + framesText +
                       "'");
@@ -122,6 +145,10 @@ int main(int argc, char** argv) {
         return Refuse("--data wants the path of a folder, not ''");
     if (app.count("--content") > 0 && contentDir.empty())
         return Refuse("--content wants the path of a folder, not ''");
+    if (app.count("--input") > 0 && inputFile.empty())
+        return Refuse("--input wants the path of an input script, not ''");
+    if (app.count("--input") > 0 && windowed)
+        return Refuse("--input is for headless runs; in a window the mouse is the finger");
     if (app.count("--remote-config") > 0 && remoteConfigFile.empty())
         return Refuse("--remote-config wants the path of a JSON file, not ''");
     if (app.count("--screenshot") > 0 && screenshotFile.empty())
@@ -151,6 +178,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    content::HeadlessRun run;
+    std::string scriptError;
+    if (app.count("--input") > 0 && !run.LoadScript(inputFile, scriptError)) return Refuse(scriptError);
     std::string catalogueError;
     if (!content::LoadEquipmentCatalogue(contentDir, catalogueError)) {
         std::fprintf(stderr, "velkaron: %s\n", catalogueError.c_str());
@@ -172,9 +202,9 @@ int main(int argc, char** argv) {
         options.fontFile = VELKARON_FONT_FILE;
         if (!engine::RunWindowed(world, window, options)) return 1;
     } else {
-        for (int i = 0; i < *frames; ++i)
-            world.Step(1.0f / 60.0f);
-        std::fprintf(stderr, "velkaron: ran %d frames\n", *frames);
+        if (!run.BindScene(world, scriptError)) return Refuse(scriptError);
+        run.StepFrames(world, *frames);
+        std::fprintf(stderr, "velkaron: %s\n", run.Summary().Line().c_str());
     }
     // A failed save keeps its changes pending for the next one; the run ends with one last
     // try, and says so when that fails too, rather than drop them in silence.

@@ -46,6 +46,15 @@ public:
         }
         return nullptr;
     }
+    // Every behaviour of type T, in creation order.
+    template <class T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        for (Behaviour* b : behaviours) {
+            if (!b || b->IsDestroyPending()) continue;
+            if (!includeInactive && !b->GetGameObject().ActiveInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+        }
+    }
     GameObject* Find(const std::string& objectName) const;
 
     RoutineScheduler& Routines() { return scheduler; }

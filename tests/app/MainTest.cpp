@@ -67,6 +67,12 @@ TEST(Main, EveryBadOptionValueIsRefusedWithOneLineNamingTheOption) {
         {"--screenshot a.png", "--screenshot requires --window"},
         {"--window --window-size 0x960", "--window-size wants WxH"},
         {"--window --window-size 540x", "--window-size wants WxH"},
+        {"--seconds abc", "--seconds wants a number of seconds"},
+        {"--seconds -1", "--seconds wants a number of seconds"},
+        {"--seconds inf", "--seconds wants a number of seconds"},
+        {"--seconds 1e9", "--seconds wants a number of seconds"},
+        {"--seconds 1 --frames 5", "--frames excludes --seconds"},
+        {"--input ''", "--input wants the path of an input script"},
     };
     // The default folder would show up in the test folder.
     setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
@@ -80,4 +86,60 @@ TEST(Main, EveryBadOptionValueIsRefusedWithOneLineNamingTheOption) {
     }
     unsetenv("XDG_DATA_HOME");
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+}
+
+namespace {
+std::string WriteScript(const TempDir& dir, const std::string& text) {
+    const std::string file = dir.File("script.txt");
+    std::ofstream(file) << text;
+    return file;
+}
+}  // namespace
+
+// Each is refused before the first frame with the script's name and line; a script that only
+// the scene can refuse (a button it lacks) is refused once the scene is built, still unrun.
+TEST(Main, BadInputScriptExitsWithCodeTwoNamingItsLine) {
+    struct Case {
+        const char* text;
+        const char* error;
+        bool touchesData;
+    };
+    const Case cases[] = {
+        {"0.5 tap Play\n0.7 tapp Play\n", ":2: unknown action 'tapp'", false},
+        {"# off the screen\n1 tap 540,1921\n", ":2: point 540,1921 is off the screen", false},
+        {"2 tap 1,1\n\n1 tap 1,1\n", ":3: time 1 goes back before 2 on line 1", false},
+        {"0.5 tap Play\n1 tap NoSuchButton\n", ":2: no button 'NoSuchButton' on the screen", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDir dir;
+        const std::string script = WriteScript(dir, c.text);
+        std::string output;
+        EXPECT_EQ(RunGame("--data " + dir.File("d") + " --input " + script, &output), 2);
+        EXPECT_NE(output.find("velkaron: " + script + c.error), std::string::npos) << output;
+        EXPECT_EQ(output.find("game state: PREPARE"), std::string::npos) << "ran a frame";
+        EXPECT_EQ(std::filesystem::exists(dir.File("d")), c.touchesData);
+    }
+    std::string output;
+    EXPECT_EQ(RunGame("--input /no/such/script --frames 1", &output), 2);
+    EXPECT_NE(output.find("/no/such/script: cannot be opened"), std::string::npos) << output;
+}
+
+TEST(Main, ScriptPressingPlayStartsTheFightAndTheRunEndsWithItsSummary) {
+    TempDir dir;
+    const std::string script = WriteScript(dir, "# the first level's Play button\n0.5 tap Play\n");
+    std::string output;
+    EXPECT_EQ(RunGame("--data " + dir.File("d") + " --input " + script + " --seconds 4.5", &output), 0);
+    EXPECT_NE(output.find("game state: ACTIVE"), std::string::npos) << output;
+    EXPECT_NE(output.find("velkaron: level 1, 0 coins, 0 cores; fights won 0, lost 0; 270 frames, 4.5 s "
+                          "of game time in "),
+              std::string::npos)
+        << output;
+
+    // Without the script nothing presses Play; a script longer than the run says where it stopped.
+    const std::string late = WriteScript(dir, "0.5 tap 1,1\n9 tap Play\n");
+    EXPECT_EQ(RunGame("--data " + dir.File("d") + " --input " + late + " --frames 60", &output), 0);
+    EXPECT_EQ(output.find("game state: ACTIVE"), std::string::npos) << output;
+    EXPECT_NE(output.find("the run ended before line 2 of the input script (at 9 s)"), std::string::npos)
+        << output;
 }

@@ -1,0 +1,44 @@
+#include "content/HeadlessRun.h"
+
+#include "content/SceneButtons.h"
+#include "engine/log/Log.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace content {
+
+HeadlessRun::HeadlessRun() = default;
+HeadlessRun::~HeadlessRun() = default;
+
+bool HeadlessRun::LoadScript(const std::string& path, std::string& error) {
+    script = std::make_unique<engine::InputScript>();
+    if (script->Load(path, error)) return true;
+    script.reset();
+    return false;
+}
+
+bool HeadlessRun::BindScene(engine::World& world, std::string& error) {
+    if (!script) return true;
+    buttons = std::make_unique<SceneButtons>(world);
+    return script->Bind(*buttons, error);
+}
+
+void HeadlessRun::StepFrames(engine::World& world, int frames) {
+    summary.Start();
+    for (int i = 0; i < frames; ++i) {
+        // Two frames ahead, so rounding never makes an event a frame late; the input layer still
+        // holds each one until its own time.
+        if (script && buttons) script->Feed(engine::Time::UnscaledTime() + 2.0 * kFrameSeconds, *buttons);
+        world.Step(kFrameSeconds);
+        summary.Watch();
+    }
+    if (!script) return;
+    const double end = engine::Time::UnscaledTime() + 1e-6;
+    for (const engine::InputScript::Event& e : script->Events()) {
+        if (e.time <= end) continue;
+        engine::Log::Infof("the run ended before line {} of the input script (at {} s)", e.line, e.time);
+        break;
+    }
+}
+
+}  // namespace content

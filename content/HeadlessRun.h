@@ -1,0 +1,42 @@
+#pragma once
+// The headless program's frames: 60 a second of game time, with the touches of an input script
+// handed to the input layer as they come due, and the run's summary kept as it goes. The
+// script is read before anything else is touched and its buttons looked up once the scene is
+// built, so a bad script stops the program before its first frame.
+#include <memory>
+#include <string>
+
+#include "content/RunSummary.h"
+#include "engine/input/InputScript.h"
+
+namespace engine {
+class World;
+}
+
+namespace content {
+
+class SceneButtons;
+
+class HeadlessRun {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    HeadlessRun();
+    ~HeadlessRun();
+
+    // False with `error` ("FILE:LINE: what is wrong") when the script cannot be used.
+    bool LoadScript(const std::string& path, std::string& error);
+    // Without a script, nothing to look up.
+    bool BindScene(engine::World& world, std::string& error);
+    // A loaded script plays only once BindScene has passed.
+    void StepFrames(engine::World& world, int frames);
+
+    const RunSummary& Summary() const { return summary; }
+
+private:
+    std::unique_ptr<engine::InputScript> script;
+    std::unique_ptr<SceneButtons> buttons;
+    RunSummary summary;
+};
+
+}  // namespace content
