@@ -13,6 +13,7 @@
 #include "content/DataFolderSetup.h"
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
+#include "content/PlayerRobotContent.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/DataFolder.h"
@@ -109,7 +110,8 @@ int main(int argc, char** argv) {
         taps.push_back(*tap);
     }
     std::string catalogueError;
-    if (!content::LoadEquipmentCatalogue(contentDir, catalogueError)) {
+    if (!content::LoadEquipmentCatalogue(contentDir, catalogueError) ||
+        !content::LoadPlayerRobotTable(contentDir, catalogueError)) {
         std::fprintf(stderr, "velkaron: %s\n", catalogueError.c_str());
         return 1;
     }

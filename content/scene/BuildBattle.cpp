@@ -1,5 +1,5 @@
+#include "content/PlayerRobotContent.h"
 #include "content/scene/Builders.h"
-#include "game/battle/UpgradeFX.h"
 #include "game/battle/AmbientTrails.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
@@ -12,6 +12,7 @@
 #include "game/battle/PlayerWinPosDouble.h"
 #include "game/battle/ReviveParticles.h"
 #include "game/battle/StickmenController.h"
+#include "game/battle/UpgradeFX.h"
 #include "game/battle/WhiteNoise.h"
 #include "game/enemies/CoreItemsController.h"
 #include "game/enemies/Enemy.h"
@@ -29,15 +30,15 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     AddOn<game::StickmenController>(world, "Stickmen", root);
     manager.mainCamera = AddOn<game::MainCamera>(world, "MainCamera", root);
 
-    auto& player = AddOn<game::PlayerController>(world, "Player", root);
-    player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
-    auto& upgradeFX = AddOn<game::UpgradeFX>(world, "UpgradeFX", &player.playerRobot->GetTransform());
+    game::PlayerController& player = BuildPlayer(world, root, manager);
+    engine::Transform* robot =
+        player.playerRobot ? &player.playerRobot->GetTransform() : &player.GetTransform();
+    auto& upgradeFX = AddOn<game::UpgradeFX>(world, "UpgradeFX", robot);
     upgradeFX.posWeapon = {-0.45f, 1.25f, 0.35f};
     upgradeFX.posMelee = {0.45f, 1.25f, 0.35f};
-    manager.playerController = player;
     manager.observableParent =
         AddOn<game::ObservableParent>(world, "ObservableParent", &player.GetTransform());
-    AddOn<game::PlayerWinPosDouble>(world, "PlayerWinPosDouble", root);
+    player.winPosDouble = AddOn<game::PlayerWinPosDouble>(world, "PlayerWinPosDouble", root);
 
     auto& enemies = AddOn<game::EnemyController>(world, "Enemies", root);
     auto& first = AddOn<game::Enemy>(world, "Enemy_0", &enemies.GetTransform());

@@ -22,6 +22,10 @@ void ControlButtonsController::Hide() {
     inputOn = false;
 }
 
+void ControlButtonsController::SetButtonsEnable(bool /*enabled*/, bool /*disbaleAnyway*/) {}
+
+void ControlButtonsController::ShakeButtons(float /*force*/) {}
+
 std::array<ControlButton*, 5> ControlButtonsController::Buttons() const {
     return {buttonAttackRight.Get(), buttonAttackLeft.Get(), buttonBlock.Get(), buttonDodgeLeft.Get(),
             buttonDodgeRight.Get()};

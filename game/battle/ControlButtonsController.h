@@ -16,6 +16,9 @@ public:
     void OnGoActive();
     void OnActive();
     void Hide();
+    // While an action prepares the buttons take no presses; not yet switched.
+    void SetButtonsEnable(bool enabled, bool disbaleAnyway);
+    void ShakeButtons(float force);
     std::array<ControlButton*, 5> Buttons() const;
 
     static inline engine::Ref<ControlButtonsController> inst;

@@ -14,6 +14,14 @@ void HUD_HealthBar_new::Show(float healthPercent, float armorPercent, bool showA
     armorShown = showArmor;
 }
 
+void HUD_HealthBar_new::GoHealthPercent(float val, float /*damage*/) {
+    health = val;
+}
+
+void HUD_HealthBar_new::GoArmorPercent(float val) {
+    armor = val;
+}
+
 void HUD_HealthBar_new::Hide() {
     shown = false;
 }

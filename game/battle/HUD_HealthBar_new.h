@@ -1,6 +1,6 @@
 #pragma once
 // The player's health and armour bar of the fight. So far only shown or hidden, with
-// the fractions it was shown with.
+// the fractions it was shown with or moved to.
 #include "engine/scene/Behaviour.h"
 
 namespace game {
@@ -11,6 +11,9 @@ public:
     void Init();
     void Show(float healthPercent, float armorPercent, bool showArmor);
     void Hide();
+    // The bars move to the fractions; damage is the hit's size in health units.
+    void GoHealthPercent(float val, float damage);
+    void GoArmorPercent(float val);
 
     static inline engine::Ref<HUD_HealthBar_new> inst;
     bool inited = false;

@@ -20,6 +20,8 @@ void MainCamera::GoUpgradePos(const TransformValues& tv) {
     upgradePos = tv;
 }
 
+void MainCamera::EnableShaking(float /*force*/, bool /*easingNormal*/, float /*shakingTime*/) {}
+
 void MainCamera::GoWinPos(float time) {
     pose = Pose::WIN;
     moveTime = time;

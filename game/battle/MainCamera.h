@@ -15,6 +15,8 @@ public:
     void GoWinPos(float time);
     // The upgrade view of an item or slot: the pose's position and rotation.
     void GoUpgradePos(const TransformValues& tv);
+    // shakingTime below 0: the rig's own duration. Not shaking yet.
+    void EnableShaking(float force, bool easingNormal, float shakingTime);
 
     static inline engine::Ref<MainCamera> inst;
     enum class Pose { NONE, PREPARE, FIRST_PERSON, WIN, UPGRADE };

@@ -1,5 +1,7 @@
 #include "game/battle/ObservableParent.h"
 
+#include "game/enemies/EnemyController.h"
+
 namespace game {
 
 void ObservableParent::Init() {
@@ -28,5 +30,14 @@ void ObservableParent::OnLvlComplete() {
 void ObservableParent::OnRevive() {}
 
 void ObservableParent::BreakWaving() {}
+
+void ObservableParent::RestoreRotToDef(float /*time*/) {}
+
+void ObservableParent::OnKnockOut() {}
+
+bool ObservableParent::IsRaycastingEnemy(float /*splashRadius*/) {
+    const EnemyController* enemies = EnemyController::inst.Get();
+    return enemies && enemies->currEnemy && enemies->appeared;
+}
 
 }  // namespace game

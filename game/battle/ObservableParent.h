@@ -17,6 +17,10 @@ public:
     void OnLvlComplete();
     void OnRevive();
     void BreakWaving();
+    void RestoreRotToDef(float time);
+    void OnKnockOut();
+    // The hit test of every player attack. So far a hit whenever an enemy stands in the arena.
+    bool IsRaycastingEnemy(float splashRadius);
 
     static inline engine::Ref<ObservableParent> inst;
     bool inited = false;

@@ -2,8 +2,9 @@
 
 namespace game {
 
-void PlayerWinPosDouble::Awake() {
+void PlayerWinPosDouble::Init() {
     inst = this;
+    Disable();
 }
 
 void PlayerWinPosDouble::Show() {

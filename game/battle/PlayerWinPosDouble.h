@@ -6,8 +6,8 @@ namespace game {
 
 class PlayerWinPosDouble : public engine::Behaviour {
 public:
-    void Awake() override;
-
+    // Once, from the combat controller's start-up; the double starts hidden.
+    void Init();
     void Show();
     void Disable();
 

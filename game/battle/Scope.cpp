@@ -6,6 +6,11 @@ void Scope::Awake() {
     inst = this;
 }
 
+void Scope::Show(ScopeMode scopeMode, float /*time*/) {
+    shown = true;
+    mode = scopeMode;
+}
+
 void Scope::Hide(float time) {
     shown = false;
     hideTime = time;

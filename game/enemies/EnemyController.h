@@ -26,6 +26,8 @@ public:
     void Strike(DamageType damageType);
     void StartBlocking();
     void EndBlocking();
+    // A perfect block stuns the current enemy.
+    void Stun();
     // Ignored unless the game is ACTIVE and the enemy is not knocked out. A crit above 0
     // replaces the damage. Health below 0.01 counts as 0, which knocks the enemy out.
     void DealDamage(float damage, bool projectile, float crit);
@@ -39,6 +41,8 @@ public:
     // regular enemy.
     Enemy* GetEnemyByID(int enemyID) const;
     EnemyType currEnemyType() const;
+    // The current enemy is the league's robot opponent.
+    bool isPlayerEnemy() const { return currEnemyType() == EnemyType::PVP; }
     float getHealthTotal() const;
     float getHealthPercent() const;
     float levelCompleteDelay() const;
@@ -58,6 +62,7 @@ public:
     bool behaviourAllowed = false;
     bool knockedOut = false;
     bool blocking = false;
+    bool stunned = false;
     int teases = 0;
 };
 

@@ -20,6 +20,11 @@ public:
     void CheckEquipItemIsSelected();
     // After the merge panel took a card; moves the merge lesson on (none runs yet).
     void OnMergeableItemClicked();
+    // The fight's lessons hear the player's actions; none of them runs yet.
+    void CheckOnDodgePressed();
+    void CheckOnPunchPrepared();
+    void CheckOnPunchReleased();
+    void CheckOnBlockPressed();
 
     static inline engine::Ref<TutorialController> inst;
     bool tutorialsOn = true;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/services/Services.h"
@@ -64,7 +65,21 @@ void WinFight(GameSceneFixture& game) {
 
 void LoseFight(GameSceneFixture& game) {
     StartFight(game);
+    // No hit lands during the block lesson of level 2; the lesson is taken as done.
+    game::TutorialController::inst->blockTutorialActive = false;
     game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+}
+
+const engine::Animator& RobotAnimator() {
+    return *game::PlayerController::inst->playerRobot->animator;
+}
+bool RobotTakes(const char* transition) {
+    return RobotAnimator().GetAnimatorTransitionInfo(0).IsName(transition);
+}
+bool RobotHeadsTo(const char* state) {
+    const engine::Animator& a = RobotAnimator();
+    return a.IsInTransition(0) ? a.GetNextAnimatorStateInfo(0).IsName(state)
+                               : a.GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
 bool Logged(const std::string& event) {
@@ -94,8 +109,8 @@ TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
     };
     Moment moments[] = {
         {"enemy arrives", 0.95, [] { return game::EnemyController::inst->appeared; }},
-        {"robot active", 1.75, [] { return game::PlayerController::inst->active; }},
-        {"taunt", 2.083, [] { return game::PlayerController::inst->teases > 0; }},
+        {"robot active", 1.75, [] { return RobotTakes("AnyState -> Idle"); }},
+        {"taunt", 2.083, [] { return RobotHeadsTo("Tease"); }},
         {"announcement", 2.083, [] { return game::GUImessage::inst->fightShown; }},
         {"buttons", 2.483, [] { return game::ControlButtonsController::inst->shown; }},
         {"HUD", 2.483, [] { return game::HUD_HealthBar_new::inst->shown; }},

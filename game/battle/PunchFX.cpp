@@ -1,0 +1,11 @@
+#include "game/battle/PunchFX.h"
+
+namespace game {
+
+void PunchFX::Awake() {
+    inst = this;
+}
+
+void PunchFX::Play() {}
+
+}  // namespace game
