@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/Easing.h"
 #include "game/battle/ControlButton.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/Scope.h"
+#include "game/core/Easing.h"
 #include "tests/game/battle/PlayerFightFixture.h"
 
 using game::DamageType;
@@ -224,7 +224,8 @@ TEST(PlayerController, APunchedHitLocksEveryActionForAFifthOfASecond) {
         DamageType type;
         double lockedFor;
     };
-    const Case cases[] = {{DamageType::SIMPLE, 0.2}, {DamageType::HARD, 0.2}, {DamageType::DONT_ANIMATE, 0.0}};
+    const Case cases[] = {
+        {DamageType::SIMPLE, 0.2}, {DamageType::HARD, 0.2}, {DamageType::DONT_ANIMATE, 0.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         PlayerFightFixture f;
@@ -235,8 +236,8 @@ TEST(PlayerController, APunchedHitLocksEveryActionForAFifthOfASecond) {
         EXPECT_EQ(p.actionPreparing, c.lockedFor == 0.0);
         f.Frames(1);
         EXPECT_EQ(f.RobotHeadsTo("Punched"), c.type != DamageType::DONT_ANIMATE);
-        EXPECT_NEAR(f.StepUntil([&] { return p.commonAvailable(); }), c.lockedFor - PlayerFightFixture::kFrame,
-                    kTol);
+        EXPECT_NEAR(f.StepUntil([&] { return p.commonAvailable(); }),
+                    c.lockedFor - PlayerFightFixture::kFrame, kTol);
     }
 }
 

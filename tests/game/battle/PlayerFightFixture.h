@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animator.h"
+#include "game/battle/GSt_prepare.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
-#include "game/battle/GSt_prepare.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
