@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <set>
-#include <fstream>
 #include <string>
 
 #include "content/AnimatorTable.h"
@@ -89,12 +89,16 @@ TEST(PlayerRobotTable, ADamagedTableIsRefusedWithOneLineNamingTheFault) {
 
 TEST(PlayerRobotTable, TheProgramStopsOnAMissingOrDamagedTable) {
     TempDir dir;
-    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/equipment.json", dir.File("equipment.json"));
+    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/equipment.json",
+                               dir.File("equipment.json"));
     std::string out;
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 1", &out), 1);
     EXPECT_EQ(out, "velkaron: cannot read the player robot table " + dir.File("player_robot.json") + "\n");
 
-    { std::ofstream(dir.File("player_robot.json")) << Replace(GameTableText(), "\"length\": 2.0", "\"length\": \"long\""); }
+    {
+        std::ofstream(dir.File("player_robot.json"))
+            << Replace(GameTableText(), "\"length\": 2.0", "\"length\": \"long\"");
+    }
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 1", &out), 1);
     EXPECT_EQ(out.find("velkaron: JSON for the player robot table "), 0u) << out;
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line";
