@@ -34,10 +34,22 @@ struct FrameBucket {
     std::size_t count = 0;
 };
 
-// Few sizes exist (one per kind of routine), so a short list searched in order serves.
+void ReleaseFrames(std::vector<FrameBucket>& buckets);
+
+// Few sizes exist (one per kind of routine), so a short list searched in order serves. At exit the
+// pooled frames go back to the system; a routine that ends later frees its own frame directly.
+struct FramePool {
+    std::vector<FrameBucket> buckets;
+    ~FramePool() {
+        ReleaseFrames(buckets);
+        gone = true;
+    }
+    static inline bool gone = false;
+};
+
 std::vector<FrameBucket>& Buckets() {
-    static std::vector<FrameBucket> buckets;
-    return buckets;
+    static FramePool pool;
+    return pool.buckets;
 }
 
 constexpr std::size_t RoundedSize(std::size_t size) {
@@ -65,10 +77,24 @@ void Unpoison([[maybe_unused]] FreeFrame* frame, [[maybe_unused]] std::size_t ro
 #endif
 }
 
+void ReleaseFrames(std::vector<FrameBucket>& buckets) {
+    for (FrameBucket& b : buckets) {
+        while (FreeFrame* f = b.head) {
+            Unpoison(f, b.size);
+            b.head = f->next;
+            ::operator delete(f);
+        }
+        b.count = 0;
+    }
+    buckets.clear();
+    buckets.shrink_to_fit();
+}
+
 }  // namespace
 
 void* RoutineFramePool::Allocate(std::size_t size) {
     const std::size_t rounded = RoundedSize(size);
+    if (FramePool::gone) return ::operator new(rounded);
     FrameBucket* bucket = FindBucket(rounded);
     if (!bucket) bucket = &Buckets().emplace_back(FrameBucket{rounded, nullptr, 0});
     if (FreeFrame* frame = bucket->head) {
@@ -83,7 +109,7 @@ void* RoutineFramePool::Allocate(std::size_t size) {
 void RoutineFramePool::Free(void* frame, std::size_t size) noexcept {
     if (!frame) return;
     const std::size_t rounded = RoundedSize(size);
-    FrameBucket* bucket = FindBucket(rounded);
+    FrameBucket* bucket = FramePool::gone ? nullptr : FindBucket(rounded);
     if (!bucket) {
         // Taken before a reset emptied the pool: it goes straight back to the system.
         ::operator delete(frame);
@@ -97,6 +123,7 @@ void RoutineFramePool::Free(void* frame, std::size_t size) noexcept {
 }
 
 std::size_t RoutineFramePool::PooledCount() {
+    if (FramePool::gone) return 0;
     std::size_t n = 0;
     for (const FrameBucket& b : Buckets())
         n += b.count;
@@ -104,15 +131,7 @@ std::size_t RoutineFramePool::PooledCount() {
 }
 
 void RoutineFramePool::ResetStatics() {
-    for (FrameBucket& b : Buckets()) {
-        while (FreeFrame* f = b.head) {
-            Unpoison(f, b.size);
-            b.head = f->next;
-            ::operator delete(f);
-        }
-    }
-    Buckets().clear();
-    Buckets().shrink_to_fit();
+    if (!FramePool::gone) ReleaseFrames(Buckets());
 }
 
 void Routine::WaitAwaiter::await_suspend(std::coroutine_handle<> self) const noexcept {
