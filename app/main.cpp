@@ -15,6 +15,7 @@
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
+#include "content/PlayerRobotContent.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/DataFolder.h"
@@ -182,7 +183,8 @@ int main(int argc, char** argv) {
     std::string scriptError;
     if (app.count("--input") > 0 && !run.LoadScript(inputFile, scriptError)) return Refuse(scriptError);
     std::string catalogueError;
-    if (!content::LoadEquipmentCatalogue(contentDir, catalogueError)) {
+    if (!content::LoadEquipmentCatalogue(contentDir, catalogueError) ||
+        !content::LoadPlayerRobotTable(contentDir, catalogueError)) {
         std::fprintf(stderr, "velkaron: %s\n", catalogueError.c_str());
         return 1;
     }

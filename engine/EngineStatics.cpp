@@ -15,6 +15,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/services/Services.h"
 #include "engine/time/DateTime.h"
@@ -49,6 +50,7 @@ void ResetEngineStatics() {
     LayerMask::ResetStatics();
     Prefabs::ResetStatics();
     Resources::ResetStatics();
+    RoutineFramePool::ResetStatics();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "content/CameraContent.h"
+#include "content/PlayerRobotContent.h"
 #include "content/scene/Builders.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,9 +21,7 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     BuildArena(world, manager, root);
     BuildCameraRig(world, root, manager);
 
-    auto& player = AddOn<game::PlayerController>(world, "Player", root);
-    player.playerRobot = AddOn<game::PlayerRobot>(world, "PlayerRobot", &player.GetTransform());
-    manager.playerController = player;
+    game::PlayerController& player = BuildPlayer(world, root, manager);
 
     auto& enemies = AddOn<game::EnemyController>(world, "Enemies", root);
     auto& first = AddOn<game::Enemy>(world, "Enemy_0", &enemies.GetTransform());

@@ -4,6 +4,7 @@
 // WaitSecondsRealtime{s}, or another Routine (which runs nested until it ends).
 // A Routine does nothing until a Behaviour starts it with StartRoutine.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -30,6 +31,19 @@ struct RoutineHandle {
 class Behaviour;
 class RoutineScheduler;
 struct RoutineTask;
+
+// Coroutine frames are kept for reuse, one free list per frame size, so a routine started again
+// and again (a tween's step, a timed sequence of the fight) takes back a frame it used before:
+// once every kind of routine has run, starting one allocates nothing. Main thread only.
+class RoutineFramePool {
+public:
+    static void* Allocate(std::size_t size);
+    static void Free(void* frame, std::size_t size) noexcept;
+    // Frames waiting for reuse, over all sizes.
+    static std::size_t PooledCount();
+    // Hands every pooled frame back to the system; frames in use are not affected.
+    static void ResetStatics();
+};
 
 class Routine {
 public:
@@ -71,6 +85,11 @@ public:
     };
 
     struct promise_type {
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFramePool::Free(frame, size);
+        }
+
         RoutineTask* task = nullptr;
         std::coroutine_handle<> continuation;
 

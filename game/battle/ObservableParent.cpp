@@ -1,6 +1,7 @@
 #include "game/battle/ObservableParent.h"
 
 #include "engine/scene/Transform.h"
+#include "game/enemies/EnemyController.h"
 
 namespace game {
 
@@ -110,6 +111,13 @@ void ObservableParent::SetPosDiffTo(bool lootBox) {
 
 void ObservableParent::EvaluatePosTo(float percent) {
     GetTransform().localPosition = posFrom + posDiff * percent;
+}
+
+void ObservableParent::OnKnockOut() {}
+
+bool ObservableParent::IsRaycastingEnemy(float /*splashRadius*/) {
+    const EnemyController* enemies = EnemyController::inst.Get();
+    return enemies && enemies->currEnemy && enemies->appeared;
 }
 
 }  // namespace game

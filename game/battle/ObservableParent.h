@@ -32,6 +32,9 @@ public:
     // move tween places the node along it with EvaluatePosTo.
     void SetPosDiffTo(bool lootBox);
     void EvaluatePosTo(float percent);
+    void OnKnockOut();
+    // The hit test of every player attack. So far a hit whenever an enemy stands in the arena.
+    bool IsRaycastingEnemy(float splashRadius);
 
     static inline engine::Ref<ObservableParent> inst;
     engine::Vector3 posDef{0.0f, 3.5f, 0.0f};

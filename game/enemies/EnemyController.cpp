@@ -22,6 +22,7 @@ void EnemyController::PrepareDefault() {
     knockedOut = false;
     behaviourAllowed = false;
     blocking = false;
+    stunned = false;
 }
 
 void EnemyController::Appear() {
@@ -50,6 +51,10 @@ void EnemyController::StartBlocking() {
 
 void EnemyController::EndBlocking() {
     blocking = false;
+}
+
+void EnemyController::Stun() {
+    if (currEnemy) stunned = true;
 }
 
 void EnemyController::DealDamage(float damage, bool /*projectile*/, float crit) {

@@ -26,6 +26,8 @@ public:
     void Strike(DamageType damageType);
     void StartBlocking();
     void EndBlocking();
+    // A perfect block stuns the current enemy.
+    void Stun();
     // Ignored unless the game is ACTIVE and the enemy is not knocked out. A crit above 0
     // replaces the damage. Health below 0.01 counts as 0, which knocks the enemy out.
     void DealDamage(float damage, bool projectile, float crit);
@@ -43,6 +45,8 @@ public:
     bool IsRidodev(const Enemy* enemy) const;
     // The current enemy's transform; none without a current enemy.
     engine::Transform* enemyCurrTransform() const;
+    // The current enemy is the league's robot opponent.
+    bool isPlayerEnemy() const { return currEnemyType() == EnemyType::PVP; }
     float getHealthTotal() const;
     float getHealthPercent() const;
     float levelCompleteDelay() const;
@@ -62,6 +66,7 @@ public:
     bool behaviourAllowed = false;
     bool knockedOut = false;
     bool blocking = false;
+    bool stunned = false;
     int teases = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The cosmetic customizer of the robot. So far only its singleton and its attachment
-// equipper, which the win-pose double reads.
+// The robot's cosmetic customizer: outfit modules, face and colour. So far its set-up, which
+// leaves it inactive until the customization menu opens, and its attachment equipper, which
+// the win-pose double reads.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/inventory/ModuleEquipper.h"
@@ -9,8 +10,8 @@ namespace game {
 
 class PlayerCustomizer : public engine::Behaviour {
 public:
-    // Once, from the player controller's start-up.
-    void Init() { inst = this; }
+    // Once, from the combat controller's start-up.
+    void Init();
 
     static inline engine::Ref<PlayerCustomizer> inst;
     engine::Ref<ModuleEquipper> _equipper;

@@ -29,4 +29,12 @@ void TutorialController::CheckEquipItemIsSelected() {}
 
 void TutorialController::OnMergeableItemClicked() {}
 
+void TutorialController::CheckOnDodgePressed() {}
+
+void TutorialController::CheckOnPunchPrepared() {}
+
+void TutorialController::CheckOnPunchReleased() {}
+
+void TutorialController::CheckOnBlockPressed() {}
+
 }  // namespace game

@@ -28,6 +28,11 @@ public:
     bool CheckStartLbox11Tutorial() { return false; }
     bool CheckStartIAPTutorial() { return false; }
     bool CheckStartPvpTutorial() { return false; }
+    // The fight's lessons hear the player's actions; none of them runs yet.
+    void CheckOnDodgePressed();
+    void CheckOnPunchPrepared();
+    void CheckOnPunchReleased();
+    void CheckOnBlockPressed();
 
     static inline engine::Ref<TutorialController> inst;
     bool tutorialsOn = true;

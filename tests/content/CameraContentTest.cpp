@@ -60,5 +60,5 @@ TEST(CameraContent, ThePlayButtonTakesTheRigIntoFirstPersonAndHidesTheBody) {
     EXPECT_NEAR(engine::Vector3::Distance(cam.GetTransform().localPosition, engine::Vector3::Zero()), 0.0f,
                 1e-5f);
     EXPECT_NEAR(cam.fov(), 25.5f + 6.5f * 0.1125f / 0.35f, 1e-4f);
-    EXPECT_TRUE(game::PlayerController::inst->bodyHidden);
+    EXPECT_FALSE(game::PlayerController::inst->playerRobot->tweenHideBody.IsActive()) << "the body is hidden";
 }

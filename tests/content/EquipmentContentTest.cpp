@@ -112,6 +112,9 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line";
 
     { std::ofstream(dir.File("equipment.json")) << GameCatalogueText(); }
+    // The folder holds every table the program reads.
+    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/player_robot.json",
+                               dir.File("player_robot.json"));
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 2"), 0);
 }
 

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "content/GameScene.h"
+#include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
+#include "engine/services/Services.h"
+#include "engine/services/Vibrator.h"
 #include "support/AllocationCount.h"
+#include "support/FightScript.h"
 #include "support/GameSceneFixture.h"
 
 namespace {
@@ -25,4 +29,24 @@ TEST(FrameAllocation, SettledMenuAndFightFramesAllocateNothing) {
     ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
     game.scene.StepFrames(120, GameSceneFixture::kFrame);
     EXPECT_EQ(AllocationsOver(game, 120), 0) << "fight frames";
+}
+
+TEST(FrameAllocation, FightFramesOfTheRobotPunchingBlockingAndDodgingAllocateNothing) {
+    GameSceneFixture game(3);
+    game.scene.StepFrames(180, GameSceneFixture::kFrame);
+    ASSERT_TRUE(FightScript::EnterFight(game));
+    FightScript script;
+    for (int i = 0; i < 2 * FightScript::kCycleFrames; ++i)
+        script.Step(game);  // every kind of routine has run and returned its frame
+    // The stand-ins record what they were asked; emptied, their records keep their room.
+    engine::AudioJournal::Clear();
+    engine::Services::GetLocalVibrator()->Clear();
+
+    const long before = countingnew::allocations.load();
+    for (int i = 0; i < 2 * FightScript::kCycleFrames; ++i)
+        script.Step(game);
+    EXPECT_EQ(countingnew::allocations.load() - before, 0);
+    EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
+    EXPECT_FLOAT_EQ(game::PlayerController::inst->health, 1.0f) << "every blow was blocked perfectly";
+    EXPECT_LT(game::EnemyController::inst->currHealth, 1000.0f) << "the punches landed";
 }

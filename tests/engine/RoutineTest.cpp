@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
+#include "support/AllocationCount.h"
 #include "support/TestScene.h"
 
 using namespace engine;
@@ -138,4 +139,30 @@ TEST(DateTime, SetNowAdvancesWithRealFrameTime) {
     EXPECT_EQ(now.Day(), 6);
     EXPECT_EQ(now.Second(), 1);
     DateTime::SetNow(std::nullopt);
+}
+
+TEST(RoutineFramePool, ARoutineStartedAgainReusesItsFrame) {
+    TestScene scene;
+    auto& host = scene.Add<Host>();
+    host.log.reserve(64);
+    host.StartRoutine(host.Timed(0.0f, false));
+    scene.Step();
+    const size_t pooled = RoutineFramePool::PooledCount();
+    ASSERT_GE(pooled, 1u) << "the finished routine's frame waits for reuse";
+
+    const long before = countingnew::allocations.load();
+    for (int i = 0; i < 5; ++i) {
+        host.StartRoutine(host.Timed(0.0f, false));
+        scene.Step();
+    }
+    EXPECT_EQ(countingnew::allocations.load(), before);
+    EXPECT_EQ(RoutineFramePool::PooledCount(), pooled);
+
+    RoutineFramePool::ResetStatics();
+    EXPECT_EQ(RoutineFramePool::PooledCount(), 0u);
+    const long empty = countingnew::allocations.load();
+    host.StartRoutine(host.Timed(1.0f, false));
+    EXPECT_GT(countingnew::allocations.load(), empty) << "an empty pool takes a new frame";
+    scene.StepFrames(70);
+    EXPECT_EQ(host.log.size(), 7u);
 }

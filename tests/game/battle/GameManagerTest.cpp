@@ -55,11 +55,13 @@ TEST(GameManager, SurvivesSceneLoadsAndKeepsHostingRoutines) {
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/RewardsToShow.h"
+#include "game/battle/WeaponPool.h"
 #include "game/core/VibrationUnit.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/InventoryMenu.h"
+#include "game/inventory/PlayerCustomizer.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
@@ -137,7 +139,9 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
          }},
         {"PlayerController.Init",
          [&] {
-             return reached(m.playerController, game::PlayerController::inst) && m.playerController->inited;
+             return reached(m.playerController, game::PlayerController::inst) && game::WeaponPool::inst &&
+                    game::PlayerCustomizer::inst &&
+                    !game::PlayerCustomizer::inst->GetGameObject().ActiveSelf();
          }},
         {"MainCamera.Init",
          [&] { return reached(m.mainCamera, game::MainCamera::inst) && m.mainCamera->inited; }},

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "content/GameScene.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSettings.h"
@@ -70,6 +71,8 @@ void WinFight(GameSceneFixture& game) {
 
 void LoseFight(GameSceneFixture& game) {
     StartFight(game);
+    // No hit lands during the block lesson of level 2; the lesson is taken as done.
+    game::TutorialController::inst->blockTutorialActive = false;
     game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
 }
 
@@ -80,6 +83,18 @@ bool WinScreenUp() {
 // The end panel has slid in and takes its click.
 bool PanelOn() {
     return game::MenuGamover::inst->flowChecker.currState == game::FlowChecker::FlowState::ON;
+}
+
+const engine::Animator& RobotAnimator() {
+    return *game::PlayerController::inst->playerRobot->animator;
+}
+bool RobotTakes(const char* transition) {
+    return RobotAnimator().GetAnimatorTransitionInfo(0).IsName(transition);
+}
+bool RobotHeadsTo(const char* state) {
+    const engine::Animator& a = RobotAnimator();
+    return a.IsInTransition(0) ? a.GetNextAnimatorStateInfo(0).IsName(state)
+                               : a.GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
 bool Logged(const std::string& event) {
@@ -110,8 +125,8 @@ TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
     };
     Moment moments[] = {
         {"enemy arrives", 0.95, [] { return game::EnemyController::inst->appeared; }},
-        {"robot active", 1.75, [] { return game::PlayerController::inst->active; }},
-        {"taunt", 2.083, [] { return game::PlayerController::inst->teases > 0; }},
+        {"robot active", 1.75, [] { return RobotTakes("AnyState -> Idle"); }},
+        {"taunt", 2.083, [] { return RobotHeadsTo("Tease"); }},
         {"announcement", 2.083, [] { return game::GUImessage::inst->fightShown; }},
         {"buttons", 2.483,
          [] { return game::ControlButtonsController::inst->buttonDodgeLeft->parentObject->ActiveSelf(); }},

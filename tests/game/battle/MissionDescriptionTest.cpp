@@ -4,7 +4,10 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/random/Random.h"
+#include "game/battle/Equip_Shield.h"
+#include "game/battle/PlayerArmourComponent.h"
 #include "game/battle/PlayerController.h"
+#include "game/battle/equipment/EquipItem.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/planets/MissionPointer.h"
@@ -20,6 +23,21 @@ namespace {
 void AtLevel(int level) {
     PlayerPrefsController::level = level;
     MissionDescription::CheckAccountMissionRangesForCurrLevel();
+}
+
+// A component of the robot with an item whose specs hold the given stored values.
+template <class T>
+T& WithItem(TestScene& scene,
+            std::initializer_list<std::pair<game::EquipmentSpec::CompareType, float>> specs) {
+    auto& item = scene.Add<game::EquipItem>("item");
+    for (const auto& [type, value] : specs) {
+        game::EquipmentSpec& spec = item.upgradeableSpecs.emplace_back();
+        spec.typeName = type;
+        spec.currValue = value;
+    }
+    auto& component = scene.Add<T>("component");
+    component.equipItem = item;
+    return component;
 }
 
 // An enemy that caps its strength at level 5 and says so through the level.
@@ -159,10 +177,13 @@ TEST(MissionDescription, RelativeHardnessMixesTheThreeCurves) {
     planets.enemyDmgToPlayerShieldHardnessCurve = engine::AnimationCurve::Linear(0, 0, 12.5f, 1);
     auto& player = scene.Add<game::PlayerController>("player");
     player.Init();
-    player.oneStrikeDamage = 0.25f;
+    player.punchDamage = 0.25f;  // no robot: the strike is a bare punch
     player.healthMaxStd = 2.0f;
-    player.armorDefense = 0.1f;
-    player.shieldDefense = 0.2f;
+    using Spec = game::EquipmentSpec::CompareType;
+    // Stored x100: defence 0.1 and nothing else from the armour, defence 0.2 from the shield.
+    player.armorTop = &WithItem<game::PlayerArmourComponent>(
+        scene, {{Spec::Armour, 0}, {Spec::Defense, 10}, {Spec::Add_health, 0}, {Spec::Add_attack, 0}});
+    player.shieldSelected = &WithItem<game::Equip_Shield>(scene, {{Spec::Defense, 20}});
     auto& enemy = scene.Add<CappedEnemy>("enemy");
     enemy.healthTotal = 1.0f;
     enemy.levelDamageMultiplier = 2.5f;  // average blow 1.0

@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "game/core/Easing.h"
 #include "game/core/TweenController.h"
 #include "game/core/TweenValue.h"
@@ -39,11 +40,20 @@ TEST(TweenAllocation, StepsAllocateNothing) {
     EXPECT_EQ(countingnew::allocations.load() - before, 0);
     EXPECT_GT(sink, 0.0f);
 
-    // The counter does see the one allocation a tween makes: its routine, at a start from rest.
+    // A start from rest takes back a frame that a finished routine left in the pool.
     for (auto& t : tweens)
         t.Break();
     scene.StepFrames(2);
     const long rest = countingnew::allocations.load();
     tweens[1].Start();
-    EXPECT_GT(countingnew::allocations.load(), rest);
+    EXPECT_EQ(countingnew::allocations.load(), rest);
+
+    // The counter does see the one allocation a tween makes: its routine's frame, at a start
+    // from rest while no frame is pooled.
+    tweens[1].Break();
+    scene.StepFrames(2);
+    engine::RoutineFramePool::ResetStatics();
+    const long empty = countingnew::allocations.load();
+    tweens[2].Start();
+    EXPECT_GT(countingnew::allocations.load(), empty);
 }

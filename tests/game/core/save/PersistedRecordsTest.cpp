@@ -31,7 +31,7 @@ TEST(PersistedRecords, EveryRecordRoundTrips) {
     auto& player = scene.Add<game::PlayerController>();
     player.Init();
     player.healthMax = 0.165f;
-    player.oneStrikeDamage = 0.245f;
+    player.punchDamage = 0.245f;  // no robot: the strike is a bare punch
     P::level = 14;
     P::TrackLastBattleResult_set(true, true);
     EXPECT_EQ(PlayerPrefs::GetString("t_11jl"), "14.1.16.0.24.0.1");

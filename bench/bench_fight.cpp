@@ -1,0 +1,49 @@
+// The cost of one frame of a fight in ACTIVE on the whole scene, with the player robot punching,
+// blocking (a blow on the block in its perfect window) and dodging in a loop against the scene's
+// enemy; and the allocations per frame in steady state, which must stay 0.
+#include <benchmark/benchmark.h>
+
+#include "engine/audio/AudioJournal.h"
+#include "engine/services/Services.h"
+#include "engine/services/Vibrator.h"
+#include "game/GameStatics.h"
+#include "tests/support/CountingNew.h"
+#include "tests/support/FightScript.h"
+
+namespace {
+
+void BM_FightFrame(benchmark::State& state) {
+    game::ResetGameStatics();
+    GameSceneFixture game(3);
+    game.scene.StepFrames(180, GameSceneFixture::kFrame);  // past the remote fetch and the menu's tweens
+    if (!FightScript::EnterFight(game)) {
+        state.SkipWithError("the fight did not reach ACTIVE");
+        return;
+    }
+    FightScript script;
+    for (int i = 0; i < 2 * FightScript::kCycleFrames; ++i)
+        script.Step(game);  // every kind of routine has run once
+    engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
+    engine::AudioJournal::Clear();
+    if (vibrator) vibrator->Clear();
+
+    const long before = countingnew::allocations.load();
+    for (auto _ : state) {
+        // The audio journal and the stand-in vibrator keep what they were asked; emptied once a
+        // loop they keep their room.
+        if (script.frame % FightScript::kCycleFrames == 0) {
+            engine::AudioJournal::Clear();
+            if (vibrator) vibrator->Clear();
+        }
+        script.Step(game);
+    }
+    const long allocated = countingnew::allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+    if (game.State() != game::GameStateType::ACTIVE) state.SkipWithError("the fight left ACTIVE");
+}
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,67 @@
+#include "game/battle/WeaponFireAbstract.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/PlayerRobot.h"
+#include "game/battle/WeaponPool.h"
+#include "game/battle/equipment/EquipItem.h"
+#include "game/battle/equipment/EquipSlot.h"
+
+namespace game {
+
+void WeaponFireAbstract::Init() {
+    AbstractWeapon::Init();
+    weaponType = WeaponType::GUN;
+    transform = &GetTransform();
+    meshRenderer = GetComponent<engine::MeshRenderer>();
+    transformDiff = transformArmed - transformHidden;
+    tweenReload = TweenValue(reloadTime, [this](float v) {
+        if (PlayerController* player = PlayerController::inst.Get()) player->OnHandReady(armedToHandRight, v);
+    });
+}
+
+void WeaponFireAbstract::SelectThisEquip() {
+    const EquipSlot* slot = equipItem ? equipItem->selectedInSlot.Get() : nullptr;
+    if (PlayerController* player = PlayerController::inst.Get())
+        player->SetWeapon(this, slot && slot->equipSlotType == EquipSlotType::HAND_R);
+}
+
+void WeaponFireAbstract::Unselect() {
+    if (PlayerController* player = PlayerController::inst.Get()) player->SetWeapon(nullptr, armedToHandRight);
+}
+
+void WeaponFireAbstract::SetArmedPosPercent(float p) {
+    engine::Transform& t = GetTransform();
+    t.localPosition = transformHidden.position + transformDiff.position * p;
+    t.SetLocalEulerAngles(transformHidden.rotation + transformDiff.rotation * p);
+    t.localScale = transformHidden.scale + transformDiff.scale * p;
+}
+
+void WeaponFireAbstract::Prepare(bool handRight) {
+    GetGameObject().SetActive(true);
+    armedToHandRight = handRight;
+    if (meshRenderer) meshRenderer->SetEnabled(true);
+    tweenOutline.Start();
+    SetOverrideHandBones();
+}
+
+void WeaponFireAbstract::SetOverrideHandBones() {
+    PlayerController* player = PlayerController::inst.Get();
+    PlayerRobot* robot = player ? player->playerRobot.Get() : nullptr;
+    if (!robot) return;
+    robot->OverrideForearmScale(armedToHandRight, false, engine::Vector3::One());
+    robot->OverrideHandScale(armedToHandRight, false, engine::Vector3::One());
+}
+
+void WeaponFireAbstract::Disable() {
+    GetGameObject().SetActive(false);
+    if (WeaponPool::transform) GetTransform().SetParent(WeaponPool::transform.Get());
+    if (meshRenderer) meshRenderer->SetEnabled(false);
+}
+
+void WeaponFireAbstract::Fire() {
+    tweenReload.Start();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/enemies/PlayerEnemy.h"
+
+namespace game {
+
+void PlayerEnemy::OnPlayerReleasedAttack() {}
+
+}  // namespace game
