@@ -1,5 +1,6 @@
 #include "content/CameraContent.h"
 #include "content/scene/Builders.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/AmbientTrails.h"
@@ -18,6 +19,7 @@
 #include "game/battle/WhiteNoise.h"
 #include "game/enemies/CoreItemsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyCollider.h"
 #include "game/enemies/EnemyController.h"
 
 namespace content {
@@ -56,6 +58,9 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     auto bodyMaterial = std::make_shared<engine::Material>("Enemy_0");
     bodyMaterial->color = {0.85f, 0.15f, 0.1f, 1.0f};
     body.AddComponent<engine::MeshRenderer>().SetSharedMaterial(bodyMaterial);
+    // The unit box under the body's scale: what the aim's ray hits.
+    body.AddComponent<engine::BoxCollider>();
+    body.AddComponent<game::EnemyCollider>();
     enemies.enemies.push_back(first);
     manager.enemyController = enemies;
     AddOn<game::CoreItemsController>(world, "CoreItems", root);

@@ -7,4 +7,6 @@ void ControlButton::OnReady(float val, float minReadyPercent) {
     ready = val >= minReadyPercent;
 }
 
+void ControlButton::OnPartialReady(float /*percent*/, bool /*ready*/) {}
+
 }  // namespace game

@@ -11,6 +11,9 @@ public:
 
     bool ready = true;
     float readiness = 1.0f;
+
+    // Readiness as a level (minigun magazine, shield energy).
+    void OnPartialReady(float percent, bool ready);
 };
 
 }  // namespace game

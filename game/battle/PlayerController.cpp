@@ -82,4 +82,16 @@ void PlayerController::CalculateHealthArmorParams() {
     armor = armorMax;
 }
 
+void PlayerController::SetMeleeWeapon(MeleeWeapon* /*weapon*/, bool /*rightHand*/) {}
+void PlayerController::SetWeapon(WeaponFireAbstract* /*weapon*/, bool /*rightHand*/) {}
+void PlayerController::SetShield(Equip_Shield* /*shield*/) {}
+void PlayerController::OnHandReady(bool /*handRight*/, float /*val*/) {}
+void PlayerController::Recoil(float /*strength*/) {}
+void PlayerController::SetShieldDefaultParams(float defense, float /*reloadTime*/) {
+    shieldDefense = defense;
+}
+void PlayerController::SetAttackingCondition(bool cond) {
+    continuingFiring = cond;
+}
+
 }  // namespace game

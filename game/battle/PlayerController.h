@@ -9,6 +9,10 @@
 
 namespace game {
 
+class Equip_Shield;
+class MeleeWeapon;
+class WeaponFireAbstract;
+
 class PlayerController : public engine::Behaviour {
 public:
     // Once, from the game manager's start-up.
@@ -61,6 +65,20 @@ public:
     bool bodyHidden = false;
     bool blocking = false;
     int teases = 0;
+
+    // What the weapons and shields call of the combat controller.
+    float weaponDamageMultiplier = 1.0f;
+    bool currWeaponIsMelee = false;
+    bool actionPreparing = false;
+    bool continuingFiring = false;
+    float firePrepareTime = 0.6666667f;
+    void SetMeleeWeapon(MeleeWeapon* weapon, bool rightHand);
+    void SetWeapon(WeaponFireAbstract* weapon, bool rightHand);
+    void SetShield(Equip_Shield* shield);
+    void OnHandReady(bool handRight, float val);
+    void Recoil(float strength);
+    void SetShieldDefaultParams(float defense, float reloadTime);
+    void SetAttackingCondition(bool cond);
 };
 
 }  // namespace game

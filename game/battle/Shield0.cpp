@@ -1,0 +1,13 @@
+#include "game/battle/Shield0.h"
+
+#include "game/battle/PlayerController.h"
+
+namespace game {
+
+void Shield0::OnLevelStart() {
+    if (PlayerController* player = PlayerController::inst.Get())
+        player->SetShieldDefaultParams(Spec(EquipmentSpecCompareType::Defense) / DAMAGE_DISPLAY_SCALE,
+                                       Spec(EquipmentSpecCompareType::Energy));
+}
+
+}  // namespace game

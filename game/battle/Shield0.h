@@ -1,0 +1,13 @@
+#pragma once
+// The plain shield: its blocking arithmetic lives in the combat controller, which it gives its
+// defence and its block reload time (the Energy spec, in seconds) at the fight's start.
+#include "game/battle/Equip_Shield.h"
+
+namespace game {
+
+class Shield0 : public Equip_Shield {
+public:
+    void OnLevelStart() override;
+};
+
+}  // namespace game
