@@ -46,7 +46,7 @@ void MeleeDaggerKnuckles::SetVisible(bool v) {
 void MeleeDaggerKnuckles::SelectThisEquip() {
     MeleeWeapon::SelectThisEquip();
     BladesHome();
-    StartRoutine(Demonstration());
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(Demonstration());
 }
 
 void MeleeDaggerKnuckles::Unselect() {

@@ -31,7 +31,7 @@ void MeleeSword0::SetBlend(float weight) {
 void MeleeSword0::SelectThisEquip() {
     MeleeWeapon::SelectThisEquip();
     SetBlend(100.0f);
-    StartRoutine(Demonstration());
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(Demonstration());
 }
 
 void MeleeSword0::Unselect() {
