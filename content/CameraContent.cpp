@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/WeaponsContent.h"
 #include "content/scene/Builders.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -151,6 +152,7 @@ void BuildCameraRig(engine::World& world, engine::Transform* parent, game::GameM
     auto& camera = AddOn<game::MainCamera>(world, "MainCamera", parent);
     manager.mainCamera = camera;
     auto& pivot = AddOn<game::ObservableParent>(world, "ObservableParent", &camera.GetTransform());
+    ApplyAimTable(pivot);
     pivot.GetTransform().localPosition = pivot.posDef;
     manager.observableParent = pivot;
     auto& slider = AddOn<game::SliderParent>(world, "SliderParent", &pivot.GetTransform());

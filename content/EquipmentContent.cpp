@@ -6,14 +6,17 @@
 #include <set>
 #include <sstream>
 
+#include "content/WeaponsContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Prefabs.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/AbstractEquipment.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
 #include "game/battle/equipment/EquipSlotsController.h"
@@ -312,7 +315,7 @@ void BuildDecorationTemplates(World& world, game::EquipTypePoolsController& pool
 
 // A template card: the background (with the card's button) first, the picture second.
 void BuildTemplateCard(World& world, Transform* pool, const ItemTemplateRecord& record,
-                       const std::string& bgSprite) {
+                       const std::string& bgSprite, Transform* weaponPool) {
     GameObject& card = world.CreateObject(record.itemName, pool);
     AddRect(card, {180, 220});
     engine::Image& bg = AddImage(world, "Bg", &card.GetTransform(), bgSprite, {180, 220});
@@ -326,9 +329,13 @@ void BuildTemplateCard(World& world, Transform* pool, const ItemTemplateRecord& 
     item.twoHandsWeapon = record.twoHandsWeapon;
     item.camSpecifiedPositions = record.camSpecifiedPositions;
     item.upgradeableSpecs = record.upgradeableSpecs;
+    // The component that fights with the item, parked until a slot equips it.
+    if (engine::Prefabs::IsRegistered(record.equipment))
+        item.equipment = engine::Prefabs::Instantiate<game::AbstractEquipment>(record.equipment, weaponPool);
 }
 
-void BuildPools(World& world, game::EquipTypePoolsController& pools, const EquipmentCatalogue& catalogue) {
+void BuildPools(World& world, game::EquipTypePoolsController& pools, const EquipmentCatalogue& catalogue,
+                Transform* weaponPool) {
     pools.rarityLvlNames.clear();
     for (const RarityRecord& rarity : catalogue.rarities) {
         pools.rarityLvlNames.push_back(rarity.name);
@@ -345,7 +352,7 @@ void BuildPools(World& world, game::EquipTypePoolsController& pools, const Equip
         poolObject.SetActive(false);
         poolObject.AddComponent<game::EquipTypePool>().eqType = record.eqType;
         for (const ItemTemplateRecord& item : record.items)
-            BuildTemplateCard(world, &poolObject.GetTransform(), item, bgSprite);
+            BuildTemplateCard(world, &poolObject.GetTransform(), item, bgSprite, weaponPool);
     }
 }
 
@@ -495,8 +502,10 @@ void BuildEquipment(World& world, Transform* inventoryRoot, game::InventoryMenu&
     GameObject& poolsObject = world.CreateObject("EquipTypePoolsController", inventoryRoot);
     poolsObject.AddComponent<engine::RectTransform>();
     auto& pools = poolsObject.AddComponent<game::EquipTypePoolsController>();
+    RegisterEquipmentPrefabs();
+    Transform& weaponPool = BuildWeaponPool(world);
     if (const EquipmentCatalogue* catalogue = CurrentEquipmentCatalogue())
-        BuildPools(world, pools, *catalogue);
+        BuildPools(world, pools, *catalogue, &weaponPool);
     menu.equipTypePoolsController = pools;
 
     BuildSlots(world, inventoryRoot, menu);

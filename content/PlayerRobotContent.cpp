@@ -231,14 +231,6 @@ void RegisterItemPrefabs() {
                     engine::Prefabs::Register(name, [id, top](World& w, Transform* parent) -> GameObject& {
                         return BuildArmourPiece(w, parent, id, top);
                     });
-            } else if (item.equipment == "Shield0") {
-                const std::string name = "Shield_" + std::to_string(id);
-                if (!engine::Prefabs::IsRegistered(name))
-                    engine::Prefabs::Register(name, [name](World& w, Transform* parent) -> GameObject& {
-                        GameObject& go = w.CreateObject(name, parent);
-                        go.AddComponent<game::Shield0>();
-                        return go;
-                    });
             }
         }
     }
@@ -250,8 +242,9 @@ game::EquipItem* FindTemplate(const std::vector<game::EquipItem*>& templates, in
     return nullptr;
 }
 
-// Each armour and plain-shield template gets the robot-side component it fights with.
-void BuildItemComponents(World& world, Transform* body, Transform* shieldHolder) {
+// Each armour template gets the robot-side component it fights with (weapons and shields get
+// theirs from the weapons' content).
+void BuildItemComponents(World& world, Transform* body, Transform* /*shieldHolder*/) {
     const EquipmentCatalogue* catalogue = CurrentEquipmentCatalogue();
     const auto* pools = world.FindObjectOfType<game::EquipTypePoolsController>(true);
     if (!catalogue || !pools) return;
@@ -265,8 +258,6 @@ void BuildItemComponents(World& world, Transform* body, Transform* shieldHolder)
             if (record.equipment == "PlayerArmourComponent")
                 item->equipment =
                     engine::Prefabs::Instantiate<game::PlayerArmourComponent>("Armour_" + id, body);
-            else if (record.equipment == "Shield0")
-                item->equipment = engine::Prefabs::Instantiate<game::Shield0>("Shield_" + id, shieldHolder);
         }
     }
 }

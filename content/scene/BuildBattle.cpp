@@ -1,6 +1,7 @@
 #include "content/CameraContent.h"
 #include "content/PlayerRobotContent.h"
 #include "content/scene/Builders.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/GameManager.h"
@@ -11,6 +12,7 @@
 #include "game/battle/PlayerRobot.h"
 #include "game/enemies/CoreItemsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyCollider.h"
 #include "game/enemies/EnemyController.h"
 
 namespace content {
@@ -36,6 +38,9 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     auto bodyMaterial = std::make_shared<engine::Material>("Enemy_0");
     bodyMaterial->color = {0.85f, 0.15f, 0.1f, 1.0f};
     body.AddComponent<engine::MeshRenderer>().SetSharedMaterial(bodyMaterial);
+    // The unit box under the body's scale: what the aim's ray hits.
+    body.AddComponent<engine::BoxCollider>();
+    body.AddComponent<game::EnemyCollider>();
     enemies.enemies.push_back(first);
     manager.enemyController = enemies;
     AddOn<game::CoreItemsController>(world, "CoreItems", root);

@@ -4,6 +4,7 @@
 // SelectThisEquip, so the fight reads that copy's numbers.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/battle/equipment/EquipmentSpecCompareType.h"
 
 namespace game {
 
@@ -20,6 +21,10 @@ public:
     virtual void Unselect() = 0;
 
     engine::Ref<EquipItem> equipItem;  // none while nothing is equipped with it
+
+protected:
+    // The equipped item's spec value as stored; -1 without an item or without that spec.
+    float Spec(EquipmentSpecCompareType type) const;
 };
 
 }  // namespace game

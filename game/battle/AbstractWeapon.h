@@ -1,7 +1,6 @@
 #pragma once
-// Base of the weapons a hand holds: its kind, its reload (whose every value the combat controller
-// shows on the hand's attack button) and the outline flash when it is put on. A weapon reads
-// its numbers from its item when the fight starts.
+// Base of the weapons for a hand: the reload that reports the hand's readiness and the outline
+// flash shown when the weapon comes into the hand.
 #include "engine/scene/Ref.h"
 #include "game/battle/AbstractEquipment.h"
 #include "game/battle/WeaponType.h"
@@ -9,32 +8,34 @@
 #include "game/core/TweenValue.h"
 
 namespace engine {
-class Outline;
+class Renderer;
 }
 
 namespace game {
 
 class AbstractWeapon : public AbstractEquipment {
 public:
-    // Takes the outline of its object when none is assigned and builds its flash.
+    // The material float that carries the outline's width.
+    static constexpr const char* kOutlineWidth = "_OutlineWidth";
+
     void Init() override;
     void SelectThisEquip() override {}
     void Unselect() override {}
+    // Fight start: the weapon reads its numbers from equipItem.
     virtual void OnGoActive() {}
     virtual void OnAttackPrepare() {}
-    // What one strike deals, for the enemies' and missions' estimates.
+    // The damage of one strike or shot, for the robot's strike estimate.
     virtual float GetOneStrikeDamage() = 0;
-
-    // A reload that another path completed stops here.
+    // A reload that another path completed stops.
     void CheckBreakReloadTween();
 
     WeaponType weaponType = WeaponType::MELEE;
     bool useOwnCamUpgradePos = false;
     TransformValues cameraUpgradePos;
     TweenValue tweenReload;
-    engine::Ref<engine::Outline> outline;
+    engine::Ref<engine::Renderer> outline;
     TweenValue tweenOutline;
-    bool armedToHandRight = true;
+    bool armedToHandRight = false;
 };
 
 }  // namespace game

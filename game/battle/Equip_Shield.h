@@ -1,8 +1,6 @@
 #pragma once
-// Base of the shields: what the combat controller asks of the equipped shield (may a block
-// start, a blocked hit, the fight's start and end, a knock-out) and the shield's numbers, read
-// from its item. The base agrees to every block and lets no damage through its own arithmetic;
-// the plain shield's blocking arithmetic lives in the controller.
+// Base of the shield components. The combat controller asks it whether a block may start, tells
+// it when the block ends and passes it the hits taken while blocking.
 #include "game/battle/AbstractEquipment.h"
 #include "game/battle/ShieldType.h"
 #include "game/enemies/DamageType.h"
@@ -20,7 +18,7 @@ public:
     virtual void OnKnockout() {}
     virtual bool CheckBlockStart();
     virtual void OnBlockEnd();
-    // The damage that passes; blocking comes back false when the hit ended the block.
+    // Returns the damage that gets through; blocking false ends the block.
     virtual float OnTakeDamage(float damage, bool perfect, DamageType damageType, bool& blocking);
     virtual void TryPlayEnergyBlockedSound(bool /*perfect*/) {}
 
@@ -29,7 +27,7 @@ public:
     float GetRegenerationSpeed() const;
 
     ShieldType shieldType = ShieldType::DEFAULT;
-    bool active = false;  // raised
+    bool active = false;
 };
 
 }  // namespace game

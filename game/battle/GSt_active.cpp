@@ -56,7 +56,7 @@ engine::Vector2 GSt_active::FingerPosCm() {
 void GSt_active::OnMouseDown() {
     mousePressed = true;
     mousePosCm = FingerPosCm();
-    if (ObservableParent::inst) ObservableParent::inst->SetMousePosStart(mousePosCm.x, mousePosCm.y);
+    if (ObservableParent::inst) ObservableParent::inst->SetMousePosStart(mousePosCm);
 }
 
 void GSt_active::OnMouseUp() {
@@ -67,7 +67,7 @@ void GSt_active::OnMouseUp() {
 void GSt_active::OnUpdate() {
     if (mousePressed) {
         mousePosCm = FingerPosCm();
-        if (ObservableParent::inst) ObservableParent::inst->OnDrag(mousePosCm.x, mousePosCm.y);
+        if (ObservableParent::inst) ObservableParent::inst->OnDrag(mousePosCm);
     }
     if (GameManager::isEditor) CheckEditorKeys();
 }

@@ -1,6 +1,5 @@
 #include "game/battle/MeleeWeaponParent.h"
 
-#include "engine/scene/Transform.h"
 #include "game/battle/MeleeWeapon.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
@@ -8,9 +7,8 @@
 
 namespace game {
 
-void MeleeWeaponParent::Init(bool handRight_) {
-    transform = &GetTransform();
-    handRight = handRight_;
+void MeleeWeaponParent::Init(bool handRightValue) {
+    handRight = handRightValue;
 }
 
 void MeleeWeaponParent::SetWeapon(MeleeWeapon* newWeapon) {
@@ -21,51 +19,54 @@ void MeleeWeaponParent::SetWeapon(MeleeWeapon* newWeapon) {
 
 void MeleeWeaponParent::Prepare(bool checkSelected) {
     if (checkSelected) {
-        const EquipSlotsController* slots = EquipSlotsController::inst.Get();
-        const EquipSlot* slot =
-            slots ? slots->Slot(handRight ? EquipSlotType::HAND_R : EquipSlotType::HAND_L) : nullptr;
-        if (slot) {
-            auto* melee = dynamic_cast<MeleeWeapon*>(slot->itemAbstractEquipment.Get());
-            if (melee && melee->weaponType == WeaponType::MELEE) weapon = melee;
-            if (!handRight && slot->selectedItem && slot->selectedItem->twoHandsWeapon) weapon = nullptr;
+        if (const EquipSlotsController* slots = EquipSlotsController::inst.Get()) {
+            const EquipSlot* slot = slots->equipSlots[handRight ? 0 : 1].Get();
+            if (slot) {
+                auto* melee = dynamic_cast<MeleeWeapon*>(slot->itemAbstractEquipment.Get());
+                if (melee && melee->weaponType == WeaponType::MELEE) weapon = melee;
+                if (!handRight && slot->selectedItem && slot->selectedItem->twoHandsWeapon) weapon = nullptr;
+            }
         }
     }
     if (MeleeWeapon* held = weapon.Get()) held->Prepare(handRight, this);
 }
 
 void MeleeWeaponParent::OnGoActive() {
-    if (weapon) weapon->OnGoActive();
+    if (MeleeWeapon* held = weapon.Get()) held->OnGoActive();
 }
 
 void MeleeWeaponParent::OnAttackPrepare() {
-    if (weapon) weapon->OnAttackPrepare();
+    if (MeleeWeapon* held = weapon.Get()) held->OnAttackPrepare();
 }
 
 bool MeleeWeaponParent::OnAttackStart() {
-    if (!weapon) return false;
-    weapon->OnAttackStart();
+    MeleeWeapon* held = weapon.Get();
+    if (!held) return false;
+    held->OnAttackStart();
     return true;
 }
 
 void MeleeWeaponParent::OnAttack() {
-    if (weapon) weapon->OnAttack();
+    if (MeleeWeapon* held = weapon.Get()) held->OnAttack();
 }
 
 void MeleeWeaponParent::OnAttackBroken() {
-    if (weapon) weapon->OnAttackBroken();
+    if (MeleeWeapon* held = weapon.Get()) held->OnAttackBroken();
 }
 
 void MeleeWeaponParent::DisableWeapon() {
-    if (weapon) weapon->Disable();
+    if (MeleeWeapon* held = weapon.Get()) held->Disable();
 }
 
 float MeleeWeaponParent::GetSplashRadius() const {
-    return weapon ? weapon->splashRadius : 0.0f;
+    const MeleeWeapon* held = weapon.Get();
+    return held ? held->splashRadius : 0.0f;
 }
 
 bool MeleeWeaponParent::GetOverridenHandScale(engine::Vector3& scale) const {
-    if (!weapon || !weapon->overrideHandScale) return false;
-    scale = weapon->manualHandScale;
+    const MeleeWeapon* held = weapon.Get();
+    if (!held || !held->overrideHandScale) return false;
+    scale = held->manualHandScale;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The grip a melee weapon needs; the robot's hands and its two-handed layer follow it.
+
 namespace game {
 
+// GRIP_SWORD_BIG is held with both hands.
 enum class MeleeWeaponType { DEFAULT_FIST = 0, GRIP_DEF = 1, GRIP_SWORD = 2, GRIP_SWORD_BIG = 3 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The node behind the aim pivot that slides the view along its local z for punch lunges and
-// gun recoil; the camera shake turns the same node. So far only the node.
+// gun recoil; the camera shake turns the same node.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/core/TweenValue.h"
@@ -11,16 +11,18 @@ class SliderParent : public engine::Behaviour {
 public:
     void Awake() override;
 
-    // From the current local z to `to` in `time` seconds; with returnAfter a second leg goes
-    // back to 0 in returnTime seconds (below 0: the same time). Local x and y go to 0.
+    // From the current z to `to` in `time`; with returnAfter a second leg back to 0 in
+    // returnTime (below 0: the same time).
     void SlideTo(float to, float time, bool returnAfter, float returnTime);
+    void SlideToZero(float time);
 
     static inline engine::Ref<SliderParent> inst;
     TweenValue tweenSlide;
     float returnTime = -1.0f;
 
 private:
-    void SetZ(float z);
+    void Place(float z);
+    bool returning = false;
 };
 
 }  // namespace game

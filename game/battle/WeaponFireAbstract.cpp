@@ -1,6 +1,5 @@
 #include "game/battle/WeaponFireAbstract.h"
 
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
@@ -13,29 +12,26 @@ namespace game {
 void WeaponFireAbstract::Init() {
     AbstractWeapon::Init();
     weaponType = WeaponType::GUN;
-    transform = &GetTransform();
     meshRenderer = GetComponent<engine::MeshRenderer>();
-    transformDiff = transformArmed - transformHidden;
-    tweenReload = TweenValue(reloadTime, [this](float v) {
-        if (PlayerController* player = PlayerController::inst.Get()) player->OnHandReady(armedToHandRight, v);
-    });
+    transformDiff = TransformValues(transformArmed.position - transformHidden.position,
+                                    transformArmed.rotation - transformHidden.rotation,
+                                    transformArmed.scale - transformHidden.scale);
+    tweenReload = TweenValue(reloadTime, [this](float v) { ReportReady(v); });
+}
+
+void WeaponFireAbstract::ReportReady(float v) const {
+    if (PlayerController* player = PlayerController::inst.Get()) player->OnHandReady(armedToHandRight, v);
 }
 
 void WeaponFireAbstract::SelectThisEquip() {
-    const EquipSlot* slot = equipItem ? equipItem->selectedInSlot.Get() : nullptr;
+    const EquipItem* item = equipItem.Get();
+    const EquipSlot* slot = item ? item->selectedInSlot.Get() : nullptr;
     if (PlayerController* player = PlayerController::inst.Get())
         player->SetWeapon(this, slot && slot->equipSlotType == EquipSlotType::HAND_R);
 }
 
 void WeaponFireAbstract::Unselect() {
     if (PlayerController* player = PlayerController::inst.Get()) player->SetWeapon(nullptr, armedToHandRight);
-}
-
-void WeaponFireAbstract::SetArmedPosPercent(float p) {
-    engine::Transform& t = GetTransform();
-    t.localPosition = transformHidden.position + transformDiff.position * p;
-    t.SetLocalEulerAngles(transformHidden.rotation + transformDiff.rotation * p);
-    t.localScale = transformHidden.scale + transformDiff.scale * p;
 }
 
 void WeaponFireAbstract::Prepare(bool handRight) {
@@ -46,17 +42,23 @@ void WeaponFireAbstract::Prepare(bool handRight) {
     SetOverrideHandBones();
 }
 
+void WeaponFireAbstract::SetArmedPosPercent(float p) {
+    engine::Transform& t = GetTransform();
+    t.localPosition = transformHidden.position + transformDiff.position * p;
+    t.SetLocalEulerAngles(transformHidden.rotation + transformDiff.rotation * p);
+    t.localScale = transformHidden.scale + transformDiff.scale * p;
+}
+
 void WeaponFireAbstract::SetOverrideHandBones() {
-    PlayerController* player = PlayerController::inst.Get();
-    PlayerRobot* robot = player ? player->playerRobot.Get() : nullptr;
-    if (!robot) return;
-    robot->OverrideForearmScale(armedToHandRight, false, engine::Vector3::One());
-    robot->OverrideHandScale(armedToHandRight, false, engine::Vector3::One());
+    if (PlayerRobot* robot = PlayerController::inst ? PlayerController::inst->playerRobot.Get() : nullptr) {
+        robot->OverrideForearmScale(armedToHandRight, false, engine::Vector3::One());
+        robot->OverrideHandScale(armedToHandRight, false, engine::Vector3::One());
+    }
 }
 
 void WeaponFireAbstract::Disable() {
     GetGameObject().SetActive(false);
-    if (WeaponPool::transform) GetTransform().SetParent(WeaponPool::transform.Get());
+    if (engine::Transform* pool = WeaponPool::Parent()) GetTransform().SetParent(pool);
     if (meshRenderer) meshRenderer->SetEnabled(false);
 }
 

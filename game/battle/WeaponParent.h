@@ -1,16 +1,11 @@
 #pragma once
-// The gun socket on one of the robot's hands: it holds that hand's gun, takes it from the hand's
-// equipment slot before a fight, and raises it to its armed pose with a tween before a shot
-// (the robot hears when the gun is armed). Every call on an empty socket does nothing.
+// The gun socket of one of the robot's hands: holds the hand's gun and brings it from its hidden
+// pose to its armed pose with one tween.
 #include <functional>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/core/TweenValue.h"
-
-namespace engine {
-class Transform;
-}
 
 namespace game {
 
@@ -19,28 +14,23 @@ class WeaponFireAbstract;
 class WeaponParent : public engine::Behaviour {
 public:
     void Init(bool handRight);
-    // The gun held so far is disabled; none also lifts the hand's bone overrides.
     void SetWeapon(WeaponFireAbstract* newWeapon);
-    // checkSelected: take the gun of this hand's slot first (a two-handed item leaves the left
-    // socket empty).
     void Prepare(bool checkSelected);
-    // The fight starts with the gun hidden.
     void OnGoActive();
+    // Raises the gun over timeArm; the gun's PreparedFire follows when it is up.
     void PrepareToFire();
     void Fire();
     void QuickLoad();
     void OnGameOver();
     void DisableWeapon();
-    // Back to the hidden pose, without the arming's completion.
+    // Back to the hidden pose over timeDisarm.
     void Hide();
-
     bool hasWeapon() const { return static_cast<bool>(weapon); }
 
-    engine::Ref<engine::Transform> transform;
     engine::Ref<WeaponFireAbstract> weapon;
     bool handRight = false;
-    float timeArm = 2.0f / 3.0f;
-    float timeDisarm = 29.0f / 60.0f;
+    float timeArm = 0.6667f;
+    float timeDisarm = 0.4833f;
     TweenValue tweenArm;
     bool arming = false;
     std::function<void()> onArmComplete;

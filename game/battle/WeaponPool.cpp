@@ -6,7 +6,11 @@ namespace game {
 
 void WeaponPool::Init() {
     inst = this;
-    transform = &GetTransform();
+}
+
+engine::Transform* WeaponPool::Parent() {
+    WeaponPool* pool = inst.Get();
+    return pool ? &pool->GetTransform() : nullptr;
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
-// The parking place of weapons not in a hand and of flying projectiles. The combat controller
-// readies it at start-up, before any equipment is used.
+// The parking place of weapons not in a hand and of flying projectiles.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -12,10 +11,12 @@ namespace game {
 
 class WeaponPool : public engine::Behaviour {
 public:
+    // Before any equipment is used.
     void Init();
+    // The pool's transform; null before Init or after the pool is gone.
+    static engine::Transform* Parent();
 
     static inline engine::Ref<WeaponPool> inst;
-    static inline engine::Ref<engine::Transform> transform;
 };
 
 }  // namespace game

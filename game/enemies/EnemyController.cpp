@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/GSt_lvlComplete.h"
 #include "game/battle/GameManager.h"
+#include "game/enemies/EnemyModule.h"
 
 namespace game {
 
@@ -135,6 +136,23 @@ bool EnemyController::IsRidodev(const Enemy* enemy) const {
 engine::Transform* EnemyController::enemyCurrTransform() const {
     Enemy* enemy = currEnemy.Get();
     return enemy ? &enemy->GetTransform() : nullptr;
+}
+
+void EnemyController::UnhighlightModules(EnemyModule* except) {
+    if (!currEnemy || !hasBodyParts) return;
+    modulesScratch.clear();
+    currEnemy->GetGameObject().GetComponentsInChildren(modulesScratch, true);
+    for (EnemyModule* module : modulesScratch)
+        if (module != except) module->Unhighlight();
+}
+
+bool EnemyController::hasHighlightedModules() {
+    if (!currEnemy || !hasBodyParts) return false;
+    modulesScratch.clear();
+    currEnemy->GetGameObject().GetComponentsInChildren(modulesScratch, true);
+    for (const EnemyModule* module : modulesScratch)
+        if (module->highlighted) return true;
+    return false;
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@
 #include "game/enemies/EnemyType.h"
 
 namespace game {
+class EnemyModule;
+}
+
+namespace game {
 
 class EnemyController : public engine::Behaviour {
 public:
@@ -68,6 +72,13 @@ public:
     bool blocking = false;
     bool stunned = false;
     int teases = 0;
+
+    // Body parts of the current enemy that the aim marks for the next hit.
+    bool hasBodyParts = false;
+    // Every body part of the current enemy but `except` (none: all) loses its highlight.
+    void UnhighlightModules(EnemyModule* except);
+    bool hasHighlightedModules();
+    std::vector<EnemyModule*> modulesScratch;  // capacity kept, so the per-frame walk allocates nothing
 };
 
 }  // namespace game

@@ -171,8 +171,8 @@ TEST(GameStates, FightHandlersTurnTheFingerIntoCentimetres) {
     engine::Input::InjectTouch(0, {dpi * 2, dpi}, engine::TouchPhase::Moved);
     game.scene.StepFrames(3);
     EXPECT_FALSE(game::GSt_active::inst->mousePressed);
-    EXPECT_FALSE(aim->dragging);
-    EXPECT_EQ(aim->mousePosLast.x, 0.0f);
+    EXPECT_FALSE(aim->mouseIsPressed);
+    EXPECT_EQ(aim->mouseLastPos.x, 0.0f);
     engine::Input::InjectTouch(0, {dpi * 2, dpi}, engine::TouchPhase::Ended);
     game.scene.Step();
 
@@ -180,15 +180,16 @@ TEST(GameStates, FightHandlersTurnTheFingerIntoCentimetres) {
     engine::Input::InjectTouch(0, {dpi, 2 * dpi}, engine::TouchPhase::Began);
     game.scene.Step();
     EXPECT_TRUE(game::GSt_active::inst->mousePressed);
-    EXPECT_NEAR(aim->mousePosStart.x, 2.54f, 1e-4f);
-    EXPECT_NEAR(aim->mousePosStart.y, 5.08f, 1e-4f);
+    EXPECT_NEAR(aim->mouseLastPos.x, 2.54f, 1e-4f);
+    EXPECT_NEAR(aim->mouseLastPos.y, 5.08f, 1e-4f);
+    aim->onFireButtonPressed = true;  // the drag aims only with an attack button held
     engine::Input::InjectTouch(0, {dpi * 3, 2 * dpi}, engine::TouchPhase::Moved);
     game.scene.Step();
-    EXPECT_NEAR(aim->mousePosLast.x, 7.62f, 1e-4f);
+    EXPECT_NEAR(aim->mouseLastPos.x, 7.62f, 1e-4f);
     engine::Input::InjectTouch(0, {dpi * 3, 2 * dpi}, engine::TouchPhase::Ended);
     game.scene.Step();
     EXPECT_FALSE(game::GSt_active::inst->mousePressed);
-    EXPECT_FALSE(aim->dragging);
+    EXPECT_FALSE(aim->mouseIsPressed);
 }
 
 TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {

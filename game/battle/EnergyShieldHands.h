@@ -1,0 +1,31 @@
+#pragma once
+// The energy rules without a shield body: the robot's hands crackle while it blocks. It breaks
+// silently and throws no debris.
+#include "engine/routine/Routine.h"
+#include "game/battle/EnergyShield.h"
+
+namespace game {
+
+class EnergyShieldHands : public EnergyShield {
+public:
+    void Init() override;
+    void SelectThisEquip() override;
+    void Unselect() override;
+    void Disable() override;
+    void OnLevelStart() override;
+    void OnLevelFinish() override;
+    void OnKnockout() override;
+    bool CheckBlockStart() override;
+    void OnBlockEnd() override;
+    float OnTakeDamage(float damage, bool perfect, DamageType damageType, bool& blocking) override;
+    void TryPlayEnergyBlockedSound(bool /*perfect*/) override {}
+    void AddEnergy(float val) override;
+    void ReduceEnergy(float val, bool byDamage) override;
+    void Break() override;
+
+private:
+    void ElectroOn();
+    void ElectroOff();
+};
+
+}  // namespace game

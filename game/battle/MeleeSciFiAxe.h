@@ -1,0 +1,19 @@
+#pragma once
+// A melee weapon that leaves a trail for a second after each strike; its blade sound stays silent.
+#include "engine/audio/AudioClip.h"
+#include "engine/render/TrailRenderer.h"
+#include "game/battle/MeleeWeapon.h"
+
+namespace game {
+
+class MeleeSciFiAxe : public MeleeWeapon {
+public:
+    void Init() override;
+    void OnAttackStart() override;
+
+    engine::Ref<engine::TrailRenderer> trail;
+    TweenValue tweenTrail;
+    engine::AudioClipRef bladeSound;
+};
+
+}  // namespace game
