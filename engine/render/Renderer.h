@@ -11,6 +11,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -37,6 +38,12 @@ public:
     const std::vector<std::shared_ptr<Material>>& GetMaterials();
     void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
 
+    // The block's colours override the materials' when drawn; the renderer keeps a copy, so
+    // the caller may reuse its block.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock = block; }
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = propertyBlock; }
+    const MaterialPropertyBlock& PropertyBlock() const { return propertyBlock; }
+
     // The extent in the renderer's own space; a unit cube unless a subclass knows better.
     virtual Bounds GetLocalBounds() const { return localBounds; }
     // The world box around the local one as the transform places it.
@@ -60,6 +67,7 @@ private:
     static inline std::vector<Renderer*> enabledRenderers;
     std::vector<std::shared_ptr<Material>> slots;
     std::vector<bool> ownSlots;  // per slot: holds this renderer's own copy
+    MaterialPropertyBlock propertyBlock;
 };
 
 }  // namespace engine

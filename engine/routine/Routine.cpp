@@ -5,6 +5,49 @@
 
 namespace engine {
 
+namespace {
+
+// Frames are rounded up to a multiple of kGrain and kept, once freed, on one free list per
+// size; frames larger than kLargest go straight to the allocator. The lists live as long as
+// the program: a freed frame is kept for the next routine of its size, never returned.
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kLargest = 4096;
+constexpr std::size_t kClasses = kLargest / kGrain;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+FreeFrame* freeFrames[kClasses] = {};
+
+std::size_t SizeClass(std::size_t size) {
+    return (size + kGrain - 1) / kGrain - 1;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if (size == 0 || size > kLargest) return ::operator new(size);
+    const std::size_t c = SizeClass(size);
+    if (FreeFrame* f = freeFrames[c]) {
+        freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new((c + 1) * kGrain);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (!frame) return;
+    if (size == 0 || size > kLargest) {
+        ::operator delete(frame);
+        return;
+    }
+    const std::size_t c = SizeClass(size);
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = freeFrames[c];
+    freeFrames[c] = f;
+}
+
 void Routine::WaitAwaiter::await_suspend(std::coroutine_handle<> self) const noexcept {
     RoutineTask* task = promise->task;
     task->current = self;

@@ -4,6 +4,7 @@
 // WaitSecondsRealtime{s}, or another Routine (which runs nested until it ends).
 // A Routine does nothing until a Behaviour starts it with StartRoutine.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -71,6 +72,11 @@ public:
     };
 
     struct promise_type {
+        // Frames come from a recycling pool: fights start short routines (strikes, stuns,
+        // blinks) all the time, and a settled frame must not reach the allocator.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
+
         RoutineTask* task = nullptr;
         std::coroutine_handle<> continuation;
 

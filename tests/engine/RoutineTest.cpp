@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
+#include "support/AllocationCount.h"
 #include "support/TestScene.h"
 
 using namespace engine;
@@ -138,4 +139,19 @@ TEST(DateTime, SetNowAdvancesWithRealFrameTime) {
     EXPECT_EQ(now.Day(), 6);
     EXPECT_EQ(now.Second(), 1);
     DateTime::SetNow(std::nullopt);
+}
+
+// Fights start short routines all the time; once one of a kind has run, the next one of that
+// kind reuses its frame instead of reaching the allocator.
+TEST(Routine, AFinishedRoutineFrameIsReusedByTheNext) {
+    TestScene scene;
+    Host& h = scene.Add<Host>();
+    h.log.reserve(16);
+    h.StartRoutine(h.Timed(0.05f, false));
+    scene.StepFrames(5);
+    const long before = countingnew::allocations.load();
+    h.StartRoutine(h.Timed(0.05f, false));
+    scene.StepFrames(5);
+    EXPECT_EQ(countingnew::allocations.load() - before, 0);
+    EXPECT_EQ(h.log.size(), 2u);
 }

@@ -39,11 +39,14 @@ TEST(TweenAllocation, StepsAllocateNothing) {
     EXPECT_EQ(countingnew::allocations.load() - before, 0);
     EXPECT_GT(sink, 0.0f);
 
-    // The counter does see the one allocation a tween makes: its routine, at a start from rest.
+    // A start from rest takes the frame a stopped routine left behind, so it allocates nothing
+    // either; the counter itself does see an allocation.
     for (auto& t : tweens)
         t.Break();
     scene.StepFrames(2);
     const long rest = countingnew::allocations.load();
     tweens[1].Start();
+    EXPECT_EQ(countingnew::allocations.load(), rest);
+    delete new int(1);
     EXPECT_GT(countingnew::allocations.load(), rest);
 }
