@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/DataFolderSetup.h"
+#include "content/EnemyContent.h"
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
@@ -111,6 +112,11 @@ int main(int argc, char** argv) {
     std::string catalogueError;
     if (!content::LoadEquipmentCatalogue(contentDir, catalogueError)) {
         std::fprintf(stderr, "velkaron: %s\n", catalogueError.c_str());
+        return 1;
+    }
+    std::string enemyTableError;
+    if (!content::LoadEnemyTable(contentDir, enemyTableError)) {
+        std::fprintf(stderr, "velkaron: %s\n", enemyTableError.c_str());
         return 1;
     }
     if (dataDir.empty()) dataDir = engine::DataFolder::DefaultPath(kProgramName);

@@ -1,20 +1,25 @@
+#include "content/EnemyContent.h"
 #include "content/scene/Builders.h"
-#include "game/battle/UpgradeFX.h"
 #include "game/battle/AmbientTrails.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
+#include "game/battle/EnemyHitAddVFX.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/HealthBar.h"
+#include "game/battle/KaboomFx.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/battle/PlayerWinPosDouble.h"
+#include "game/battle/PunchFX.h"
 #include "game/battle/ReviveParticles.h"
 #include "game/battle/StickmenController.h"
+#include "game/battle/StunnedEffect.h"
+#include "game/battle/UpgradeFX.h"
 #include "game/battle/WhiteNoise.h"
 #include "game/enemies/CoreItemsController.h"
-#include "game/enemies/Enemy.h"
+#include "game/enemies/CoreTargetHint.h"
 #include "game/enemies/EnemyController.h"
 
 namespace content {
@@ -39,17 +44,17 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
         AddOn<game::ObservableParent>(world, "ObservableParent", &player.GetTransform());
     AddOn<game::PlayerWinPosDouble>(world, "PlayerWinPosDouble", root);
 
-    auto& enemies = AddOn<game::EnemyController>(world, "Enemies", root);
-    auto& first = AddOn<game::Enemy>(world, "Enemy_0", &enemies.GetTransform());
-    first.id = 0;
-    first.healthTotal = 1.0f;
-    first.levelCompleteDelay = 1.0f;
-    enemies.enemies.push_back(first);
-    manager.enemyController = enemies;
+    manager.enemyController = BuildEnemies(world, root);
     AddOn<game::CoreItemsController>(world, "CoreItems", root);
     AddOn<game::HealthBar>(world, "EnemyHealthBar", root);
     AddOn<game::WhiteNoise>(world, "WhiteNoise", root);
     AddOn<game::ReviveParticles>(world, "ReviveParticles", root);
+    AddOn<game::StunnedEffect>(world, "StunnedEffect", root);
+    AddOn<game::KaboomFx>(world, "KaboomFx", root);
+    AddOn<game::EnemyHitAddVFX>(world, "EnemyHitAddVFX", root);
+    AddOn<game::PunchFX>(world, "PunchFX", &player.GetTransform()).GetTransform().localPosition = {
+        0.0f, 2.75f, 2.0f};
+    AddOn<game::CoreTargetHint>(world, "CoreTargetHint", root);
 }
 
 }  // namespace content

@@ -25,4 +25,8 @@ void MainCamera::GoWinPos(float time) {
     moveTime = time;
 }
 
+void MainCamera::EnableShaking(float force, bool /*easingNormal*/, float /*shakingTime*/) {
+    lastShakeForce = force;
+}
+
 }  // namespace game

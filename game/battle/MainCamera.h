@@ -15,6 +15,8 @@ public:
     void GoWinPos(float time);
     // The upgrade view of an item or slot: the pose's position and rotation.
     void GoUpgradePos(const TransformValues& tv);
+    // force 0 shakes nothing; a negative time takes the camera's own.
+    void EnableShaking(float force, bool easingNormal, float shakingTime);
 
     static inline engine::Ref<MainCamera> inst;
     enum class Pose { NONE, PREPARE, FIRST_PERSON, WIN, UPGRADE };
@@ -22,6 +24,7 @@ public:
     Pose pose = Pose::NONE;
     float moveTime = 0.0f;
     TransformValues upgradePos;
+    float lastShakeForce = 0.0f;
 };
 
 }  // namespace game

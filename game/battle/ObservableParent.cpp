@@ -1,5 +1,8 @@
 #include "game/battle/ObservableParent.h"
 
+#include "engine/scene/Transform.h"
+#include "game/core/Tween.h"
+
 namespace game {
 
 void ObservableParent::Init() {
@@ -28,5 +31,12 @@ void ObservableParent::OnLvlComplete() {
 void ObservableParent::OnRevive() {}
 
 void ObservableParent::BreakWaving() {}
+
+bool ObservableParent::isFacedToLeft() const {
+    float yaw = GetTransform().LocalEulerAngles().y;
+    if (yaw < 0.0f) yaw += 360.0f;
+    if (yaw == 0.0f) return Tween::RandomBoolean();
+    return yaw > 180.0f;
+}
 
 }  // namespace game

@@ -17,6 +17,8 @@ public:
     void OnLvlComplete();
     void OnRevive();
     void BreakWaving();
+    // The aim pivot faces left: local yaw above 180; a coin flip at exactly 0.
+    bool isFacedToLeft() const;
 
     static inline engine::Ref<ObservableParent> inst;
     bool inited = false;

@@ -50,6 +50,18 @@ void PlayerController::OnLvlComplete() {
     active = false;
 }
 
+void PlayerController::InterChallengeBattleWin() {
+    attackIsPreparing = attackIsPerforming = false;
+    attackPreparingTime = 0.0f;
+    blocking = false;
+}
+
+void PlayerController::PrepareToNextChallengeBattle() {
+    attackIsPreparing = attackIsPerforming = false;
+    attackPreparingTime = 0.0f;
+    blocking = false;
+}
+
 void PlayerController::Revive() {
     health = healthMax;
     knockedOut = false;

@@ -23,6 +23,10 @@ public:
     void RequestReleaseAction();
     void Dodge(bool left);
     void OnLvlComplete();
+    // Between two enemies of a challenge: nothing prepared or firing, every action available.
+    void InterChallengeBattleWin();
+    // Before the next enemy of a challenge: the same action flags reset.
+    void PrepareToNextChallengeBattle();
     // Back on its feet with full health after a paid or watched revive.
     void Revive();
     void Disable();
@@ -58,6 +62,10 @@ public:
     bool knockedOut = false;
     bool blocking = false;
     int teases = 0;
+    // Seconds of real time since an attack began to be prepared; 0 while none is.
+    float attackPreparingTime = 0.0f;
+    bool attackIsPreparing = false;
+    bool attackIsPerforming = false;
 };
 
 }  // namespace game

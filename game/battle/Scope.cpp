@@ -6,6 +6,10 @@ void Scope::Awake() {
     inst = this;
 }
 
+void Scope::ShowHitCross(int mode) {
+    lastHitCross = mode;
+}
+
 void Scope::Hide(float time) {
     shown = false;
     hideTime = time;

@@ -112,6 +112,7 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line";
 
     { std::ofstream(dir.File("equipment.json")) << GameCatalogueText(); }
+    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/enemies.json", dir.File("enemies.json"));
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 2"), 0);
 }
 
