@@ -3,7 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "content/GameScene.h"
+#include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
+#include "engine/services/Services.h"
+#include "engine/services/Vibrator.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/battle/PlayerController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/ui/NewMainMenu.h"
 #include "support/AllocationCount.h"
 #include "support/GameSceneFixture.h"
 
@@ -25,4 +32,39 @@ TEST(FrameAllocation, SettledMenuAndFightFramesAllocateNothing) {
     ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
     game.scene.StepFrames(120, GameSceneFixture::kFrame);
     EXPECT_EQ(AllocationsOver(game, 120), 0) << "fight frames";
+}
+
+// A long fight against AngryRobot1 at level 3, where it punches hard, fires its blaster and
+// blocks, and the player's punches land on it every second: once every kind of moment has come
+// round, its frames allocate nothing either.
+TEST(FrameAllocation, SettledFramesOfAFightAgainstAngryRobot1AllocateNothing) {
+    // The stand-ins' journals of sounds and pulses are recordings, not the game: the sound
+    // journal is kept short and the pulses are read off every second, so neither keeps growing.
+    engine::AudioJournal::maxEvents = 32;
+    GameSceneFixture game(3);
+    game.scene.StepFrames(180, GameSceneFixture::kFrame);
+    game::PlayerController::inst->healthMaxStd = 1000.0f;  // read when the fight starts
+    game::EnemyController::inst->PrepareDefault();
+    game::NewMainMenu::inst->Hide();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    game::Enemy& robot = *game::EnemyController::inst->enemyCurr;
+    robot.health = 1000.0f;                                    // it takes the punches and stays
+    game::PlayerController::inst->attackPreparingTime = 1.0f;  // so it blocks now and then
+
+    const auto fightFor = [&](int seconds) {
+        long allocations = 0;
+        for (int s = 0; s < seconds; ++s) {
+            const long before = countingnew::allocations.load();
+            game::EnemyController::inst->DealDamage(0.1f, false, -1.0f);
+            game.scene.StepFrames(60, GameSceneFixture::kFrame);
+            if (engine::LocalVibrator* pulses = engine::Services::GetLocalVibrator()) pulses->Clear();
+            allocations += countingnew::allocations.load() - before;
+        }
+        return allocations;
+    };
+    fightFor(90);
+    ASSERT_EQ(game.State(), game::GameStateType::ACTIVE);
+    EXPECT_EQ(fightFor(30), 0) << "fight frames with blows both ways";
+    EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
 }
