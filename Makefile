@@ -1,6 +1,12 @@
 # The two set-up commands of a fresh Debian 12 machine: `make run` and `make test`.
+# The window front end (engine/window): SDL2 with OpenGL (Mesa's software renderer where
+# there is no GPU), SDL2_ttf with a font for texts, stb for PNG files, and a virtual display
+# for the tests that draw.
+WINDOW_PACKAGES := libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libstb-dev \
+                   xvfb xauth
+XVFB_RUN := xvfb-run -a -s "-screen 0 1280x2048x24"
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
-            nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev
+            nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev $(WINDOW_PACKAGES)
 # libFuzzer comes with clang's runtime libraries; only `make fuzz` needs them.
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD    ?= build
@@ -23,7 +29,7 @@ define install
 	fi
 endef
 
-.PHONY: deps configure build run test test-one-process bench asan fuzz clean
+.PHONY: deps configure build run play test test-window test-one-process bench asan fuzz clean
 
 deps:
 	$(call install,$(PACKAGES))
@@ -37,11 +43,21 @@ build: configure
 run: build
 	./$(BUILD)/velkaron $(if $(FRAMES),--frames $(FRAMES)) $(ARGS)
 
+# The game in a window, on the wall clock.
+play: build
+	./$(BUILD)/velkaron --window $(ARGS)
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The tests that draw, on a virtual display.
+test-window: build
+	$(XVFB_RUN) ./$(BUILD)/velkaron_window_tests
+
+# Drawing needs a display: without one, a virtual one.
 bench: build
-	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b; done
+	@for b in $(BUILD)/bench_*; do echo "== $$b"; \
+	  if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then $(XVFB_RUN) $$b; else $$b; fi; done
 
 # The whole suite in one process, so static state left by one test would fail the next.
 test-one-process: build

@@ -1,5 +1,6 @@
-// The game's executable. Without a display it runs headless: it steps the game at 60 frames
-// per second of game time as fast as the machine allows and prints what the game logs.
+// The game's executable. By default it runs headless: it steps the game at 60 frames per
+// second of game time as fast as the machine allows and prints what the game logs. With
+// --window it plays in a desktop window instead (engine/window).
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/WindowRunner.h"
 
 namespace {
 
@@ -52,6 +55,15 @@ std::optional<int> ParseFrames(const std::string& text) {
     return frames;
 }
 
+// "WxH" in pixels, each side 1..8192.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+    int w = 0, h = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) != 2 || used != static_cast<int>(text.size()))
+        return std::nullopt;
+    if (w < 1 || h < 1 || w > 8192 || h > 8192) return std::nullopt;
+    return std::pair{w, h};
+}
+
 // One line naming the option and what it wants; the caller exits with code 2.
 int Refuse(const std::string& line) {
     std::fprintf(stderr, "velkaron: %s\n", line.c_str());
@@ -61,7 +73,7 @@ int Refuse(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"velkaron: arena robot fights (headless)"};
+    CLI::App app{"velkaron: arena robot fights (headless unless --window)"};
     std::string framesText = "600";
     std::string dataDir;
     std::string remoteConfigFile;
@@ -82,6 +94,20 @@ int main(int argc, char** argv) {
         "JSON file of remote settings, at most 1 MiB (default: remote-config.json in the data folder)");
     app.add_flag("--offline", offline, "no network: the remote settings never arrive");
     app.add_option("--content", contentDir, "folder of the authored data tables (default: the game's own)");
+    bool windowed = false;
+    std::string windowSizeText = "540x960";
+    std::string screenshotFile;
+    CLI::Option* windowFlag =
+        app.add_flag("--window", windowed,
+                     "play in a window (mouse: finger 0, Escape: back, P: pause, F12: screenshot into the "
+                     "data folder); with --frames, N frames by the fixed game step, else the wall clock");
+    app.add_option("--window-size", windowSizeText,
+                   "the window's size in pixels, the game's screen (default 540x960)")
+        ->type_name("WxH")
+        ->needs(windowFlag);
+    app.add_option("--screenshot", screenshotFile, "write the last of the --frames frames to FILE as PNG")
+        ->type_name("FILE")
+        ->needs(windowFlag);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -99,6 +125,13 @@ int main(int argc, char** argv) {
         return Refuse("--content wants the path of a folder, not ''");
     if (app.count("--remote-config") > 0 && remoteConfigFile.empty())
         return Refuse("--remote-config wants the path of a JSON file, not ''");
+    if (app.count("--screenshot") > 0 && screenshotFile.empty())
+        return Refuse("--screenshot wants the path of a PNG file, not ''");
+    const std::optional<std::pair<int, int>> windowSize = ParseSize(windowSizeText);
+    if (!windowSize)
+        return Refuse("--window-size wants WxH in pixels, each from 1 to 8192, not '" + windowSizeText + "'");
+    // The window is the game's screen, so taps are checked against its size.
+    if (windowed) engine::Screen::SetResolution(windowSize->first, windowSize->second);
     std::vector<Tap> taps;
     for (const std::string& text : tapTexts) {
         const std::optional<Tap> tap = ParseTap(text);
@@ -108,6 +141,16 @@ int main(int argc, char** argv) {
                             "seconds",
                             text, engine::Screen::Width(), engine::Screen::Height()));
         taps.push_back(*tap);
+    }
+    // Before the data folder is touched, so a machine without a display is told at once.
+    engine::GameWindow window;
+    if (windowed) {
+        std::string windowError;
+        if (!window.Open("Velkaron", windowSize->first, windowSize->second, app.count("--frames") == 0,
+                         windowError)) {
+            std::fprintf(stderr, "velkaron: %s\n", windowError.c_str());
+            return 1;
+        }
     }
     std::string catalogueError;
     if (!content::LoadEquipmentCatalogue(contentDir, catalogueError)) {
@@ -127,9 +170,18 @@ int main(int argc, char** argv) {
     for (const Tap& tap : taps)
         engine::Input::InjectTap({tap.x, tap.y}, tap.time);
     content::BuildGameScene(world);
-    for (int i = 0; i < *frames; ++i)
-        world.Step(1.0f / 60.0f);
-    std::fprintf(stderr, "velkaron: ran %d frames\n", *frames);
+    if (windowed) {
+        engine::WindowRunOptions options;
+        options.frames = app.count("--frames") > 0 ? *frames : -1;
+        options.screenshotFile = screenshotFile;
+        options.screenshotFolder = dataDir;
+        options.fontFile = VELKARON_FONT_FILE;
+        if (!engine::RunWindowed(world, window, options)) return 1;
+    } else {
+        for (int i = 0; i < *frames; ++i)
+            world.Step(1.0f / 60.0f);
+        std::fprintf(stderr, "velkaron: ran %d frames\n", *frames);
+    }
     // A failed save keeps its changes pending for the next one; the run ends with one last
     // try, and says so when that fails too, rather than drop them in silence.
     if (engine::PlayerPrefs::Store().LastSaveFailed() && !engine::PlayerPrefs::Save()) {

@@ -1,6 +1,6 @@
 // The cost of a fight against AngryRobot1: one frame of the settled fight (the robot's loop,
 // strikes, blocks, blinks and routines, the player's punches every second), and a frame in
-// which a punch also lands on a highlighted body part.
+// which a punch also lands on a highlighted body part; each with the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include "content/GameScene.h"
@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/ui/NewMainMenu.h"
+#include "tests/support/CountingNew.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -36,7 +37,7 @@ struct Fight {
             world.Step(kFrame);
         game::PlayerController::inst->healthMaxStd = 1.0e6f;
         game::EnemyController::inst->PrepareDefault();
-        game::NewMainMenu::inst->Hide();
+        game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();
         for (int i = 0; i < 240; ++i)
             world.Step(kFrame);
@@ -64,8 +65,12 @@ void BM_FightFrameAgainstAngryRobot1(benchmark::State& state) {
         return;
     }
     int i = 0;
+    const long before = countingnew::allocations.load();
     for (auto _ : state)
         fight.Frame(i++);
+    const long allocated = countingnew::allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
 }
 BENCHMARK(BM_FightFrameAgainstAngryRobot1)->Unit(benchmark::kMicrosecond);
 
@@ -73,14 +78,24 @@ void BM_FrameWithAPunchOnAHighlightedPart(benchmark::State& state) {
     Fight fight;
     game::Enemy& robot = *game::EnemyController::inst->enemyCurr;
     game::EnemyModule& head = *robot.bodyParts[2];
-    for (auto _ : state) {
+    const auto punchAndStep = [&] {
         robot.health = 1.0e6f;
         head.health(head.maxHealth);
         head.Highlight(1.0f);
         game::EnemyController::inst->DealDamage(0.01f, false, -1.0f);
         head.UnHighlight();
         fight.world.Step(kFrame);
-    }
+        // The stand-in vibrator records every pulse; read off, its record stops growing.
+        if (engine::LocalVibrator* pulses = engine::Services::GetLocalVibrator()) pulses->Clear();
+    };
+    for (int i = 0; i < 120; ++i)
+        punchAndStep();  // the hit effects take their storage on their first bursts
+    const long before = countingnew::allocations.load();
+    for (auto _ : state)
+        punchAndStep();
+    const long allocated = countingnew::allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
 }
 BENCHMARK(BM_FrameWithAPunchOnAHighlightedPart)->Unit(benchmark::kMicrosecond);
 }  // namespace

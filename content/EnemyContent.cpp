@@ -376,6 +376,7 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
         ReadGradient(d, "bodyPartConditionGradient", table.bodyPartConditionGradient);
         ReadGradient(d, "bodyPartCoreBoostedGradient", table.bodyPartCoreBoostedGradient);
         ReadVector(d, "angryCircleScale", table.angryCircleScale);
+        ReadVector(d, "monsterPosition", table.monsterPosition);
     }
     if (Require(reader, "monsters")) {
         for (JsonObjectReader& r : reader.ReadObjects("monsters")) {
@@ -469,8 +470,10 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
 
     if (table)
         for (const MonsterRecord& m : table->monsters)
-            if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d))
+            if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d)) {
+                enemy->GetTransform().localPosition = table->monsterPosition;
                 director.enemies.emplace_back(enemy);
+            }
     return director;
 }
 

@@ -95,6 +95,8 @@ struct EnemyTable {
     engine::Gradient bodyPartConditionGradient;
     engine::Gradient bodyPartCoreBoostedGradient;
     engine::Vector3 angryCircleScale{1.0f, 1.0f, 1.0f};
+    // Where a monster stands: across the arena from the first-person camera.
+    engine::Vector3 monsterPosition{0.0f, 0.0f, 8.0f};
     std::vector<MonsterRecord> monsters;
 
     const MonsterRecord* Find(std::string_view prefab) const;

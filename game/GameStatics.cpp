@@ -30,7 +30,6 @@
 #include "game/services/kit/RemoteConfigValues.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
 #include "game/ui/FlyingLootboxes3DController.h"
-#include "game/ui/OopsMsg.h"
 
 namespace game {
 
@@ -64,7 +63,6 @@ void ResetGameStatics() {
     ItemsScrollListController::ResetStatics();
     MergeSystem::ResetStatics();
     GridLootCollector::ResetStatics();
-    OopsMsg::ResetStatics();
     Enemy::ResetStatics();
     engine::ResetEngineStatics();
 }

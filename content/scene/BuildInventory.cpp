@@ -1,9 +1,10 @@
-#include "content/scene/Builders.h"
 #include "content/EquipmentContent.h"
+#include "content/scene/Builders.h"
 #include "game/battle/GameManager.h"
 #include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/InventoryMenu.h"
+#include "game/ui/OopsMsg.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ void BuildInventory(engine::World& world, game::GameManager& manager) {
     inventory.SetActive(false);
     auto& inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
     manager.inventoryMenu = inventoryMenu;
+    inventoryMenu.oopsMsg = game::OopsMsg::inst;  // the canvas's toast, registered when it was built
     AddOn<game::EquipItemScreen>(world, "EquipItemScreen", &inventory.GetTransform());
     AddOn<game::CustomizationMenu>(world, "CustomizationMenu", &inventory.GetTransform());
     BuildEquipment(world, &inventory.GetTransform(), inventoryMenu);

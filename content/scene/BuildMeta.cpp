@@ -1,4 +1,5 @@
 #include "content/scene/Builders.h"
+#include "engine/render/Material.h"
 #include "game/battle/GameManager.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/meta/MedalTournament.h"
@@ -14,7 +15,12 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     engine::Transform* root = &meta.GetTransform();
     manager.patrolScreen = AddOn<game::PatrolScreen>(world, "PatrolScreen", root);
     manager.planetsMenu = AddOn<game::PlanetsMenu>(world, "PlanetsMenu", root);
-    AddOn<game::PlanetsSceneController>(world, "PlanetsScene", root);
+    auto& planets = AddOn<game::PlanetsSceneController>(world, "PlanetsScene", root);
+    // A dark, thin fog over the map, so the planets stand out against space.
+    planets.spaceSkyboxMaterial = std::make_shared<engine::Material>("Skybox_Space");
+    planets.spaceSkyboxMaterial->color = {0.02f, 0.02f, 0.06f, 1.0f};
+    planets.fogColor = {0.05f, 0.06f, 0.12f, 1.0f};
+    planets.fogDensity = 0.002f;
     manager.medalTournament = AddOn<game::MedalTournament>(world, "MedalTournament", root);
     manager.pvpScreenMenu = AddOn<game::PVPscreenMenu>(world, "PVPscreenMenu", root);
     manager.dmController = AddOn<game::DailyMissionsController>(world, "DailyMissions", root);

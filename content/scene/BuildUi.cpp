@@ -1,19 +1,23 @@
+#include "content/CountersAndToastContent.h"
+#include "content/EndOfFightContent.h"
 #include "content/GameScene.h"
 #include "content/scene/Builders.h"
-#include "game/ui/OopsMsg.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/battle/ControlButton.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/InputListener.h"
-#include "game/battle/Scope.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/inventory/UpgradeCardsController.h"
+#include "game/services/SkipitFX.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
 #include "game/ui/CountersGUI.h"
@@ -21,10 +25,14 @@
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/EarnedText.h"
+#include "game/ui/GUI_Parent.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/Income.h"
+#include "game/ui/Income_receivedElement.h"
 #include "game/ui/LoadScreen.h"
+#include "game/ui/MM_Btn_IAP.h"
 #include "game/ui/MM_Btn_Inventory.h"
+#include "game/ui/MM_Btn_Lootboxes.h"
 #include "game/ui/MM_Btn_Missions.h"
 #include "game/ui/MM_Btn_PVP.h"
 #include "game/ui/MenuGamover.h"
@@ -33,6 +41,8 @@
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/MissionCompleteText.h"
 #include "game/ui/NewMainMenu.h"
+#include "game/ui/OopsMsg.h"
+#include "game/ui/ReviveTimer.h"
 #include "game/ui/RewardCatcher.h"
 #include "game/ui/TipsOnFail.h"
 #include "game/ui/TutorialController.h"
@@ -53,18 +63,204 @@ engine::RectTransform& FillParent(GameObject& go) {
     return rect;
 }
 
-// A button centred at (x, y) canvas units above the bottom centre; the canvas matches the
-// headless screen, so canvas units are pixels there.
-engine::Button& AddButton(World& world, const std::string& name, Transform* parent, float y,
-                          engine::Vector2 size) {
-    GameObject& go = world.CreateObject(name, parent);
+// A rectangle at (x, y) from its parent's anchor point.
+engine::RectTransform& AddRect(GameObject& go, engine::Vector2 anchor, engine::Vector2 pos,
+                               engine::Vector2 size, engine::Vector2 pivot = {0.5f, 0.5f}) {
     auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0.5f, 0.0f};
-    rect.anchorMax = {0.5f, 0.0f};
-    rect.anchoredPosition = {0.0f, y};
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.pivot = pivot;
+    rect.anchoredPosition = pos;
     rect.sizeDelta = size;
+    return rect;
+}
+
+// The Play or Repair button: a wrapper at the bottom centre whose button sits kSlideButtonOffset
+// above it, so the shown wrapper heights put the button where the player expects it.
+void BuildSlideButton(World& world, game::SlideInButton& slide) {
+    FillParent(slide.GetGameObject());
+    GameObject& wrapper = world.CreateObject("Wrapper", &slide.GetTransform());
+    slide.rt_wrapper = AddRect(wrapper, {0.5f, 0.0f}, {0.0f, kSlideButtonNoAdsY}, {0.0f, 0.0f});
+    GameObject& go = world.CreateObject("Button", &wrapper.GetTransform());
+    AddRect(go, {0.5f, 0.5f}, {0.0f, kSlideButtonOffset}, {520.0f, 200.0f});
     go.AddComponent<engine::Image>();
-    return go.AddComponent<engine::Button>();
+    go.AddComponent<engine::Button>();
+}
+
+// One tab: a background that takes the tap, an outline, the icon and its label. The first tab
+// is pinned to the bar's left end and the last to its right end; the bar places the others.
+template <class T>
+T& BuildTab(World& world, Transform* bar, const std::string& name, bool last, bool enabled) {
+    GameObject& go = world.CreateObject(name, bar);
+    const engine::Vector2 corner = last ? engine::Vector2{1.0f, 0.0f} : engine::Vector2{0.0f, 0.0f};
+    AddRect(go, corner, {0.0f, 0.0f}, {200.0f, kTabHeight}, corner);
+    auto& tab = go.AddComponent<T>();
+    GameObject& bg = world.CreateObject("Bg", &go.GetTransform());
+    FillParent(bg);
+    tab.img_bg = bg.AddComponent<engine::Image>();
+    bg.AddComponent<engine::Button>().interactable = enabled;
+    GameObject& outline = world.CreateObject("Outline", &go.GetTransform());
+    FillParent(outline);
+    auto& outlineImg = outline.AddComponent<engine::Image>();
+    outlineImg.raycastTarget = false;
+    tab.img_outline = outlineImg;
+    GameObject& icon = world.CreateObject("Icon", &go.GetTransform());
+    tab.rt_icon = AddRect(icon, {0.5f, 0.5f}, {0.0f, 12.0f}, {90.0f, 90.0f});
+    icon.AddComponent<engine::Image>().raycastTarget = false;
+    GameObject& label = world.CreateObject("Label", &go.GetTransform());
+    tab.rt_txt = AddRect(label, {0.5f, 0.0f}, {0.0f, 22.0f}, {180.0f, 36.0f});
+    label.AddComponent<engine::Text>().text = name.substr(7);
+    return tab;
+}
+
+void BuildMainMenu(World& world, game::GameManager& manager, Transform* root) {
+    GameObject& barGo = world.CreateObject("NewMainMenu", root);
+    auto& barRect = barGo.AddComponent<engine::RectTransform>();
+    barRect.anchorMin = {0.0f, 0.0f};
+    barRect.anchorMax = {1.0f, 0.0f};
+    barRect.pivot = {0.5f, 0.0f};
+    barRect.sizeDelta = {0.0f, kTabHeight * 1.25f};
+    auto& menu = barGo.AddComponent<game::NewMainMenu>();
+    Transform* bar = &barGo.GetTransform();
+    menu.buttons = {
+        BuildTab<game::MM_Btn_IAP>(world, bar, "MM_Btn_IAP", false, true),
+        BuildTab<game::MM_Btn_Inventory>(world, bar, "MM_Btn_Inventory", false, false),
+        BuildTab<game::MM_Btn_Missions>(world, bar, "MM_Btn_Missions", false, true),
+        BuildTab<game::MM_Btn_Lootboxes>(world, bar, "MM_Btn_Lootboxes", false, true),
+        BuildTab<game::MM_Btn_PVP>(world, bar, "MM_Btn_PVP", true, false),
+    };
+    menu.color_outline_selected = {1.0f, 0.86f, 0.3f, 1.0f};
+    menu.color_outline_unselected = {0.22f, 0.27f, 0.38f, 1.0f};
+    menu.color_outline_deact = {0.3f, 0.3f, 0.3f, 1.0f};
+    menu.color_bg_selected = {0.96f, 0.6f, 0.16f, 1.0f};
+    menu.color_bg_unselected = {0.14f, 0.19f, 0.29f, 1.0f};
+    menu.color_bg_deact = {0.22f, 0.22f, 0.22f, 1.0f};
+    // The growing tab overshoots its height a little before it settles.
+    menu.curve_scaleIn = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 2.5f}, {0.6f, 1.2f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    GameObject& blocker = world.CreateObject("MainMenuCollider", root);
+    FillParent(blocker);
+    blocker.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+    blocker.SetActive(false);
+    menu.go_collider = blocker;
+    manager.newMainMenu = menu;
+}
+
+// The rewards popup: layout 1 (panel, frame, rays and a grid), layout 2 (a plain background and
+// a grid), the close button over both, and the parking place of old elements.
+void BuildIncome(World& world, game::GameManager& manager, Transform* root) {
+    GameObject& go = world.CreateObject("Income", root);
+    AddRect(go, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 200.0f});
+    auto& income = go.AddComponent<game::Income>();
+    GameObject& var1 = world.CreateObject("Var1", &go.GetTransform());
+    FillParent(var1);
+    income.go_var1 = var1;
+    GameObject& panel1 = world.CreateObject("Panel", &var1.GetTransform());
+    AddRect(panel1, {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 420.0f});
+    panel1.AddComponent<engine::Image>().color = {0.12f, 0.16f, 0.26f, 0.95f};
+    GameObject& waves = world.CreateObject("Waves", &var1.GetTransform());
+    income.rt_waves_var1 = AddRect(waves, {0.5f, 0.5f}, {0.0f, 0.0f}, {1100.0f, 1100.0f});
+    waves.AddComponent<engine::Image>().color = {1.0f, 0.9f, 0.5f, 0.35f};
+    GameObject& title1 = world.CreateObject("Title", &var1.GetTransform());
+    AddRect(title1, {0.5f, 0.5f}, {0.0f, 240.0f}, {700.0f, 110.0f});
+    title1.AddComponent<engine::Image>().color = {0.96f, 0.6f, 0.16f, 1.0f};
+    GameObject& grid1 = world.CreateObject("Grid", &var1.GetTransform());
+    AddRect(grid1, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 220.0f});
+    grid1.AddComponent<engine::GridLayoutGroup>();
+    GameObject& var2 = world.CreateObject("Var2", &go.GetTransform());
+    FillParent(var2);
+    income.go_var2 = var2;
+    GameObject& bg2 = world.CreateObject("Bg", &var2.GetTransform());
+    AddRect(bg2, {0.5f, 0.5f}, {0.0f, 0.0f}, {1000.0f, 260.0f});
+    bg2.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
+    GameObject& grid2 = world.CreateObject("Grid", &var2.GetTransform());
+    AddRect(grid2, {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 220.0f});
+    grid2.AddComponent<engine::GridLayoutGroup>();
+    GameObject& close = world.CreateObject("BtnClose", &go.GetTransform());
+    AddRect(close, {0.5f, 0.5f}, {390.0f, 190.0f}, {110.0f, 110.0f});
+    income.img_btn = close.AddComponent<engine::Image>();
+    close.AddComponent<engine::Button>();
+    GameObject& junkyard = world.CreateObject("IncomeJunkyard", root);
+    junkyard.SetActive(false);
+    income.junkyard = &junkyard.GetTransform();
+    manager.income = income;
+}
+
+// The revive offer: the countdown with its star, fill and digit, the video button with its
+// icons and light ray, the cores button with its price, and the "no, thanks" text button.
+// Shown heights are the authored ones; the code keeps them as deltas from the hidden heights.
+void BuildReviveOffer(World& world, Transform* parent) {
+    GameObject& go = world.CreateObject("Menu_Gamover_Fail", parent);
+    FillParent(go);
+    auto& fail = go.AddComponent<game::Menu_Gamover_Fail>();
+    GameObject& timerRoot = world.CreateObject("ReviveTimer", &go.GetTransform());
+    FillParent(timerRoot);
+    auto& timer = timerRoot.AddComponent<game::ReviveTimer>();
+    fail.reviveTimer = timer;
+
+    GameObject& timerGo = world.CreateObject("Timer", &timerRoot.GetTransform());
+    AddRect(timerGo, {0.5f, 0.5f}, {0.0f, kReviveTimerY}, {360.0f, 360.0f});
+    timer.timerTrans = &timerGo.GetTransform();
+    GameObject& star = world.CreateObject("Star", &timerGo.GetTransform());
+    AddRect(star, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 520.0f});
+    timer.star_trans = &star.GetTransform();
+    timer.star_sr = star.AddComponent<engine::SpriteRenderer>();
+    GameObject& fill = world.CreateObject("MaskFill", &timerGo.GetTransform());
+    AddRect(fill, {0.5f, 0.5f}, {0.0f, -4.0f}, {300.0f, 300.0f});
+    fill.AddComponent<engine::Image>().raycastTarget = false;
+    timer.maskFill = &fill.GetTransform();
+    GameObject& digit = world.CreateObject("Digit", &timerGo.GetTransform());
+    AddRect(digit, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
+    digit.GetTransform().localScale = {0.13f, 0.13f, 0.13f};
+    auto& digitTxt = digit.AddComponent<engine::Text>();
+    digitTxt.fontSize = 1800.0f;
+    digitTxt.alignment = engine::TextAnchor::MiddleCenter;
+    timer.timerTXT = digitTxt;
+    timer.timerTXT_trans = &digit.GetTransform();
+    // The digit's bounce: up and back within its 0.35 s.
+    timer.timerEffectCurve = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 4.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
+
+    GameObject& ad = world.CreateObject("BtnAd", &timerRoot.GetTransform());
+    AddRect(ad, {0.5f, 0.5f}, {0.0f, kReviveVideoButtonY}, {380.0f, 140.0f});
+    ad.AddComponent<engine::Image>().color = {0.2f, 0.75f, 0.3f, 1.0f};
+    timer.btnAd = &ad.GetTransform();
+    timer.btnAd_button = ad.AddComponent<engine::Button>();
+    GameObject& adsIcon = world.CreateObject("AdsIcon", &ad.GetTransform());
+    AddRect(adsIcon, {0.5f, 0.5f}, {-120.0f, 0.0f}, {80.0f, 80.0f});
+    adsIcon.AddComponent<engine::Image>().raycastTarget = false;
+    timer.go_adsIcon = adsIcon;
+    GameObject& skipIcon = world.CreateObject("SkipitsIcon", &ad.GetTransform());
+    AddRect(skipIcon, {0.5f, 0.5f}, {-120.0f, 0.0f}, {80.0f, 80.0f});
+    skipIcon.AddComponent<engine::Image>().raycastTarget = false;
+    timer.go_skipitsIcon = skipIcon;
+    GameObject& ray = world.CreateObject("LightRay", &ad.GetTransform());
+    AddRect(ray, {0.5f, 0.5f}, {-114.0f, 0.0f}, {40.0f, 140.0f});
+    ray.AddComponent<engine::Image>().raycastTarget = false;
+    timer.lightRay = &ray.GetTransform();
+
+    GameObject& cores = world.CreateObject("BtnCores", &timerRoot.GetTransform());
+    AddRect(cores, {0.5f, 0.5f}, {0.0f, kReviveCoresButtonY}, {340.0f, 130.0f});
+    timer.btnCores = &cores.GetTransform();
+    GameObject& coresBtn = world.CreateObject("Btn", &cores.GetTransform());
+    FillParent(coresBtn);
+    coresBtn.AddComponent<engine::Image>().color = {0.35f, 0.45f, 0.95f, 1.0f};
+    coresBtn.AddComponent<engine::Button>();
+    GameObject& price = world.CreateObject("Price", &cores.GetTransform());
+    AddRect(price, {0.5f, 0.5f}, {40.0f, 0.0f}, {160.0f, 80.0f});
+    timer.txt_reviveCostCores = price.AddComponent<engine::Text>();
+    // The buttons' rise overshoots its height, then settles.
+    timer.curve_btnsShowUp = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 2.0f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+
+    GameObject& dull = world.CreateObject("NoThanks", &go.GetTransform());
+    AddRect(dull, {0.5f, 0.5f}, {0.0f, kReviveNoThanksY}, {360.0f, 90.0f});
+    auto& dullTxt = dull.AddComponent<engine::Text>();
+    dullTxt.raycastTarget = true;
+    dullTxt.alignment = engine::TextAnchor::MiddleCenter;
+    dullTxt.color = {0.85f, 0.85f, 0.85f, 1.0f};
+    fail.dull_txt = dullTxt;
+    fail.dull_btn = dull.AddComponent<engine::Button>();
 }
 
 }  // namespace
@@ -74,7 +270,8 @@ engine::Button& AddButton(World& world, const std::string& name, Transform* pare
 // start-up to switch on.
 void BuildUi(World& world, game::GameManager& manager) {
     GameObject& gui = world.CreateObject("GUI");
-    gui.AddComponent<engine::Canvas>();
+    auto& canvas = gui.AddComponent<engine::Canvas>();
+    gui.AddComponent<game::GUI_Parent>().rt_canvas = canvas;
     Transform* root = &gui.GetTransform();
 
     GameObject& screen = world.CreateObject("Screen", root);
@@ -85,37 +282,34 @@ void BuildUi(World& world, game::GameManager& manager) {
     listener.AddComponent<game::InputListener>();
 
     auto& play = AddOn<game::ButtonPlay>(world, "ButtonPlay", root);
-    play.button = AddButton(world, "Button", &play.GetTransform(), content::kPlayButtonY, {520.0f, 200.0f});
+    BuildSlideButton(world, play);
     auto& repair = AddOn<game::ButtonRepair>(world, "ButtonRepair", root);
-    repair.button =
-        AddButton(world, "Button", &repair.GetTransform(), content::kPlayButtonY, {520.0f, 200.0f});
+    BuildSlideButton(world, repair);
     manager.buttonPlay = play;
     manager.buttonRepair = repair;
-
-    auto& menu = AddOn<game::NewMainMenu>(world, "NewMainMenu", root);
-    AddOn<game::MM_Btn_Missions>(world, "MM_Btn_Missions", &menu.GetTransform());
-    AddOn<game::MM_Btn_PVP>(world, "MM_Btn_PVP", &menu.GetTransform());
-    AddOn<game::MM_Btn_Inventory>(world, "MM_Btn_Inventory", &menu.GetTransform());
-    manager.newMainMenu = menu;
+    BuildMainMenu(world, manager, root);
 
     manager.tipsOnFail = AddOn<game::TipsOnFail>(world, "TipsOnFail", root);
-    manager.countersGUI = AddOn<game::CountersGUI>(world, "CountersGUI", root);
+    manager.countersGUI = BuildCounters(world, root);
     manager.rewardCatcher = AddOn<game::RewardCatcher>(world, "RewardCatcher", root);
-    manager.income = AddOn<game::Income>(world, "Income", root);
+    BuildIncome(world, manager, root);
     manager.upCardsController = AddOn<game::UpgradeCardsController>(world, "UpgradeCardsController", root);
-    manager.healthBar = AddOn<game::HUD_HealthBar_new>(world, "HUD_HealthBar_new", root);
+    manager.healthBar = BuildPlayerHealthBar(world, root);
     AddOn<game::MenuOptions>(world, "MenuOptions", root);
     AddOn<game::TutorialController>(world, "TutorialController", root);
     AddOn<game::GUImessage>(world, "GUImessage", root);
     AddOn<game::EarnedText>(world, "EarnedText", root);
-    AddOn<game::EarnedCoinsEffect>(world, "EarnedCoinsEffect", root);
-    AddOn<game::EarnedCoresEffect>(world, "EarnedCoresEffect", root);
-    AddOn<game::MissionCompleteText>(world, "MissionCompleteText", root);
-    AddOn<game::DarkenScreen>(world, "DarkenScreen", root);
-    AddOn<game::LoadScreen>(world, "LoadScreen", root);
+    BuildFlyEffects(world, root);
+    BuildMissionCompleteText(world, root);
+    GameObject& darken = world.CreateObject("DarkenScreen", root);
+    darken.AddComponent<engine::SpriteRenderer>().color = {0.0f, 0.0f, 0.0f, 0.72f};
+    darken.AddComponent<game::DarkenScreen>();
+    GameObject& load = world.CreateObject("LoadScreen", root);
+    load.AddComponent<engine::SpriteRenderer>().color = {0.04f, 0.05f, 0.08f, 1.0f};
+    load.AddComponent<game::LoadScreen>();
+    AddOn<game::SkipitFX>(world, "SkipitFX", root);
     AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
-    AddOn<game::Scope>(world, "Scope", root);
-    AddOn<game::OopsMsg>(world, "OopsMsg", root);
+    BuildScope(world, root);
 
     auto& buttons = AddOn<game::ControlButtonsController>(world, "ControlButtons", root);
     Transform* panel = &buttons.GetTransform();
@@ -124,12 +318,15 @@ void BuildUi(World& world, game::GameManager& manager) {
     buttons.buttonBlock = AddOn<game::ControlButton>(world, "ButtonBlock", panel);
     buttons.buttonDodgeLeft = AddOn<game::ControlButton>(world, "ButtonDodgeLeft", panel);
     buttons.buttonDodgeRight = AddOn<game::ControlButton>(world, "ButtonDodgeRight", panel);
+    BuildOopsMsg(world, root);  // last, so that it lies over the rest of the canvas
 
     GameObject& gameoverAds = world.CreateObject("MenuGameoverAds");
     gameoverAds.SetActive(false);
-    AddOn<game::MenuGamover>(world, "MenuGamover", &gameoverAds.GetTransform());
-    AddOn<game::Menu_Gamover_Fail>(world, "Menu_Gamover_Fail", &gameoverAds.GetTransform());
-    AddOn<game::MenuGamover_Win_New>(world, "MenuGamover_Win_New", &gameoverAds.GetTransform());
+    // Its own canvas over the main one, so the end screens take their taps first.
+    gameoverAds.AddComponent<engine::Canvas>().sortingOrder = 10;
+    BuildMenuGamover(world, &gameoverAds.GetTransform());
+    BuildReviveOffer(world, &gameoverAds.GetTransform());
+    BuildWinScreen(world, &gameoverAds.GetTransform());
     manager.go_menuGameoverAds = gameoverAds;
 }
 

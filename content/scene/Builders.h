@@ -7,9 +7,17 @@
 
 #include "engine/scene/World.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 class GameManager;
-}
+class HealthBar;
+class HUD_HealthBar_new;
+class Scope;
+class PlayerController;
+}  // namespace game
 
 namespace content {
 
@@ -22,10 +30,22 @@ void BuildInventory(engine::World& world, game::GameManager& manager);
 void BuildLootBoxes(engine::World& world, game::GameManager& manager);
 // The arena: location, crowd, camera, the player robot and the enemy roster.
 void BuildBattle(engine::World& world, game::GameManager& manager);
+// The locations with their water and props, the ambient trails and the crowd, under `root`.
+void BuildArena(engine::World& world, game::GameManager& manager, engine::Transform* root);
+// The screen overlays (white noise, vignette; the flash on the canvas), the world effects, the
+// win-pose double and the upgrade flash on the robot.
+void BuildFightEffects(engine::World& world, engine::Transform* root, game::PlayerController& player);
 // The meta screens and the planet map; returns their root, which also holds the shop side.
 engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager);
 // The shop-side controllers under the meta root, then the device services' pump.
 void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot);
+
+// The player's bar and the reticle of the fight's head-up display, on the canvas; each is wired
+// before it wakes.
+game::HUD_HealthBar_new& BuildPlayerHealthBar(engine::World& world, engine::Transform* canvas);
+game::Scope& BuildScope(engine::World& world, engine::Transform* canvas);
+// The enemy's floating bar, in the arena.
+game::HealthBar& BuildEnemyHealthBar(engine::World& world, engine::Transform* parent);
 
 // A new object under `parent` carrying one component.
 template <class T>

@@ -63,4 +63,8 @@ Color Gradient::Evaluate(float time) const {
     return out;
 }
 
+Gradient Gradient::TwoColors(Color a, Color b) {
+    return Gradient({{a, 0.0f}, {b, 1.0f}}, {{a.a, 0.0f}, {b.a, 1.0f}});
+}
+
 }  // namespace engine

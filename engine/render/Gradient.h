@@ -26,6 +26,8 @@ public:
     Gradient() = default;
     // Keys in any order; they are kept sorted by time.
     Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
+    // From `a` at 0 to `b` at 1, alpha included.
+    static Gradient TwoColors(Color a, Color b);
 
     // White and opaque without keys.
     Color Evaluate(float time) const;

@@ -88,6 +88,8 @@ public:
     float GetTime() const { return cycleTime; }
     std::span<const Particle> GetParticles() const { return particles; }
 
+    // The enabled systems on active objects, in enabling order: what a window draws.
+    static const std::vector<ParticleSystem*>& EnabledSystems() { return enabledSystems; }
     // Forgets the registry; for a test process between worlds.
     static void ResetStatics();
 

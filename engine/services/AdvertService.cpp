@@ -1,5 +1,9 @@
 #include "engine/services/AdvertService.h"
 
+#include <utility>
+
+#include "engine/time/Time.h"
+
 namespace engine {
 
 void LocalAdvertService::ShowInterstitial(const std::string& placement,
@@ -13,7 +17,26 @@ void LocalAdvertService::ShowRewarded(const std::string& placement, std::functio
     AdvertResult r = AdvertResult::NotAvailable;
     if (rewardedAvailable) r = skipRewarded ? AdvertResult::Skipped : AdvertResult::Completed;
     requests.push_back({AdvertKind::Rewarded, placement, r});
-    if (done) done(r);
+    if (r == AdvertResult::NotAvailable || rewardedSeconds <= 0.0) {
+        if (done) done(r);
+        return;
+    }
+    pendingVideos.push_back({Time::RealtimeSinceStartupPrecise() + rewardedSeconds, r, std::move(done)});
+}
+
+void LocalAdvertService::Poll(double now) {
+    // Taken out first: a completion may ask for the next video.
+    std::vector<PendingVideo> due;
+    for (auto it = pendingVideos.begin(); it != pendingVideos.end();) {
+        if (it->due <= now) {
+            due.push_back(std::move(*it));
+            it = pendingVideos.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (PendingVideo& v : due)
+        if (v.done) v.done(v.result);
 }
 
 void LocalAdvertService::ShowBanner() {

@@ -6,7 +6,9 @@
 namespace engine {
 
 void ServicePump::Update() {
-    Services::GetRemoteConfig().Poll(Time::RealtimeSinceStartupPrecise());
+    const double now = Time::RealtimeSinceStartupPrecise();
+    Services::GetRemoteConfig().Poll(now);
+    Services::GetAdverts().Poll(now);
 }
 
 }  // namespace engine

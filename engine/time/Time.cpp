@@ -5,7 +5,7 @@
 namespace engine {
 
 void Time::ResetStatics() {
-    deltaTime = frameDeltaTime = unscaledDeltaTime = 0.0f;
+    deltaTime = frameDeltaTime = unscaledDeltaTime = smoothDeltaTime = 0.0f;
     fixedDeltaTime = 0.02f;
     timeScale = 1.0f;
     maximumDeltaTime = 1.0f / 3.0f;
@@ -21,6 +21,8 @@ void Time::BeginFrame(float realDelta) {
     ++frameCount;
     unscaledDeltaTime = realDelta;
     deltaTime = frameDeltaTime = std::min(realDelta, maximumDeltaTime) * timeScale;
+    // The first frame has no history to average with.
+    smoothDeltaTime = frameCount == 1 ? deltaTime : smoothDeltaTime + (deltaTime - smoothDeltaTime) * 0.2f;
     time += deltaTime;
     unscaledTime += realDelta;
     realtime += realDelta;

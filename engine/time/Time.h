@@ -8,6 +8,9 @@ class Time {
 public:
     static float DeltaTime() { return deltaTime; }
     static float UnscaledDeltaTime() { return unscaledDeltaTime; }
+    // The scaled frame time averaged over recent frames, so one slow frame does not jolt
+    // what is eased or reported by it.
+    static float SmoothDeltaTime() { return smoothDeltaTime; }
     static float FixedDeltaTime() { return fixedDeltaTime; }
     static void SetFixedDeltaTime(float v) { fixedDeltaTime = v; }
     static float TimeScale() { return timeScale; }
@@ -44,6 +47,7 @@ private:
     static inline float deltaTime = 0.0f;
     static inline float frameDeltaTime = 0.0f;
     static inline float unscaledDeltaTime = 0.0f;
+    static inline float smoothDeltaTime = 0.0f;
     static inline float fixedDeltaTime = 0.02f;
     static inline float timeScale = 1.0f;
     static inline float maximumDeltaTime = 1.0f / 3.0f;

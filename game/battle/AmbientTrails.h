@@ -1,6 +1,9 @@
 #pragma once
-// The ambient trails of the arena between fights; they stop when a fight begins.
+// Drifting particle trails in the menu view; the preparation state starts them and the
+// play-button sequence stops them as the fight begins.
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 
@@ -12,7 +15,8 @@ public:
     void Stop();
 
     static inline engine::Ref<AmbientTrails> inst;
-    bool playing = false;
+    engine::Ref<engine::ParticleSystem> particleSystem;  // on its own object
+    engine::Ref<engine::ParticleSystem> spaceTrails;
 };
 
 }  // namespace game

@@ -80,8 +80,8 @@ void GSt_prepare::ShowMainMenu() {
     } else {
         PVPscreenMenu::CheckTournamentState(-1.0f, -1);
         const bool toLeague = PVPscreenMenu::CanShowUpAfterBattle();
-        engine::Behaviour* tab = toLeague ? static_cast<engine::Behaviour*>(MM_Btn_PVP::inst.Get())
-                                          : static_cast<engine::Behaviour*>(MM_Btn_Missions::inst.Get());
+        MM_Btn* tab = toLeague ? static_cast<MM_Btn*>(MM_Btn_PVP::inst.Get())
+                               : static_cast<MM_Btn*>(MM_Btn_Missions::inst.Get());
         if (NewMainMenu* menu = NewMainMenu::inst.Get()) {
             if (retry) {
                 menu->ShowUp(tab);

@@ -2,12 +2,17 @@
 
 #include "game/battle/GSt_levelLost.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/PlayerWinPosDouble.h"
+#include "game/inventory/PlayerCustomizer.h"
+#include "game/core/save/PlayerPrefsController.h"
 
 namespace game {
 
 void PlayerController::Init() {
     inst = this;
     inited = true;
+    if (winPosDouble) winPosDouble->Init();
+    if (playerCustomizer) playerCustomizer->Init();
 }
 
 void PlayerController::Prepare() {
@@ -15,10 +20,15 @@ void PlayerController::Prepare() {
     active = false;
     knockedOut = false;
     blocking = false;
+    bodyHidden = false;
 }
 
 void PlayerController::GoActive() {
     active = true;
+}
+
+void PlayerController::HideBody() {
+    bodyHidden = true;
 }
 
 void PlayerController::Tease() {
@@ -65,6 +75,12 @@ void PlayerController::PrepareToNextChallengeBattle() {
 void PlayerController::Revive() {
     health = healthMax;
     knockedOut = false;
+}
+
+void PlayerController::Repair() {
+    health = healthMax;
+    knockedOut = false;
+    PlayerPrefsController::playerRobotIsDamaged(false);
 }
 
 void PlayerController::Disable() {

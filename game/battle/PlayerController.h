@@ -4,10 +4,14 @@
 // level), its revive and the numbers the last-battle record reads.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/battle/PlayerArmourComponent.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/enemies/DamageType.h"
 
 namespace game {
+
+class PlayerCustomizer;
+class PlayerWinPosDouble;
 
 class PlayerController : public engine::Behaviour {
 public:
@@ -16,6 +20,8 @@ public:
     // The robot back in the garage, whole or damaged, before the menu.
     void Prepare();
     void GoActive();
+    // The camera has nearly reached the first-person view: the robot's own body leaves it.
+    void HideBody();
     void Tease();
     // Ignored unless the game is ACTIVE and the robot still stands; at 0 health the level is lost.
     void DealDamage(float damage, float damageMin, DamageType damageType);
@@ -29,6 +35,8 @@ public:
     void PrepareToNextChallengeBattle();
     // Back on its feet with full health after a paid or watched revive.
     void Revive();
+    // Whole again before the menu; clears the saved damaged flag, so the next PREPARE is no retry.
+    void Repair();
     void Disable();
 
     float getHealthPercent() const;
@@ -47,6 +55,10 @@ public:
 
     static inline engine::Ref<PlayerController> inst;
     engine::Ref<PlayerRobot> playerRobot;
+    engine::Ref<PlayerArmourComponent> armorTop;  // the equipped pieces, or none
+    engine::Ref<PlayerArmourComponent> armorBottom;
+    engine::Ref<PlayerCustomizer> playerCustomizer;
+    engine::Ref<PlayerWinPosDouble> winPosDouble;
     float healthMaxStd = 1.0f;  // base health before armour bonuses
     float healthMax = 1.0f;
     float health = 1.0f;
@@ -60,6 +72,7 @@ public:
     bool prepared = false;
     bool active = false;
     bool knockedOut = false;
+    bool bodyHidden = false;
     bool blocking = false;
     int teases = 0;
     // Seconds of real time since an attack began to be prepared; 0 while none is.

@@ -1,17 +1,20 @@
 #include "game/battle/ReviveParticles.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace game {
 
 void ReviveParticles::Awake() {
     inst = this;
+    ps = GetGameObject().GetComponent<engine::ParticleSystem>();
 }
 
 void ReviveParticles::Play() {
-    playing = true;
+    if (ps) ps->Play();
 }
 
 void ReviveParticles::Stop() {
-    playing = false;
+    if (ps) ps->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
 }
 
 }  // namespace game

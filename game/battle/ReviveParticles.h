@@ -1,6 +1,8 @@
 #pragma once
-// The particles of a revive.
+// The particles of a revive. Stopping ends the emission and lets the live particles finish.
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace game {
 
@@ -12,7 +14,7 @@ public:
     void Stop();
 
     static inline engine::Ref<ReviveParticles> inst;
-    bool playing = false;
+    engine::Ref<engine::ParticleSystem> ps;  // on this object
 };
 
 }  // namespace game

@@ -1,26 +1,25 @@
 #pragma once
-// The stars over a stunned enemy. So far only where it was last asked to play.
+// Stars over a stunned enemy: they start at once and follow it for a few seconds; the
+// particles then run out as authored.
 #include "engine/math/Vector3.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/battle/StarsEffect.h"
 
 namespace game {
 
-class StunnedEffect : public engine::Behaviour {
+class StunnedEffect : public StarsEffect {
 public:
-    void Awake() override { inst = this; }
+    void Awake() override;
 
-    void Play(engine::Transform* targetTransform, engine::Vector3 targetOffset) {
-        target = targetTransform;
-        offset = targetOffset;
-        ++plays;
-    }
+    void Play(engine::Transform* targetTransform, engine::Vector3 targetOffset);
 
     static inline engine::Ref<StunnedEffect> inst;
-    engine::Ref<engine::Transform> target;
-    engine::Vector3 offset;
-    int plays = 0;
+    static constexpr float followTime = 5.0f;
+
+private:
+    engine::Routine EndFollowing();
 };
 
 }  // namespace game

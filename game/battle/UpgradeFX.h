@@ -1,7 +1,8 @@
 #pragma once
 // The flash on the robot when equipment is applied, upgraded or repaired, with its sounds.
-// The particle effects are not drawn yet; the flash's node takes its place and size.
+// Weapons flash at their hand; protective equipment and repairs play the second effect.
 #include "engine/math/Vector3.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/battle/equipment/EquipSlotType.h"
@@ -20,8 +21,12 @@ public:
     static void ResetStatics();
 
     static inline engine::Ref<UpgradeFX> inst;
+    engine::Ref<engine::ParticleSystem> particleSystem;  // the flash, on this object
     engine::Vector3 posWeapon;
     engine::Vector3 posMelee;
+    engine::Ref<engine::ParticleSystem> repairFX;
+
+    static constexpr float flashScale = 2.25f;
 };
 
 }  // namespace game

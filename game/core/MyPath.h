@@ -6,8 +6,9 @@
 #include "game/core/Pathpoint.h"
 
 namespace engine {
+class Rigidbody;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -18,6 +19,11 @@ public:
     float distance() const { return pathLength; }
     // World position, world Euler angles and (when enabled) local scale at `percent`.
     void UpdateTransform(engine::Transform* transform, float percent) const;
+    // Position and rotation through the physics engine's kinematic moves.
+    void UpdateRigidbody(engine::Rigidbody* rigidbody, float percent) const;
+    // The body's moves when there is a body, and the scale on the transform when it is given.
+    void UpdateTransformOrRigidbody(engine::Transform* transform, engine::Rigidbody* rigidbody,
+                                    float percent) const;
 
     std::vector<Pathpoint> pathpoints;
     float pathLength = 0.0f;

@@ -12,6 +12,15 @@ TweenPath::TweenPath(engine::Transform* affectedTransform,
     this->easing = easing;
 }
 
+TweenPath::TweenPath(engine::Rigidbody* affectedRigidbody,
+                     const std::vector<engine::Transform*>& pathTransforms, float time, const Easing* easing,
+                     engine::Space)
+    : affectedRigidbody(affectedRigidbody) {
+    pathLength = BuildPathpoints(pathTransforms, pathpoints);
+    SetTime(time);
+    this->easing = easing;
+}
+
 engine::Routine TweenPath::Logic() {
     StepContext ctx(this);
     diff = 0.0f;
@@ -32,8 +41,14 @@ Tween::StepResult TweenPath::Step(StepContext& ctx) {
 
 bool TweenPath::Report(StepContext&, float fraction) {
     PathPose pose;
+    if (!EvaluatePath(pathpoints, fraction, pose)) return true;
+    if (engine::Rigidbody* body = affectedRigidbody.Get()) {
+        if (affectPostion) body->MovePosition(pose.position);
+        if (affectRotation) body->MoveRotation(engine::Quaternion::Euler(pose.eulerAngles));
+        return true;
+    }
     engine::Transform* t = affectedTransform.Get();
-    if (!t || !EvaluatePath(pathpoints, fraction, pose)) return true;
+    if (!t) return true;
     if (affectPostion) t->localPosition = pose.position;
     if (affectRotation) t->SetLocalEulerAngles(pose.eulerAngles);
     if (affectScale) t->localScale = pose.scale;

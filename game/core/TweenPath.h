@@ -3,6 +3,7 @@
 // enabled) local scale, with TweenValue's cycle rules over the fraction of the path.
 #include <vector>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Pathpoint.h"
@@ -16,10 +17,14 @@ public:
     // The time is clamped as SetTime does.
     TweenPath(engine::Transform* affectedTransform, const std::vector<engine::Transform*>& pathTransforms,
               float time, const Easing* easing = nullptr);
+    // Moves the body through the physics engine's kinematic moves; `space` has no effect.
+    TweenPath(engine::Rigidbody* affectedRigidbody, const std::vector<engine::Transform*>& pathTransforms,
+              float time, const Easing* easing, engine::Space space);
 
     engine::Routine Logic() override;
 
     engine::Ref<engine::Transform> affectedTransform;
+    engine::Ref<engine::Rigidbody> affectedRigidbody;
     std::vector<Pathpoint> pathpoints;
     float pathLength = 0.0f;
     bool affectPostion = true;

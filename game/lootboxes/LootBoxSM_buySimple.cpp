@@ -3,11 +3,17 @@
 #include <cstdint>
 
 #include "game/core/save/MyFirebaseRemoteConfig.h"
+#include "game/core/save/PlayerPrefsController.h"
 
 namespace game {
 
 void LootBoxSM_buySimple::Awake() {
     inst = this;
+}
+
+void LootBoxSM_buySimple::AddLootBoxes(int quantityToAdd, bool write) {
+    PlayerPrefsController::AddLootBoxesOfTypeQuantity(LootBoxType::SIMPLE, quantityToAdd, write);
+    lootBoxesOfType = PlayerPrefsController::GetLootBoxesOfTypeQuantity(LootBoxType::SIMPLE);
 }
 
 void LootBoxSM_buySimple::ApplyRemoteData() {

@@ -11,9 +11,12 @@ public:
     void ApplyRemoteData();
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
+    // Unopened simple boxes into stock; write saves the count.
+    void AddLootBoxes(int quantityToAdd, bool write);
 
     static inline engine::Ref<LootBoxSM_buySimple> inst;
     bool showsSkipitsIcon = false;
+    int lootBoxesOfType = 0;  // simple boxes held
     std::string freeBoxesText;
     std::string elevenPriceText;
     std::string singlePriceText;

@@ -11,4 +11,6 @@ void DailyMissionsController::CheckSkipitsIcon(bool hasSkipits) {
     showsSkipitsIcon = hasSkipits;
 }
 
+void DailyMissionsController::HideDown(bool /*snd*/) {}
+
 }  // namespace game

@@ -11,6 +11,8 @@ public:
     void Init();
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
+    // So far the window never opens, so there is nothing to close.
+    void HideDown(bool snd);
 
     static inline engine::Ref<DailyMissionsController> inst;
     bool inited = false;
@@ -20,6 +22,7 @@ public:
     DailyMission dm_collectMedals;
     DailyMission dm_blockHit;
     DailyMission dm_dodgeHit;
+    DailyMission dm_watchRV;
 };
 
 }  // namespace game

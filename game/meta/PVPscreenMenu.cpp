@@ -33,4 +33,12 @@ void PVPscreenMenu::ResetStatics() {
     showUpAfterBattle = false;
 }
 
+void PVPscreenMenu::ShowUp() {
+    flowChecker.currState = FlowChecker::FlowState::ON;
+}
+
+void PVPscreenMenu::HideDown() {
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+}
+
 }  // namespace game

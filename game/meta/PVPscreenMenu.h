@@ -3,6 +3,7 @@
 // after a battle that decides whether the menu reopens on the league tab.
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/FlowChecker.h"
 #include "game/meta/PVPscreenMenuState.h"
 
 namespace game {
@@ -13,6 +14,11 @@ public:
 
     // Once, from the game manager's start-up.
     void Init();
+    // So far the screen only opens and closes at once.
+    bool CanShowUp() const { return flowChecker.currState == FlowChecker::FlowState::OFF; }
+    bool CanHideDown() const { return flowChecker.currState == FlowChecker::FlowState::ON; }
+    void ShowUp();
+    void HideDown();
     // (-1, -1) without a battle, (health fraction, -1) after a league win, (minus the enemy's
     // health fraction, -1) after any loss. Always clears pvpBattleStarted.
     static void CheckTournamentState(float hpPercent_vector, int pointsToAdd);
@@ -28,6 +34,7 @@ public:
     static inline int promoChecks = 0;
     static void ResetStatics();
     bool inited = false;
+    FlowChecker flowChecker;
 
 private:
     static inline bool showUpAfterBattle = false;

@@ -1,6 +1,9 @@
 #include "game/planets/PlanetsMenu.h"
 
+#include "game/ui/NewMainMenu.h"
+
 #include "game/battle/MissionDescription.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 
 namespace game {
@@ -17,6 +20,14 @@ int PlanetsMenu::OnMissionComplete() {
 
 void PlanetsMenu::OnMissionFail() {
     if (startedMission) ++missionsFailed;
+}
+
+void PlanetsMenu::AddPPreward(int ppAdded) {
+    if (!startedMission) return;
+    startedMission->planetPointsReward += ppAdded;
+    currPPreward = startedMission->planetPointsReward;
+    PlayerPrefsController::SetLastCompleteMission_PPreward(*startedMission, true);
+    PlayerPrefsController::AddPlanetPoints(ppAdded);
 }
 
 bool PlanetsMenu::IsBossMission() const {
@@ -38,6 +49,23 @@ bool PlanetsMenu::LastMissionIsCoreBoosted() const {
 
 bool PlanetsMenu::LastMissionIsChallenge() const {
     return startedMission && !startedMission->challengeEnemies.empty();
+}
+
+bool PlanetsMenu::ShowUp() {
+    if (flowChecker.currState != FlowChecker::FlowState::OFF) return false;
+    flowChecker.currState = FlowChecker::FlowState::ON;
+    return true;
+}
+
+bool PlanetsMenu::HideDown(bool startMission) {
+    if (flowChecker.currState != FlowChecker::FlowState::ON) return false;
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+    if (startMission && NewMainMenu::inst) NewMainMenu::inst->HideDown();
+    return true;
+}
+
+void PlanetsMenu::ToggleOn(bool /*full*/) {
+    flowChecker.currState = FlowChecker::FlowState::ON;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // started mission.
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/FlowChecker.h"
 
 namespace game {
 
@@ -12,6 +13,12 @@ class PlanetsMenu : public engine::Behaviour {
 public:
     // Once, from the game manager's start-up.
     void Init();
+    // So far the map only opens and closes at once. False unless fully hidden.
+    bool ShowUp();
+    // False unless shown; startMission also hides the tab bar.
+    bool HideDown(bool startMission);
+    // On at once.
+    void ToggleOn(bool full);
     // The started planet mission's coin reward after booking it; -1 without a planet mission.
     int OnMissionComplete();
     // Counts a lost attempt of the started planet mission.
@@ -25,9 +32,15 @@ public:
 
     static inline engine::Ref<PlanetsMenu> inst;
     // The planet mission being fought or just ended; none outside planet missions.
-    const MissionDescription* startedMission = nullptr;
+    MissionDescription* startedMission = nullptr;
     bool inited = false;
+    FlowChecker flowChecker;
     int missionsFailed = 0;
+    // The medal reward of the planet mission being played; -1 without one.
+    int currPPreward = -1;
+    // With a planet mission started: its medal reward grows by ppAdded, it is remembered as the
+    // last completed mission's reward, and the medals go to the player; otherwise nothing.
+    void AddPPreward(int ppAdded);
     static inline int promoChecks = 0;
     static void ResetStatics() { promoChecks = 0; }
 };

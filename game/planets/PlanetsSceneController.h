@@ -1,12 +1,18 @@
 #pragma once
-// The planet map's scene controller. So far its planets, its initialised flag and the skip-it effect of the
-// weaken sights.
+// The planet map's scene controller. So far its planets, its initialised flag, its sky and fog
+// and the skip-it effect of the weaken sights.
+#include <memory>
 #include <vector>
 #include "engine/animation/AnimationCurve.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
 #include "game/planets/PlanetType.h"
+
+namespace engine {
+class Material;
+}
 
 namespace game {
 
@@ -37,6 +43,10 @@ public:
     engine::AnimationCurve playerDmgToEnemyHpHardnessCurve;
     engine::AnimationCurve enemyDmgToPlayerHpHardnessCurve;
     engine::AnimationCurve enemyDmgToPlayerShieldHardnessCurve;
+    // The map's sky and fog, which the camera rig blends to when it turns to the map.
+    std::shared_ptr<engine::Material> spaceSkyboxMaterial;
+    engine::Color fogColor;
+    float fogDensity = 0.0f;
 };
 
 }  // namespace game

@@ -1,32 +1,25 @@
 #include "game/ui/ButtonPlay.h"
 
-#include "engine/scene/GameObject.h"
 #include "game/battle/GSt_prepare.h"
+#include "game/core/SoundPlayer.h"
 #include "game/ui/NewMainMenu.h"
 
 namespace game {
 
 void ButtonPlay::Init() {
     inst = this;
-    inited = true;
-    if (button) button->onClick = [this] { OnClick(); };
-    Hide();
+    BaseInit();
 }
 
-void ButtonPlay::Show() {
-    shown = true;
-    if (button) button->GetGameObject().SetActive(true);
-}
-
-void ButtonPlay::Hide() {
-    shown = false;
-    if (button) button->GetGameObject().SetActive(false);
+void ButtonPlay::Deact() {
+    Remove();
 }
 
 void ButtonPlay::OnClick() {
-    if (!shown) return;
+    if (flowChecker.currState != FlowChecker::FlowState::ON) return;
+    if (SoundPlayer::inst) SoundPlayer::inst->PlayButtonClick();
     Hide();
-    if (NewMainMenu::inst) NewMainMenu::inst->Hide();
+    if (NewMainMenu::inst) NewMainMenu::inst->HideDown();
     GSt_prepare::inst->OnPlayButtonPressed();
 }
 

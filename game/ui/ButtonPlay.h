@@ -1,25 +1,19 @@
 #pragma once
-// The Play button of the menu between fights. Its click hides it and the tab bar and starts
-// the fight's entrance. It is the only way in from the menu at level 1.
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
-#include "engine/ui/Button.h"
+// The Play button of the menu between fights: alone at level 1, on the missions tab later.
+// Its click hides it and the tab bar and starts the fight's entrance.
+#include "game/ui/SlideInButton.h"
 
 namespace game {
 
-class ButtonPlay : public engine::Behaviour {
+class ButtonPlay : public SlideInButton {
 public:
-    // Once, from the game manager's start-up: hidden, its click wired.
+    // Once, from the game manager's start-up, before the tab bar's: hidden, its click wired.
     void Init();
-    // Slides the button in.
-    void Show();
-    void Hide();
-    void OnClick();
+    // Removed at once, for a tutorial's focus on one tab.
+    void Deact();
 
     static inline engine::Ref<ButtonPlay> inst;
-    engine::Ref<engine::Button> button;
-    bool inited = false;
-    bool shown = false;
+    void OnClick() override;
 };
 
 }  // namespace game

@@ -1,27 +1,22 @@
 #pragma once
-// The Repair button of a damaged robot. Its click repairs the robot and opens the menu
-// 0.8 s later.
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
-#include "engine/ui/Button.h"
+// The Repair button, shown instead of the menu when PREPARE follows a lost fight. Its click
+// repairs the robot and opens the menu 0.8 s of game time later.
+#include "engine/routine/Routine.h"
+#include "game/ui/SlideInButton.h"
 
 namespace game {
 
-class ButtonRepair : public engine::Behaviour {
+class ButtonRepair : public SlideInButton {
 public:
-    // Once, from the game manager's start-up.
+    // Once, from the game manager's start-up, before the tab bar's.
     void Init();
-    void Show();
-    void OnClick();
-    void Hide();
 
     static inline engine::Ref<ButtonRepair> inst;
-    bool inited = false;
-    static engine::Routine ShowMainMenuLater();
+    float hideDelay = 0.8f;  // seconds of scaled game time
+    void OnClick() override;
 
-    static constexpr float showMenuDelay = 0.8f;
-    engine::Ref<engine::Button> button;
-    bool shown = false;
+private:
+    static engine::Routine ShowMainMenuLater(float delay);
 };
 
 }  // namespace game

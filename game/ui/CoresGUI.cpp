@@ -4,13 +4,15 @@
 
 namespace game {
 
-void CoresGUI::Awake() {
+void CoresGUI::Init() {
     inst = this;
+    InitCounter();
+    UpdateText(0, false);
 }
 
 void CoresGUI::UpdateText(int quantity, bool animateText) {
-    shownQuantity = quantity == 0 ? PlayerPrefsController::cores : quantity;
-    if (animateText) ++pops;
+    coresDisplayed = quantity == 0 ? PlayerPrefsController::cores : quantity;
+    ShowQuantity(coresDisplayed, animateText);
 }
 
 }  // namespace game

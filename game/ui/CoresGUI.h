@@ -1,18 +1,20 @@
 #pragma once
-// The cores counter; remembers the number it shows.
-#include "engine/scene/Behaviour.h"
+// The cores counter of the HUD. It remembers the value it shows, so that battle cores reaching
+// the HUD can count it up one at a time.
+#include "engine/scene/Ref.h"
+#include "game/ui/CurrencyCounterGUI.h"
 
 namespace game {
 
-class CoresGUI : public engine::Behaviour {
+class CoresGUI : public CurrencyCounterGUI {
 public:
-    void Awake() override;
-    // quantity 0 shows the current cores.
+    // From CountersGUI.Init: shows the stored cores without the bump.
+    void Init();
+    // quantity 0 stands for the stored cores.
     void UpdateText(int quantity, bool animateText);
 
     static inline engine::Ref<CoresGUI> inst;
-    int shownQuantity = 0;
-    int pops = 0;
+    int coresDisplayed = 0;
 };
 
 }  // namespace game

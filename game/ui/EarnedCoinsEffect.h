@@ -1,25 +1,32 @@
 #pragma once
-// Coins flying to the counter. It only shows an amount: the stored coins were changed by
-// the caller. The callback runs when the last coin lands, flyTime seconds after Play.
+// Coins flying into the coins counter, which counts up from the value before as each lands;
+// after the last one the counter shows the stored coins and the caller's callback runs. It
+// only animates: the caller has already stored the coins.
 #include <functional>
-#include "engine/routine/Routine.h"
-#include "engine/scene/Behaviour.h"
+
+#include "game/ui/EarnedCurrencyEffect.h"
 
 namespace game {
 
-class EarnedCoinsEffect : public engine::Behaviour {
+class EarnedCoinsEffect : public EarnedCurrencyEffect {
 public:
     void Awake() override;
 
-    void Play(std::function<void()> onComplete, int coinsBefore, int coinsToShow, bool showText);
-    static engine::Routine LandAfterFlight(std::function<void()> onComplete, float time);
+    // playText shows the amount as "25 $". onComplete may be empty.
+    void Play(std::function<void()> onComplete, int goldaBefore, int addGold_forFX, bool playText);
 
     static inline engine::Ref<EarnedCoinsEffect> inst;
-    float flyTime = 1.0f;  // seconds of game time from the start to the last coin landing
-    int lastCoinsBefore = 0;
-    int lastCoinsShown = 0;
-    bool lastShowText = false;
-    int plays = 0;
+    int goldaBeforeFX = 0;
+    int goldaAdded = 0;
+
+protected:
+    bool IsCoin() const override { return true; }
+    int& BeforeFX() override { return goldaBeforeFX; }
+    int& AddedFX() override { return goldaAdded; }
+    void ShowCounter(int quantity) override;
+    engine::Vector3 TargetPos() const override;
+    std::string AmountText(int amount) const override;
+    void PlayStartSound() override;
 };
 
 }  // namespace game

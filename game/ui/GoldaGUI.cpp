@@ -1,16 +1,22 @@
 #include "game/ui/GoldaGUI.h"
 
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/ui/CountersGUI.h"
 
 namespace game {
 
-void GoldaGUI::Awake() {
+void GoldaGUI::Init() {
     inst = this;
+    InitCounter();
+    UpdateGoldaText(0, false);
 }
 
 void GoldaGUI::UpdateGoldaText(int quantity, bool animateText) {
-    shownQuantity = quantity == 0 ? PlayerPrefsController::golda : quantity;
-    if (animateText) ++pops;
+    ShowQuantity(quantity == 0 ? PlayerPrefsController::golda : quantity, animateText);
+}
+
+std::string GoldaGUI::GetCurrGoldaText() const {
+    return CountersGUI::QuantityToString(PlayerPrefsController::golda);
 }
 
 }  // namespace game

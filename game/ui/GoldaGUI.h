@@ -1,18 +1,23 @@
 #pragma once
-// The coin counter. Shows a number in the shared counter format; the display itself comes with the HUD.
-#include "engine/scene/Behaviour.h"
+// The coin counter of the HUD.
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "game/ui/CurrencyCounterGUI.h"
 
 namespace game {
 
-class GoldaGUI : public engine::Behaviour {
+class GoldaGUI : public CurrencyCounterGUI {
 public:
-    void Awake() override;
-    // quantity 0 shows the current coins; animateText plays the counter's pop.
+    // From CountersGUI.Init: shows the stored coins without the bump.
+    void Init();
+    // quantity 0 stands for the stored coins, so an explicit 0 cannot be shown; animateText
+    // plays the number's bump.
     void UpdateGoldaText(int quantity, bool animateText);
+    // The stored coins in the counter format.
+    std::string GetCurrGoldaText() const;
 
     static inline engine::Ref<GoldaGUI> inst;
-    int shownQuantity = 0;
-    int pops = 0;  // pop animations started
 };
 
 }  // namespace game

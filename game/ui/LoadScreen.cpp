@@ -1,36 +1,49 @@
 #include "game/ui/LoadScreen.h"
 
-#include "engine/routine/Routine.h"
-#include "engine/time/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/Easing.h"
+#include "game/core/Tween.h"
 
 namespace game {
 
 void LoadScreen::Awake() {
     inst = this;
-}
-
-void LoadScreen::Show(std::function<void()> onOpaque, float duration) {
-    StopAllRoutines();
-    StartRoutine(Fade(1.0f, duration, std::move(onOpaque)));
-}
-
-void LoadScreen::Hide(std::function<void()> onHidden, float duration) {
-    StopAllRoutines();
-    StartRoutine(Fade(0.0f, duration, std::move(onHidden)));
-}
-
-engine::Routine LoadScreen::Fade(float to, float duration, std::function<void()> onDone) {
-    const float from = alpha;
-    opaque = false;
-    float t = 0.0f;
-    while (t < duration) {
-        co_await engine::NextFrame{};
-        t += engine::Time::DeltaTime();
-        alpha = from + (to - from) * (t < duration ? t / duration : 1.0f);
+    sr = GetComponent<engine::SpriteRenderer>();
+    if (sr) {
+        colorStd = sr->color;
+        sr->SetEnabled(false);
     }
-    alpha = to;
-    opaque = to >= 1.0f;
-    if (onDone) onDone();
+    tweenShowHide = TweenValue(
+        1.0f, [this](float v) { Step(v); }, &Easing::InOutQuad::inst);
+    tweenShowHide.onComplete = [this] { OnComplete(); };
+}
+
+void LoadScreen::Show(std::function<void()> onFullyShowedAction, float time) {
+    onFullyShowed = std::move(onFullyShowedAction);
+    if (sr) sr->SetEnabled(true);
+    tweenShowHide.direction = Tween::Direction::FORWARD;
+    tweenShowHide.SetTime(time);
+    tweenShowHide.Start();
+}
+
+void LoadScreen::Hide(std::function<void()> onHiddenAction, float time) {
+    onHidden = std::move(onHiddenAction);
+    tweenShowHide.direction = Tween::Direction::BACKWARD;
+    tweenShowHide.SetTime(time);
+    tweenShowHide.Start();
+}
+
+void LoadScreen::Step(float v) {
+    if (sr) sr->color = Tween::GetColorWithAlpha(colorStd, v);
+}
+
+void LoadScreen::OnComplete() {
+    if (tweenShowHide.direction == Tween::Direction::FORWARD) {
+        if (onFullyShowed) onFullyShowed();
+        return;
+    }
+    if (sr) sr->SetEnabled(false);
+    if (onHidden) onHidden();
 }
 
 }  // namespace game

@@ -1,18 +1,25 @@
 #pragma once
-// The main menu's inventory tab button. So far only the hook that re-evaluates its badge.
-#include "engine/scene/Behaviour.h"
+// The main menu's inventory tab, open from level 3. Its badge re-evaluation counts the checks
+// so far; the inventory screen behind it only opens and closes.
+#include "game/ui/MM_Btn.h"
 
 namespace game {
 
-class MM_Btn_Inventory : public engine::Behaviour {
+class MM_Btn_Inventory : public MM_Btn {
 public:
     void Awake() override;
-    // Re-evaluates the new-item badge; nothing while the button is disabled.
-    void CheckAndStartNotif();
 
-    static inline engine::Ref<MM_Btn_Inventory> inst;
-    bool buttonEnabled = true;
+    void Init() override;
+    bool CanShowUpThisMenu() override;
+    bool CanHideDownThisMenu() override;
+    void ShowUpThisMenu() override;
+    void HideDownThisMenu() override;
+    void ToggleThisMenuOn() override;
+    void CheckAndStartNotif() override;
+    void StopNotif() override;
+
     int badgeChecks = 0;
+    static inline engine::Ref<MM_Btn_Inventory> inst;
 };
 
 }  // namespace game

@@ -4,13 +4,14 @@
 
 namespace game {
 
-void SkipitsGUI::Awake() {
+void SkipitsGUI::Init() {
     inst = this;
+    InitCounter();
+    UpdateText(-1, false);
 }
 
 void SkipitsGUI::UpdateText(int quantity, bool animateText) {
-    shownQuantity = quantity < 0 ? PlayerPrefsController::skipits : quantity;
-    if (animateText) ++pops;
+    ShowQuantity(quantity < 0 ? PlayerPrefsController::skipits : quantity, animateText);
 }
 
 }  // namespace game

@@ -1,18 +1,18 @@
 #pragma once
-// The skip-it ticket counter.
-#include "engine/scene/Behaviour.h"
+// The skip-it ticket counter of the HUD.
+#include "engine/scene/Ref.h"
+#include "game/ui/CurrencyCounterGUI.h"
 
 namespace game {
 
-class SkipitsGUI : public engine::Behaviour {
+class SkipitsGUI : public CurrencyCounterGUI {
 public:
-    void Awake() override;
-    // A negative quantity shows the current tickets.
+    // From CountersGUI.Init: shows the stored tickets without the bump.
+    void Init();
+    // Any negative quantity stands for the stored tickets; 0 is shown as 0.
     void UpdateText(int quantity, bool animateText);
 
     static inline engine::Ref<SkipitsGUI> inst;
-    int shownQuantity = 0;
-    int pops = 0;
 };
 
 }  // namespace game

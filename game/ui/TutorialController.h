@@ -20,6 +20,14 @@ public:
     void CheckEquipItemIsSelected();
     // After the merge panel took a card; moves the merge lesson on (none runs yet).
     void OnMergeableItemClicked();
+    // The menu lessons' hooks; none of these lessons runs yet, so none starts.
+    bool CheckStartItemUpgradeTurorial() { return false; }
+    bool CheckStartMergeTurorial() { return false; }
+    void OnInventoryShowUp() {}
+    bool CheckStartLootBoxTutorial(int /*stage*/) { return false; }
+    bool CheckStartLbox11Tutorial() { return false; }
+    bool CheckStartIAPTutorial() { return false; }
+    bool CheckStartPvpTutorial() { return false; }
 
     static inline engine::Ref<TutorialController> inst;
     bool tutorialsOn = true;

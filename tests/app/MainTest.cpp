@@ -64,6 +64,9 @@ TEST(Main, EveryBadOptionValueIsRefusedWithOneLineNamingTheOption) {
         {"--data ''", "--data wants the path of a folder"},
         {"--remote-config ''", "--remote-config wants the path of a JSON file"},
         {"--no-such-option", "--no-such-option"},
+        {"--screenshot a.png", "--screenshot requires --window"},
+        {"--window --window-size 0x960", "--window-size wants WxH"},
+        {"--window --window-size 540x", "--window-size wants WxH"},
     };
     // The default folder would show up in the test folder.
     setenv("XDG_DATA_HOME", dir.path.c_str(), 1);

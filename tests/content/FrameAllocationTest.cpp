@@ -30,8 +30,10 @@ TEST(FrameAllocation, SettledMenuAndFightFramesAllocateNothing) {
 
     engine::Input::InjectTap({content::kPlayButtonX, content::kPlayButtonY});
     ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
-    game.scene.StepFrames(120, GameSceneFixture::kFrame);
+    // Long enough for the robot's first punch and shot, whose effects take their storage once.
+    game.scene.StepFrames(900, GameSceneFixture::kFrame);
     EXPECT_EQ(AllocationsOver(game, 120), 0) << "fight frames";
+    EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
 }
 
 // A long fight against AngryRobot1 at level 3, where it punches hard, fires its blaster and
@@ -45,7 +47,7 @@ TEST(FrameAllocation, SettledFramesOfAFightAgainstAngryRobot1AllocateNothing) {
     game.scene.StepFrames(180, GameSceneFixture::kFrame);
     game::PlayerController::inst->healthMaxStd = 1000.0f;  // read when the fight starts
     game::EnemyController::inst->PrepareDefault();
-    game::NewMainMenu::inst->Hide();
+    game::NewMainMenu::inst->HideDown();
     game::GSt_prepare::inst->OnPlayButtonPressed();
     ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
     game::Enemy& robot = *game::EnemyController::inst->enemyCurr;

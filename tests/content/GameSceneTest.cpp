@@ -18,6 +18,7 @@ using game::GameStateType;
 TEST(GameScene, ATapOnThePlayButtonStartsTheFight) {
     GameSceneFixture game;
     ASSERT_EQ(game.State(), GameStateType::PREPARE);
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
     const engine::Rect r =
         game::ButtonPlay::inst->button->GetComponent<engine::RectTransform>()->GetScreenRect();
     EXPECT_TRUE(r.Contains({content::kPlayButtonX, content::kPlayButtonY}));
@@ -30,7 +31,7 @@ TEST(GameScene, ATapBesideThePlayButtonDoesNothing) {
     engine::Input::InjectTap({content::kPlayButtonX, content::kPlayButtonY + 400.0f});
     game.scene.StepFrames(5 * 60);
     EXPECT_EQ(game.State(), GameStateType::PREPARE);
-    EXPECT_TRUE(game::ButtonPlay::inst->shown);
+    EXPECT_TRUE(GameSceneFixture::Showing(game::ButtonPlay::inst->flowChecker));
 }
 
 TEST(GameScene, TheProgramReachesTheFightFromATap) {

@@ -7,6 +7,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
+#include "game/core/FlowChecker.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "support/TestScene.h"
 
@@ -38,6 +39,15 @@ struct GameSceneFixture {
     }
     double StepUntilState(game::GameStateType state, double maxSeconds = 10.0) {
         return StepUntil([&] { return State() == state; }, maxSeconds);
+    }
+
+    // Whether a panel is shown or on its way in.
+    static bool Showing(const game::FlowChecker& fc) {
+        return fc.currState != game::FlowChecker::FlowState::OFF;
+    }
+    // Steps until the panel has settled in; false when it never does.
+    bool StepUntilOn(const game::FlowChecker& fc, double maxSeconds = 5.0) {
+        return StepUntil([&] { return fc.currState == game::FlowChecker::FlowState::ON; }, maxSeconds) >= 0.0;
     }
 
     TestScene scene;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/time/Time.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -88,10 +90,24 @@ TEST(LocalAttributionService, DropsEventsWithABadTokenAndKeepsTheJournalWithoutA
     EXPECT_EQ(service.Events().size(), 1u);
 }
 
+TEST(LocalAdvertService, ARewardedVideoAnswersOnceItsLengthHasRun) {
+    LocalAdvertService ads;
+    ads.rewardedSeconds = 2.0;
+    std::vector<AdvertResult> results;
+    ads.ShowRewarded("win", [&](AdvertResult r) { results.push_back(r); });
+    const double start = engine::Time::RealtimeSinceStartupPrecise();
+    ads.Poll(start + 1.99);
+    EXPECT_TRUE(results.empty());
+    ads.Poll(start + 2.0);
+    ads.Poll(start + 3.0);
+    EXPECT_EQ(results, std::vector<AdvertResult>{AdvertResult::Completed});
+}
+
 TEST(LocalAdvertService, CompletesSkipsOrHasNothingToShowAsConfigured) {
     LocalAdvertService ads;
     std::vector<AdvertResult> results;
     auto keep = [&](AdvertResult r) { results.push_back(r); };
+    ads.rewardedSeconds = 0.0;  // answers inside the call
     ads.ShowRewarded("revive", keep);
     ads.skipRewarded = true;
     ads.ShowRewarded("revive", keep);

@@ -78,6 +78,7 @@ TEST(GameManager, SurvivesSceneLoadsAndKeepsHostingRoutines) {
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
 #include "game/ui/CountersGUI.h"
+#include "game/ui/GoldaGUI.h"
 #include "game/ui/Income.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/NewMainMenu.h"
@@ -133,7 +134,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"BackgroundController.Init",
          [&] {
              return reached(m.backgroundController, game::BackgroundController::inst) &&
-                    m.backgroundController->inited;
+                    !m.backgroundController->GetGameObject().ActiveSelf();
          }},
         {"PlayerController.Init",
          [&] {
@@ -204,15 +205,16 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"PVPscreenMenu.Init",
          [&] { return reached(m.pvpScreenMenu, game::PVPscreenMenu::inst) && m.pvpScreenMenu->inited; }},
         {"CountersGUI.Init",
-         [&] { return reached(m.countersGUI, game::CountersGUI::inst) && m.countersGUI->inited; }},
+         [&] { return reached(m.countersGUI, game::CountersGUI::inst) && game::GoldaGUI::inst; }},
         {"ButtonPlay.Init",
          [&] {
-             return reached(m.buttonPlay, game::ButtonPlay::inst) && m.buttonPlay->inited &&
-                    !m.buttonPlay->shown && m.buttonPlay->button->onClick;
+             return reached(m.buttonPlay, game::ButtonPlay::inst) &&
+                    m.buttonPlay->flowChecker.currState == game::FlowChecker::FlowState::OFF &&
+                    m.buttonPlay->button->onClick;
          }},
         {"ButtonRepair.Init",
          [&] {
-             return reached(m.buttonRepair, game::ButtonRepair::inst) && m.buttonRepair->inited &&
+             return reached(m.buttonRepair, game::ButtonRepair::inst) && m.buttonRepair->button &&
                     m.buttonRepair->button->onClick;
          }},
         {"TipsOnFail.Init",
@@ -221,7 +223,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"AdsController.Init",
          [&] { return reached(m.adsController, game::AdsController::inst) && m.adsController->inited; }},
         {"HUD_HealthBar_new.Init",
-         [&] { return reached(m.healthBar, game::HUD_HealthBar_new::inst) && m.healthBar->inited; }},
+         [&] { return reached(m.healthBar, game::HUD_HealthBar_new::inst) && !m.healthBar->GetGameObject().ActiveSelf(); }},
         {"DailyMissionsController.Init",
          [&] {
              return reached(m.dmController, game::DailyMissionsController::inst) && m.dmController->inited;
@@ -246,8 +248,9 @@ TEST(GameManager, FirstFrameOpensTheMenuAndEndsInPrepare) {
     GameSceneFixture game;
     EXPECT_EQ(game.State(), GameStateType::PREPARE);
     EXPECT_NE(game::NewMainMenu::inst, nullptr);
-    EXPECT_TRUE(game::ButtonPlay::inst->shown);  // level 1: the Play button only
-    EXPECT_FALSE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(
+        GameSceneFixture::Showing(game::ButtonPlay::inst->flowChecker));  // level 1: the Play button only
+    EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
     EXPECT_TRUE(log.Contains("game state: INIT"));
     EXPECT_TRUE(log.Contains("game state: PREPARE"));
     EXPECT_TRUE(log.Contains("LEVEL 1"));

@@ -4,8 +4,10 @@
 
 #include <cmath>
 
+#include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/services/Services.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/ControlButtonsController.h"
@@ -25,11 +27,14 @@
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
 #include "game/ui/GUImessage.h"
+#include "game/ui/MG_Win_EarningsView.h"
+#include "game/ui/MG_Win_RV_Earning.h"
 #include "game/ui/MM_Btn_Missions.h"
 #include "game/ui/MM_Btn_PVP.h"
 #include "game/ui/MenuGamover.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/Menu_Gamover_Fail.h"
+#include "game/ui/MissionCompleteText.h"
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/TipsOnFail.h"
 #include "game/ui/TutorialController.h"
@@ -45,11 +50,12 @@ constexpr double kFrame = 1.0 / 60.0;
 // From the menu into the fight: the Play button (level 1), or what a mission start does on
 // later levels: it prepares the enemy, closes the menu and presses on.
 void StartFight(GameSceneFixture& game) {
-    if (game::ButtonPlay::inst->shown) {
+    if (PlayerPrefsController::level == 1) {
+        ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
         game::ButtonPlay::inst->OnClick();
     } else {
         if (PlayerPrefsController::level > 2) game::EnemyController::inst->PrepareDefault();
-        game::NewMainMenu::inst->Hide();
+        game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();
     }
     ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
@@ -65,6 +71,15 @@ void WinFight(GameSceneFixture& game) {
 void LoseFight(GameSceneFixture& game) {
     StartFight(game);
     game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+}
+
+bool WinScreenUp() {
+    return game::MenuGamover_Win_New::inst->GetGameObject().ActiveSelf();
+}
+
+// The end panel has slid in and takes its click.
+bool PanelOn() {
+    return game::MenuGamover::inst->flowChecker.currState == game::FlowChecker::FlowState::ON;
 }
 
 bool Logged(const std::string& event) {
@@ -83,9 +98,10 @@ int ProgressionCount(engine::ProgressionStatus status, const std::string& name) 
 
 TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
     GameSceneFixture game;
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
     const double pressed = game.Now();
     game::ButtonPlay::inst->OnClick();
-    EXPECT_FALSE(game::ButtonPlay::inst->shown);
+    EXPECT_EQ(game::ButtonPlay::inst->flowChecker.currState, game::FlowChecker::FlowState::FLOW_TO_OFF);
     struct Moment {
         const char* what;
         double at;
@@ -99,7 +115,7 @@ TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
         {"taunt", 2.083, [] { return game::PlayerController::inst->teases > 0; }},
         {"announcement", 2.083, [] { return game::GUImessage::inst->fightShown; }},
         {"buttons", 2.483, [] { return game::ControlButtonsController::inst->shown; }},
-        {"HUD", 2.483, [] { return game::HUD_HealthBar_new::inst->shown; }},
+        {"HUD", 2.483, [] { return game::HUD_HealthBar_new::inst->GetGameObject().ActiveSelf(); }},
         {"ACTIVE", 3.083, [&] { return game.State() == S::ACTIVE; }},
     };
     while (game.Now() - pressed < 3.5) {
@@ -173,22 +189,22 @@ TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
     EXPECT_TRUE(Logged("level_5_win"));
     EXPECT_TRUE(PlayerPrefsController::bannerActivated);  // level 5 is past the grace level 3
     // The enemy's delay of 0.681 s, then 1.75 s to the win screen of levels 3 and up.
-    EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 2.431, kFrame + 1e-3);
-    EXPECT_EQ(game::MenuGamover_Win_New::inst->baseGolda, 100);
+    EXPECT_NEAR(game.StepUntil(WinScreenUp), 2.431, kFrame + 1e-3);
+    EXPECT_EQ(game::MenuGamover_Win_New::inst->earningsView->earning_coins->quantity, 100);
 
-    // Next: the coin effect lands, then the cover, then PREPARE at 0.767 s; the battle record
-    // is reported by the menu.
+    // Closing: the last coin lands after its burst, its wait and its flight (0.5 + 0.675 +
+    // 0.75 s), then the cover, then PREPARE at 0.767 s; the battle record is reported by the menu.
     const size_t before = engine::Services::GetLocalAttribution()->Events().size();
-    game::MenuGamover_Win_New::inst->OnButtonNext(20, 0);
+    game::MenuGamover_Win_New::inst->OnCloseBtnPressed();
     const double toCleanup = game.StepUntilState(S::CLEANUP);
-    EXPECT_NEAR(toCleanup, 1.0, kFrame + 1e-3);
+    EXPECT_NEAR(toCleanup, 1.925, 2 * kFrame + 1e-3);
     EXPECT_NEAR(game.StepUntilState(S::PREPARE), 0.767, kFrame + 1e-3);
     const auto& events = engine::Services::GetLocalAttribution()->Events();
     ASSERT_EQ(events.size(), before + 2);
     EXPECT_EQ(events[before].callbackParameters[0].second, "5");
     EXPECT_EQ(events[before].callbackParameters[11].second, "1");
     EXPECT_FALSE(game::GameState::retry);
-    EXPECT_TRUE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
 }
 
 TEST(GameStates, DamageOutsideTheFightIsIgnored) {
@@ -241,18 +257,21 @@ TEST(GameStates, EndScreenDependsOnLevelAndLeague) {
             LoseFight(game);
         game.scene.StepFrames(4 * 60);
         auto* panel = game::MenuGamover::inst.Get();
-        const bool winNew = game::MenuGamover_Win_New::inst->shown;
-        const bool revive = game::Menu_Gamover_Fail::inst->shown;
+        const bool winNew = WinScreenUp();
+        const bool revive = game::Menu_Gamover_Fail::inst->menuActive;
         EXPECT_EQ(winNew, c.screen == Screen::WinNew);
         EXPECT_EQ(revive, c.screen == Screen::Revive);
-        EXPECT_EQ(panel->shown, c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry ||
-                                    c.screen == Screen::PanelBack);
-        if (panel->shown) {
-            EXPECT_EQ(panel->nextShown, c.screen == Screen::PanelNext);
-            if (!panel->nextShown) {
-                EXPECT_EQ(panel->retryCaption, c.screen == Screen::PanelRetry);
+        EXPECT_EQ(PanelOn(), c.screen == Screen::PanelNext || c.screen == Screen::PanelRetry ||
+                                 c.screen == Screen::PanelBack);
+        if (PanelOn()) {
+            EXPECT_EQ(panel->go_next->ActiveSelf(), c.screen == Screen::PanelNext);
+            EXPECT_EQ(panel->go_retry->ActiveSelf(), c.screen != Screen::PanelNext);
+            if (c.screen != Screen::PanelNext) {
+                EXPECT_EQ(panel->go_failTxt_retry->ActiveSelf(), c.screen == Screen::PanelRetry);
+                EXPECT_EQ(panel->go_failTxt_back->ActiveSelf(), c.screen == Screen::PanelBack);
             }
         }
+        EXPECT_EQ(game::MissionCompleteText::inst->GetGameObject().ActiveSelf(), c.win);
         EXPECT_FALSE(game::PVPscreenMenu::pvpBattleStarted);  // the league's bookkeeping cleared it
         game::GameState::lastLevel = 0;
     }
@@ -266,8 +285,10 @@ TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
     EXPECT_TRUE(PlayerPrefsController::playerRobotIsDamaged());
     EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Fail, "level0002"), 1);
     EXPECT_TRUE(Logged("level_2_lose"));
-    EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 1.83, kFrame + 1e-3);
+    EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover::inst->GetGameObject().ActiveSelf(); }), 1.83,
+                kFrame + 1e-3);
     EXPECT_TRUE(game::GUImessage::inst->defeatShown);
+    EXPECT_NEAR(game.StepUntil(PanelOn), 0.45, kFrame + 1e-3);  // the slide-in
 
     game::MenuGamover::inst->OnRetryPressed();
     EXPECT_EQ(PlayerPrefsController::golda, coins + 25);
@@ -276,19 +297,22 @@ TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
     EXPECT_EQ(PlayerPrefsController::golda, coins + 25);  // once
     EXPECT_EQ(PlayerPrefsController::level, 2);
     EXPECT_TRUE(game::GameState::retry);
-    EXPECT_TRUE(game::ButtonRepair::inst->shown);
-    EXPECT_FALSE(game::NewMainMenu::inst->shown);
+    EXPECT_TRUE(GameSceneFixture::Showing(game::ButtonRepair::inst->flowChecker));
+    EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
 
     // The repair opens the menu 0.8 s later, on the tab given to ShowUp.
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
     game::ButtonRepair::inst->OnClick();
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
-    EXPECT_NEAR(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.8, kFrame + 1e-3);
+    EXPECT_NEAR(
+        game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }), 0.8,
+        kFrame + 1e-3);
 }
 
 TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
     GameSceneFixture game(4);
     LoseFight(game);
-    ASSERT_GT(game.StepUntil([] { return game::Menu_Gamover_Fail::inst->shown; }), 0.0);
+    ASSERT_GT(game.StepUntil([] { return game::Menu_Gamover_Fail::inst->menuActive; }), 0.0);
     game::Menu_Gamover_Fail::inst->Revive();
     EXPECT_EQ(game.State(), S::REVIVE);
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
@@ -304,8 +328,8 @@ TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
     GameSceneFixture game;
     // The first levels are fought at the default location against the default enemy.
     auto* backgrounds = game::BackgroundController::inst.Get();
-    EXPECT_EQ(backgrounds->currBackground.Get(), backgrounds->defaultBackground.Get());
-    EXPECT_TRUE(backgrounds->preparedInstantly);
+    EXPECT_EQ(backgrounds->currBackground.Get(), backgrounds->GetDefaultBG());
+    EXPECT_EQ(engine::RenderSettings::skybox, backgrounds->GetDefaultBG()->skyBoxMaterial);
     EXPECT_EQ(game::EnemyController::inst->enemyCurr.Get(),
               game::EnemyController::inst->enemies.front().Get());
     StartFight(game);
@@ -372,8 +396,8 @@ TEST(GameStates, StageBannerIsHiddenAtThePressAndBackAfterTheCleanup) {
         game::MyFirebaseRemoteConfig::show_banner_in_stage = inStage;
         WinFight(game);
         EXPECT_EQ(ads->bannerShown, inStage);
-        ASSERT_GT(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 0.0);
-        game::MenuGamover_Win_New::inst->OnButtonNext(0, 0);
+        ASSERT_GT(game.StepUntil(WinScreenUp), 0.0);
+        game::MenuGamover_Win_New::inst->OnCloseBtnPressed();
         ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
         EXPECT_TRUE(ads->bannerShown);
         game::GameState::lastLevel = 0;
@@ -387,22 +411,27 @@ TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
         game::PVPscreenMenu::pvpBattleStarted = true;
         if (win) {
             WinFight(game);
-            ASSERT_GT(game.StepUntil([] { return game::MenuGamover_Win_New::inst->shown; }), 0.0);
-            game::MenuGamover_Win_New::inst->OnButtonNext(0, 0);
+            ASSERT_GT(game.StepUntil(WinScreenUp), 0.0);
+            game::MenuGamover_Win_New::inst->OnCloseBtnPressed();
             ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
         } else {
             LoseFight(game);
-            ASSERT_GT(game.StepUntil([] { return game::MenuGamover::inst->shown; }), 0.0);
+            ASSERT_GT(game.StepUntil(PanelOn), 0.0);
             game::MenuGamover::inst->OnRetryPressed();
             ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+            ASSERT_TRUE(game.StepUntilOn(game::ButtonRepair::inst->flowChecker));
             game::ButtonRepair::inst->OnClick();
-            ASSERT_GT(game.StepUntil([] { return game::NewMainMenu::inst->shown; }), 0.0);
+            ASSERT_GT(game.StepUntil(
+                          [] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }),
+                      0.0);
         }
         auto* menu = game::NewMainMenu::inst.Get();
-        EXPECT_TRUE(menu->shown);
-        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_PVP::inst.Get());
+        EXPECT_TRUE(GameSceneFixture::Showing(menu->flowChecker));
+        EXPECT_EQ(menu->currMenuBtn.Get(), game::MM_Btn_PVP::inst.Get());
+        menu->HideDown();
+        ASSERT_GE(game.StepUntil([&] { return !GameSceneFixture::Showing(menu->flowChecker); }), 0.0);
         game::GSt_prepare::inst->ShowMainMenu();  // the league's flag was consumed
-        EXPECT_EQ(menu->selectedTab.Get(), game::MM_Btn_Missions::inst.Get());
+        EXPECT_EQ(menu->currMenuBtn.Get(), game::MM_Btn_Missions::inst.Get());
         game::GameState::lastLevel = 0;
     }
 }
@@ -416,4 +445,51 @@ TEST(GameStates, WinningLevelFifteenSendsItsMilestoneBeforeTheLevelAdvances) {
     EXPECT_EQ(events.back().token, "h2e8pv");
     EXPECT_EQ(events.back().callbackParameters.front().second, "15");
     EXPECT_EQ(PlayerPrefsController::level, 16);
+}
+
+// Through the screen's taps where a player taps: decline the revive, retry, repair, fight
+// again, revive with cores and win. The planet map that would prepare the level-3 enemy is
+// not in the game yet, so the test prepares it.
+TEST(GameStates, ALostFightIsDeclinedRetriedThenRevivedWithCoresAndWon) {
+    GameSceneFixture game(3);
+    auto tap = [&](float x, float y) {
+        engine::Input::InjectTap({x, y});
+        game.scene.StepFrames(2);
+    };
+    auto* offer = game::Menu_Gamover_Fail::inst.Get();
+    game::EnemyController::inst->PrepareDefault();
+    LoseFight(game);
+    ASSERT_GT(game.StepUntil([&] { return offer->menuActive; }), 0.0);
+    const int coins = PlayerPrefsController::golda;
+    game.scene.StepSeconds(2.2f);  // "no, thanks" has faded in
+    tap(540.0f, 400.0f);
+    EXPECT_FALSE(offer->menuActive);
+    EXPECT_EQ(PlayerPrefsController::golda, coins + 25);
+    ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
+    EXPECT_TRUE(game::GameState::retry);
+    EXPECT_TRUE(PlayerPrefsController::playerRobotIsDamaged());
+    auto* repair = game::ButtonRepair::inst.Get();
+    ASSERT_TRUE(game.StepUntilOn(repair->flowChecker));
+    EXPECT_FALSE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
+
+    tap(content::kPlayButtonX, content::kPlayButtonY);  // Repair
+    EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
+    ASSERT_GT(game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }),
+              0.0);
+    EXPECT_EQ(game::NewMainMenu::inst->currMenuBtn.Get(), game::MM_Btn_Missions::inst.Get());
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));  // on the missions tab
+    game::EnemyController::inst->PrepareDefault();
+    tap(content::kPlayButtonX, content::kPlayButtonY);  // Play
+    ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
+    game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+    ASSERT_GT(game.StepUntil([&] { return offer->menuActive; }), 0.0);
+
+    PlayerPrefsController::AddCores(game::MyFirebaseRemoteConfig::revive_price_cores, false, false);
+    game.scene.StepSeconds(0.8f);  // the cores button has risen
+    tap(540.0f, 610.0f);
+    EXPECT_EQ(PlayerPrefsController::cores, 0);
+    ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
+    game::EnemyController::inst->DealDamage(5.0f, false, -1.0f);
+    EXPECT_EQ(game.State(), S::LEVEL_COMPLETE);
+    EXPECT_EQ(PlayerPrefsController::level, 4);
 }

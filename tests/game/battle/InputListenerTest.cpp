@@ -85,17 +85,18 @@ TEST_F(ListenerFixture, ForwardsPointerAndFrameCallsInFrameOrder) {
 }
 
 TEST_F(ListenerFixture, TapClosesTheGearAndThePopupEvenWithoutAHandler) {
+    using FS = game::FlowChecker::FlowState;
     options->isOpen = true;
-    income->isShown = true;
-    income->hideOnTapAnywhere = true;
+    income->flowChecker.currState = FS::ON;
+    income->hideOnMasterTap = true;
     Tap();
     EXPECT_FALSE(options->isOpen);
-    EXPECT_FALSE(income->isShown);
+    EXPECT_EQ(income->flowChecker.currState, FS::FLOW_TO_OFF);
 
-    income->isShown = true;
-    income->hideOnTapAnywhere = false;  // this popup closes only by its own button
+    income->flowChecker.currState = FS::ON;
+    income->hideOnMasterTap = false;  // this popup closes only by its own button
     Tap();
-    EXPECT_TRUE(income->isShown);
+    EXPECT_EQ(income->flowChecker.currState, FS::ON);
 }
 
 TEST_F(ListenerFixture, IgnoreInputSilencesOnlyThePointerSlots) {

@@ -2,6 +2,8 @@
 // walks one with TweenValue's cycle rules.
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/core/MyPath.h"
 #include "game/core/PathPointSettings.h"
 #include "game/core/TweenFixture.h"
@@ -85,4 +87,19 @@ TEST_F(TweenPathTest, ThePathTweenWalksForwardThenBackWithPingPong) {
     Frame(3);
     EXPECT_EQ(walker.GetTransform().localPosition, (Vector3{0, 0, 0}));
     EXPECT_FALSE(walk.IsActive());
+}
+
+TEST_F(TweenPathTest, ABodyOnAPathMovesThroughKinematicMoves) {
+    auto& box = scene.Object("box");
+    box.AddComponent<engine::BoxCollider>();
+    auto& body = box.AddComponent<engine::Rigidbody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    game::TweenPath walk(&body, ThreePoints(scene), 0.5f, nullptr, engine::Space::World);
+    walk.Start();
+    Frame(4);  // the path's end, then a physics step carries the last move out
+    EXPECT_FALSE(walk.IsActive());
+    const Vector3 p = box.GetTransform().Position();
+    EXPECT_NEAR(p.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(p.y, 3.0f, 1e-3f);
 }

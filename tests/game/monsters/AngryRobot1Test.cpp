@@ -40,11 +40,12 @@ AngryRobot1& Robot() {
 // drives it.
 void StartFight(GameSceneFixture& game, bool holdBehaviour = true) {
     game::PlayerController::inst->healthMaxStd = 100.0f;  // its blows must not end the fight
-    if (game::ButtonPlay::inst->shown) {
+    if (PlayerPrefsController::level == 1) {
+        ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
         game::ButtonPlay::inst->OnClick();
     } else {
         if (PlayerPrefsController::level > 2) game::EnemyController::inst->PrepareDefault();
-        game::NewMainMenu::inst->Hide();
+        game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();
     }
     ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
@@ -338,6 +339,7 @@ TEST(AngryRobot1, ItsRegrowingPartComesBackOnlyWhileTheFightGoesOn) {
 // three punches of the bare hand beat it.
 TEST(AngryRobot1, IsBeatenOnTheFirstLevelByThePlayersPunches) {
     GameSceneFixture game;
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
     game::ButtonPlay::inst->OnClick();
     ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
     AngryRobot1& robot = Robot();

@@ -66,8 +66,9 @@ TEST(EquipItem, AClickOpensTheItemScreenOrAnswersTheMergePanel) {
     game::MergeSystem::inst->flowChecker.currState = game::FlowChecker::FlowState::ON;
     shield.mergeUnavailableNotif->SetActive(true);
     shield.btn_itemClickedBtn->onClick();
-    EXPECT_EQ(game::OopsMsg::inst->shownMsg, "Can't merge this item");
-    EXPECT_EQ(game::OopsMsg::inst->shownStartY, -600.0f);
+    ASSERT_TRUE(game::OopsMsg::inst->txt);
+    EXPECT_EQ(game::OopsMsg::inst->txt->text, "Can't merge this item");
+    EXPECT_EQ(game::OopsMsg::inst->startPosY, -600.0f);
     EXPECT_EQ(game::EquipItemScreen::inst->shownItem, &hammer) << "no item screen while merging";
 }
 

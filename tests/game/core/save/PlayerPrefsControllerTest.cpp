@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "game/core/TweenController.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/services/IAP_Controller.h"
 #include "game/ui/GoldaGUI.h"
@@ -188,29 +190,33 @@ TEST(PlayerPrefsController, CurrenciesStayWithinZeroAndIntMax) {
 TEST(PlayerPrefsController, AddSkipitsRefreshesEveryScreenThatExists) {
     TestScene scene;
     PlayerPrefs::OpenInMemory();
-    auto& fail = scene.Add<game::Menu_Gamover_Fail>();
     auto& shop = scene.Add<game::IAP_Controller>();
     auto& dm = scene.Add<game::DailyMissionsController>();
     shop.Init();
     dm.Init();
     P::skipits = 0;
     P::AddSkipits(2, true);
-    EXPECT_TRUE(fail.showsSkipitsIcon && shop.showsSkipitsIcon && dm.showsSkipitsIcon);
+    EXPECT_TRUE(shop.showsSkipitsIcon && dm.showsSkipitsIcon);
     P::AddSkipits(-5, true);
     EXPECT_EQ(P::skipits, 0);
-    EXPECT_FALSE(fail.showsSkipitsIcon || shop.showsSkipitsIcon || dm.showsSkipitsIcon);
+    EXPECT_FALSE(shop.showsSkipitsIcon || dm.showsSkipitsIcon);
 }
 
 TEST(PlayerPrefsController, AddGoldaUpdatesTheCounter) {
     TestScene scene;
     PlayerPrefs::OpenInMemory();
+    scene.Add<game::TweenController>("tweens").Init();
     auto& counter = scene.Add<game::GoldaGUI>();
+    counter.txt_quantity = scene.Add<engine::Text>("number");
     P::golda = 10;
+    counter.Init();
     P::AddGolda(5, true, false);
-    EXPECT_EQ(counter.shownQuantity, 15);
-    EXPECT_EQ(counter.pops, 1);
+    EXPECT_EQ(counter.txt_quantity->text, "15");
+    EXPECT_TRUE(counter.tween_animateTxt.IsActive());
+    counter.tween_animateTxt.Break();
     P::AddGolda(5, false, false);
-    EXPECT_EQ(counter.pops, 1);
+    EXPECT_EQ(counter.txt_quantity->text, "15");
+    EXPECT_FALSE(counter.tween_animateTxt.IsActive());
 }
 
 TEST(PlayerPrefsController, CountersSaturateInsteadOfWrapping) {

@@ -1,0 +1,62 @@
+// The cost of drawing one frame in the window: the fight's scene and UI, with a burst of
+// particles on top, drawn and finished by the OpenGL renderer (Mesa's software one where there
+// is no GPU). The game is stepped outside the timing, so only the drawing counts. Needs a
+// display; `make bench` gives it a virtual one when there is none.
+#include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
+
+#include <string>
+
+#include "content/EquipmentContent.h"
+#include "content/GameScene.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/World.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/SceneDrawer.h"
+#include "engine/window/UiDrawer.h"
+#include "game/GameStatics.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+void BM_DrawFightFrame(benchmark::State& state) {
+    engine::GameWindow window;
+    std::string error;
+    if (!window.Open("bench", 540, 960, false, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    game::ResetGameStatics();
+    engine::PlayerPrefs::OpenInMemory();
+    std::string catalogueError;
+    content::LoadEquipmentCatalogue("", catalogueError);
+    engine::World world;
+    engine::Input::Install(world);
+    content::BuildGameScene(world);
+    engine::Input::InjectTap({270.0f, 150.0f}, 1.0);  // Play
+    for (int i = 0; i < 300; ++i)
+        world.Step(kFrame);
+    auto& sparks = world.CreateObject("Sparks").AddComponent<engine::ParticleSystem>();
+    sparks.GetGameObject().GetTransform().SetPosition({0.0f, 1.0f, -1.0f});
+    sparks.main.startSpeed = 0.5f;
+    sparks.main.startSize = 0.05f;
+    sparks.Emit(300);
+
+    engine::SceneDrawer scene;
+    engine::UiDrawer ui(VELKARON_FONT_FILE);
+    for (auto _ : state) {
+        scene.Draw(window.Width(), window.Height());
+        ui.Draw(window.Width(), window.Height());
+        glFinish();  // the software renderer's work is done by now, not at the next swap
+        state.PauseTiming();
+        window.Present();
+        window.PumpEvents();
+        state.ResumeTiming();
+    }
+    state.counters["particles"] = sparks.ParticleCount();
+}
+BENCHMARK(BM_DrawFightFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace

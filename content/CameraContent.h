@@ -1,0 +1,19 @@
+#pragma once
+// The camera rig's authored data: the rig, the aim pivot and slider behind it, the inner
+// envelope with the three cameras, the sky-change cover and the two target points, and the
+// poses, fields of view and curves of content/data/camera.json.
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+class GameManager;
+}
+
+namespace content {
+
+// Builds the rig under `parent` and wires it and the aim pivot to the game manager.
+void BuildCameraRig(engine::World& world, engine::Transform* parent, game::GameManager& manager);
+
+}  // namespace content

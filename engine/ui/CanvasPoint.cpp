@@ -1,0 +1,25 @@
+#include "engine/ui/CanvasPoint.h"
+
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Vector3 GetCanvasPoint(const RectTransform& rect) {
+    const Vector2 p = rect.ComputeFrame().origin;
+    return {p.x, p.y, rect.GetTransform().localPosition.z};
+}
+
+void SetCanvasPoint(RectTransform& rect, Vector3 point) {
+    Vector2 scale{1.0f, 1.0f};
+    if (const RectTransform* parent = RectTransform::ParentRect(rect)) scale = parent->ComputeFrame().scale;
+    // The anchored position enters the frame linearly, so the offset from its zero point
+    // gives the position that lands on the point.
+    rect.anchoredPosition = {0.0f, 0.0f};
+    const Vector2 zero = rect.ComputeFrame().origin;
+    rect.anchoredPosition = {scale.x != 0.0f ? (point.x - zero.x) / scale.x : 0.0f,
+                             scale.y != 0.0f ? (point.y - zero.y) / scale.y : 0.0f};
+    rect.GetTransform().localPosition.z = point.z;
+}
+
+}  // namespace engine

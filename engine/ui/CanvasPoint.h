@@ -1,0 +1,15 @@
+#pragma once
+// Where an element stands on its root canvas, for things that travel between elements of
+// different parents (a reward flying from a burst to a counter icon): the pivot's point in
+// canvas units, origin bottom-left, with the element's own depth as z.
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class RectTransform;
+
+Vector3 GetCanvasPoint(const RectTransform& rect);
+// Moves the element so that its pivot lands on `point` (x, y); z goes to its local depth.
+void SetCanvasPoint(RectTransform& rect, Vector3 point);
+
+}  // namespace engine

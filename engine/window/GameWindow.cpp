@@ -1,0 +1,170 @@
+#include "engine/window/GameWindow.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+
+namespace engine {
+
+GameWindow::~GameWindow() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    if (sdlStarted) SDL_Quit();
+}
+
+bool GameWindow::Open(const std::string& title, int w, int h, bool vsync, std::string& error) {
+    // Without a display server SDL might take the console's graphics device; a desktop front
+    // end has no business there.
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if (!(x && *x) && !(wayland && *wayland) && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = "no display to open a window on (DISPLAY is not set)";
+        return false;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    sdlStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return false;
+    }
+    context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("no OpenGL for the window (") + SDL_GetError() + ")";
+        return false;
+    }
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    // The mouse is finger 0 already; the platform's copies of touches as mouse events would
+    // press it a second time.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    int dw = w, dh = h;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    Resize(dw, dh);
+    return true;
+}
+
+bool GameWindow::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        Handle(event);
+    return !quit;
+}
+
+void GameWindow::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+bool GameWindow::TakePauseToggle() {
+    const bool was = pauseToggle;
+    pauseToggle = false;
+    return was;
+}
+
+bool GameWindow::TakeScreenshotRequest() {
+    const bool was = screenshotRequest;
+    screenshotRequest = false;
+    return was;
+}
+
+void GameWindow::Resize(int w, int h) {
+    width = w > 0 ? w : 1;
+    height = h > 0 ? h : 1;
+    Screen::SetResolution(width, height);
+}
+
+int GameWindow::FingerSlot(int64_t platformFinger, bool add) {
+    for (int i = 0; i < kFingers; ++i)
+        if (fingerUsed[i] && fingers[i] == platformFinger) return i;
+    if (!add) return -1;
+    for (int i = 0; i < kFingers; ++i)
+        if (!fingerUsed[i]) {
+            fingerUsed[i] = true;
+            fingers[i] = platformFinger;
+            return i;
+        }
+    return -1;  // more fingers than a hand has: ignored
+}
+
+void GameWindow::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int dw = event.window.data1, dh = event.window.data2;
+                SDL_GL_GetDrawableSize(window, &dw, &dh);
+                Resize(dw, dh);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            mouseDown = true;
+            Input::InjectTouch(
+                0, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
+                TouchPhase::Began);
+            break;
+        case SDL_MOUSEMOTION:
+            if (!mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
+            Input::InjectTouch(
+                0, ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+                TouchPhase::Moved);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT || !mouseDown ||
+                event.button.which == SDL_TOUCH_MOUSEID)
+                break;
+            mouseDown = false;
+            Input::InjectTouch(
+                0, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
+                TouchPhase::Ended);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const int slot = FingerSlot(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            if (slot < 0) break;
+            // Touch positions come normalised to the window.
+            const Vector2 p = ToScreen(event.tfinger.x * static_cast<float>(width),
+                                       event.tfinger.y * static_cast<float>(height));
+            const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                     : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                                  : TouchPhase::Moved;
+            Input::InjectTouch(slot + 1, p, phase);
+            if (event.type == SDL_FINGERUP) fingerUsed[slot] = false;
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            if (event.key.repeat) break;
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    Input::InjectKey(KeyCode::Escape, down);
+                    break;
+                case SDLK_p:
+                    if (down) pauseToggle = true;
+                    break;
+                case SDLK_F12:
+                    if (down) screenshotRequest = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,274 @@
+#include "engine/window/UiDrawer.h"
+
+#include <GL/gl.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// Where a ray from `c` along `d` leaves the rectangle (c inside it or on its border).
+Vector2 RayToEdge(const Rect& r, Vector2 c, Vector2 d) {
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::fmin(t, (r.XMax() - c.x) / d.x);
+    if (d.x < -1e-6f) t = std::fmin(t, (r.XMin() - c.x) / d.x);
+    if (d.y > 1e-6f) t = std::fmin(t, (r.YMax() - c.y) / d.y);
+    if (d.y < -1e-6f) t = std::fmin(t, (r.YMin() - c.y) / d.y);
+    return {c.x + d.x * t, c.y + d.y * t};
+}
+
+void Quad(float x0, float y0, float x1, float y1) {
+    glBegin(GL_QUADS);
+    glVertex2f(x0, y0), glVertex2f(x1, y0), glVertex2f(x1, y1), glVertex2f(x0, y1);
+    glEnd();
+}
+
+// A radial fill: a fan from `c` starting along angle `start` (radians, y up) and sweeping
+// `sweep` (negative: clockwise), clipped to the rectangle.
+void Fan(const Rect& r, Vector2 c, float start, float sweep) {
+    const int steps = 2 + static_cast<int>(std::fabs(sweep) / (2.0f * kPi) * 64.0f);
+    glBegin(GL_TRIANGLE_FAN);
+    glVertex2f(c.x, c.y);
+    for (int i = 0; i <= steps; ++i) {
+        const float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        const Vector2 p = RayToEdge(r, c, {std::cos(a), std::sin(a)});
+        glVertex2f(p.x, p.y);
+    }
+    glEnd();
+}
+
+// Rich-text tags take no room and are not drawn.
+std::string WithoutTags(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '<') {
+            const size_t close = s.find('>', i);
+            if (close != std::string::npos) {
+                i = close;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+UiDrawer::UiDrawer(std::string font) : fontFile(std::move(font)) {
+    ttfStarted = TTF_Init() == 0;
+    if (!ttfStarted) Log::Warning(fmt::format("window: no text drawing ({})", TTF_GetError()));
+}
+
+UiDrawer::~UiDrawer() {
+    for (auto& [text, entry] : texts)
+        if (entry.texture) glDeleteTextures(1, &entry.texture);
+    for (auto& [size, font] : fonts)
+        if (font) TTF_CloseFont(font);
+    if (ttfStarted) TTF_Quit();
+}
+
+void UiDrawer::Draw(int width, int height) {
+    ++frame;
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);  // screen pixels, origin bottom-left as the game's
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_FOG);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (const Canvas* canvas : Canvas::RootCanvases()) {
+        if (!canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
+        if (canvas->GetGameObject().ActiveInHierarchy()) DrawBranch(canvas->GetGameObject());
+    }
+    ForgetUnseenTexts();
+}
+
+// `go` is active in the hierarchy; so is a child that is active itself.
+void UiDrawer::DrawBranch(const GameObject& go) {
+    if (const RectTransform* rect = go.GetComponent<RectTransform>()) {
+        const Rect r = rect->GetScreenRect();
+        const Image* image = go.GetComponent<Image>();
+        if (image && image->Enabled()) DrawImage(*image, r);
+        const Text* text = go.GetComponent<Text>();
+        if (text && text->Enabled()) DrawText(*text, r);
+        const Button* button = go.GetComponent<Button>();
+        if (button && button->Enabled() && !image && !text) {
+            // A bare button still shows where it takes touches.
+            glColor4f(1, 1, 1, 0.5f);
+            glBegin(GL_LINE_LOOP);
+            glVertex2f(r.XMin(), r.YMin()), glVertex2f(r.XMax(), r.YMin()), glVertex2f(r.XMax(), r.YMax()),
+                glVertex2f(r.XMin(), r.YMax());
+            glEnd();
+        }
+    }
+    for (const Transform* child : go.GetTransform().Children())
+        if (child->GetGameObject().ActiveSelf()) DrawBranch(child->GetGameObject());
+}
+
+void UiDrawer::DrawImage(const Image& image, const Rect& r) {
+    const float alpha = image.EffectiveAlpha();
+    if (alpha <= 0.0f) return;
+    const Color c = image.color;
+    glColor4f(c.r, c.g, c.b, alpha);
+    const float fill = image.fillAmount;
+    if (image.type != Image::Type::Filled || fill >= 1.0f) {
+        Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax());
+        return;
+    }
+    if (fill <= 0.0f) return;
+    const bool cw = image.fillClockwise;
+    switch (image.fillMethod) {
+        case Image::FillMethod::Horizontal:
+            if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
+                Quad(r.XMax() - r.width * fill, r.YMin(), r.XMax(), r.YMax());
+            else
+                Quad(r.XMin(), r.YMin(), r.XMin() + r.width * fill, r.YMax());
+            break;
+        case Image::FillMethod::Vertical:
+            if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top))
+                Quad(r.XMin(), r.YMax() - r.height * fill, r.XMax(), r.YMax());
+            else
+                Quad(r.XMin(), r.YMin(), r.XMax(), r.YMin() + r.height * fill);
+            break;
+        case Image::FillMethod::Radial90: {
+            // Corners in the origin's order; the fan opens from the corner across the image.
+            const Vector2 corners[] = {
+                {r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
+            const float inward[] = {0.25f * kPi, -0.25f * kPi, -0.75f * kPi, 0.75f * kPi};
+            const int o = image.fillOrigin & 3;
+            const float start = inward[o] + (cw ? 0.25f * kPi : -0.25f * kPi);
+            Fan(r, corners[o], start, (cw ? -0.5f : 0.5f) * kPi * fill);
+            break;
+        }
+        case Image::FillMethod::Radial180: {
+            const Vector2 mids[] = {{r.x + r.width * 0.5f, r.YMin()},
+                                    {r.XMin(), r.y + r.height * 0.5f},
+                                    {r.x + r.width * 0.5f, r.YMax()},
+                                    {r.XMax(), r.y + r.height * 0.5f}};
+            const float inward[] = {0.5f * kPi, 0.0f, -0.5f * kPi, kPi};
+            const int o = image.fillOrigin & 3;
+            const float start = inward[o] + (cw ? 0.5f * kPi : -0.5f * kPi);
+            Fan(r, mids[o], start, (cw ? -1.0f : 1.0f) * kPi * fill);
+            break;
+        }
+        case Image::FillMethod::Radial360: {
+            const float outward[] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};  // Bottom, Right, Top, Left
+            Fan(r, r.Center(), outward[image.fillOrigin & 3], (cw ? -2.0f : 2.0f) * kPi * fill);
+            break;
+        }
+    }
+}
+
+void UiDrawer::DrawText(const Text& text, const Rect& r) {
+    const float alpha = text.EffectiveAlpha();
+    if (alpha <= 0.0f || text.text.empty() || !ttfStarted) return;
+    const RectTransform* rect = text.GetGameObject().GetComponent<RectTransform>();
+    const float scale = rect ? rect->ScreenScale().y : 1.0f;
+    const int pixelSize = static_cast<int>(std::lround(text.EffectiveFontSize() * scale));
+    if (pixelSize < 1) return;
+    TextTexture& entry = texts[&text];
+    entry.seenFrame = frame;
+    if (!Refresh(entry, text, pixelSize) || !entry.texture) return;
+
+    const int column = static_cast<int>(text.alignment) % 3;
+    const int row = static_cast<int>(text.alignment) / 3;
+    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+    const float x = column == 0 ? r.XMin() : column == 1 ? r.x + (r.width - w) * 0.5f : r.XMax() - w;
+    const float y = row == 0 ? r.YMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.YMin();
+
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    const auto textured = [&](float x0, float y0) {
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 1), glVertex2f(x0, y0);
+        glTexCoord2f(1, 1), glVertex2f(x0 + w, y0);
+        glTexCoord2f(1, 0), glVertex2f(x0 + w, y0 + h);
+        glTexCoord2f(0, 0), glVertex2f(x0, y0 + h);
+        glEnd();
+    };
+    if (text.underlay) {
+        const Color u = text.underlayColor;
+        glColor4f(u.r, u.g, u.b, u.a * alpha);
+        textured(x + text.underlayOffset.x * scale, y + text.underlayOffset.y * scale);
+    }
+    const Color c = text.color;
+    glColor4f(c.r, c.g, c.b, alpha);
+    textured(x, y);
+    glDisable(GL_TEXTURE_2D);
+}
+
+bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
+    if (entry.pixelSize == pixelSize && entry.source == text.text) return true;
+    entry.source = text.text;
+    entry.pixelSize = pixelSize;
+    entry.text = text.richText ? WithoutTags(text.text) : text.text;
+    entry.width = entry.height = 0;
+    TTF_Font* font = FontOfSize(pixelSize);
+    if (!font || entry.text.empty()) return false;
+    // White glyphs, tinted when drawn, so a colour change needs no new texture.
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (!rendered) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return false;
+    if (!entry.texture) glGenTextures(1, &entry.texture);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    entry.width = rgba->w;
+    entry.height = rgba->h;
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+_TTF_Font* UiDrawer::FontOfSize(int pixelSize) {
+    const auto found = fonts.find(pixelSize);
+    if (found != fonts.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);
+    if (!font && !fontMissingSaid) {
+        fontMissingSaid = true;
+        Log::Warning(
+            fmt::format("window: texts are not drawn: no font at {} ({})", fontFile, TTF_GetError()));
+    }
+    fonts.emplace(pixelSize, font);
+    return font;
+}
+
+void UiDrawer::ForgetUnseenTexts() {
+    for (auto it = texts.begin(); it != texts.end();) {
+        if (it->second.seenFrame == frame) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) glDeleteTextures(1, &it->second.texture);
+        it = texts.erase(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/window/WindowRunner.h"
+
+#include <SDL2/SDL.h>
+
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
+#include "engine/scene/World.h"
+#include "engine/window/GameWindow.h"
+#include "engine/window/SceneDrawer.h"
+#include "engine/window/Screenshot.h"
+#include "engine/window/UiDrawer.h"
+
+namespace engine {
+
+namespace {
+
+std::string TimestampedName(const std::string& folder) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return fmt::format("{}/screenshot-{}-{}.png", folder, stamp, SDL_GetTicks() % 1000);
+}
+
+}  // namespace
+
+bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& options) {
+    SceneDrawer scene;
+    UiDrawer ui(options.fontFile);
+    Screenshot shot;
+    world.drawPhase = [&] {
+        scene.Draw(window.Width(), window.Height());
+        ui.Draw(window.Width(), window.Height());
+    };
+    const bool wallClock = options.frames < 0;
+    bool paused = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool ok = true;
+    for (int frame = 0; wallClock || frame < options.frames; ++frame) {
+        if (!window.PumpEvents()) break;
+        if (window.TakePauseToggle()) {
+            paused = !paused;
+            world.SetApplicationPause(paused);
+            Log::Info(paused ? "window: application paused" : "window: application resumed");
+        }
+        if (paused && wallClock) {
+            // A paused application runs no frames, as on a device; the picture stays.
+            world.drawPhase();
+            window.Present();
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        float delta = options.fixedStep;
+        if (wallClock) {
+            const Uint64 now = SDL_GetPerformanceCounter();
+            delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
+            last = now;
+        }
+        world.Step(delta);
+        if (window.TakeScreenshotRequest()) {
+            const std::string file = TimestampedName(options.screenshotFolder);
+            if (shot.Save(file, window.Width(), window.Height()))
+                Log::Info("window: screenshot saved to " + file);
+        }
+        const bool lastFrame = !wallClock && frame + 1 == options.frames;
+        if (lastFrame && !options.screenshotFile.empty())
+            ok = shot.Save(options.screenshotFile, window.Width(), window.Height());
+        window.Present();
+    }
+    world.drawPhase = nullptr;
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// Plays a world in a window: each frame takes the window's events as input, steps the world
+// (which draws the scene and the UI in its drawing phase), and shows the picture. With a
+// frame count it steps by the fixed game step, as the headless runner does, so a scripted
+// run sees the same game; without one it follows the wall clock until the window closes.
+// P pauses and resumes the application; F12 saves a screenshot into the screenshot folder.
+#include <string>
+
+namespace engine {
+
+class GameWindow;
+class World;
+
+struct WindowRunOptions {
+    int frames = -1;  // negative: the wall clock, until the window is closed
+    float fixedStep = 1.0f / 60.0f;
+    std::string screenshotFile;  // the last frame is written here when set
+    std::string screenshotFolder;
+    std::string fontFile;
+};
+
+// False when the last frame's screenshot could not be written (logged).
+bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& options);
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+// An alien world with turning clouds and a flying saucer.
+#include "game/battle/BackgroundAlienSky.h"
+
+namespace game {
+
+class BackgroundAlien2 : public BackgroundAlienSky {};
+
+}  // namespace game

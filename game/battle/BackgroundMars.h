@@ -1,0 +1,9 @@
+#pragma once
+// A location that needs nothing beyond its authored sky, fog, water, gravity and props.
+#include "game/battle/Background.h"
+
+namespace game {
+
+class BackgroundMars : public Background {};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// A back attachment of a robot, shown or hidden as a whole. The empty entry stands for no
+// attachment and is never touched.
+#include "engine/scene/Behaviour.h"
+
+namespace game {
+
+class PlayerEnemyBackModule : public engine::Behaviour {
+public:
+    void Activate();
+    void Deactivate();
+
+    bool emptyModule = false;
+};
+
+}  // namespace game

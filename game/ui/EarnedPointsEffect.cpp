@@ -1,0 +1,68 @@
+#include "game/ui/EarnedPointsEffect.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UiCopy.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/VibrationUnit.h"
+
+namespace game {
+
+void EarnedPointsEffect::MakePool(EarnedFlyingItem* templateItem, int poolSize) {
+    items.clear();
+    engine::Transform* parent = itemsParent ? itemsParent.Get() : &GetTransform();
+    if (templateItem && poolSize > 0) {
+        items.push_back(templateItem);
+        for (int i = 1; i < poolSize; ++i)
+            items.push_back(AddItemTo(engine::CopyUiObject(templateItem->GetGameObject(), parent)));
+    }
+    shares.assign(items.size(), 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+        EarnedFlyingItem& item = *items[i];
+        item.Init(parent);
+        item.targetPos = [this] { return TargetPos(); };
+        item.onLanded = [this, i] { OnItemLanded(static_cast<int>(i)); };
+    }
+}
+
+void EarnedPointsEffect::PlayItems(int before, int amount, std::function<void()> onComplete) {
+    BeforeFX() = before;
+    AddedFX() = 0;
+    const int pool = static_cast<int>(items.size());
+    const int count = std::min(amount, pool);
+    if (count < 1) {
+        if (onComplete) onComplete();
+        return;
+    }
+    // Past the pool every item carries a share, so the counter still reaches the whole amount.
+    const int share = amount <= pool ? 1 : amount / pool;
+    for (int i = 0; i < count; ++i) {
+        EarnedFlyingItem& item = *items[i];
+        shares[i] = i < count - 1 ? share : amount - (count - 1) * share;
+        SetShare(i, shares[i]);
+        item.onComplete = nullptr;
+        item.SetWait(0.15f + 0.5f * static_cast<float>(i) / static_cast<float>(count));
+        item.Fly(flight);
+    }
+    items[count - 1]->onComplete = std::move(onComplete);
+    PlayStartSound();
+    VibrationUnit::Vibrate(25);
+}
+
+void EarnedPointsEffect::OnItemLanded(int i) {
+    EarnedFlyingItem& item = *items[i];
+    item.GetGameObject().SetActive(false);
+    if (item.onComplete) {
+        std::function<void()> cb = std::move(item.onComplete);
+        item.onComplete = nullptr;
+        cb();
+    }
+    AddedFX() += shares[i];
+    ShowCounter(BeforeFX() + AddedFX());
+    if (SoundPlayer::inst) SoundPlayer::inst->PlayPaSound(1.5f, 1.0f);
+    VibrationUnit::VibrateSmart(12, 0.0385f);
+}
+
+}  // namespace game

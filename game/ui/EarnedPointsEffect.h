@@ -1,0 +1,41 @@
+#pragma once
+// What the medals and skip-its fly-effects share: a fixed pool made from one template when the
+// effect is created; Play flies one item per unit up to the pool's size, each waiting
+// 0.15 + 0.5 x i / count seconds, and a larger amount is split over the whole pool (amount /
+// pool each, the last the rest), so the whole amount is still counted. The item with the
+// longest wait lands last and carries the caller's callback, which runs before its count.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "game/ui/EarnedFlyingItem.h"
+
+namespace game {
+
+class EarnedPointsEffect : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> itemsParent;  // where the burst comes from
+    EarnedFlyingItem::Flight flight{0.4f, 190.0f, 0.55f, 0.7f, 0.7f, 0.32f};
+
+protected:
+    // Builds the pool: the template, then copies, up to poolSize.
+    void MakePool(EarnedFlyingItem* templateItem, int poolSize);
+    void PlayItems(int before, int amount, std::function<void()> onComplete);
+
+    virtual EarnedFlyingItem& AddItemTo(engine::GameObject& copy) = 0;
+    virtual int& BeforeFX() = 0;
+    virtual int& AddedFX() = 0;
+    virtual void SetShare(int item, int share) { (void)item, (void)share; }
+    virtual void ShowCounter(int quantity) = 0;
+    virtual engine::Vector3 TargetPos() const = 0;
+    virtual void PlayStartSound() = 0;
+
+    std::vector<engine::Ref<EarnedFlyingItem>> items;
+    std::vector<int> shares;  // per pool item, set by Play
+
+private:
+    void OnItemLanded(int i);
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// The main menu's shop tab. Its menu is the shop, so far one that only opens and closes.
+#include "game/ui/MM_Btn.h"
+
+namespace game {
+
+class MM_Btn_IAP : public MM_Btn {
+public:
+    void Awake() override;
+
+    void Init() override;
+    bool CanShowUpThisMenu() override;
+    bool CanHideDownThisMenu() override;
+    void ShowUpThisMenu() override;
+    void HideDownThisMenu() override;
+    void ToggleThisMenuOn() override;
+    void CheckAndStartNotif() override;
+    void StopNotif() override;
+
+    static inline engine::Ref<MM_Btn_IAP> inst;
+};
+
+}  // namespace game
