@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/DataFolderSetup.h"
+#include "content/EnemyContent.h"
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
@@ -186,6 +187,11 @@ int main(int argc, char** argv) {
     if (!content::LoadEquipmentCatalogue(contentDir, catalogueError) ||
         !content::LoadPlayerRobotTable(contentDir, catalogueError)) {
         std::fprintf(stderr, "velkaron: %s\n", catalogueError.c_str());
+        return 1;
+    }
+    std::string enemyTableError;
+    if (!content::LoadEnemyTable(contentDir, enemyTableError)) {
+        std::fprintf(stderr, "velkaron: %s\n", enemyTableError.c_str());
         return 1;
     }
     if (dataDir.empty()) dataDir = engine::DataFolder::DefaultPath(kProgramName);

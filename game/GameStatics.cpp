@@ -17,6 +17,7 @@
 #include "game/core/VibrationUnit.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/Enemy.h"
 #include "game/inventory/ItemsScrollListController.h"
 #include "game/inventory/MergeSystem.h"
 #include "game/lootboxes/GridLootCollector.h"
@@ -62,6 +63,7 @@ void ResetGameStatics() {
     ItemsScrollListController::ResetStatics();
     MergeSystem::ResetStatics();
     GridLootCollector::ResetStatics();
+    Enemy::ResetStatics();
     engine::ResetEngineStatics();
 }
 

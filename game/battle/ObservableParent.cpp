@@ -187,7 +187,7 @@ void ObservableParent::HighlightStep() {
     const GameManager* manager = GameManager::inst.Get();
     EnemyController* enemies = EnemyController::inst.Get();
     if (!manager || manager->GetGameState() != GameStateType::ACTIVE) return;
-    if (!enemies || !enemies->currEnemy || !enemies->hasBodyParts) return;
+    if (!enemies || !enemies->enemyCurr || !enemies->hasBodyParts) return;
     const PlayerController* player = PlayerController::inst.Get();
     if (!mouseIsPressed && !(player && player->actionPreparing)) return;
     const engine::Transform& t = GetTransform();

@@ -225,7 +225,7 @@ void PlayerController::Fire(bool dontReload) {
 void PlayerController::TellLeagueOpponentOfRelease() {
     const EnemyController* enemies = EnemyController::inst.Get();
     if (!enemies || !enemies->isPlayerEnemy()) return;
-    if (auto* opponent = dynamic_cast<PlayerEnemy*>(enemies->currEnemy.Get()))
+    if (auto* opponent = dynamic_cast<PlayerEnemy*>(enemies->enemyCurr.Get()))
         opponent->OnPlayerReleasedAttack();
 }
 

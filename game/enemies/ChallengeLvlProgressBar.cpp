@@ -15,4 +15,13 @@ void ChallengeLvlProgressBar::HideDown(float delay) {
     hideDelay = delay;
 }
 
+void ChallengeLvlProgressBar::ShowUp(const MissionDescription& /*missionDescription*/, float /*time*/) {
+    shown = true;
+    enemiesDefeated = 0;
+}
+
+void ChallengeLvlProgressBar::OnEnemyDefeated(float /*delay*/) {
+    ++enemiesDefeated;
+}
+
 }  // namespace game

@@ -11,4 +11,9 @@ void CoreItemsController::Preapre() {
     ++prepares;
 }
 
+void CoreItemsController::TryCollectCore(engine::Vector3 /*pos*/, float /*chanceMultiplier*/,
+                                         bool /*isCoreBoosted*/) {
+    ++coreDropsAsked;
+}
+
 }  // namespace game

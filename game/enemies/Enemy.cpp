@@ -1,13 +1,418 @@
 #include "game/enemies/Enemy.h"
 
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/battle/HealthBar.h"
+#include "game/battle/MainCamera.h"
+#include "game/battle/MissionDescription.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/Scope.h"
+#include "game/battle/StunnedEffect.h"
+#include "game/core/Shaker.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/VibrationUnit.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/EnemyAltered.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyModule.h"
+#include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/LandingFX.h"
+
 namespace game {
 
-float Enemy::GetHealthTotalForLevel(int& /*level*/, MissionHardType /*hardType*/, bool /*isWeaken*/) {
-    return healthTotal;
+namespace {
+constexpr const char* kEmissionColor = "_EmissionColor";
+}  // namespace
+
+void Enemy::ResetStatics() {
+    stunnedDamageMultiplier = 2.0f;
+    colorWhiteBlink = {2.5f, 2.5f, 2.5f, 2.5f};
+    lastTimeColorBlinked = 0.0f;
 }
 
-float Enemy::GetAverageDamageForLevel(int& /*level*/, MissionHardType /*hardType*/, bool /*isWeaken*/) {
-    return levelDamageMultiplier * 0.4f;
+// ---------------------------------------------------------------- properties
+
+float Enemy::getHealthTotal() const {
+    return currLevelHealthMultiplier * healthTotal;
+}
+
+float Enemy::getHealthPercent() const {
+    return health / getHealthTotal();
+}
+
+bool Enemy::useWeapon() const {
+    if (altered && alteredVersion) return alteredVersion->useWeapon;
+    return useWeapon_;
+}
+
+const engine::Gradient& Enemy::damageParticlesGradient() const {
+    if (altered && alteredVersion) return alteredVersion->damageParticlesGradient;
+    return damageParticlesGradient_;
+}
+
+float Enemy::blockTimeLongInUse() const {
+    return altered && alteredVersion ? alteredVersion->blockTimeLong : blockTimeLong;
+}
+int Enemy::blockActionUnderDangerFrequencyInUse() const {
+    return altered && alteredVersion ? alteredVersion->blockActionUnderDangerFrequency
+                                     : blockActionUnderDangerFrequency;
+}
+float Enemy::playerPrepareAttackTimeToBlockInUse() const {
+    return altered && alteredVersion ? alteredVersion->playerPrepareAttackTimeToBlock
+                                     : playerPrepareAttackTimeToBlock;
+}
+float Enemy::delayBetweenActionsMinInUse() const {
+    return altered && alteredVersion ? alteredVersion->delayBetweenActionsMin : delayBetweenActionsMin;
+}
+float Enemy::delayBetweenActionsMaxInUse() const {
+    return altered && alteredVersion ? alteredVersion->delayBetweenActionsMax : delayBetweenActionsMax;
+}
+
+bool Enemy::hasHighlightedModules() const {
+    if (!hasBodyParts) return false;
+    for (const engine::Ref<EnemyModule>& part : bodyParts)
+        if (part && part->isHighlighted()) return true;
+    return false;
+}
+
+void Enemy::Animate(int trigger) {
+    if (animator) animator->SetTrigger(trigger);
+}
+
+float Enemy::GetBlockedDamageMultiplier(bool /*projectile*/) {
+    return 1.0f;
+}
+
+float Enemy::GetCorrectedDamage(float damage, bool projectile, float crit, uint8_t& dmgType) {
+    if (Scope* scope = Scope::inst.Get()) scope->ShowHitCross(0);
+    if (stunned) {
+        const float d = stunnedDamageMultiplier * damage;
+        if (d > crit) {
+            damage = d;
+            dmgType = 2;
+        } else {
+            damage = crit;
+            dmgType = 1;
+        }
+    } else if (crit > 0.0f) {
+        damage = crit;
+        dmgType = 1;
+    }
+    if (blocking) damage *= GetBlockedDamageMultiplier(projectile);
+    return damage;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Enemy::Init() {
+    GetGameObject().SetActive(true);
+    transform = &GetTransform();
+    animator = GetComponentInChildren<engine::Animator>(true);
+    if (!shaker) shaker = GetComponent<Shaker>();
+
+    tweenBehaviour = TweenValue(1.0f, nullptr);
+    tweenBehaviour.looping = Tween::Looping::REPEAT;
+    tweenBehaviour.onRepeat = [this] { Action(); };
+
+    if (material) {
+        materialsToTweenWhiteBlink.Add(material.get());
+        colorsToTweenWhiteBlink.Add(emissionColorStd);
+    }
+    const Easing* blinkEasing =
+        EnemyController::inst ? EnemyController::inst->tweenModuleBlinkEasing : nullptr;
+    tweenWhiteBlink = TweenValue(
+        0.3f, [this](float v) { WhiteBlinkStep(v); }, blinkEasing);
+    if (material) material->SetColor(kEmissionColor, emissionColorStd);
+
+    hasBodyParts = !bodyParts.empty();
+    if (weapon) weapon->Init(this);
+
+    tweenStrikeItself = TweenValue(1.0f, nullptr);
+    tweenStrikeItself.onComplete = [this] { StrikeItself(); };
+}
+
+void Enemy::WhiteBlinkStep(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    const int n = std::min(materialsToTweenWhiteBlink.Count(), colorsToTweenWhiteBlink.Count());
+    for (int i = 0; i < n; ++i) {
+        engine::Material* m = materialsToTweenWhiteBlink[i];
+        if (!m) continue;
+        m->SetColor(kEmissionColor, colorWhiteBlink + (colorsToTweenWhiteBlink[i] - colorWhiteBlink) * v);
+    }
+}
+
+void Enemy::Prepare(bool alteredArg, int levelToCalc, MissionHardType missionHardType, uint8_t isWeaken,
+                    bool isCoreBoostedArg) {
+    GetGameObject().SetActive(false);
+    const int playerLevel = PlayerPrefsController::level;
+    if (levelToCalc < 0) levelToCalc = playerLevel;
+
+    MissionDescription::CheckAccountMissionRangesForCurrLevel();
+    isCoreBoosted = isCoreBoostedArg;
+    bossEnemy = levelToCalc >= playerLevel + MissionDescription::missionHardLevelDiffRangeMin;
+
+    // Both caps are drawn on every preparation, whatever the player's level, so the random
+    // sequence does not depend on it.
+    const PlayerController* player = PlayerController::inst.Get();
+    const bool capped = player && playerLevel >= CHECK_REDUCE_LVL_FROM_LVL;
+    currLevelHealthMultiplier = LevelHealthMultiplier(levelToCalc);
+    const float e = GetPlayerOneStrikeMultiplierMaxForHardType(missionHardType);
+    if (capped) {
+        const float s = player->GetOneStrikeDamage();
+        if (getHealthTotal() > s * e) currLevelHealthMultiplier = s * e / healthTotal;
+    }
+    const float m = LevelDamageMultiplier(levelToCalc);
+    currLevelDamageMultiplier = m;
+    const float f = GetHalfDamageMaxForHardType(missionHardType);
+    if (capped) {
+        const float reach = player->healthMax + player->armorDefense;
+        if (m * 0.5f - player->armorDefense > f * reach) currLevelDamageMultiplier = 2.0f * f * reach;
+    }
+
+    altered = alteredArg && alteredVersion;
+
+    if (isWeaken == 2) {
+        currLevelHealthMultiplier *= DUMMY_DUMB_WEAKEN_HP;
+        health = getHealthTotal();
+    } else if (isWeaken == 1) {
+        const float total = getHealthTotal();
+        currLevelHealthMultiplier = total * engine::Random::Range(1.5f, 1.7f) / healthTotal;
+        health = getHealthTotal() * 0.5f;
+    } else {
+        health = getHealthTotal();
+    }
+
+    knockedOut = false;
+    if (animator) animator->SetEnabled(false);
+    damageTypeList.Drop();
+    trappedOnRestricted = false;
+
+    if (!texture.empty() && material) {
+        const std::string& inUse =
+            altered && alteredVersion && !alteredVersion->texture.empty() ? alteredVersion->texture : texture;
+        material->SetTexture("_MainTex", inUse);
+        material->SetTexture("_EmissionMap", inUse);
+    }
+    if (useWeapon() && weapon) weapon->Enable(true);
+}
+
+void Enemy::Disable() {
+    GetGameObject().SetActive(false);
+    if (animator) animator->SetEnabled(false);
+    allowBehaviour(true);
+    behave = false;
+    if (weapon) weapon->Disable();
+}
+
+void Enemy::Arrive() {
+    GetGameObject().SetActive(true);
+    if (animator) animator->SetEnabled(true);
+    StartRoutine(ArriveCoroutine());
+    if (bossEnemy && EnemyController::inst)
+        EnemyController::inst->PlayBossAura(true, auraBoneTransform.Get());
+}
+
+engine::Routine Enemy::ArriveCoroutine() {
+    co_await engine::WaitSeconds{landingTime};
+    if (MainCamera* camera = MainCamera::inst.Get()) camera->EnableShaking(1.0f, true, -1.0f);
+    if (LandingFX* fx = LandingFX::inst.Get()) fx->Play();
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayEnemyLanding();
+    VibrationUnit::Vibrate(12);
+}
+
+void Enemy::OnActivate() {
+    const float total = getHealthTotal();
+    if (HealthBar* bar = HealthBar::inst.Get())
+        bar->ShowUp(false, healthBarTargetTransform.Get(), healthBarTargetOffset, total * 100.0f,
+                    health / total, false, false);
+    if (behave) return;
+    behave = true;
+    StartRoutine(StartDelayBeforeBehaveCoroutine());
+}
+
+engine::Routine Enemy::StartDelayBeforeBehaveCoroutine() {
+    co_await engine::WaitSeconds{startDelayBeforeBehave};
+    tweenBehaviour.Start();
+    stunned = false;
+    blocking = false;
+    restrictActionsOnAttackCondition = false;
+    restrictActionsOnPunchedCondition = false;
+    trappedOnRestricted = false;
+}
+
+void Enemy::OnLevelLost() {
+    behave = false;
+    tweenBehaviour.Break();
+}
+
+// ---------------------------------------------------------------- behaviour loop
+
+void Enemy::Action() {
+    if (!allowBehaviour() || restrictActionsOnAttackCondition || restrictActionsOnPunchedCondition ||
+        stunned || blocking) {
+        trappedOnRestricted = true;
+        tweenBehaviour.SetTime(0.1f);
+        return;
+    }
+    if (trappedOnRestricted) {
+        // The enemy's own minimum, not the altered one: the recovery pause is a constant of it.
+        trappedOnRestricted = false;
+        tweenBehaviour.SetTime(
+            engine::Random::Range(0.25f * delayBetweenActionsMin, 0.67f * delayBetweenActionsMin));
+        return;
+    }
+
+    const float a = playerPrepareAttackTimeToBlockInUse();
+    const float b = a * 0.5f;
+    const PlayerController* player = PlayerController::inst.Get();
+    const float p = player ? player->attackPreparingTime() : 0.0f;
+    const float q = (std::clamp(p, b, a) - b) / (a - b);
+    const float r = engine::Random::Value();
+    if (r > 0.0f && r <= q) {
+        const int n = engine::Random::Range(0, blockActionUnderDangerFrequencyInUse());
+        if (n == 0 || !Block(-1.0f)) Attack();
+    } else {
+        Attack();
+    }
+
+    float delay = engine::Random::Range(delayBetweenActionsMinInUse(), delayBetweenActionsMaxInUse());
+    if (bossEnemy) delay *= 0.6f;
+    tweenBehaviour.SetTime(delay);
+}
+
+void Enemy::Attack() {
+    attackStarted = true;
+    attackStartTime = engine::Time::RealtimeSinceStartup();
+}
+
+engine::Routine Enemy::UnrestrictActionsOnAttackCoroutine(float delay) {
+    co_await engine::WaitSeconds{delay};
+    restrictActionsOnAttackCondition = false;
+}
+
+void Enemy::CheckPunchCancel(bool anyway) {
+    if (!anyway &&
+        !(attackStarted && engine::Time::RealtimeSinceStartup() <= attackStartTime + attackBreakTimeGap))
+        return;
+    attackStarted = false;
+    tweenStrikeItself.Break();
+    restrictActionsOnAttackCondition = false;
+    if (EnemyController::inst)
+        EnemyController::inst->PlayChargeAura(false, nullptr, auraTransformValues, true);
+}
+
+bool Enemy::StartBlocking() {
+    blocking = true;
+    return true;
+}
+
+void Enemy::EndBlocking() {
+    blocking = false;
+}
+
+namespace {
+engine::Routine EndBlockingAfter(Enemy& enemy, float time) {
+    co_await engine::WaitSeconds{time};
+    enemy.EndBlocking();
+}
+}  // namespace
+
+bool Enemy::Block(float time) {
+    if (!StartBlocking()) return false;
+    StartRoutine(EndBlockingAfter(*this, time < 0.0f ? blockTimeLongInUse() : time));
+    return true;
+}
+
+DamageType Enemy::CorrectDamageType(DamageType damageType, bool allowWeapon) {
+    int s = 0, h = 0, pr = 0;
+    for (int i = 0; i < damageTypeList.Count() && i < DAMAGE_TYPE_HISTORY; ++i) {
+        const DamageType t = damageTypeList[i];
+        if (t == DamageType::SIMPLE) ++s;
+        if (t == DamageType::HARD) ++h;
+        if (t == DamageType::PROJECTILE && allowWeapon) ++pr;
+    }
+    int own = -1;
+    if (damageType == DamageType::SIMPLE) own = s;
+    if (damageType == DamageType::HARD) own = h;
+    if (damageType == DamageType::PROJECTILE) own = pr;
+    if (own >= 3) {
+        if (allowWeapon && pr < std::min(s, h))
+            damageType = DamageType::PROJECTILE;
+        else if (h < s)
+            damageType = DamageType::HARD;
+        else
+            damageType = DamageType::SIMPLE;
+    }
+    damageTypeList.SetLeaderPos(damageType, 0);
+    if (damageTypeList.LastID() < DAMAGE_TYPE_HISTORY - 1)
+        damageTypeList.SetLastID(damageTypeList.LastID() + 1);
+    return damageType;
+}
+
+// ---------------------------------------------------------------- damage both ways
+
+void Enemy::InflictDamageToThePlayer(float damage, DamageType damageType, float damagePercentMin) {
+    const float m = currLevelDamageMultiplier;
+    const float s = damagePercentMin == 0.0f ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin;
+    if (PlayerController* player = PlayerController::inst.Get())
+        player->DealDamage(damage * m, s * damage * m, damageType);
+}
+
+void Enemy::KnockOut() {
+    // A second knock-out of the same fight must not report a second win.
+    const bool alreadyReported = knockedOut;
+    knockedOut = true;
+    attackStarted = false;
+    tweenBehaviour.Break();
+    behave = false;
+    EnemyController* director = EnemyController::inst.Get();
+    if (director && !alreadyReported) director->OnEnemyDefeated();
+    tweenWhiteBlink.Start();
+    Shake(0.8f);
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(KnockOutCoroutine());
+    director = EnemyController::inst.Get();
+    if (director) {
+        if (bossEnemy) director->PlayBossAura(false);
+        director->PlayChargeAura(false, nullptr, auraTransformValues, true);
+    }
+    if (Scope* scope = Scope::inst.Get()) scope->ShowHitCross(3);
+}
+
+engine::Routine Enemy::KnockOutCoroutine() {
+    co_await engine::WaitSeconds{knockOutTime};
+    if (MainCamera* camera = MainCamera::inst.Get()) camera->EnableShaking(0.2f, true, -1.0f);
+}
+
+void Enemy::Stun() {
+    stunned = true;
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(StunnedCoroutine());
+    tweenWhiteBlink.Start();
+    if (StunnedEffect* fx = StunnedEffect::inst.Get())
+        fx->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
+    if (bossEnemy && EnemyController::inst) EnemyController::inst->PlayBossAura(false);
+}
+
+engine::Routine Enemy::StunnedCoroutine() {
+    if (delayBeforeStunnedFX > 0.0f) co_await engine::WaitSeconds{delayBeforeStunnedFX};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayBirds();
+    co_await engine::WaitSeconds{stunnedTime - delayBeforeStunnedFX};
+    stunned = false;
+    if (bossEnemy && !knockedOut && EnemyController::inst)
+        EnemyController::inst->PlayBossAura(true, auraBoneTransform.Get());
+}
+
+void Enemy::UnHighlight(EnemyModule* aimedModule) {
+    if (!hasBodyParts) return;
+    for (const engine::Ref<EnemyModule>& part : bodyParts)
+        if (part && part.Get() != aimedModule) part->UnHighlight();
+}
+
+void Enemy::Shake(float force) {
+    if (shaker) shaker->Shake(std::min(force, MAX_SHAKING_FORCE), -1.0f);
 }
 
 }  // namespace game

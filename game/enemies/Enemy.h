@@ -1,26 +1,213 @@
 #pragma once
-// The enemy base. So far only its roster id, usage count, kind, the boss track's delay and
-// the numbers that the save store's battle record and the mission record read.
+// The base of every fighting enemy: monsters, bosses, the herd and the league robot. It owns
+// what they share: the one-time set-up, the per-fight preparation with its level scaling and
+// caps, the arrival, the behaviour loop that decides at the end of each of its cycles whether
+// to attack or block, the attack protocol subclasses fill in (Attack -> Strike ->
+// StrikeItself), the anti-repeat rule of attack kinds, the correction of damage taken, the
+// damage dealt to the player, the stun, the knock-out and the white hit blink.
+//
+// The director (EnemyController) owns every enemy, initialises it once and drives the current
+// one; the base reports a knock-out back to it. An enemy decides nothing per frame: its loop,
+// strikes and blinks are tweens, its waits are routines on its own object (they end when the
+// enemy is hidden).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Gradient.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "game/core/MyList.h"
+#include "game/core/TransformValues.h"
+#include "game/core/TweenValue.h"
+#include "game/enemies/DamageType.h"
 #include "game/enemies/EnemyType.h"
 #include "game/enemies/MissionHardType.h"
 
+namespace engine {
+class Animator;
+}
+
 namespace game {
+
+class EnemyAltered;
+class EnemyModule;
+class EnemyWeaponAbstract;
+class Shaker;
 
 class Enemy : public engine::Behaviour {
 public:
-    float levelCompleteDelay = 1.0f;  // seconds from the knock-out to the win sequence
-    int id = 0;                       // roster id, part of saved keys
-    int timesUsed = 0;                // how often the enemy was dealt
-    EnemyType enemyType = EnemyType::ORDINARY;
-    float healthTotal = 1.0f;
-    float levelDamageMultiplier = 1.0f;
-    float musicStartDelay = 0.0f;  // seconds after the gong before a boss's track starts
+    // Equal when the other is an enemy with the same id.
+    bool Equals(const Enemy& other) const { return id == other.id; }
 
-    // Total health and average blow at a mission's level; an enemy that caps itself lowers the
-    // level through the reference. The base does not scale with the level.
-    virtual float GetHealthTotalForLevel(int& level, MissionHardType hardType, bool isWeaken);
-    virtual float GetAverageDamageForLevel(int& level, MissionHardType hardType, bool isWeaken);
+    // ---- difficulty (Enemy_Difficulty.cpp); level may be lowered where a cap bites ----
+    virtual float GetHealthTotalForLevel(int& level, MissionHardType missionHardType, bool isWeaken);
+    virtual float GetPlayerOneStrikeMultiplierMaxForHardType(MissionHardType missionHardType);
+    virtual float GetAverageDamageForLevel(int& level, MissionHardType missionHardType, bool isWeaken);
+    virtual float GetHalfDamageMaxForHardType(MissionHardType missionHardType);
+    // d(L): up one per level, down one at every fifth.
+    static int EffectiveLevel(int level);
+    // The level terms of the remote growth values: h(L) and m(L).
+    static float LevelHealthMultiplier(int level);
+    static float LevelDamageMultiplier(int level);
+
+    virtual float getHealthTotal() const;
+    virtual bool hasHighlightedModules() const;
+    virtual void Animate(int trigger);
+    virtual float GetBlockedDamageMultiplier(bool projectile);
+    // dmgType: 0 normal, 1 critical, 2 stun bonus; the caller zeroes it before.
+    virtual float GetCorrectedDamage(float damage, bool projectile, float crit, uint8_t& dmgType);
+    virtual bool allowBehaviour() const { return allowBehaviour_; }
+    virtual void allowBehaviour(bool value) { allowBehaviour_ = value; }
+
+    // ---- lifecycle ----
+    virtual void Init();
+    // isWeaken: 0 none, 1 the weaken feature (bigger total, half health), 2 a mission retried
+    // many times (less health). A negative level means the player's.
+    virtual void Prepare(bool altered, int levelToCalc, MissionHardType missionHardType, uint8_t isWeaken,
+                         bool isCoreBoosted);
+    virtual void Disable();
+    virtual void Arrive();
+    virtual engine::Routine ArriveCoroutine();
+    virtual void OnActivate();
+    virtual void CheckPunchCancel(bool anyway);
+    // damage: a share of the level damage; damagePercentMin 0 takes DAMAGE_DEF_MIN_PERCENT.
+    virtual void InflictDamageToThePlayer(float damage, DamageType damageType, float damagePercentMin);
+    virtual void DealDamage(float damage, bool projectile, float crit) = 0;
+    // Reports the defeat to the director each time it runs, so subclasses guard it with
+    // knockedOut.
+    virtual void KnockOut();
+    virtual engine::Routine KnockOutCoroutine();
+    virtual void Stun();
+    virtual void UnHighlight(EnemyModule* aimedModule);
+    virtual void OnPlayerDefeated() {}
+    virtual void OnLevelLost();
+    virtual void Action();
+    virtual void Attack();
+    virtual void Strike(DamageType damageType) = 0;
+    virtual void StrikeItself() {}
+    virtual void OnAttackPerformed() {}
+    virtual engine::Routine UnrestrictActionsOnAttackCoroutine(float delay);
+    virtual bool StartBlocking();
+    virtual void EndBlocking();
+    virtual void Tease() {}
+
+    // ---- not virtual ----
+    // A negative time blocks for blockTimeLong of the stat set in use.
+    bool Block(float time);
+    DamageType CorrectDamageType(DamageType damageType, bool allowWeapon);
+    float GetCorrectDelayBetweenActions(float delay) const { return bossEnemy ? delay * 0.6f : delay; }
+    float GetAverageDamageCurr(float takeAs) const { return currLevelDamageMultiplier * takeAs; }
+    void Shake(float force);
+    engine::Routine StartDelayBeforeBehaveCoroutine();
+    engine::Routine StunnedCoroutine();
+
+    // ---- properties ----
+    bool useWeapon() const;
+    const engine::Gradient& damageParticlesGradient() const;
+    float getHealthPercent() const;
+    bool restrictActions() const {
+        return restrictActionsOnAttackCondition || restrictActionsOnPunchedCondition;
+    }
+    // By the player's level, not the fight's.
+    static float BASIC_ENEMY_HEALTH_MULTIPLIER();
+    // The stat set the behaviour reads: the altered one when the fight uses it.
+    float blockTimeLongInUse() const;
+    int blockActionUnderDangerFrequencyInUse() const;
+    float playerPrepareAttackTimeToBlockInUse() const;
+    float delayBetweenActionsMinInUse() const;
+    float delayBetweenActionsMaxInUse() const;
+
+    static void ResetStatics();
+
+    engine::Ref<engine::Transform> transform;
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<Shaker> shaker;
+    static constexpr float MAX_SHAKING_FORCE = 0.8f;
+    EnemyType enemyType = EnemyType::ORDINARY;
+    int timesUsed = 0;
+    int id = 0;
+    static constexpr int LEVEL_STEP_DOWN_INTERVAL = 5;
+    static constexpr float BASIC_ENEMY_DAMAGE_MULTIPLIER = 0.625f;
+    float currLevelHealthMultiplier = 1.0f;
+    float currLevelDamageMultiplier = 1.0f;
+    bool bossEnemy = false;
+    static constexpr float DAMAGE_DEF_MIN_PERCENT = 0.2f;
+    static constexpr int CHECK_REDUCE_LVL_FROM_LVL = 6;
+    engine::Vector2 playerOneStrikeMultiplierMax_easy{2.7f, 3.1f};
+    engine::Vector2 playerOneStrikeMultiplierMax_medium{3.9f, 4.3f};
+    engine::Vector2 playerOneStrikeMultiplierMax_hard{5.0f, 5.4f};
+    engine::Vector2 halfDamageMax_easy{0.29f, 0.32f};
+    engine::Vector2 halfDamageMax_medium{0.39f, 0.43f};
+    engine::Vector2 halfDamageMax_hard{0.48f, 0.52f};
+    static constexpr float DUMMY_DUMB_WEAKEN_HP = 0.7f;
+    float attackTime = 1.0f;
+    DamageType damageTypeToStrike = DamageType::SIMPLE;
+    TweenValue tweenStrikeItself;
+    float healthTotal = 1.0f;
+    float health = 1.0f;
+    static constexpr float minHealthMargin = 0.01f;
+    engine::Ref<engine::Transform> healthBarTargetTransform;
+    engine::Vector3 healthBarTargetOffset;
+    engine::Ref<engine::Transform> stunnedEffectTargetTransform;
+    engine::Vector3 stunnedEffectTargetOffset;
+    bool hasBodyParts = false;
+    std::vector<engine::Ref<EnemyModule>> bodyParts;
+    engine::Ref<EnemyWeaponAbstract> weapon;
+    bool useWeapon_ = false;
+    float stunnedTime = 4.317f;
+    float delayBeforeStunnedFX = 0.75f;
+    bool attackStarted = false;
+    float attackStartTime = 0.0f;  // real time since start-up
+    float attackBreakTimeGap = 0.0f;
+    bool stunned = false;
+    bool blocking = false;
+    static inline float stunnedDamageMultiplier = 2.0f;
+    MyList<DamageType> damageTypeList{10};  // newest first; the 6 newest count
+    static constexpr int DAMAGE_TYPE_HISTORY = 6;
+    float blockTimeLong = 2.25f;
+    int blockActionUnderDangerFrequency = 5;
+    float playerPrepareAttackTimeToBlock = 1.25f;
+    bool knockedOut = false;
+    bool allowBehaviour_ = true;
+    float startDelayBeforeBehave = 0.25f;
+    bool behave = false;
+    float delayBetweenActionsMin = 2.5f;
+    float delayBetweenActionsMax = 3.0f;
+    TweenValue tweenBehaviour;
+    bool restrictActionsOnAttackCondition = false;
+    bool restrictActionsOnPunchedCondition = false;
+    bool trappedOnRestricted = false;
+    std::shared_ptr<engine::Material> material;
+    std::string texture;  // empty: none
+    engine::Color emissionColorStd{0.11764706f, 0.11764706f, 0.11764706f, 1.0f};
+    engine::Gradient damageParticlesGradient_;
+    MyList<engine::Material*> materialsToTweenWhiteBlink{4};
+    MyList<engine::Color> colorsToTweenWhiteBlink{4};
+    TweenValue tweenWhiteBlink;
+    static inline engine::Color colorWhiteBlink{2.5f, 2.5f, 2.5f, 2.5f};
+    float landingTime = 0.383f;
+    float knockOutTime = 1.833f;
+    int alteredOnPlanetID_Mod2 = -1;
+    engine::Ref<EnemyAltered> alteredVersion;
+    bool altered = false;
+    static inline float lastTimeColorBlinked = 0.0f;
+    float levelCompleteDelay = 0.681f;
+    engine::Ref<engine::Transform> auraBoneTransform;
+    TransformValues auraTransformValues;
+    std::string enemySprite;
+    std::string enemyName;
+    bool isCoreBoosted = false;
+    // The delay of a dedicated boss's own music after the fight's gong.
+    float musicStartDelay = 0.0f;
+
+private:
+    void WhiteBlinkStep(float v);
 };
 
 }  // namespace game

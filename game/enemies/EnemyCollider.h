@@ -1,6 +1,6 @@
 #pragma once
-// Marks one of the enemy's hit colliders: the aim pivot's ray counts a hit only on a collider
-// that carries it, and asks it whether this hit counts.
+// Marks a collider as part of an enemy: the player's aim counts a ray hit only on a collider
+// whose object carries one that answers raycasted with true. Body-part triggers derive from it.
 #include "engine/scene/Behaviour.h"
 
 namespace game {

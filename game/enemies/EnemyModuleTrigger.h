@@ -1,22 +1,37 @@
 #pragma once
-// The collider side of a body part: the aim's ray and a splash find it and highlight the part
-// it belongs to.
+// The colliders through which the player's aim finds a body part. The aim highlights the part
+// through its trigger, measures splash distances to the trigger's centre and skips triggers
+// of parts that ignore splash hits.
+#include <vector>
+
 #include "engine/math/Vector3.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/enemies/EnemyCollider.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace game {
 
 class EnemyModule;
 
-class EnemyModuleTrigger : public engine::Behaviour {
+class EnemyModuleTrigger : public EnemyCollider {
 public:
-    void Highlight(float damagePercent);
-    // The centre of the bounds of its first collider, in world space; its position without one.
+    // Takes the trigger's own colliders when none are authored and switches them off.
+    void Init(EnemyModule* relatedModule);
+    void Enable();
+    void Disable();
+    virtual void Highlight(float damagePercent);
+    // The centre of the bounds of the first collider; the object's position without one.
     engine::Vector3 GetCenterPos() const;
 
     engine::Ref<EnemyModule> relatedModule;
-    bool ignoredBySplashDamage = false;  // a splash never highlights it
+    std::vector<engine::Ref<engine::Collider>> colliders;
+    bool ignoredBySplashDamage = false;
+
+private:
+    void SetCollidersEnabled(bool enabled);
 };
 
 }  // namespace game

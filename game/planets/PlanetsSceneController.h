@@ -35,6 +35,8 @@ public:
     bool showsSkipitsIcon = false;
     std::vector<engine::Ref<PlanetScene>> planets;
     engine::Ref<Background> currentBG;
+    // The planet shown, whose mission is being played.
+    engine::Ref<PlanetScene> currPlanet;
     // Hardness contributions of a mission, by the player's blow against the enemy's health (0
     // to 1), the enemy's blow against the player's health (0 to 1) and against the shield (0 to
     // 12.5).

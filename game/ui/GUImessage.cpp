@@ -20,4 +20,8 @@ void GUImessage::CancelRemote() {
     fightShown = false;
 }
 
+void GUImessage::ShowChallengeLevel(int number, int /*count*/) {
+    challengeLevelShown = number;
+}
+
 }  // namespace game

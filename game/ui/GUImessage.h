@@ -11,6 +11,8 @@ public:
     void ShowFight();
     // Stays until cancelled.
     void ShowDefeat();
+    // The number of the enemy coming in a challenge series, of count.
+    void ShowChallengeLevel(int number, int count);
     // Ends a waiting announcement.
     void CancelRemote();
 
@@ -18,6 +20,7 @@ public:
     bool fightShown = false;
     bool defeatShown = false;
     int fightShows = 0;
+    int challengeLevelShown = 0;
 };
 
 }  // namespace game

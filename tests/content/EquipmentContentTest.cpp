@@ -115,6 +115,7 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
     // The folder holds every table the program reads.
     std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/player_robot.json",
                                dir.File("player_robot.json"));
+    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/enemies.json", dir.File("enemies.json"));
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 2"), 0);
 }
 

@@ -7,6 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/battle/PlayerController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/ui/NewMainMenu.h"
 #include "support/AllocationCount.h"
 #include "support/FightScript.h"
 #include "support/GameSceneFixture.h"
@@ -27,8 +31,45 @@ TEST(FrameAllocation, SettledMenuAndFightFramesAllocateNothing) {
 
     engine::Input::InjectTap({content::kPlayButtonX, content::kPlayButtonY});
     ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
-    game.scene.StepFrames(120, GameSceneFixture::kFrame);
+    // Long enough for the robot's first punch and shot and the enemy's first blows of each
+    // kind, whose effects take their storage once; the level-1 robot still stands after it.
+    game.scene.StepFrames(1020, GameSceneFixture::kFrame);
     EXPECT_EQ(AllocationsOver(game, 120), 0) << "fight frames";
+    EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
+}
+
+// A long fight against AngryRobot1 at level 3, where it punches hard, fires its blaster and
+// blocks, and the player's punches land on it every second: once every kind of moment has come
+// round, its frames allocate nothing either.
+TEST(FrameAllocation, SettledFramesOfAFightAgainstAngryRobot1AllocateNothing) {
+    // The stand-ins' journals of sounds and pulses are recordings, not the game: the sound
+    // journal is kept short and the pulses are read off every second, so neither keeps growing.
+    engine::AudioJournal::maxEvents = 32;
+    GameSceneFixture game(3);
+    game.scene.StepFrames(180, GameSceneFixture::kFrame);
+    game::PlayerController::inst->healthMaxStd = 1000.0f;  // read when the fight starts
+    game::EnemyController::inst->PrepareDefault();
+    game::NewMainMenu::inst->HideDown();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    game::Enemy& robot = *game::EnemyController::inst->enemyCurr;
+    robot.health = 1000.0f;  // it takes the punches and stays
+
+    const auto fightFor = [&](int seconds) {
+        long allocations = 0;
+        for (int s = 0; s < seconds; ++s) {
+            const long before = countingnew::allocations.load();
+            game::EnemyController::inst->DealDamage(0.1f, false, -1.0f);
+            game.scene.StepFrames(60, GameSceneFixture::kFrame);
+            if (engine::LocalVibrator* pulses = engine::Services::GetLocalVibrator()) pulses->Clear();
+            allocations += countingnew::allocations.load() - before;
+        }
+        return allocations;
+    };
+    fightFor(90);
+    ASSERT_EQ(game.State(), game::GameStateType::ACTIVE);
+    EXPECT_EQ(fightFor(30), 0) << "fight frames with blows both ways";
+    EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
 }
 
 TEST(FrameAllocation, FightFramesOfTheRobotPunchingBlockingAndDodgingAllocateNothing) {
@@ -48,5 +89,5 @@ TEST(FrameAllocation, FightFramesOfTheRobotPunchingBlockingAndDodgingAllocateNot
     EXPECT_EQ(countingnew::allocations.load() - before, 0);
     EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
     EXPECT_FLOAT_EQ(game::PlayerController::inst->health, 1.0f) << "every blow was blocked perfectly";
-    EXPECT_LT(game::EnemyController::inst->currHealth, 1000.0f) << "the punches landed";
+    EXPECT_LT(game::EnemyController::inst->enemyCurr->health, 1000.0f) << "the punches landed";
 }

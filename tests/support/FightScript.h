@@ -27,7 +27,7 @@ struct FightScript {
         game::GSt_prepare::inst->OnPlayButtonPressed();
         if (game.StepUntilState(game::GameStateType::ACTIVE) < 0.0) return false;
         game::PlayerController::inst->HideBody();
-        game::EnemyController::inst->currHealth = 1000.0f;
+        game::EnemyController::inst->enemyCurr->health = 1000.0f;
         return true;
     }
 

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleTrigger.h"
+#include "support/TestEnemy.h"
 #include "support/TestScene.h"
 
 using SpecValue = std::pair<game::EquipmentSpecCompareType, float>;
@@ -35,13 +36,14 @@ struct AimRange {
         aim->Init();
         enemies = &scene.Add<game::EnemyController>("Enemies");
         enemies->Init();
-        enemy = &scene.Object("Enemy", &enemies->GetTransform()).AddComponent<game::Enemy>();
+        enemy = &scene.Object("Enemy", &enemies->GetTransform()).AddComponent<TestEnemy>();
         enemy->GetTransform().localPosition = {0.0f, 0.0f, 8.0f};
         auto& body = scene.Object("Body", &enemy->GetTransform()).AddComponent<engine::BoxCollider>();
         body.size = {2.0f, 4.0f, 2.0f};
         body.GetGameObject().AddComponent<game::EnemyCollider>();
         enemies->enemies.push_back(*enemy);
         enemies->PrepareDefault();
+        enemy->GetGameObject().SetActive(true);  // standing in the arena, as after its arrival
     }
     // A body part: a small sphere trigger at a world position.
     game::EnemyModuleTrigger& Part(engine::Vector3 position, bool ignoredBySplash = false) {
@@ -55,6 +57,8 @@ struct AimRange {
         trigger.relatedModule = module;
         trigger.ignoredBySplashDamage = ignoredBySplash;
         enemies->hasBodyParts = true;
+        enemy->bodyParts.emplace_back(module);
+        enemy->hasBodyParts = true;
         return trigger;
     }
 

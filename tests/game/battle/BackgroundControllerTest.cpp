@@ -92,12 +92,12 @@ TEST(BackgroundController, TheCityMakesRoomForTheSpecialMonsterOnly) {
     Arena arena;
     auto& city = static_cast<game::BackgroundCity&>(arena.Location("City"));
     game::EnemyController& enemies = *game::EnemyController::inst;
-    enemies.specialEnemy = enemies.currEnemy;
+    enemies.ridodev = enemies.enemyCurr;
     arena.Go(city);
     EXPECT_TRUE(city.propsRidodev->ActiveSelf());
     EXPECT_FALSE(city.propsNormal->ActiveSelf());
 
-    enemies.specialEnemy = nullptr;
+    enemies.ridodev = nullptr;
     arena.Go(city);
     EXPECT_FALSE(city.propsRidodev->ActiveSelf());
     EXPECT_TRUE(city.propsNormal->ActiveSelf());

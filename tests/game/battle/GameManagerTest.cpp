@@ -129,7 +129,8 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"TweenController.Init", [&] { return reached(m.tweenController, game::TweenController::inst); }},
         {"EnemyController.Init",
          [&] {
-             return reached(m.enemyController, game::EnemyController::inst) && m.enemyController->inited &&
+             return reached(m.enemyController, game::EnemyController::inst) &&
+                    !m.enemyController->enemiesIDsSequenceArray.empty() &&
                     !m.enemyController->enemies.front()->GetGameObject().ActiveSelf();
          }},
         {"BackgroundController.Init",

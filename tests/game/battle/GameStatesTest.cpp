@@ -64,9 +64,9 @@ void StartFight(GameSceneFixture& game) {
 
 void WinFight(GameSceneFixture& game) {
     StartFight(game);
-    game::EnemyController::inst->DealDamage(0.6f, false, -1.0f);
+    game::EnemyController::inst->DealDamage(0.01f, false, -1.0f);
     ASSERT_EQ(game.State(), S::ACTIVE);
-    game::EnemyController::inst->DealDamage(0.6f, false, -1.0f);
+    game::EnemyController::inst->DealDamage(5.0f, false, -1.0f);
 }
 
 void LoseFight(GameSceneFixture& game) {
@@ -124,7 +124,8 @@ TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
         double seen = -1.0;
     };
     Moment moments[] = {
-        {"enemy arrives", 0.95, [] { return game::EnemyController::inst->appeared; }},
+        {"enemy arrives", 0.95,
+         [] { return game::EnemyController::inst->enemyCurr->GetGameObject().ActiveSelf(); }},
         {"robot active", 1.75, [] { return RobotTakes("AnyState -> Idle"); }},
         {"taunt", 2.083, [] { return RobotHeadsTo("Tease"); }},
         {"announcement", 2.083, [] { return game::GUImessage::inst->fightShown; }},
@@ -204,8 +205,8 @@ TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
     EXPECT_TRUE(Logged("level_5_start"));
     EXPECT_TRUE(Logged("level_5_win"));
     EXPECT_TRUE(PlayerPrefsController::bannerActivated);  // level 5 is past the grace level 3
-    // Enemy delay 1 s, then 1.75 s to the win screen of levels 3 and up.
-    EXPECT_NEAR(game.StepUntil(WinScreenUp), 2.75, kFrame + 1e-3);
+    // The enemy's delay of 0.681 s, then 1.75 s to the win screen of levels 3 and up.
+    EXPECT_NEAR(game.StepUntil(WinScreenUp), 2.431, kFrame + 1e-3);
     EXPECT_EQ(game::MenuGamover_Win_New::inst->earningsView->earning_coins->quantity, 100);
 
     // Closing: the last coin lands after its burst, its wait and its flight (0.5 + 0.675 +
@@ -334,7 +335,7 @@ TEST(GameStates, ReviveReturnsToTheFightAfterTwoAndAHalfSeconds) {
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
     EXPECT_NEAR(game.StepUntilState(S::ACTIVE), 2.5, kFrame + 1e-3);
     EXPECT_FALSE(game::GameState::revive);
-    EXPECT_TRUE(game::EnemyController::inst->behaviourAllowed);
+    EXPECT_TRUE(game::EnemyController::inst->enemyCurr->allowBehaviour());
     EXPECT_TRUE(game::ControlButtonsController::inst->buttonDodgeLeft->button->interactable);
     EXPECT_EQ(ProgressionCount(engine::ProgressionStatus::Start, "level0004"), 2);
     EXPECT_EQ(PlayerPrefsController::lvlAttempts, 2);
@@ -346,7 +347,7 @@ TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
     auto* backgrounds = game::BackgroundController::inst.Get();
     EXPECT_EQ(backgrounds->currBackground.Get(), backgrounds->GetDefaultBG());
     EXPECT_EQ(engine::RenderSettings::skybox, backgrounds->GetDefaultBG()->skyBoxMaterial);
-    EXPECT_EQ(game::EnemyController::inst->currEnemy.Get(),
+    EXPECT_EQ(game::EnemyController::inst->enemyCurr.Get(),
               game::EnemyController::inst->enemies.front().Get());
     StartFight(game);
     EXPECT_TRUE(game::TutorialController::inst->tutorialStarted);

@@ -12,6 +12,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "support/TestEnemy.h"
 #include "support/TestScene.h"
 
 using game::MissionDescription;
@@ -40,8 +41,16 @@ T& WithItem(TestScene& scene,
     return component;
 }
 
+// An enemy with a level-free health and average blow, so the record's own arithmetic shows.
+class PlainEnemy : public TestEnemy {
+public:
+    float GetHealthTotalForLevel(int&, MissionHardType, bool) override { return healthTotal; }
+    float GetAverageDamageForLevel(int&, MissionHardType, bool) override { return averageBlow; }
+    float averageBlow = 0.0f;
+};
+
 // An enemy that caps its strength at level 5 and says so through the level.
-class CappedEnemy : public game::Enemy {
+class CappedEnemy : public PlainEnemy {
 public:
     float GetHealthTotalForLevel(int& level, MissionHardType, bool) override {
         if (level > 5) level = 5;
@@ -91,7 +100,7 @@ TEST(MissionDescription, OrdinaryRewardsFollowTheLevelOffset) {
         {0, 110, 11}, {2, 135, 13}, {9, 225, 22}, {40, 225, 22},
     };
     TestScene scene;
-    auto& enemy = scene.Add<game::Enemy>("enemy");
+    auto& enemy = scene.Add<PlainEnemy>("enemy");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
         AtLevel(12);  // the ranges of levels up to 16: easy from -9, hard end 10
@@ -106,9 +115,9 @@ TEST(MissionDescription, OrdinaryRewardsFollowTheLevelOffset) {
 
 TEST(MissionDescription, ChallengesAndBossesPayFixedRewards) {
     TestScene scene;
-    auto& a = scene.Add<game::Enemy>("a");
-    auto& b = scene.Add<game::Enemy>("b");
-    auto& boss = scene.Add<game::Enemy>("boss");
+    auto& a = scene.Add<PlainEnemy>("a");
+    auto& b = scene.Add<PlainEnemy>("b");
+    auto& boss = scene.Add<PlainEnemy>("boss");
     boss.enemyType = game::EnemyType::BOSS;
     AtLevel(30);
     struct Case {
@@ -186,7 +195,7 @@ TEST(MissionDescription, RelativeHardnessMixesTheThreeCurves) {
     player.shieldSelected = &WithItem<game::Equip_Shield>(scene, {{Spec::Defense, 20}});
     auto& enemy = scene.Add<CappedEnemy>("enemy");
     enemy.healthTotal = 1.0f;
-    enemy.levelDamageMultiplier = 2.5f;  // average blow 1.0
+    enemy.averageBlow = 1.0f;
 
     AtLevel(7);
     MissionDescription m;
@@ -200,9 +209,9 @@ TEST(MissionDescription, RelativeHardnessMixesTheThreeCurves) {
     EXPECT_EQ(m.missionLevel, 5) << "the capped level stays in the record";
 
     // The first challenge enemy is the one judged.
-    auto& strong = scene.Add<game::Enemy>("strong");
+    auto& strong = scene.Add<PlainEnemy>("strong");
     strong.healthTotal = 0.1f;
-    strong.levelDamageMultiplier = 0.0f;
+    strong.averageBlow = 0.0f;
     m.challengeEnemies = {engine::Ref<game::Enemy>(strong), engine::Ref<game::Enemy>(enemy)};
     m.CalculateRelativeHardness();
     EXPECT_NEAR(m.currentRelativeHardness_, (1.0f + 0.7f * 0.05f + 0.0f) * 0.5f, 1e-5f);

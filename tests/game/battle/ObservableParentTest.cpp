@@ -122,8 +122,8 @@ TEST(ObservableParent, SplashMarksPartsByItsCurveAndSkipsThoseThatIgnoreIt) {
     auto& ignoring = s.range.Part({0.5f, 0.0f, 7.0f}, true);
     auto& far = s.range.Part({0.0f, 1.9f, 7.0f});
     ASSERT_TRUE(aim.IsRaycastingEnemy(1.5f));
-    EXPECT_NEAR(near.relatedModule->highlightStrength, 1.0f - 0.5f / 1.5f, 1e-3f);
-    EXPECT_NEAR(mid.relatedModule->highlightStrength, 1.0f - 1.0f / 1.5f, 1e-3f);
+    EXPECT_NEAR(near.relatedModule->damagePercent_, 1.0f - 0.5f / 1.5f, 1e-3f);
+    EXPECT_NEAR(mid.relatedModule->damagePercent_, 1.0f - 1.0f / 1.5f, 1e-3f);
     EXPECT_FALSE(ignoring.relatedModule->highlighted);
     EXPECT_FALSE(far.relatedModule->highlighted) << "outside the splash";
 }
@@ -140,7 +140,7 @@ TEST(ObservableParent, AMeleeHitOnAHerdSplashesTwoUnits) {
     };
     for (const Case c : {Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.melee);
-        part.relatedModule->Unhighlight();
+        part.relatedModule->UnHighlight();
         player.currWeaponIsMelee = c.melee;
         ASSERT_TRUE(s.range.aim->IsRaycastingEnemy(0.0f));
         EXPECT_EQ(part.relatedModule->highlighted, c.highlighted);

@@ -19,7 +19,7 @@ namespace {
 constexpr double kTol = PlayerFightFixture::kFrame + 1e-3;
 
 float EnemyHealth() {
-    return game::EnemyController::inst->currHealth;
+    return game::EnemyController::inst->enemyCurr->health;
 }
 }  // namespace
 

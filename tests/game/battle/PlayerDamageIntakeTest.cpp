@@ -66,7 +66,7 @@ TEST(PlayerDamageIntake, ThePlainShieldBlocksByItsTableAndTheFirstMomentsArePerf
         p.DealDamage(d, 0.0f, c.type);
         EXPECT_NEAR(before - p.health, d - c.defenses * def, 1e-5f);
         EXPECT_EQ(p.blocking, c.stillBlocking);
-        EXPECT_EQ(game::EnemyController::inst->stunned, c.stunned);
+        EXPECT_EQ(game::EnemyController::inst->enemyCurr->stunned, c.stunned);
         EXPECT_EQ(blocked.amountHas, c.stillBlocking ? 1 : 0)
             << "a hit on the raised block counts as blocked";
         if (!c.stillBlocking) {
@@ -185,7 +185,7 @@ TEST(PlayerDamageIntake, AHitOfNothingChangesNothing) {
         EXPECT_FLOAT_EQ(game::HUD_HealthBar_new::inst->healthLineTransform->localScale.x, hud);
         EXPECT_FLOAT_EQ(game::HUD_HealthBar_new::inst->armourLineTransform->localScale.x, hudArmour);
         EXPECT_TRUE(p.commonAvailable());
-        EXPECT_FALSE(game::EnemyController::inst->stunned);
+        EXPECT_FALSE(game::EnemyController::inst->enemyCurr->stunned);
     }
 }
 

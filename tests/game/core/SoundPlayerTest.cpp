@@ -18,6 +18,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/MenuOptions.h"
+#include "support/TestEnemy.h"
 #include "support/TestScene.h"
 
 using engine::AudioJournal;
@@ -404,10 +405,10 @@ TEST_F(SoundPlayerFixture, DisablingMusicStopsAtOnceAndReenablingFadesTheSelecti
 TEST_F(SoundPlayerFixture, TheBossTrackFollowsTheGongAfterTheBossDelayInGameTime) {
     auto& director = scene.Add<game::EnemyController>("enemies");
     director.Init();
-    auto& boss = scene.Add<game::Enemy>("boss");
+    auto& boss = scene.Add<TestEnemy>("boss");
     boss.enemyType = game::EnemyType::BOSS;
     boss.musicStartDelay = 1.5f;
-    director.currEnemy = boss;
+    director.enemyCurr = boss;
 
     player->PlayMusic_battle();
     scene.StepSeconds(0.6f);

@@ -9,6 +9,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
+#include "support/TestEnemy.h"
 #include "support/TestScene.h"
 
 using engine::PlayerPrefs;
@@ -103,8 +104,8 @@ TEST(PersistedRecords, PlanetMissionRecordRoundTripsAndRejectsTheWrongShape) {
     PlayerPrefs::OpenInMemory();
     auto& director = scene.Add<game::EnemyController>();
     director.Init();
-    auto& e1 = scene.Add<game::Enemy>("e1");
-    auto& e2 = scene.Add<game::Enemy>("e2");
+    auto& e1 = scene.Add<TestEnemy>("e1");
+    auto& e2 = scene.Add<TestEnemy>("e2");
     e1.id = 4;
     e2.id = 9;
     director.enemies = {engine::Ref<game::Enemy>(e1), engine::Ref<game::Enemy>(e2)};

@@ -1,0 +1,480 @@
+#include "content/EnemyContent.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "content/scene/Builders.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/json/JsonObjectReader.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/World.h"
+#include "game/core/Shaker.h"
+#include "game/enemies/EnemyAltered.h"
+#include "game/enemies/EnemyCollider.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyModule.h"
+#include "game/enemies/EnemyModuleTossed.h"
+#include "game/enemies/EnemyModuleTrigger.h"
+#include "game/enemies/EnemyWeaponBlaster.h"
+#include "game/enemies/LandingFX.h"
+#include "game/enemies/Outline.h"
+#include "game/monsters/AngryRobot1.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::JsonObjectReader;
+using engine::Transform;
+using engine::Vector3;
+using engine::World;
+
+// The physics layers of the roster: what the aim's ray hits, and the thrown-off copies.
+constexpr int kEnemyLayer = 8;
+constexpr int kDebrisLayer = 9;
+
+constexpr const char* kMaterialNames[] = {"METAL", "BONE", "STONE", "PLASTIC", "GLASS"};
+
+bool Require(JsonObjectReader& r, const char* name) {
+    if (r.Has(name)) return true;
+    r.Reject(name, "is missing");
+    return false;
+}
+
+void ReadVector(JsonObjectReader& r, const char* name, Vector3& out) {
+    if (!r.Has(name)) return;
+    std::vector<float> v;
+    r.Read(name, v);
+    if (!r.Ok()) return;
+    if (v.size() != 3) {
+        r.Reject(name, "is not three numbers");
+        return;
+    }
+    out = {v[0], v[1], v[2]};
+}
+
+void ReadGradient(JsonObjectReader& r, const char* name, engine::Gradient& out) {
+    if (!Require(r, name)) return;
+    std::vector<engine::GradientColorKey> keys;
+    for (JsonObjectReader& k : r.ReadObjects(name)) {
+        engine::GradientColorKey key;
+        Vector3 c;
+        k.Read("time", key.time);
+        ReadVector(k, "color", c);
+        key.color = {c.x, c.y, c.z, 1.0f};
+        keys.push_back(key);
+    }
+    out.SetKeys(std::move(keys), {});
+}
+
+void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
+    if (!Require(r, "name") || !Require(r, "position")) return;
+    r.Read("name", p.name);
+    r.Read("maxHealthPercent", p.maxHealthPercent);
+    if (r.Has("material")) {
+        std::string m;
+        r.Read("material", m);
+        bool known = false;
+        for (int i = 0; i < 5; ++i)
+            if (m == kMaterialNames[i]) {
+                p.material = static_cast<game::EnemyModuleMaterial>(i);
+                known = true;
+            }
+        if (!known) r.Reject("material", "is not a body-part material");
+    }
+    ReadVector(r, "position", p.position);
+    ReadVector(r, "colliderSize", p.colliderSize);
+    r.Read("goodForCoreBoosting", p.goodForCoreBoosting);
+    r.Read("splashDamageMultiplier", p.splashDamageMultiplier);
+    r.Read("coreCollectChanceMultiplier", p.coreCollectChanceMultiplier);
+    r.Read("carriesWeapon", p.carriesWeapon);
+    r.Read("reloadable", p.reloadable);
+    r.Read("reloadDelayMin", p.reloadDelayMin);
+    r.Read("reloadDelayMax", p.reloadDelayMax);
+    r.Read("reloadTime", p.reloadTime);
+    if (r.Ok() && p.maxHealthPercent <= 0.0f) r.Reject("maxHealthPercent", "is not above 0");
+}
+
+void ReadAnimator(JsonObjectReader& r, MonsterRecord& m) {
+    JsonObjectReader a = r.ReadObject("animator");
+    if (!Require(a, "parameters") || !Require(a, "states")) return;
+    a.Read("parameters", m.animatorParameters);
+    a.Read("idleTrigger", m.idleTrigger);
+    for (JsonObjectReader& s : a.ReadObjects("states")) {
+        AnimatorStateRecord state;
+        if (!Require(s, "name")) return;
+        s.Read("name", state.name);
+        s.Read("length", state.length);
+        s.Read("loop", state.loop);
+        s.Read("trigger", state.trigger);
+        s.Read("exit", state.exit);
+        m.animatorStates.push_back(std::move(state));
+    }
+}
+
+void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
+    if (!Require(r, "prefab") || !Require(r, "id") || !Require(r, "animator") || !Require(r, "bodyParts"))
+        return;
+    r.Read("prefab", m.prefab);
+    r.Read("id", m.id);
+    r.Read("enemyName", m.enemyName);
+    r.Read("enemySprite", m.enemySprite);
+    r.Read("healthTotal", m.healthTotal);
+    r.Read("useWeapon", m.useWeapon);
+    r.Read("alteredOnPlanetID_Mod2", m.alteredOnPlanetID_Mod2);
+    r.Read("material", m.material);
+    r.Read("texture", m.texture);
+    ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
+    ReadVector(r, "stunnedEffectTargetOffset", m.stunnedEffectTargetOffset);
+    ReadVector(r, "auraBone", m.auraBone);
+    if (r.Has("auraTransform")) {
+        JsonObjectReader t = r.ReadObject("auraTransform");
+        ReadVector(t, "position", m.auraTransform.position);
+        ReadVector(t, "rotation", m.auraTransform.rotation);
+        ReadVector(t, "scale", m.auraTransform.scale);
+    }
+    if (r.Has("bodyCollider")) {
+        JsonObjectReader b = r.ReadObject("bodyCollider");
+        ReadVector(b, "center", m.bodyCenter);
+        b.Read("radius", m.bodyRadius);
+        b.Read("height", m.bodyHeight);
+    }
+    if (r.Has("altered")) {
+        JsonObjectReader a = r.ReadObject("altered");
+        a.Read("healthTotal", m.altered.healthTotal);
+        a.Read("blockTimeLong", m.altered.blockTimeLong);
+        a.Read("blockActionUnderDangerFrequency", m.altered.blockActionUnderDangerFrequency);
+        a.Read("playerPrepareAttackTimeToBlock", m.altered.playerPrepareAttackTimeToBlock);
+        a.Read("delayBetweenActionsMin", m.altered.delayBetweenActionsMin);
+        a.Read("delayBetweenActionsMax", m.altered.delayBetweenActionsMax);
+        a.Read("useWeapon", m.altered.useWeapon);
+        a.Read("texture", m.altered.texture);
+    }
+    if (r.Has("weapon")) {
+        JsonObjectReader w = r.ReadObject("weapon");
+        ReadVector(w, "muzzle", m.weaponMuzzle);
+    }
+    ReadAnimator(r, m);
+    for (JsonObjectReader& p : r.ReadObjects("bodyParts")) {
+        BodyPartRecord part;
+        ReadPart(p, part);
+        if (!p.Ok()) return;
+        m.bodyParts.push_back(std::move(part));
+    }
+    if (r.Has("tossedCopy")) {
+        JsonObjectReader t = r.ReadObject("tossedCopy");
+        t.Read("disposable", m.tossedDisposable);
+        t.Read("disposeDelay", m.tossedDisposeDelay);
+        t.Read("disposeTime", m.tossedDisposeTime);
+        t.Read("mass", m.tossedMass);
+    }
+    if (r.Ok() && m.healthTotal <= 0.0f) r.Reject("healthTotal", "is not above 0");
+}
+
+std::optional<EnemyTable>& LoadedTable() {
+    static std::optional<EnemyTable> table;
+    return table;
+}
+
+// An effect that plays only when asked, with room for a small burst.
+engine::ParticleSystem& AddEffect(World& world, const std::string& name, Transform* parent) {
+    auto& fx = AddOn<engine::ParticleSystem>(world, name, parent);
+    fx.main.playOnAwake = false;
+    fx.main.loop = false;
+    fx.main.duration = 0.5f;
+    fx.main.startLifetime = 0.6f;
+    fx.main.maxParticles = 32;
+    fx.emission.rateOverTime = 20.0f;
+    return fx;
+}
+
+engine::MeshRenderer& AddRenderer(GameObject& object, const std::shared_ptr<engine::Material>& material) {
+    auto& r = object.AddComponent<engine::MeshRenderer>();
+    r.SetSharedMaterial(material);
+    return r;
+}
+
+std::shared_ptr<engine::Material> MonsterMaterial(const MonsterRecord& m) {
+    if (engine::Resources::Contains(m.material))
+        if (auto shared = engine::Resources::Load<engine::Material>(m.material)) return shared;
+    auto material = std::make_shared<engine::Material>(m.material);
+    material->SetColor("_EmissionColor", {0.11764706f, 0.11764706f, 0.11764706f, 1.0f});
+    material->SetTexture("_MainTex", m.texture);
+    material->SetTexture("_EmissionMap", m.texture);
+    engine::Resources::Register(m.material, material);
+    return material;
+}
+
+std::shared_ptr<const engine::AnimatorController> MonsterController(const MonsterRecord& m) {
+    const std::string name = m.prefab + "_Animator";
+    if (engine::Resources::Contains(name))
+        if (auto shared = engine::Resources::Load<engine::AnimatorController>(name)) return shared;
+    std::shared_ptr<engine::AnimatorController> controller = BuildMonsterController(m);
+    engine::Resources::Register(name, controller);
+    return controller;
+}
+
+// One body part: its piece of the model with outline, its trigger on the enemy layer and its
+// physics copy beside the model, thrown from where the part was.
+game::EnemyModule& BuildPart(World& world, const MonsterRecord& m, const BodyPartRecord& p, Transform& model,
+                             Transform& root, const std::shared_ptr<engine::Material>& material) {
+    GameObject& object = world.CreateObject(p.name, &model);
+    object.GetTransform().localPosition = p.position;
+    engine::MeshRenderer& renderer = AddRenderer(object, material);
+    renderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
+    object.AddComponent<game::Outline>();
+    auto& part = object.AddComponent<game::EnemyModule>();
+    part.maxHealthPercent = p.maxHealthPercent;
+    part.moduleMaterial = p.material;
+    part.goodForCoreBoosting = p.goodForCoreBoosting;
+    part.splashDamageMultiplier = p.splashDamageMultiplier;
+    part.coreCollectChanceMultiplier = p.coreCollectChanceMultiplier;
+    part.reloadable = p.reloadable;
+    part.reloadDelayMin = p.reloadDelayMin;
+    part.reloadDelayMax = p.reloadDelayMax;
+    part.reloadTime = p.reloadTime;
+    part.reloadScaleTransform = &object.GetTransform();
+    part.coreBoostedFX_parent = &object.GetTransform();
+
+    GameObject& triggerObject = world.CreateObject(p.name + "_Trigger", &object.GetTransform());
+    triggerObject.layer = kEnemyLayer;
+    auto& box = triggerObject.AddComponent<engine::BoxCollider>();
+    box.size = p.colliderSize;
+    box.isTrigger = true;
+    part.triggers.emplace_back(&triggerObject.AddComponent<game::EnemyModuleTrigger>());
+
+    GameObject& copyObject = world.CreateObject(p.name + "_Tossed", &root);
+    copyObject.layer = kDebrisLayer;
+    copyObject.GetTransform().localPosition = p.position;
+    auto& copyRenderer = AddRenderer(copyObject, material);
+    copyRenderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
+    auto& body = copyObject.AddComponent<engine::Rigidbody>();
+    body.mass = m.tossedMass;
+    body.isKinematic = true;
+    auto& copyCollider = copyObject.AddComponent<engine::MeshCollider>();
+    copyCollider.meshBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
+    copyCollider.convex = true;
+    auto& copy = copyObject.AddComponent<game::EnemyModuleTossed>();
+    copy.rootBoneTransform = &object.GetTransform();
+    copy.disposable = m.tossedDisposable;
+    copy.disposeDelay = m.tossedDisposeDelay;
+    copy.disposeTime = m.tossedDisposeTime;
+    part.partTossed = copy;
+    return part;
+}
+
+GameObject& BuildAngryRobot1(World& world, Transform* parent) {
+    const EnemyTable* table = CurrentEnemyTable();
+    const MonsterRecord* m = table ? table->Find("AngryRobot1") : nullptr;
+    GameObject& rootObject = world.CreateObject("AngryRobot1", parent);
+    auto& robot = rootObject.AddComponent<game::AngryRobot1>();
+    if (!m) {
+        engine::Log::Error("AngryRobot1: no record in the enemy table; it stays a bare enemy");
+        return rootObject;
+    }
+    Transform& root = rootObject.GetTransform();
+    robot.id = m->id;
+    robot.enemyName = m->enemyName;
+    robot.enemySprite = m->enemySprite;
+    robot.healthTotal = m->healthTotal;
+    robot.useWeapon_ = m->useWeapon;
+    robot.alteredOnPlanetID_Mod2 = m->alteredOnPlanetID_Mod2;
+    robot.texture = m->texture;
+    robot.material = MonsterMaterial(*m);
+    robot.healthBarTargetOffset = m->healthBarTargetOffset;
+    robot.stunnedEffectTargetOffset = m->stunnedEffectTargetOffset;
+    robot.auraTransformValues = m->auraTransform;
+    robot.dmgClip = engine::AudioClip::Create("angry_robot_1_dmg", 0.45f);
+
+    GameObject& modelObject = world.CreateObject("Model", &root);
+    Transform& model = modelObject.GetTransform();
+    robot.shaker = &modelObject.AddComponent<game::Shaker>();
+    auto& animator = modelObject.AddComponent<engine::Animator>();
+    animator.SetController(MonsterController(*m));
+
+    GameObject& bodyObject = world.CreateObject("BodyCollider", &model);
+    bodyObject.layer = kEnemyLayer;
+    auto& capsule = bodyObject.AddComponent<engine::CapsuleCollider>();
+    capsule.center = m->bodyCenter;
+    capsule.radius = m->bodyRadius;
+    capsule.height = m->bodyHeight;
+    capsule.isTrigger = true;
+    bodyObject.AddComponent<game::EnemyCollider>();
+
+    GameObject& auraBone = world.CreateObject("AuraBone", &model);
+    auraBone.GetTransform().localPosition = m->auraBone;
+    robot.auraBoneTransform = &auraBone.GetTransform();
+
+    GameObject& alteredObject = world.CreateObject("Altered", &root);
+    auto& alt = alteredObject.AddComponent<game::EnemyAltered>();
+    alt.healthTotal = m->altered.healthTotal;
+    alt.blockTimeLong = m->altered.blockTimeLong;
+    alt.blockActionUnderDangerFrequency = m->altered.blockActionUnderDangerFrequency;
+    alt.playerPrepareAttackTimeToBlock = m->altered.playerPrepareAttackTimeToBlock;
+    alt.delayBetweenActionsMin = m->altered.delayBetweenActionsMin;
+    alt.delayBetweenActionsMax = m->altered.delayBetweenActionsMax;
+    alt.useWeapon = m->altered.useWeapon;
+    alt.texture = m->altered.texture;
+    robot.alteredVersion = alt;
+
+    const std::shared_ptr<engine::Material> material = robot.material;
+    for (const BodyPartRecord& p : m->bodyParts) {
+        game::EnemyModule& part = BuildPart(world, *m, p, model, root, material);
+        robot.bodyParts.emplace_back(&part);
+        if (p.name == "Head") {
+            robot.healthBarTargetTransform = &part.GetTransform();
+            robot.stunnedEffectTargetTransform = &part.GetTransform();
+        }
+        if (!p.carriesWeapon) continue;
+        GameObject& weaponObject = world.CreateObject("Blaster", &part.GetTransform());
+        AddRenderer(weaponObject, material);
+        auto& blaster = weaponObject.AddComponent<game::EnemyWeaponBlaster>();
+        GameObject& shot = world.CreateObject("BlasterShot", &weaponObject.GetTransform());
+        shot.GetTransform().localPosition = m->weaponMuzzle;
+        AddRenderer(shot, material);
+        blaster.projectile = shot;
+        blaster.projectileTransform = &shot.GetTransform();
+        GameObject& muzzle = world.CreateObject("Muzzle", &weaponObject.GetTransform());
+        muzzle.GetTransform().localPosition = m->weaponMuzzle;
+        blaster.fxTransform = &muzzle.GetTransform();
+        robot.weapon = blaster;
+        part.relatedWeapon = blaster;
+    }
+    return rootObject;
+}
+
+}  // namespace
+
+const MonsterRecord* EnemyTable::Find(std::string_view prefab) const {
+    for (const MonsterRecord& m : monsters)
+        if (m.prefab == prefab) return &m;
+    return nullptr;
+}
+
+bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error) {
+    JsonObjectReader reader(text, label, false);
+    EnemyTable table;
+    if (Require(reader, "director")) {
+        JsonObjectReader d = reader.ReadObject("director");
+        d.Read("upgradeWeakenBonusReduceLevelStep", table.upgradeWeakenBonusReduceLevelStep);
+        ReadGradient(d, "bodyPartConditionGradient", table.bodyPartConditionGradient);
+        ReadGradient(d, "bodyPartCoreBoostedGradient", table.bodyPartCoreBoostedGradient);
+        ReadVector(d, "angryCircleScale", table.angryCircleScale);
+        ReadVector(d, "monsterPosition", table.monsterPosition);
+    }
+    if (Require(reader, "monsters")) {
+        for (JsonObjectReader& r : reader.ReadObjects("monsters")) {
+            MonsterRecord m;
+            ReadMonster(r, m);
+            if (!r.Ok()) break;
+            table.monsters.push_back(std::move(m));
+        }
+    }
+    if (!reader.Ok()) {
+        error = reader.Error();
+        return false;
+    }
+    out = std::move(table);
+    return true;
+}
+
+bool LoadEnemyTable(const std::string& dataDir, std::string& error) {
+    const std::string path =
+        (dataDir.empty() ? std::string(VELKARON_CONTENT_DIR) : dataDir) + "/enemies.json";
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        error = "cannot read the enemy table " + path;
+        return false;
+    }
+    EnemyTable table;
+    if (!ParseEnemyTable(text.str(), "the enemy table " + path, table, error)) return false;
+    LoadedTable() = std::move(table);
+    return true;
+}
+
+const EnemyTable* CurrentEnemyTable() {
+    std::optional<EnemyTable>& loaded = LoadedTable();
+    if (!loaded) {
+        std::string error;
+        if (!LoadEnemyTable("", error)) {
+            engine::Log::Error(error);
+            return nullptr;
+        }
+    }
+    return &*loaded;
+}
+
+std::shared_ptr<engine::AnimatorController> BuildMonsterController(const MonsterRecord& m) {
+    auto controller = std::make_shared<engine::AnimatorController>(m.prefab + "_Animator");
+    for (const std::string& p : m.animatorParameters)
+        controller->AddTrigger(p);
+    engine::AnimatorControllerLayer& layer = controller->AddLayer("Base Layer");
+    for (const AnimatorStateRecord& s : m.animatorStates) {
+        engine::AnimatorState& state = layer.AddState(s.name, s.length, s.loop);
+        if (!s.exit.empty()) state.AddTransition(s.exit).WithExitTime(1.0f).WithDuration(0.1f);
+        if (!s.trigger.empty()) layer.AddAnyStateTransition(s.name).If(s.trigger).WithDuration(0.1f);
+    }
+    // The idle trigger ends a block (and whatever else holds) by going back to idle.
+    if (!m.idleTrigger.empty()) layer.AddAnyStateTransition("Idle").If(m.idleTrigger).WithDuration(0.1f);
+    return controller;
+}
+
+void RegisterEnemyPrefabs() {
+    engine::Prefabs::Register("AngryRobot1", [](World& world, Transform* parent) -> GameObject& {
+        return BuildAngryRobot1(world, parent);
+    });
+}
+
+game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
+    engine::LayerMask::SetLayerName(kEnemyLayer, "Enemy");
+    engine::LayerMask::SetLayerName(kDebrisLayer, "EnemyDebris");
+    RegisterEnemyPrefabs();
+    const EnemyTable* table = CurrentEnemyTable();
+
+    auto& director = AddOn<game::EnemyController>(world, "Enemies", arenaRoot);
+    Transform* d = &director.GetTransform();
+    if (table) {
+        director.upgradeWeakenBonusReduceLevelStep = table->upgradeWeakenBonusReduceLevelStep;
+        director.bodyPartConditionGradient = table->bodyPartConditionGradient;
+        director.bodyPartCoreBoostedGradient = table->bodyPartCoreBoostedGradient;
+    }
+    director.chargeAuraPunchTransform = &AddEffect(world, "ChargeAuraPunch", d).GetTransform();
+    director.chargeAuraFireTransform = &AddEffect(world, "ChargeAuraFire", d).GetTransform();
+    director.bossAuraTransform = &AddEffect(world, "BossAura", d).GetTransform();
+    engine::ParticleSystem& ring = AddEffect(world, "AngryCircle", d);
+    ring.GetTransform().localScale = table ? table->angryCircleScale : Vector3::One();
+    director.angryCircleTransform = &ring.GetTransform();
+    engine::ParticleSystem& marker = AddEffect(world, "CoreBoostedPE", d);
+    director.coreBoostedPE_go = &marker.GetGameObject();
+    director.enemyDisposeSmokeFX = AddEffect(world, "EnemyDisposeSmoke", d);
+    director.enemyDisposeSound = engine::AudioClip::Create("enemy_dispose", 0.8f);
+    AddEffect(world, "LandingFX", arenaRoot).GetGameObject().AddComponent<game::LandingFX>();
+
+    if (table)
+        for (const MonsterRecord& m : table->monsters)
+            if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d)) {
+                enemy->GetTransform().localPosition = table->monsterPosition;
+                director.enemies.emplace_back(enemy);
+            }
+    return director;
+}
+
+}  // namespace content

@@ -1,0 +1,122 @@
+#pragma once
+// The enemy roster's authored data and its scene objects. The numbers live in
+// data/enemies.json: the director's outline gradients and weaken step, and per monster its
+// stats, altered variant, animator (parameters in the order the code reads them, states with
+// their clip lengths), body parts with their colliders and physics copies, and weapon. The
+// scene registers each monster as a prefab and assembles the director with its shared effects
+// and its roster from it.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+#include "engine/render/Gradient.h"
+#include "game/core/TransformValues.h"
+#include "game/enemies/EnemyModuleMaterial.h"
+
+namespace engine {
+class AnimatorController;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+class EnemyController;
+}
+
+namespace content {
+
+struct BodyPartRecord {
+    std::string name;
+    float maxHealthPercent = 1.0f;
+    game::EnemyModuleMaterial material = game::EnemyModuleMaterial::METAL;
+    engine::Vector3 position;
+    engine::Vector3 colliderSize{1.0f, 1.0f, 1.0f};
+    bool goodForCoreBoosting = true;
+    float splashDamageMultiplier = 1.0f;
+    float coreCollectChanceMultiplier = 1.0f;
+    bool carriesWeapon = false;
+    bool reloadable = false;
+    float reloadDelayMin = 1.0f;
+    float reloadDelayMax = 1.0f;
+    float reloadTime = 1.0f;
+};
+
+struct AnimatorStateRecord {
+    std::string name;
+    float length = 1.0f;
+    bool loop = false;
+    std::string trigger;  // the parameter that enters it from any state; empty: none
+    std::string exit;     // where it goes when its clip ends; empty: it stays
+};
+
+struct AlteredRecord {
+    float healthTotal = 1.0f;
+    float blockTimeLong = 1.5f;
+    int blockActionUnderDangerFrequency = 5;
+    float playerPrepareAttackTimeToBlock = 1.25f;
+    float delayBetweenActionsMin = 2.5f;
+    float delayBetweenActionsMax = 3.0f;
+    bool useWeapon = true;
+    std::string texture;
+};
+
+struct MonsterRecord {
+    std::string prefab;
+    int id = 0;
+    std::string enemyName;
+    std::string enemySprite;
+    float healthTotal = 1.0f;
+    bool useWeapon = false;
+    int alteredOnPlanetID_Mod2 = -1;
+    std::string material;
+    std::string texture;
+    engine::Vector3 healthBarTargetOffset;
+    engine::Vector3 stunnedEffectTargetOffset;
+    engine::Vector3 auraBone;
+    game::TransformValues auraTransform = game::TransformValues::identity;
+    engine::Vector3 bodyCenter;
+    float bodyRadius = 0.5f;
+    float bodyHeight = 2.0f;
+    AlteredRecord altered;
+    engine::Vector3 weaponMuzzle;
+    std::vector<std::string> animatorParameters;
+    std::vector<AnimatorStateRecord> animatorStates;
+    std::string idleTrigger;
+    std::vector<BodyPartRecord> bodyParts;
+    bool tossedDisposable = true;
+    float tossedDisposeDelay = 1.0f;
+    float tossedDisposeTime = 1.0f;
+    float tossedMass = 1.0f;
+};
+
+struct EnemyTable {
+    float upgradeWeakenBonusReduceLevelStep = 0.2f;
+    engine::Gradient bodyPartConditionGradient;
+    engine::Gradient bodyPartCoreBoostedGradient;
+    engine::Vector3 angryCircleScale{1.0f, 1.0f, 1.0f};
+    // Where a monster stands: across the arena from the first-person camera.
+    engine::Vector3 monsterPosition{0.0f, 0.0f, 8.0f};
+    std::vector<MonsterRecord> monsters;
+
+    const MonsterRecord* Find(std::string_view prefab) const;
+};
+
+// False, with one line in `error`, when the text is not a complete table; `label` names the
+// source in that line.
+bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error);
+// Reads enemies.json from `dataDir` (empty: the game's own data folder) and keeps it for the
+// scene. False, with one line in `error`, when it cannot be read or is damaged.
+bool LoadEnemyTable(const std::string& dataDir, std::string& error);
+// The table the scene builds from: the one loaded, else the game's own, read on first use.
+// None (logged) when that cannot be read.
+const EnemyTable* CurrentEnemyTable();
+
+// The animator controller of a monster: a trigger per parameter, in order, and its states.
+std::shared_ptr<engine::AnimatorController> BuildMonsterController(const MonsterRecord& monster);
+// Registers every monster of the table as a prefab under its name.
+void RegisterEnemyPrefabs();
+// The director with its shared effects and its roster of monsters, under `arenaRoot`.
+game::EnemyController& BuildEnemies(engine::World& world, engine::Transform* arenaRoot);
+
+}  // namespace content

@@ -1,0 +1,334 @@
+#include "game/monsters/AngryRobot1.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/battle/EnemyHitAddVFX.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/HealthBar.h"
+#include "game/battle/ObservableParent.h"
+#include "game/battle/PunchFX.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/Tween.h"
+#include "game/core/VibrationUnit.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/EnemyAltered.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyModule.h"
+#include "game/enemies/EnemyWeaponAbstract.h"
+
+namespace game {
+
+using Integrity = AngryRobot1::Robot1IntegrityState;
+
+float AngryRobot1::getHealthTotal() const {
+    if (firstLevel) return FIRST_LEVEL_HEALTH;
+    const float total = altered && alteredVersion ? alteredVersion->healthTotal : healthTotal;
+    return currLevelHealthMultiplier * total;
+}
+
+float AngryRobot1::GetBlockedDamageMultiplier(bool projectile) {
+    switch (integrityState) {
+        case Integrity::FULL:
+            return projectile ? 0.75f : 0.5f;
+        case Integrity::RIGHT_HAND_MISSING:
+        case Integrity::LEFT_HAND_MISSING:
+            return projectile ? 0.9f : 0.75f;
+        case Integrity::NO_HANDS:
+            return 1.0f;
+    }
+    return 1.0f;
+}
+
+bool AngryRobot1::allowWeapon() const {
+    return useWeapon() &&
+           (integrityState == Integrity::FULL || integrityState == Integrity::LEFT_HAND_MISSING);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void AngryRobot1::Init() {
+    Enemy::Init();
+
+    if (animator && animator->ParameterCount() >= ANIMATOR_PARAMETERS) {
+        int* conditions[ANIMATOR_PARAMETERS] = {
+            &idleCondition,         &punchCondition,    &punchHardCondition, &stunnedCondition,
+            &teasingCondition,      &blockCondition,    &blockedCondition,   &punchedLeftCondition,
+            &punchedRightCondition, &knockoutCondition, &punchHeadCondition, &fireCondition,
+        };
+        for (int i = 0; i < ANIMATOR_PARAMETERS; ++i)
+            *conditions[i] = animator->GetParameter(i).nameHash;
+    } else {
+        engine::Log::Warning("AngryRobot1: its animator lacks the twelve parameters it plays");
+    }
+
+    const float total = getHealthTotal();
+    for (size_t i = 0; i < bodyParts.size(); ++i) {
+        EnemyModule* part = bodyParts[i].Get();
+        if (!part) continue;
+        std::function<void()> onTossed;
+        if (i == 0) onTossed = [this] { OnLeftArmTossed(); };
+        if (i == 1) onTossed = [this] { OnRightArmTossed(); };
+        part->Init(total, std::move(onTossed), nullptr);
+    }
+    Disable();
+}
+
+void AngryRobot1::Prepare(bool alteredArg, int level, MissionHardType missionHardType, uint8_t isWeaken,
+                          bool isCoreBoostedArg) {
+    // Before the base: the base's scaling reads getHealthTotal, which reads the flag.
+    firstLevel = PlayerPrefsController::level == 1;
+    Enemy::Prepare(alteredArg, level, missionHardType, isWeaken, isCoreBoostedArg);
+    if (firstLevel) health = getHealthTotal();
+
+    // The search walks at most once round the parts: with none marked good for boosting, no
+    // part carries the boosted core.
+    int boosted = -1;
+    const int count = static_cast<int>(bodyParts.size());
+    if (isCoreBoostedArg && count > 0) {
+        int k = engine::Random::Range(0, count);
+        for (int step = 0; step < count; ++step, k = (k + 1) % count) {
+            const EnemyModule* part = bodyParts[static_cast<size_t>(k)].Get();
+            if (part && part->goodForCoreBoosting) {
+                boosted = k;
+                break;
+            }
+        }
+    }
+
+    const float total = getHealthTotal();
+    for (int i = 0; i < count; ++i)
+        if (EnemyModule* part = bodyParts[static_cast<size_t>(i)].Get())
+            part->Prepare(total, isWeaken == 1, i == boosted);
+    integrityState = Integrity::FULL;
+}
+
+void AngryRobot1::Disable() {
+    Enemy::Disable();
+    for (const engine::Ref<EnemyModule>& part : bodyParts)
+        if (part) part->Disable();
+}
+
+void AngryRobot1::Arrive() {
+    Enemy::Arrive();
+    StartRoutine(TeseSoundCoroutine());
+}
+
+engine::Routine AngryRobot1::TeseSoundCoroutine() {
+    co_await engine::WaitSeconds{130.0f / 60.0f};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
+}
+
+// ---------------------------------------------------------------- attacks
+
+void AngryRobot1::Attack() {
+    Enemy::Attack();
+    restrictActionsOnAttackCondition = true;
+    const float r = engine::Random::Value();
+    const bool weaponAllowed = allowWeapon();
+    DamageType type;
+    if (weaponAllowed)
+        type = r < 0.3f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
+    else
+        type = r < 0.6f ? DamageType::SIMPLE : DamageType::HARD;
+    type = CorrectDamageType(type, weaponAllowed);
+    if (type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
+    Strike(type);
+}
+
+void AngryRobot1::Strike(DamageType type) {
+    if (type != DamageType::HARD && type != DamageType::PROJECTILE) type = DamageType::SIMPLE;
+    int condition = punchCondition;
+    float time = punchSimpleAttackTime;
+    switch (integrityState) {
+        case Integrity::FULL:
+            if (type == DamageType::HARD) {
+                condition = punchHardCondition;
+                time = punchHardAttackTime;
+            } else if (type == DamageType::PROJECTILE) {
+                condition = fireCondition;
+                time = fireAttackTime;
+            }
+            break;
+        case Integrity::RIGHT_HAND_MISSING:
+            type = DamageType::SIMPLE;
+            break;
+        case Integrity::LEFT_HAND_MISSING:
+            if (type == DamageType::PROJECTILE) {
+                condition = fireCondition;
+                time = fireAttackTime;
+            } else {
+                condition = punchHeadCondition;
+                type = DamageType::SIMPLE;
+            }
+            break;
+        case Integrity::NO_HANDS:
+            condition = punchHeadCondition;
+            type = DamageType::SIMPLE;
+            break;
+    }
+
+    Animate(condition);
+    attackTime = time;
+    attackStarted = true;
+    attackStartTime = engine::Time::RealtimeSinceStartup();
+    if (firstLevel) {
+        attackBreakTimeGap = 0.85f;
+    } else {
+        const float simpleGap = altered ? 0.6f : 0.7f;
+        attackBreakTimeGap = type == DamageType::SIMPLE ? simpleGap : simpleGap * 0.8f;
+    }
+    if (type != DamageType::SIMPLE)
+        if (EnemyController* director = EnemyController::inst.Get())
+            director->PlayChargeAura(true, auraBoneTransform.Get(), auraTransformValues,
+                                     type == DamageType::HARD);
+    damageTypeToStrike = type;
+    tweenStrikeItself.SetTime(attackTime);
+    tweenStrikeItself.Start();
+}
+
+void AngryRobot1::StrikeItself() {
+    if (!attackStarted) return;
+    attackStarted = false;
+    float pause = 0.0f;
+    EnemyController* director = EnemyController::inst.Get();
+    switch (damageTypeToStrike) {
+        case DamageType::HARD:
+            InflictDamageToThePlayer(altered ? 0.52f : 0.5f, DamageType::HARD, 0.2f);
+            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, true);
+            pause = firstLevel ? 2.85f : 2.1f;
+            break;
+        case DamageType::PROJECTILE:
+            if (allowWeapon() && weapon) weapon->Fire();
+            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, false);
+            pause = 1.86f;
+            break;
+        default:
+            InflictDamageToThePlayer(altered ? 0.26f : 0.25f, DamageType::SIMPLE, 0.2f);
+            pause = firstLevel ? 2.25f : 1.5f;
+            break;
+    }
+    if (GetGameObject().ActiveInHierarchy())
+        StartRoutine(UnrestrictActionsOnAttackCoroutine(GetCorrectDelayBetweenActions(pause)));
+}
+
+// ---------------------------------------------------------------- the player's hits
+
+void AngryRobot1::DealDamage(float damage, bool projectile, float crit) {
+    if (knockedOut) return;
+    if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::ACTIVE) return;
+    uint8_t kind = 0;
+    damage = GetCorrectedDamage(damage, projectile, crit, kind);
+
+    uint8_t hitMode = 0;
+    if (hasBodyParts) {
+        for (const engine::Ref<EnemyModule>& part : bodyParts) {
+            if (!part) continue;
+            const uint8_t code = part->HitHighlighted(damage);
+            if (code > EnemyModule::HIT_ON) {
+                // A part knocked off ends the block and the attack under way.
+                blocking = false;
+                if (attackStarted) CheckPunchCancel(true);
+            }
+            hitMode = std::max(hitMode, code);
+        }
+    }
+    CheckPunchCancel(false);
+
+    health -= damage;
+    if (health < minHealthMargin) health = 0.0f;
+    const float total = getHealthTotal();
+    if (HealthBar* bar = HealthBar::inst.Get()) bar->SetVal(health / total, true, damage * 100.0f, kind);
+
+    EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get();
+    const engine::Vector3 hitPos =
+        PunchFX::inst ? PunchFX::inst->GetTransform().Position() : GetTransform().Position();
+    SoundPlayer* sound = SoundPlayer::inst;
+    if (health == 0.0f) {
+        KnockOut();
+        if (hitFx) hitFx->Play(hitPos, 100.0f, damageParticlesGradient(), hitMode);
+        if (sound) sound->PlaySoundFX(dmgClip, 0.7f, uint8_t{2}, 0.8f);
+        VibrationUnit::Vibrate(50);
+        return;
+    }
+    if (blocking) {
+        Animate(blockedCondition);
+        if (sound) sound->PlayEnemyBlocked();
+        VibrationUnit::Vibrate(35);
+    } else {
+        if (Tween::AllowLimitedAction(lastTimeColorBlinked, 0.3f)) {
+            tweenWhiteBlink.Start();
+            if (!attackStarted) AnimatePunched();
+        }
+        Shake(damage);
+        restrictActionsOnPunchedCondition = true;
+        if (GetGameObject().ActiveInHierarchy()) StartRoutine(PunchedCoroutine());
+        if (sound) sound->PlaySoundFX(dmgClip, projectile ? 0.4f : 0.7f, uint8_t{0}, 1.0f);
+        VibrationUnit::VibrateOnEnemyHit(hitMode);
+    }
+    if (hitFx) hitFx->Play(hitPos, damage, damageParticlesGradient(), hitMode);
+}
+
+engine::Routine AngryRobot1::PunchedCoroutine() {
+    co_await engine::WaitSeconds{1.2f};
+    restrictActionsOnPunchedCondition = false;
+}
+
+void AngryRobot1::AnimatePunched() {
+    const ObservableParent* aim = ObservableParent::inst.Get();
+    Animate(aim && aim->isFacedToLeft() ? punchedLeftCondition : punchedRightCondition);
+}
+
+void AngryRobot1::KnockOut() {
+    Enemy::KnockOut();
+    Animate(knockoutCondition);
+}
+
+void AngryRobot1::Stun() {
+    Enemy::Stun();
+    Animate(stunnedCondition);
+}
+
+bool AngryRobot1::StartBlocking() {
+    if (integrityState == Integrity::NO_HANDS || firstLevel) return false;
+    blocking = true;
+    Animate(blockCondition);
+    return true;
+}
+
+void AngryRobot1::EndBlocking() {
+    Enemy::EndBlocking();
+    Animate(idleCondition);
+}
+
+void AngryRobot1::Tease() {
+    Animate(teasingCondition);
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+}
+
+engine::Routine AngryRobot1::TeaseSoundCoroutine() {
+    co_await engine::WaitSeconds{0.5f};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
+}
+
+// ---------------------------------------------------------------- integrity
+
+void AngryRobot1::OnLeftArmTossed() {
+    if (integrityState == Integrity::FULL)
+        integrityState = Integrity::LEFT_HAND_MISSING;
+    else if (integrityState == Integrity::RIGHT_HAND_MISSING)
+        integrityState = Integrity::NO_HANDS;
+}
+
+void AngryRobot1::OnRightArmTossed() {
+    if (integrityState == Integrity::FULL)
+        integrityState = Integrity::RIGHT_HAND_MISSING;
+    else if (integrityState == Integrity::LEFT_HAND_MISSING)
+        integrityState = Integrity::NO_HANDS;
+}
+
+}  // namespace game

@@ -1,0 +1,319 @@
+// The director: the choice of the default enemy and its saved retry, planet missions and
+// challenges, the facade, the roster lookup, the weaken bonus and the win-rate classes.
+#include "game/enemies/EnemyController.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/GameStatics.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/PlayerController.h"
+#include "game/monsters/AngryRobot1.h"
+#include "support/GameSceneFixture.h"
+#include "support/TempDir.h"
+#include "tests/game/enemies/EnemyFixture.h"
+
+using game::EnemyController;
+using game::MissionHardType;
+using game::PlayerPrefsController;
+using game::WinRateMultiplierType;
+using W = WinRateMultiplierType;
+
+namespace {
+const std::initializer_list<int> kTenIds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+}  // namespace
+
+TEST(EnemyController, TheFirstTwentyLevelsFollowTheLevelTableAndSaveTheChoice) {
+    const EnemyController::DefaultLevelEnemy table[20] = {
+        {0, false}, {1, false}, {7, false}, {3, false}, {9, false}, {4, false}, {6, false},
+        {5, false}, {2, false}, {8, false}, {7, true},  {3, true},  {0, true},  {1, true},
+        {4, true},  {6, true},  {9, true},  {5, true},  {8, true},  {2, true},
+    };
+    for (int level = 1; level <= 20; ++level) {
+        SCOPED_TRACE(level);
+        EnemyFixture f(level);
+        f.Roster(kTenIds);
+        PlayerPrefsController::currentEnemyID = -1;
+        f.director->PrepareDefault();
+        ASSERT_TRUE(f.director->enemyCurr);
+        EXPECT_EQ(f.director->enemyCurr->id, table[level - 1].id);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("enm_3814", -5), table[level - 1].id);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("enm_3814_t", -5) > 0, table[level - 1].altered);
+        EXPECT_EQ(f.director->enemiesIDsSequenceArray.back(), table[level - 1].id) << "chosen last";
+    }
+}
+
+TEST(EnemyController, ARetryBringsTheSameEnemyEvenAfterARestartUntilTheLevelIsWon) {
+    TempDir dir;
+    const std::string file = dir.File("prefs.db");
+    int chosen = -1;
+    bool chosenAltered = false;
+    {
+        EnemyFixture f;
+        ASSERT_TRUE(engine::PlayerPrefs::Open(file));  // in place of the fixture's in-memory store
+        PlayerPrefsController::Init();
+        PlayerPrefsController::level = 25;
+        auto roster = f.Roster(kTenIds);
+        f.director->PrepareDefault();
+        chosen = f.director->enemyCurr->id;
+        chosenAltered = PlayerPrefsController::GetEnemyType();
+        engine::PlayerPrefs::Close();
+    }
+    game::ResetGameStatics();
+    {
+        EnemyFixture f;
+        ASSERT_TRUE(engine::PlayerPrefs::Open(file));
+        PlayerPrefsController::Init();
+        PlayerPrefsController::level = 25;
+        auto roster = f.Roster(kTenIds);
+        for (int retry = 0; retry < 3; ++retry) {
+            f.director->PrepareDefault();
+            EXPECT_EQ(f.director->enemyCurr->id, chosen);
+            EXPECT_EQ(PlayerPrefsController::GetEnemyType(), chosenAltered);
+        }
+        PlayerPrefsController::LevelComplete();
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("enm_3814", -5), -1);
+        engine::PlayerPrefs::Close();
+    }
+}
+
+TEST(EnemyController, PastTheTableLongUnchosenMonstersComeFirstAndTheLastNeverTwice) {
+    EnemyFixture f(25);
+    f.Roster(kTenIds);
+    std::map<int, int> indexes;
+    int previous = -1;
+    const int draws = 4000;
+    for (int i = 0; i < draws; ++i) {
+        PlayerPrefsController::currentEnemyID = -1;
+        const std::vector<int> before = f.director->enemiesIDsSequenceArray;
+        f.director->PrepareDefault();
+        const int id = f.director->enemyCurr->id;
+        ASSERT_NE(id, previous);
+        previous = id;
+        ++indexes[static_cast<int>(std::find(before.begin(), before.end(), id) - before.begin())];
+    }
+    EXPECT_EQ(indexes.count(9), 0u);
+    EXPECT_NEAR(indexes[0] / static_cast<double>(draws), 0.25, 0.025);
+    EXPECT_GT(indexes[0], indexes[4]);
+}
+
+TEST(EnemyController, ASingleRegularMonsterIsStillChosenPastTheTable) {
+    EnemyFixture f(30);
+    ScriptedEnemy& only = *f.Roster({4})[0];
+    for (int i = 0; i < 3; ++i) {
+        PlayerPrefsController::currentEnemyID = -1;
+        f.director->PrepareDefault();
+        EXPECT_EQ(f.director->enemyCurr.Get(), &only);
+    }
+    EXPECT_EQ(only.prepares, 3);
+}
+
+TEST(EnemyController, AnIdNoMonsterCarriesTakesTheFirstRegularMonster) {
+    EnemyFixture f(2);  // the table names id 1
+    auto roster = f.Roster({0});
+    f.director->PrepareDefault();
+    EXPECT_EQ(f.director->enemyCurr.Get(), roster[0]);
+    EXPECT_EQ(f.director->GetEnemyByID(1), roster[0]);
+    EXPECT_EQ(f.director->GetEnemyByID(-1), nullptr);
+}
+
+TEST(EnemyController, PlanetMissionsPassTheirLevelHardTypeAndWeakenMode) {
+    struct Case {
+        bool isWeaken;
+        int attempts;
+        bool coreBoosted;
+        MissionHardType type;
+        uint8_t weaken;
+        MissionHardType preparedType;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, 0, false, MissionHardType::MEDIUM, 0, MissionHardType::MEDIUM, "plain"},
+        {true, 0, false, MissionHardType::EASY, 1, MissionHardType::EASY, "weakened"},
+        {false, 4, false, MissionHardType::HARD, 2, MissionHardType::HARD, "many attempts"},
+        {true, 5, true, MissionHardType::EASY, 0, MissionHardType::MEDIUM,
+         "core-boosted: harder, never weakened"},
+        {false, 0, true, MissionHardType::HARD, 0, MissionHardType::HARD, "core-boosted hard stays hard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EnemyFixture f(12);
+        ScriptedEnemy& e = *f.Roster({3})[0];
+        LogCapture log;
+        game::MissionDescription m;
+        m.enemy = e;
+        m.missionLevel = 14;
+        m.missionHardType = c.type;
+        m.isWeaken = c.isWeaken;
+        m.attempts = c.attempts;
+        m.isCoreBoosted = c.coreBoosted;
+        f.director->PrepareForPlanetMission(m);
+        EXPECT_EQ(f.director->enemyCurr.Get(), &e);
+        EXPECT_EQ(e.preparedLevel, 14);
+        EXPECT_EQ(e.preparedHardType, c.preparedType);
+        EXPECT_EQ(e.preparedWeaken, c.weaken);
+        EXPECT_EQ(e.preparedCoreBoosted, c.coreBoosted);
+        EXPECT_TRUE(log.Contains("_IS_WEAKEN is " + std::to_string(c.weaken) + ", Attempts " +
+                                 std::to_string(c.attempts)));
+        EXPECT_TRUE(log.Contains("_WINRATE MULTIPLIER TYPE is NORMAL"));
+    }
+}
+
+TEST(EnemyController, TheFacadeForwardsToTheCurrentEnemyAndIgnoresCallsWithoutOne) {
+    EnemyFixture f(3);
+    ScriptedEnemy& e = *f.Roster({0})[0];
+    f.director->DealDamage(0.1f, false, -1.0f);  // nothing prepared yet: no enemy, no harm
+    f.director->Stun();
+    f.director->PrepareDefault();
+    e.Arrive();
+    f.director->DealDamage(0.1f, false, -1.0f);
+    f.director->Stun();
+    f.director->Strike(game::DamageType::SIMPLE);
+    f.director->Tease();
+    f.director->SetBehaviourAllowed(false);
+    EXPECT_FLOAT_EQ(e.dealt, 0.1f);
+    EXPECT_EQ(e.stuns, 1);
+    EXPECT_EQ(e.strikes, 1);
+    EXPECT_EQ(e.teases, 1);
+    EXPECT_FALSE(e.allowBehaviour());
+    f.director->OnPlayerDefeated();
+    EXPECT_FALSE(e.allowBehaviour());
+    f.director->Disable();
+    EXPECT_TRUE(e.allowBehaviour()) << "a disabled enemy may act again next fight";
+    EXPECT_FALSE(e.GetGameObject().ActiveSelf());
+}
+
+TEST(EnemyController, TheWeakenBonusRisesWithInvestmentsAndWearsOffWithFights) {
+    EnemyFixture f;
+    f.Roster({0});
+    struct Case {
+        float before;
+        game::UpgradeWeakenBonusType type;
+        float after;
+    };
+    using B = game::UpgradeWeakenBonusType;
+    for (const Case c : {Case{0.0f, B::UPGRADE, 0.33f}, Case{0.0f, B::NEW_LOOT, 0.5f},
+                         Case{0.9f, B::MERGE, 1.0f}, Case{1.0f, B::MERGE, 1.0f}}) {
+        PlayerPrefsController::upgradeWeakenBonus(c.before);
+        f.director->CheckAddWeakenBonus(c.type);
+        EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("s_idupgwb0", -1.0f), c.after);
+    }
+    PlayerPrefsController::upgradeWeakenBonus(0.1f);
+    f.director->CheckReduceWeakenBonus(false);
+    EXPECT_FLOAT_EQ(EnemyController::upgradeWeakenBonus(), 0.0f);
+    PlayerPrefsController::upgradeWeakenBonus(0.5f);
+    f.director->CheckReduceWeakenBonus(true);
+    EXPECT_FLOAT_EQ(EnemyController::upgradeWeakenBonus(), 0.4f) << "half a step on a retry";
+}
+
+TEST(EnemyController, TheNinthWinJudgesTheWindowByItsRetries) {
+    struct Case {
+        W before;
+        int fails;
+        int playerLevel;
+        W after;
+        const char* why;
+    };
+    const Case cases[] = {
+        {W::NORMAL, 3, 10, W::LOW, "three retries lower it"},  // by the ninth win itself
+        {W::NORMAL, 2, 10, W::NORMAL, "two keep it"},
+        {W::NORMAL, 1, 10, W::NORMAL, "one keeps it"},
+        {W::NORMAL, 0, 10, W::NORMAL, "none raises it only from level 17"},
+        {W::NORMAL, 0, 17, W::HIGH, "none at level 17 raises it"},
+        {W::HIGH, 2, 30, W::NORMAL, "two lower it from HIGH"},
+        {W::HIGH, 0, 30, W::SUPER_HIGH, "HIGH rises"},
+        {W::SUPER_LOW, 1, 5, W::LOW, "SUPER_LOW rises with one retry"},
+        {W::SUPER_HIGH, 0, 30, W::SUPER_HIGH, "the top stays"},
+        {W::LOW, 3, 5, W::SUPER_LOW, "LOW falls to the bottom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EnemyFixture f(c.playerLevel);
+        f.Roster({0});
+        PlayerPrefsController::winrateMultiplierType(c.before);
+        PlayerPrefsController::winrateFailsCount(c.fails);
+        PlayerPrefsController::levelsCountSincePrevWinrateCheck(7);
+        f.director->CheckWinRate();
+        EXPECT_EQ(PlayerPrefsController::levelsCountSincePrevWinrateCheck(), 8)
+            << "the eighth win only counts";
+        EXPECT_EQ(PlayerPrefsController::winrateMultiplierType(), c.before);
+        f.director->CheckWinRate();
+        EXPECT_EQ(PlayerPrefsController::winrateMultiplierType(), c.after);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("s_idwr4mt8", -9), static_cast<int>(c.after));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("s_idwr3ch7", -9), 0);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("s_idfs5cnt", -9), 0);
+    }
+}
+
+TEST(EnemyController, RetriesLowerTheClassAtOnceAndRestartTheWindow) {
+    struct Case {
+        W before;
+        int retries;
+        W after;
+    };
+    for (const Case c :
+         {Case{W::NORMAL, 3, W::LOW}, Case{W::HIGH, 2, W::NORMAL}, Case{W::NORMAL, 2, W::NORMAL}}) {
+        SCOPED_TRACE(static_cast<int>(c.before) * 10 + c.retries);
+        EnemyFixture f(10);
+        f.Roster({0});
+        PlayerPrefsController::winrateMultiplierType(c.before);
+        PlayerPrefsController::levelsCountSincePrevWinrateCheck(4);
+        LogCapture log;
+        for (int i = 0; i < c.retries; ++i)
+            f.director->OnLevelLost();
+        EXPECT_EQ(PlayerPrefsController::winrateMultiplierType(), c.after);
+        const bool dropped = c.after != c.before;
+        EXPECT_EQ(log.Contains("Win Rate Updated! "), dropped);
+        EXPECT_EQ(PlayerPrefsController::winrateFailsCount(), dropped ? 0 : c.retries);
+        EXPECT_EQ(PlayerPrefsController::levelsCountSincePrevWinrateCheck(), dropped ? 0 : 4);
+    }
+}
+
+// Three monsters of a challenge mission: the first two defeats bring the next one in the timed
+// sequence while the fight stays ACTIVE; the third wins the level.
+TEST(EnemyController, AThreeEnemyChallengeRunsItsSequenceToAWin) {
+    GameSceneFixture game(5);
+    EnemyController& director = *EnemyController::inst;
+    auto* first = dynamic_cast<game::AngryRobot1*>(director.enemies.front().Get());
+    ASSERT_NE(first, nullptr);
+    std::vector<game::AngryRobot1*> three = {first};
+    for (int k = 0; k < 2; ++k) {
+        auto* more = engine::Prefabs::Instantiate<game::AngryRobot1>("AngryRobot1", &director.GetTransform());
+        ASSERT_NE(more, nullptr);
+        more->Init();
+        three.push_back(more);
+    }
+    game::MissionDescription mission;
+    mission.missionLevel = 5;
+    for (game::AngryRobot1* r : three)
+        mission.challengeEnemies.emplace_back(r);
+    director.PrepareForPlanetMission(mission);
+    EXPECT_TRUE(director.challengeMissionActive);
+    EXPECT_EQ(director.currChallengeMissionID, 0);
+    EXPECT_NEAR(director.getWinRateMultiplier_health(), 1.1f / 3.0f, 1e-6f);
+    game::PlayerController::inst->healthMaxStd = 100.0f;  // the enemies' blows do not matter here
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        director.DealDamage(100.0f, false, -1.0f);
+        EXPECT_TRUE(three[static_cast<size_t>(k)]->knockedOut);
+        // Beaten enemy's delay + 1.75 s, then 0.4 s: the next one is prepared and lands.
+        const double arrives =
+            game.StepUntil([&] { return director.enemyCurr.Get() == three[static_cast<size_t>(k) + 1]; });
+        EXPECT_NEAR(arrives, 0.681 + 1.75 + 0.4, 2.0 / 60.0);
+        EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
+        EXPECT_FALSE(three[static_cast<size_t>(k)]->GetGameObject().ActiveSelf())
+            << "the beaten one is taken away";
+        EXPECT_TRUE(three[static_cast<size_t>(k) + 1]->GetGameObject().ActiveSelf());
+        const double active = game.StepUntil([&] { return three[static_cast<size_t>(k) + 1]->behave; });
+        EXPECT_NEAR(active, 1.133 + 0.4 + 0.6, 2.0 / 60.0);
+    }
+    director.DealDamage(100.0f, false, -1.0f);
+    EXPECT_EQ(game.State(), game::GameStateType::LEVEL_COMPLETE);
+    EXPECT_FALSE(director.challengeMissionActive);
+}
