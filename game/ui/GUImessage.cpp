@@ -11,6 +11,14 @@ namespace game {
 
 namespace {
 
+template <class List>
+int CountOf(const List& list) {
+    if constexpr (requires { list.Count(); })
+        return list.Count();
+    else
+        return static_cast<int>(list.size());
+}
+
 // The challenge series of the director, when it runs one: the current enemy's number and the
 // series length. A director without a series reads as a single fight.
 template <class Director>
@@ -18,11 +26,11 @@ bool ChallengeProgress(const Director& director, int& k, int& n) {
     if constexpr (requires {
                       director.challengeMissionActive;
                       director.currChallengeMissionID;
-                      director.challengeMissionEnemies.size();
+                      director.challengeMissionEnemies;
                   }) {
         if (!director.challengeMissionActive) return false;
         k = director.currChallengeMissionID + 1;
-        n = static_cast<int>(director.challengeMissionEnemies.size());
+        n = CountOf(director.challengeMissionEnemies);
         return true;
     } else {
         return false;
