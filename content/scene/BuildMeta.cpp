@@ -1,3 +1,4 @@
+#include "content/AnnouncerContent.h"
 #include "content/scene/Builders.h"
 #include "engine/render/Material.h"
 #include "game/battle/GameManager.h"
@@ -21,6 +22,7 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     planets.spaceSkyboxMaterial->color = {0.02f, 0.02f, 0.06f, 1.0f};
     planets.fogColor = {0.05f, 0.06f, 0.12f, 1.0f};
     planets.fogDensity = 0.002f;
+    AuthorMissionPointerGradients(planets);
     manager.medalTournament = AddOn<game::MedalTournament>(world, "MedalTournament", root);
     manager.pvpScreenMenu = AddOn<game::PVPscreenMenu>(world, "PVPscreenMenu", root);
     manager.dmController = AddOn<game::DailyMissionsController>(world, "DailyMissions", root);

@@ -1,3 +1,4 @@
+#include "content/AnnouncerContent.h"
 #include "content/ControlButtonsContent.h"
 #include "content/CountersAndToastContent.h"
 #include "content/EndOfFightContent.h"
@@ -16,7 +17,6 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/InputListener.h"
-#include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/services/SkipitFX.h"
 #include "game/ui/ButtonPlay.h"
@@ -27,7 +27,6 @@
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/EarnedText.h"
 #include "game/ui/GUI_Parent.h"
-#include "game/ui/GUImessage.h"
 #include "game/ui/Income.h"
 #include "game/ui/Income_receivedElement.h"
 #include "game/ui/LoadScreen.h"
@@ -298,7 +297,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     manager.healthBar = BuildPlayerHealthBar(world, root);
     AddOn<game::MenuOptions>(world, "MenuOptions", root);
     AddOn<game::TutorialController>(world, "TutorialController", root);
-    AddOn<game::GUImessage>(world, "GUImessage", root);
+    BuildGUImessage(world, root);
     AddOn<game::EarnedText>(world, "EarnedText", root);
     BuildFlyEffects(world, root);
     BuildMissionCompleteText(world, root);
@@ -309,7 +308,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     load.AddComponent<engine::SpriteRenderer>().color = {0.04f, 0.05f, 0.08f, 1.0f};
     load.AddComponent<game::LoadScreen>();
     AddOn<game::SkipitFX>(world, "SkipitFX", root);
-    AddOn<game::ChallengeLvlProgressBar>(world, "ChallengeLvlProgressBar", root);
+    BuildChallengeLvlProgressBar(world, root);
     BuildScope(world, root);
 
     BuildControlButtons(world, root);

@@ -5,6 +5,7 @@
 #include <vector>
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/render/Gradient.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -43,6 +44,10 @@ public:
     engine::AnimationCurve playerDmgToEnemyHpHardnessCurve;
     engine::AnimationCurve enemyDmgToPlayerHpHardnessCurve;
     engine::AnimationCurve enemyDmgToPlayerShieldHardnessCurve;
+    // Mission pointer colours (the map's and the challenge bar's) by relative hardness 0..1.
+    engine::Gradient missionPointerGradientMask;
+    engine::Gradient missionPointerGradientBg;
+    engine::Gradient missionPointerGradientRing;
     // The map's sky and fog, which the camera rig blends to when it turns to the map.
     std::shared_ptr<engine::Material> spaceSkyboxMaterial;
     engine::Color fogColor;

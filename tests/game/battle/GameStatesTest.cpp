@@ -128,7 +128,7 @@ TEST(GameStates, PlayButtonEntranceFollowsItsTimeline) {
          [] { return game::EnemyController::inst->enemyCurr->GetGameObject().ActiveSelf(); }},
         {"robot active", 1.75, [] { return RobotTakes("AnyState -> Idle"); }},
         {"taunt", 2.083, [] { return RobotHeadsTo("Tease"); }},
-        {"announcement", 2.083, [] { return game::GUImessage::inst->fightShown; }},
+        {"announcement", 2.083, [] { return game::GUImessage::inst->text_main->text == "战斗！"; }},
         {"buttons", 2.483,
          [] { return game::ControlButtonsController::inst->buttonDodgeLeft->parentObject->ActiveSelf(); }},
         {"HUD", 2.483, [] { return game::HUD_HealthBar_new::inst->GetGameObject().ActiveSelf(); }},
@@ -154,7 +154,9 @@ TEST(GameStates, ASecondPlayPressDuringTheEntranceIsIgnored) {
     game::GSt_prepare::inst->OnPlayButtonPressed();
     ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
     EXPECT_EQ(log.Count("game state: ACTIVE"), 1);
-    EXPECT_EQ(game::GUImessage::inst->fightShows, 1);
+    // A second announcement would wait behind the first, which is still on screen.
+    EXPECT_TRUE(game::GUImessage::inst->isActive);
+    EXPECT_FALSE(game::GUImessage::inst->nextPriorMsg.demanded);
     game.scene.StepFrames(180);  // no second entrance lands later
     EXPECT_EQ(log.Count("game state: ACTIVE"), 1);
     EXPECT_EQ(PlayerPrefsController::lvlAttempts, 1);
@@ -304,7 +306,8 @@ TEST(GameStates, DefeatThenRetryPaysTwentyFiveAndWaitsForTheRepair) {
     EXPECT_TRUE(Logged("level_2_lose"));
     EXPECT_NEAR(game.StepUntil([] { return game::MenuGamover::inst->GetGameObject().ActiveSelf(); }), 1.83,
                 kFrame + 1e-3);
-    EXPECT_TRUE(game::GUImessage::inst->defeatShown);
+    EXPECT_EQ(game::GUImessage::inst->text_main->text, "失败！");
+    EXPECT_TRUE(game::GUImessage::inst->cancelRemoteActive);
     EXPECT_NEAR(game.StepUntil(PanelOn), 0.45, kFrame + 1e-3);  // the slide-in
 
     game::MenuGamover::inst->OnRetryPressed();

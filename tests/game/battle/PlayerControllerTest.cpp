@@ -48,7 +48,9 @@ TEST(PlayerController, APunchReleasesAfterItsPreparationOrOnFingerUpWhenHeldLong
             if (f.game.Now() - start + 1e-6 >= c.holdSeconds) p.RequestReleaseAction();
             if (p.actionIsPerforming) break;
             f.Frames(1);
-            if (f.game.Now() - start < 0.05) EXPECT_TRUE(f.RobotHeadsTo("RIGHT Punch Prepare"));
+            if (f.game.Now() - start < 0.05) {
+                EXPECT_TRUE(f.RobotHeadsTo("RIGHT Punch Prepare"));
+            }
             if (p.actionIsPerforming) break;
         }
         released = f.game.Now() - start;
@@ -134,7 +136,9 @@ TEST(PlayerController, ABlockHoldsForItsMinimumAndEachBlockedHitRestartsIt) {
                 p.DealDamage(0.05f, 0.0f, DamageType::SIMPLE);
                 hit = true;
             }
-            if (t > 0.0 && t < 0.1) EXPECT_TRUE(f.RobotHeadsTo("Block"));
+            if (t > 0.0 && t < 0.1) {
+                EXPECT_TRUE(f.RobotHeadsTo("Block"));
+            }
             return !p.blocking;
         });
         EXPECT_NEAR(lowered, c.loweredAt, 2 * kTol);

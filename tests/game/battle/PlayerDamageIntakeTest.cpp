@@ -74,9 +74,15 @@ TEST(PlayerDamageIntake, ThePlainShieldBlocksByItsTableAndTheFirstMomentsArePerf
             EXPECT_FALSE(p.commonAvailable()) << "and the robot is stunned";
         }
         f.Frames(1);
-        if (c.reaction == After::Blocked) EXPECT_TRUE(f.RobotHeadsTo("Blocked"));
-        if (c.reaction == After::Punched) EXPECT_TRUE(f.RobotHeadsTo("Punched"));
-        if (c.reaction == After::None) EXPECT_TRUE(f.RobotHeadsTo("Block"));
+        if (c.reaction == After::Blocked) {
+            EXPECT_TRUE(f.RobotHeadsTo("Blocked"));
+        }
+        if (c.reaction == After::Punched) {
+            EXPECT_TRUE(f.RobotHeadsTo("Punched"));
+        }
+        if (c.reaction == After::None) {
+            EXPECT_TRUE(f.RobotHeadsTo("Block"));
+        }
     }
 }
 

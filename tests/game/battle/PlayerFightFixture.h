@@ -11,6 +11,7 @@
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
@@ -26,6 +27,9 @@ struct PlayerFightFixture {
         game::GSt_prepare::inst->OnPlayButtonPressed();
         EXPECT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
         P().HideBody();
+        // The robot's own suites: the enemy stands still, so no block or blow of its own
+        // changes what the player's actions do.
+        if (game::Enemy* enemy = game::EnemyController::inst->enemyCurr.Get()) enemy->allowBehaviour(false);
         Seconds(0.6);
     }
 

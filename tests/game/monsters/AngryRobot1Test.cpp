@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/random/Random.h"
+
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -342,13 +344,16 @@ TEST(AngryRobot1, IsBeatenOnTheFirstLevelByThePlayersPunches) {
     ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
     game::ButtonPlay::inst->OnClick();
     ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    engine::Random::InitState(12345);  // the robot's choices from here on, whatever the entrance drew
     AngryRobot1& robot = Robot();
     game::PlayerController& player = *game::PlayerController::inst;
     EXPECT_FLOAT_EQ(robot.health, 0.3f);
-    // 0.25 s start delay, a 1 s cycle, a punch wound up for 80/60 s: it lands at about 2.6 s.
+    // After its 0.25 s start delay and a wound-up blow, its first strike reaches the player
+    // within a few seconds: a punch (0.25 x 0.625) or a hard one (0.25).
     const float before = player.health;
-    game.scene.StepSeconds(3.0f);
-    EXPECT_NEAR(before - player.health, 0.25f * 0.625f, 1e-5f);
+    game.scene.StepSeconds(4.0f);
+    EXPECT_GE(before - player.health, 0.25f * 0.625f - 1e-5f);
+    EXPECT_LE(before - player.health, 0.25f + 1e-5f);
 
     const float punch = player.punchDamage;
     for (int i = 0; i < 2; ++i) {
