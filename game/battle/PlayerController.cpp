@@ -1,13 +1,17 @@
 #include "game/battle/PlayerController.h"
 
+#include "game/battle/ControlButton.h"
+#include "game/battle/ControlButtonAttack.h"
+#include "game/battle/ControlButtonsController.h"
 #include "game/battle/GSt_levelLost.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerWinPosDouble.h"
-#include "game/inventory/PlayerCustomizer.h"
-#include "game/core/save/PlayerPrefsController.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
 #include "game/battle/equipment/EquipSlotsController.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/PlayerCustomizer.h"
+#include "game/ui/TutorialController.h"
 
 namespace game {
 
@@ -40,6 +44,10 @@ void PlayerController::Tease() {
 
 void PlayerController::DealDamage(float damage, float /*damageMin*/, DamageType /*damageType*/) {
     if (knockedOut || damage <= 0.0f) return;
+    // The lessons' scripted blow never hurts.
+    if (const TutorialController* t = TutorialController::inst.Get();
+        t && (t->dodgeTutorialActive || t->blockTutorialActive))
+        return;
     if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::ACTIVE) return;
     health -= damage;
     if (health > 0.0f) return;
@@ -51,13 +59,17 @@ void PlayerController::DealDamage(float damage, float /*damageMin*/, DamageType 
 
 void PlayerController::StartBlocking() {
     blocking = true;
+    if (TutorialController* t = TutorialController::inst.Get()) t->CheckOnBlockPressed();
 }
 
 void PlayerController::RequestReleaseAction() {
     blocking = false;
 }
 
-void PlayerController::Dodge(bool /*left*/) {}
+void PlayerController::Dodge(bool /*left*/) {
+    if (PlayerPrefsController::level == 1)
+        if (TutorialController* t = TutorialController::inst.Get()) t->CheckOnDodgePressed();
+}
 
 void PlayerController::OnLvlComplete() {
     active = false;
@@ -122,6 +134,37 @@ int PlayerController::HandDisplayType(bool handRight) const {
         slots ? slots->Slot(handRight ? EquipSlotType::HAND_R : EquipSlotType::HAND_L) : nullptr;
     const EquipItem* item = slot ? slot->selectedItem.Get() : nullptr;
     return item && item->equipType == EquipType::WEAPON_GUN ? 1 : 0;
+}
+
+namespace {
+void ShowReady(ControlButton* button, float val) {
+    if (button) button->OnReady(val, 1.0f);
+}
+}  // namespace
+
+void PlayerController::OnHandRightReady(float val) {
+    if (const ControlButtonsController* c = ControlButtonsController::inst.Get())
+        ShowReady(c->buttonAttackRight.Get(), val);
+}
+
+void PlayerController::OnDodgeLeftReady(float val) {
+    if (const ControlButtonsController* c = ControlButtonsController::inst.Get())
+        ShowReady(c->buttonDodgeLeft.Get(), val);
+}
+
+void PlayerController::OnDodgeRightReady(float val) {
+    if (const ControlButtonsController* c = ControlButtonsController::inst.Get())
+        ShowReady(c->buttonDodgeRight.Get(), val);
+}
+
+void PlayerController::PreparePunch(bool /*handR*/) {
+    if (PlayerPrefsController::level == 1)
+        if (TutorialController* t = TutorialController::inst.Get()) t->CheckOnPunchPrepared();
+}
+
+void PlayerController::ReleasePunch(bool /*dontReload*/) {
+    if (PlayerPrefsController::level == 1)
+        if (TutorialController* t = TutorialController::inst.Get()) t->CheckOnPunchReleased();
 }
 
 }  // namespace game

@@ -79,6 +79,14 @@ public:
     bool getBothControlAttackButtons() const;
     // The attack button's look for that hand: 1 gun, 2 sword, else 0.
     int HandDisplayType(bool handRight) const;
+
+    // Readiness of the right hand and the dodge sides, shown on their buttons (0 or 1).
+    void OnHandRightReady(float val);
+    void OnDodgeLeftReady(float val);
+    void OnDodgeRightReady(float val);
+    // The punch of one hand begins and is let go; so far they only report to the tutorials.
+    void PreparePunch(bool handR);
+    void ReleasePunch(bool dontReload);
 };
 
 }  // namespace game
