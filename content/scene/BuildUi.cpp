@@ -1,6 +1,7 @@
 #include "content/ControlButtonsContent.h"
 #include "content/CountersAndToastContent.h"
 #include "content/EndOfFightContent.h"
+#include "content/TutorialContent.h"
 #include "content/GameScene.h"
 #include "content/scene/Builders.h"
 #include "engine/render/SpriteRenderer.h"
@@ -46,7 +47,6 @@
 #include "game/ui/ReviveTimer.h"
 #include "game/ui/RewardCatcher.h"
 #include "game/ui/TipsOnFail.h"
-#include "game/ui/TutorialController.h"
 
 namespace content {
 
@@ -297,7 +297,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     manager.upCardsController = AddOn<game::UpgradeCardsController>(world, "UpgradeCardsController", root);
     manager.healthBar = BuildPlayerHealthBar(world, root);
     AddOn<game::MenuOptions>(world, "MenuOptions", root);
-    AddOn<game::TutorialController>(world, "TutorialController", root);
+    BuildTutorials(world, root);
     AddOn<game::GUImessage>(world, "GUImessage", root);
     AddOn<game::EarnedText>(world, "EarnedText", root);
     BuildFlyEffects(world, root);
