@@ -259,8 +259,13 @@ void WireTutorialItems(World& world) {
     game::EquipTypePoolsController* pools = world.FindObjectOfType<game::EquipTypePoolsController>(true);
     if (!tutorial || !pools) return;
     const TutorialTable t = ReadTutorialTable();
-    for (const engine::Ref<game::EquipItem>& item : pools->itemsPrefabs) {
-        if (!item) continue;
+    // The item templates are the pools' children until the pools' start-up lists them.
+    std::vector<game::EquipItem*> templates;
+    pools->GetGameObject().GetComponentsInChildren(templates, true);
+    for (game::EquipItem* item : templates) {
+        if (item->Item_Unique_ID != t.shieldItemID && item->Item_Unique_ID != t.gunItemID) continue;
+        // A template is never initialised; the slots find items by the base id in this pair.
+        item->itemID_tuple.first = item->Item_Unique_ID;
         if (item->Item_Unique_ID == t.shieldItemID) tutorial->shieldItem = item;
         if (item->Item_Unique_ID == t.gunItemID) tutorial->gunItem = item;
     }
