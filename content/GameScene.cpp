@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/TutorialContent.h"
 #include "content/scene/Builders.h"
 #include "game/battle/GameManager.h"
 
@@ -9,6 +10,7 @@ void BuildGameScene(engine::World& world) {
     game::GameManager& manager = BuildCore(world);
     BuildUi(world, manager);
     BuildInventory(world, manager);
+    WireTutorialItems(world);
     BuildLootBoxes(world, manager);
     BuildBattle(world, manager);
     engine::Transform& metaRoot = BuildMeta(world, manager);

@@ -3,6 +3,7 @@
 #include "content/CountersAndToastContent.h"
 #include "content/EndOfFightContent.h"
 #include "content/GameScene.h"
+#include "content/TutorialContent.h"
 #include "content/scene/Builders.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/BoxCollider2D.h"
@@ -45,7 +46,6 @@
 #include "game/ui/ReviveTimer.h"
 #include "game/ui/RewardCatcher.h"
 #include "game/ui/TipsOnFail.h"
-#include "game/ui/TutorialController.h"
 
 namespace content {
 
@@ -296,7 +296,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     manager.upCardsController = AddOn<game::UpgradeCardsController>(world, "UpgradeCardsController", root);
     manager.healthBar = BuildPlayerHealthBar(world, root);
     AddOn<game::MenuOptions>(world, "MenuOptions", root);
-    AddOn<game::TutorialController>(world, "TutorialController", root);
+    BuildTutorials(world, root);
     BuildGUImessage(world, root);
     AddOn<game::EarnedText>(world, "EarnedText", root);
     BuildFlyEffects(world, root);

@@ -81,6 +81,9 @@ public:
     // Button presses. Each is ignored at a wrong moment (see the gates).
     void PrepareAttackHandR();
     void PrepareAttackHandL();
+    // The bare hand's punch: its preparation, and its release (the lessons drive these too).
+    void PreparePunch(bool handR);
+    void ReleasePunch(bool dontReload);
     void StartBlocking();
     void Dodge(bool left);
     // Button up; a short tap releases when the preparation ends, a long press on button up.
@@ -211,8 +214,6 @@ private:
     void PrepareAction(float prepareTime, std::function<void(bool)> release, bool isAttack);
     void OnActionPrepared();
     void ReleaseAction();
-    void PreparePunch(bool handR);
-    void ReleasePunch(bool dontReload);
     void PrepareFire(bool handR);
     void Fire(bool dontReload);
     void EndBlocking(bool justReload);

@@ -6,6 +6,7 @@
 #include "game/battle/PlayerController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/ButtonPlay.h"
+#include "game/ui/TutorialController.h"
 #include "support/GameSceneFixture.h"
 
 using S = game::GameStateType;
@@ -38,6 +39,7 @@ TEST(RunSummary, CountsEachFightByItsEndOnce) {
         ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));  // taps count once it is in
         game::ButtonPlay::inst->OnClick();
         ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
+        GameSceneFixture::EndBattleLesson();
         if (c.win)
             game::EnemyController::inst->DealDamage(1000.0f, false, -1.0f);
         else

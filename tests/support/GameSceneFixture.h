@@ -9,6 +9,8 @@
 #include "game/battle/GameManager.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/ui/TutorialController.h"
 #include "support/TestScene.h"
 
 struct GameSceneFixture {
@@ -48,6 +50,17 @@ struct GameSceneFixture {
     // Steps until the panel has settled in; false when it never does.
     bool StepUntilOn(const game::FlowChecker& fc, double maxSeconds = 5.0) {
         return StepUntil([&] { return fc.currState == game::FlowChecker::FlowState::ON; }, maxSeconds) >= 0.0;
+    }
+
+    // Ends the first fights' lesson at once, for tests of the fight itself: the enemy acts and
+    // time runs.
+    static void EndBattleLesson() {
+        if (game::TutorialController* t = game::TutorialController::inst.Get()) {
+            t->dodgeTutorialActive = false;
+            t->blockTutorialActive = false;
+        }
+        if (game::EnemyController* e = game::EnemyController::inst.Get()) e->SetBehaviourAllowed(true);
+        engine::Time::SetTimeScale(1.0f);
     }
 
     TestScene scene;

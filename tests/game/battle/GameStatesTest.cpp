@@ -71,7 +71,8 @@ void WinFight(GameSceneFixture& game) {
 
 void LoseFight(GameSceneFixture& game) {
     StartFight(game);
-    // No hit lands during the block lesson of level 2; the lesson is taken as done.
+    // A real blow lands only once the lesson's dodge or block step is over.
+    game::TutorialController::inst->dodgeTutorialActive = false;
     game::TutorialController::inst->blockTutorialActive = false;
     game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
 }
@@ -353,7 +354,7 @@ TEST(GameStates, FirstLevelStartsTheTutorialWithThreeButtonsNotReady) {
     EXPECT_EQ(game::EnemyController::inst->enemyCurr.Get(),
               game::EnemyController::inst->enemies.front().Get());
     StartFight(game);
-    EXPECT_TRUE(game::TutorialController::inst->tutorialStarted);
+    EXPECT_TRUE(game::TutorialController::inst->dodgeTutorialActive);
     auto* buttons = game::ControlButtonsController::inst.Get();
     EXPECT_FALSE(buttons->buttonAttackRight->ready);
     EXPECT_FALSE(buttons->buttonDodgeLeft->ready);
@@ -375,8 +376,8 @@ TEST(GameStates, BlockTutorialAtLevelTwoHoldsTheButtonsUntilARevive) {
     EXPECT_FALSE(buttons->buttonDodgeLeft->button->interactable);
 
     // A revive at the same level brings the buttons on at once and no second block lesson.
+    tutorial->blockTutorialActive = false;  // the lesson's blow never hurts
     game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
-    tutorial->blockTutorialActive = false;
     game::GameManager::inst->SetGameState(game::GSt_revive::inst);
     ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
     EXPECT_FALSE(tutorial->blockTutorialActive);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/random/Random.h"
+#include "game/ui/TutorialController.h"
 
 #include <string>
 
@@ -279,6 +280,7 @@ TEST(AngryRobot1, OnTheFirstLevelItIsAGentleTeacher) {
     EXPECT_FLOAT_EQ(robot.health, 0.3f);
     robot.Prepare(false, 1, game::MissionHardType::EASY, 0, false);
     StartFight(game);
+    GameSceneFixture::EndBattleLesson();
     EXPECT_FALSE(robot.StartBlocking());
     robot.restrictActionsOnAttackCondition = true;  // as its Attack sets it
     robot.Strike(DamageType::SIMPLE);
@@ -344,6 +346,7 @@ TEST(AngryRobot1, IsBeatenOnTheFirstLevelByThePlayersPunches) {
     ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
     game::ButtonPlay::inst->OnClick();
     ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    GameSceneFixture::EndBattleLesson();
     engine::Random::InitState(12345);  // the robot's choices from here on, whatever the entrance drew
     AngryRobot1& robot = Robot();
     game::PlayerController& player = *game::PlayerController::inst;

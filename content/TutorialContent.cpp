@@ -1,0 +1,275 @@
+#include "content/TutorialContent.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ContentTables.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/json/JsonObjectReader.h"
+#include "engine/log/Log.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/FontStyle.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
+#include "game/battle/equipment/EquipItem.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/ui/TutorialController.h"
+#include "game/ui/tutorial/JHand.h"
+#include "game/ui/tutorial/RoundHoleInst.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+using engine::World;
+
+struct TutorialTable {
+    Vector3 tapDodgePos{445.0f, 560.0f, 0.0f};
+    Vector3 tapBlockPos{30.0f, 95.0f, 0.0f};
+    Vector3 dragPunchPosFrom{345.0f, 245.0f, 0.0f};
+    Vector3 dragPunchPosTo{-5.0f, 150.0f, 0.0f};
+    engine::AnimationCurve dragPunchCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::AnimationCurve arrowSwingCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    std::string holeSprite = "tutorial_round_hole";
+    float holeSpriteSize = 12.0f;
+    float arrowDownY = 260.0f;
+    float arrowDownScale = 1.0f;
+    int shieldItemID = 301;
+    int gunItemID = 203;
+    std::string textChargeGun, textEnergyShield, textSword;
+};
+
+void ToVector3(const std::vector<float>& v, const char* name, Vector3& out) {
+    if (v.empty()) return;
+    if (v.size() != 3) {
+        engine::Log::Warning(std::string("tutorial.json: ") + name + " needs 3 numbers; kept its default");
+        return;
+    }
+    out = {v[0], v[1], v[2]};
+}
+
+// Keys as (time, value, in tangent, out tangent) quadruples.
+void ToCurve(const std::vector<float>& v, const char* name, engine::AnimationCurve& out) {
+    if (v.empty()) return;
+    if (v.size() % 4 != 0) {
+        engine::Log::Warning(std::string("tutorial.json: ") + name +
+                             " needs keys of four numbers; kept its default");
+        return;
+    }
+    std::vector<engine::Keyframe> keys;
+    for (size_t i = 0; i < v.size(); i += 4)
+        keys.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
+    out = engine::AnimationCurve(std::move(keys));
+}
+
+TutorialTable ReadTutorialTable() {
+    TutorialTable t;
+    std::string text;
+    if (!ReadContentTable("tutorial.json", text)) return t;
+    engine::JsonObjectReader reader(text, "tutorial.json");
+    std::vector<float> v;
+    const std::pair<const char*, Vector3*> vectors[] = {{"tapDodgePos", &t.tapDodgePos},
+                                                        {"tapBlockPos", &t.tapBlockPos},
+                                                        {"dragPunchPosFrom", &t.dragPunchPosFrom},
+                                                        {"dragPunchPosTo", &t.dragPunchPosTo}};
+    for (const auto& [name, out] : vectors) {
+        v.clear();
+        reader.Read(name, v);
+        ToVector3(v, name, *out);
+    }
+    v.clear();
+    reader.Read("dragPunchCurve", v);
+    ToCurve(v, "dragPunchCurve", t.dragPunchCurve);
+    v.clear();
+    reader.Read("arrowSwingCurve", v);
+    ToCurve(v, "arrowSwingCurve", t.arrowSwingCurve);
+    reader.Read("holeSprite", t.holeSprite);
+    reader.Read("holeSpriteSize", t.holeSpriteSize);
+    reader.Read("arrowDownY", t.arrowDownY);
+    reader.Read("arrowDownScale", t.arrowDownScale);
+    reader.Read("shieldItemID", t.shieldItemID);
+    reader.Read("gunItemID", t.gunItemID);
+    reader.Read("textChargeGun", t.textChargeGun);
+    reader.Read("textEnergyShield", t.textEnergyShield);
+    reader.Read("textSword", t.textSword);
+    return t;
+}
+
+engine::RectTransform& AddRect(GameObject& go, engine::Vector2 pos, engine::Vector2 size) {
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.pivot = {0.5f, 0.5f};
+    rect.anchoredPosition = pos;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+engine::Text& AddLabel(GameObject& go, float fontSize, const std::string& text) {
+    auto& label = go.AddComponent<engine::Text>();
+    label.fontSize = fontSize;
+    label.fontStyle = engine::FontStyle::Bold;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.color = Color::White();
+    label.outlineColor = Color::Black();
+    label.outlineWidth = 0.2f;
+    label.text = text;
+    return label;
+}
+
+engine::SpriteRenderer& AddShadow(GameObject& go, Color color) {
+    auto& sr = go.AddComponent<engine::SpriteRenderer>();
+    sr.sprite = "tutorial_text_shadow";
+    sr.color = color;
+    return sr;
+}
+
+// One weapon hint: its object (authored inactive), its label and its shadow.
+struct WeaponHint {
+    engine::Ref<GameObject> go;
+    engine::Ref<engine::Text> label;
+    engine::Ref<engine::SpriteRenderer> shadow;
+};
+
+WeaponHint BuildWeaponHint(World& world, Transform* panel, const char* name, const std::string& text) {
+    GameObject& go = world.CreateObject(name, panel);
+    AddRect(go, {0.0f, 420.0f}, {760.0f, 140.0f});
+    WeaponHint hint{go, AddLabel(go, 44.0f, text), nullptr};
+    GameObject& shadow = world.CreateObject("Shadow", &go.GetTransform());
+    hint.shadow = AddShadow(shadow, {0.0f, 0.0f, 0.0f, 0.0f});
+    go.SetActive(false);
+    return hint;
+}
+
+std::shared_ptr<engine::AnimatorController> HandAnimator() {
+    auto c = std::make_shared<engine::AnimatorController>("JHand");
+    // The hand reads its parameters by position: the press first, the tap second.
+    c->AddBool(kHandPushParameter);
+    c->AddTrigger(kHandTapParameter);
+    engine::AnimatorControllerLayer& base = c->AddLayer("Base");
+    base.AddState("Point", 1.0f, true);
+    engine::AnimatorState& pressed = base.AddState("Pressed", 0.2f, true);
+    engine::AnimatorState& tap = base.AddState("Tap", 0.25f, false);
+    base.AddAnyStateTransition("Tap").If(kHandTapParameter).WithDuration(0.05f);
+    base.AddAnyStateTransition("Pressed").If(kHandPushParameter).WithDuration(0.08f).canTransitionToSelf =
+        false;
+    pressed.AddTransition("Point").IfNot(kHandPushParameter).WithDuration(0.08f);
+    tap.AddTransition("Point").WithExitTime(1.0f).WithDuration(0.05f);
+    return c;
+}
+
+void BuildHand(World& world, Transform* canvas, const TutorialTable& t) {
+    GameObject& go = world.CreateObject("JHand", canvas);
+    go.SetActive(false);
+    AddRect(go, {0.0f, 0.0f}, {200.0f, 200.0f});
+    auto& hand = go.AddComponent<game::JHand>();
+    GameObject& mesh = world.CreateObject("HandMesh", &go.GetTransform());
+    mesh.layer = game::JHand::kLayerHUD;
+    auto& smr = mesh.AddComponent<engine::SkinnedMeshRenderer>();
+    auto& animator = mesh.AddComponent<engine::Animator>();
+    animator.SetController(HandAnimator());
+    hand.handTransform = &mesh.GetTransform();
+    hand.smr = smr;
+    hand.animator = animator;
+    hand.tapDodgePos = t.tapDodgePos;
+    hand.tapBlockPos = t.tapBlockPos;
+    hand.dragPunchPosFrom = t.dragPunchPosFrom;
+    hand.dragPunchPosTo = t.dragPunchPosTo;
+    hand.dragPunchCurve = t.dragPunchCurve;
+    go.SetActive(true);
+}
+
+void BuildHole(World& world, Transform* canvas, const TutorialTable& t) {
+    GameObject& go = world.CreateObject("RoundHoleInst", canvas);
+    go.SetActive(false);
+    auto& sr = go.AddComponent<engine::SpriteRenderer>();
+    // Sized to cover the screen at the tutorials' scales of 350 and 670.
+    sr.sprite = t.holeSprite;
+    sr.color = {0.0f, 0.0f, 0.0f, 0.0f};
+    go.GetTransform().localScale = Vector3::One() * t.holeSpriteSize;
+    go.AddComponent<game::RoundHoleInst>();
+    go.SetActive(true);
+}
+
+}  // namespace
+
+void BuildTutorials(World& world, Transform* canvas) {
+    const TutorialTable t = ReadTutorialTable();
+
+    GameObject& panel = world.CreateObject("TutorialController", canvas);
+    panel.SetActive(false);
+    AddRect(panel, {0.0f, 0.0f}, {1080.0f, 400.0f});
+    auto& tutorial = panel.AddComponent<game::TutorialController>();
+    Transform* root = &panel.GetTransform();
+
+    GameObject& dodge = world.CreateObject("TextDodge", root);
+    tutorial.textDodgeTransform = AddRect(dodge, {0.0f, 0.0f}, {400.0f, 120.0f});
+    tutorial.tmpDodge = AddLabel(dodge, 64.0f, tutorial.stringDodge);
+    tutorial.textDodge = dodge;
+    GameObject& arrow = world.CreateObject("ArrowDodge", &dodge.GetTransform());
+    tutorial.arrowDodgeTransform = AddRect(arrow, {0.0f, -80.0f}, {80.0f, 80.0f});
+    tutorial.tmpArrowDodge = AddLabel(arrow, 72.0f, "↓");
+    tutorial.arrowSwingCurve = t.arrowSwingCurve;
+
+    GameObject& drag = world.CreateObject("TextDrag", root);
+    tutorial.textDragTransform = AddRect(drag, {0.0f, tutorial.posTextDrag}, {700.0f, 120.0f});
+    tutorial.tmpDrag = AddLabel(drag, 60.0f, tutorial.stringDragToAim);
+    tutorial.textDrag = drag;
+    GameObject& releaseShadow = world.CreateObject("ReleaseShadow", &drag.GetTransform());
+    tutorial.releaseShadowSprite = AddShadow(releaseShadow, {0.0f, 0.0f, 0.0f, 0.0f});
+    drag.SetActive(false);
+
+    const WeaponHint charge = BuildWeaponHint(world, root, "TextChargeGun", t.textChargeGun);
+    tutorial.textChargeGun = charge.go;
+    tutorial.tmpChargeGun = charge.label;
+    tutorial.chargeGunShadowSprite = charge.shadow;
+    const WeaponHint shield = BuildWeaponHint(world, root, "TextEnergyShield", t.textEnergyShield);
+    tutorial.textEnergyShield = shield.go;
+    tutorial.tmpEnergyShield = shield.label;
+    tutorial.energyShieldShadowSprite = shield.shadow;
+    const WeaponHint sword = BuildWeaponHint(world, root, "TextSword", t.textSword);
+    tutorial.textSword = sword.go;
+    tutorial.tmpSword = sword.label;
+    tutorial.swordShadowSprite = sword.shadow;
+
+    GameObject& arrowDown = world.CreateObject("ArrowDown", root);
+    AddRect(arrowDown, {0.0f, t.arrowDownY}, {90.0f, 90.0f});
+    arrowDown.AddComponent<engine::SpriteRenderer>().sprite = "tutorial_arrow_down";
+    arrowDown.GetTransform().localScale = Vector3::One() * t.arrowDownScale;
+    tutorial.go_arrowDown = arrowDown;
+
+    panel.SetActive(true);
+
+    BuildHand(world, canvas, t);
+    BuildHole(world, canvas, t);
+}
+
+void WireTutorialItems(World& world) {
+    game::TutorialController* tutorial = world.FindObjectOfType<game::TutorialController>(true);
+    game::EquipTypePoolsController* pools = world.FindObjectOfType<game::EquipTypePoolsController>(true);
+    if (!tutorial || !pools) return;
+    const TutorialTable t = ReadTutorialTable();
+    // The item templates are the pools' children until the pools' start-up lists them.
+    std::vector<game::EquipItem*> templates;
+    pools->GetGameObject().GetComponentsInChildren(templates, true);
+    for (game::EquipItem* item : templates) {
+        if (item->Item_Unique_ID != t.shieldItemID && item->Item_Unique_ID != t.gunItemID) continue;
+        // A template is never initialised; the slots find items by the base id in this pair.
+        item->itemID_tuple.first = item->Item_Unique_ID;
+        if (item->Item_Unique_ID == t.shieldItemID) tutorial->shieldItem = item;
+        if (item->Item_Unique_ID == t.gunItemID) tutorial->gunItem = item;
+    }
+    if (!tutorial->shieldItem) engine::Log::Warning("tutorial.json: no item with the tutorial shield's id");
+}
+
+}  // namespace content
