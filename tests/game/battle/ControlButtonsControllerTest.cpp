@@ -185,7 +185,6 @@ TEST(ControlButtonsController, ButtonsEnterAndLeaveOnUnscaledTime) {
 }
 
 TEST(ControlButtonsController, TouchesAtTheButtonsPressThemAndADragFromAnAttackAims) {
-    GTEST_SKIP() << "a press on the block button does not yet raise the combat controller's block";
     GameSceneFixture game(4);
     Equip({kHammer, kShield});
     StartFight(game);
@@ -201,7 +200,9 @@ TEST(ControlButtonsController, TouchesAtTheButtonsPressThemAndADragFromAnAttackA
     EXPECT_TRUE(aim->onControlButtonPressed);
     EXPECT_FALSE(aim->onFireButtonPressed);
     Touch(game, points.block, engine::TouchPhase::Ended);
-    EXPECT_FALSE(player->blocking) << "the release action ran";
+    // The lift asks for the release; a block holds its minimum time before it lets go.
+    EXPECT_GE(game.StepUntil([&] { return !player->blocking; }, 2.0), 0.0) << "the release action ran";
+    game.StepUntil([&] { return player->dodgeLeftAvailable(); }, 2.0);
     EXPECT_FALSE(aim->onControlButtonPressed);
 
     Touch(game, points.dodgeLeft, engine::TouchPhase::Began);
@@ -237,7 +238,6 @@ TEST(ControlButtonsController, TouchesAtTheButtonsPressThemAndADragFromAnAttackA
 }
 
 TEST(ControlButtonsController, DisablingSparesAHeldButtonUnlessAskedAndSkipsButtonsNotReady) {
-    GTEST_SKIP() << "a press on the block button does not yet raise the combat controller's block";
     GameSceneFixture game(4);
     Equip({kHammer, kShield});
     StartFight(game);
@@ -254,8 +254,10 @@ TEST(ControlButtonsController, DisablingSparesAHeldButtonUnlessAskedAndSkipsButt
     panel.SetButtonsEnable(false, true);
     EXPECT_FALSE(panel.buttonBlock->button->interactable);
     EXPECT_FALSE(panel.buttonBlock->pressed);
-    EXPECT_FALSE(player->blocking) << "released first";
+    // Released first: the block lets go once its minimum time is over.
+    EXPECT_GE(game.StepUntil([&] { return !player->blocking; }, 2.0), 0.0) << "released first";
     Touch(game, points.block, engine::TouchPhase::Ended);
+    game.StepUntil([&] { return player->blockAvailable(); }, 3.0);  // the block's reload
 
     panel.buttonDodgeLeft->OnReady(0.0f, 1.0f);
     panel.SetButtonsEnable(true, false);
