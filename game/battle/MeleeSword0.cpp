@@ -1,4 +1,5 @@
 #include "game/battle/MeleeSword0.h"
+#include "game/ui/TutorialController.h"
 
 #include "engine/scene/GameObject.h"
 #include "game/battle/MeleeWeaponParent.h"
@@ -49,6 +50,7 @@ void MeleeSword0::OnGoActive() {
 
 void MeleeSword0::OnAttackPrepare() {
     if (ObservableParent* aim = ObservableParent::inst.Get()) aim->SetSwordAimingMode(true, false);
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->CheckSwordTutorial();
 }
 
 void MeleeSword0::Prepare(bool handRight, MeleeWeaponParent* parent) {

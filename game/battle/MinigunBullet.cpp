@@ -1,4 +1,5 @@
 #include "game/battle/MinigunBullet.h"
+#include "game/battle/BulletHitFX.h"
 
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
@@ -75,6 +76,7 @@ void MinigunBullet::OnArrived() {
         const float multiplier = player ? player->weaponDamageMultiplier : 1.0f;
         if (EnemyController* enemies = EnemyController::inst.Get())
             enemies->DealDamage(damage * multiplier, true, -1.0f);
+        if (BulletHitFX* hit = BulletHitFX::inst.Get()) hit->Play(GetTransform().Position());
         if (MainCamera* camera = MainCamera::inst.Get()) camera->EnableShaking(0.3f, false, -1.0f);
         Disable();
         return;

@@ -1,4 +1,5 @@
 #include "game/battle/WeaponPlasmaGun.h"
+#include "game/ui/TutorialController.h"
 
 #include <algorithm>
 
@@ -158,6 +159,7 @@ void WeaponPlasmaGun::StartHandTween(engine::Vector3 handTo, engine::Vector3 for
 }
 
 void WeaponPlasmaGun::OnAttackPrepare() {
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->CheckChargeGunTutorial();
     preparingFire = true;
     handMinimizing = true;
     StartHandTween(engine::Vector3::Zero(), forearmMinimizedBoneScale);

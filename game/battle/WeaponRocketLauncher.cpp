@@ -1,4 +1,5 @@
 #include "game/battle/WeaponRocketLauncher.h"
+#include "game/battle/KaboomFx.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -116,6 +117,9 @@ void WeaponRocketLauncher::OnRocketArrived() {
             const float multiplier = player ? player->weaponDamageMultiplier : 1.0f;
             if (EnemyController* enemies = EnemyController::inst.Get())
                 enemies->DealDamage(damage * multiplier, true, -1.0f);
+            if (KaboomFx* kaboom = KaboomFx::inst.Get())
+                kaboom->Fire(rocketTransform ? rocketTransform->Position() : GetTransform().Position(), 0.0f,
+                             false);
             if (MainCamera* camera = MainCamera::inst.Get()) camera->EnableShaking(0.3f, false, -1.0f);
             if (particles) particles->Stop();
             return;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/battle/KaboomFx.h"
 #include "game/battle/WeaponParent.h"
 #include "game/battle/WeaponPlasmaGun.h"
 #include "game/battle/WeaponPool.h"
@@ -117,11 +118,15 @@ TEST(WeaponRocketLauncher, AHitRocketIsGoneOnArrivalAndAMissFliesOnTwiceAsFar) {
     for (bool onEnemy : {true, false}) {
         SCOPED_TRACE(onEnemy);
         Rocket s({{CT::Damage, 42.0f}, {CT::Reload, 2.0f}});
+        auto& kaboom = s.scene.Add<game::KaboomFx>("Kaboom");
+        kaboom.GetTransform().SetPosition({0.0f, -50.0f, 0.0f});
         if (!onEnemy) s.range.aim->GetTransform().SetLocalEulerAngles({0.0f, 60.0f, 0.0f});
         s.socket->Fire();
         s.scene.StepSeconds(0.23f);
         EXPECT_EQ(s.gun->rocketFlyStageOne, onEnemy);
         EXPECT_EQ(s.gun->rocketRenderer->Enabled(), !onEnemy);
+        // The explosion goes off where a hitting rocket arrived, and not for a miss.
+        EXPECT_EQ(kaboom.GetTransform().Position().y > -1.0f, onEnemy);
         if (!onEnemy) {
             s.scene.StepSeconds(0.23f);
             EXPECT_NEAR(s.gun->rocketTransform->localPosition.z, 7.5f + 2.0f * 7.5f, 0.5f);
