@@ -1,9 +1,8 @@
 #include "content/ArenaContent.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "content/ContentTables.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 
@@ -156,14 +155,12 @@ const ArenaData& CurrentArenaData() {
     static std::optional<ArenaData> loaded;
     if (loaded) return *loaded;
     const std::string path = std::string(VELKARON_CONTENT_DIR) + "/arena.json";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
+    std::string text;
     ArenaData data;
     std::string error;
-    if (!in)
+    if (!ReadTableFile(path, text))
         engine::Log::Error("cannot read the arena table " + path);
-    else if (!ParseArenaData(text.str(), data, error))
+    else if (!ParseArenaData(text, data, error))
         engine::Log::Error(error);
     loaded = std::move(data);
     return *loaded;

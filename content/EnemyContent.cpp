@@ -1,10 +1,9 @@
 #include "content/EnemyContent.h"
 
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
+#include "content/ContentTables.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -397,15 +396,13 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
 bool LoadEnemyTable(const std::string& dataDir, std::string& error) {
     const std::string path =
         (dataDir.empty() ? std::string(VELKARON_CONTENT_DIR) : dataDir) + "/enemies.json";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    std::string text;
+    if (!ReadTableFile(path, text)) {
         error = "cannot read the enemy table " + path;
         return false;
     }
     EnemyTable table;
-    if (!ParseEnemyTable(text.str(), "the enemy table " + path, table, error)) return false;
+    if (!ParseEnemyTable(text, "the enemy table " + path, table, error)) return false;
     LoadedTable() = std::move(table);
     return true;
 }

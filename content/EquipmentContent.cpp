@@ -1,11 +1,10 @@
 #include "content/EquipmentContent.h"
 
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <set>
-#include <sstream>
 
+#include "content/ContentTables.h"
 #include "content/WeaponsContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"
@@ -469,16 +468,13 @@ void BuildSlots(World& world, Transform* root, game::InventoryMenu& menu) {
 bool LoadEquipmentCatalogue(const std::string& dataDir, std::string& error) {
     const std::string path =
         (dataDir.empty() ? std::string(VELKARON_CONTENT_DIR) : dataDir) + "/equipment.json";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    std::string text;
+    if (!ReadTableFile(path, text)) {
         error = "cannot read the equipment catalogue " + path;
         return false;
     }
     EquipmentCatalogue catalogue;
-    if (!ParseEquipmentCatalogue(text.str(), "the equipment catalogue " + path, catalogue, error))
-        return false;
+    if (!ParseEquipmentCatalogue(text, "the equipment catalogue " + path, catalogue, error)) return false;
     LoadedCatalogue() = std::move(catalogue);
     return true;
 }

@@ -1,10 +1,9 @@
 #include "content/PlayerRobotContent.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "content/AnimatorTable.h"
+#include "content/ContentTables.h"
 #include "content/EquipmentContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -302,15 +301,13 @@ bool ParsePlayerRobotTable(std::string_view text, const std::string& label, Play
 bool LoadPlayerRobotTable(const std::string& dataDir, std::string& error) {
     const std::string path =
         (dataDir.empty() ? std::string(VELKARON_CONTENT_DIR) : dataDir) + "/player_robot.json";
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
+    std::string text;
+    if (!ReadTableFile(path, text)) {
         error = "cannot read the player robot table " + path;
         return false;
     }
     PlayerRobotTable table;
-    if (!ParsePlayerRobotTable(text.str(), "the player robot table " + path, table, error)) return false;
+    if (!ParsePlayerRobotTable(text, "the player robot table " + path, table, error)) return false;
     LoadedTable() = std::move(table);
     return true;
 }
