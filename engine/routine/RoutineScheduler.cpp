@@ -1,5 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <algorithm>
+
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -74,13 +76,19 @@ void RoutineScheduler::Kill(RoutineTask& task) {
     dirty = true;
 }
 
+// Tasks are appended with increasing ids and compacted in order, so the list stays sorted by
+// id: a lookup is a binary search, and stopping one of many tweens stays cheap.
+RoutineTask* RoutineScheduler::Find(RoutineHandle handle) const {
+    if (!handle) return nullptr;
+    const auto it =
+        std::lower_bound(tasks.begin(), tasks.end(), handle.id,
+                         [](const std::unique_ptr<RoutineTask>& t, uint64_t id) { return t->id < id; });
+    return it != tasks.end() && (*it)->id == handle.id ? it->get() : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (!handle) return;
-    for (auto& t : tasks)
-        if (t->id == handle.id && !t->finished) {
-            Kill(*t);
-            return;
-        }
+    RoutineTask* t = Find(handle);
+    if (t && !t->finished) Kill(*t);
 }
 
 void RoutineScheduler::StopAll(const Behaviour* host) {
@@ -89,9 +97,8 @@ void RoutineScheduler::StopAll(const Behaviour* host) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (const auto& t : tasks)
-        if (t->id == handle.id) return !t->finished && !t->stopRequested;
-    return false;
+    const RoutineTask* t = Find(handle);
+    return t && !t->finished && !t->stopRequested;
 }
 
 void RoutineScheduler::ResumeFramePhase() {

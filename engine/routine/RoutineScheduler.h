@@ -39,6 +39,7 @@ private:
     void Resume(RoutineTask& task);
     void Compact();
     void Kill(RoutineTask& task);
+    RoutineTask* Find(RoutineHandle handle) const;
 
     std::vector<std::unique_ptr<RoutineTask>> tasks;
     std::vector<std::unique_ptr<RoutineTask>> spare;  // finished tasks kept for reuse
