@@ -99,14 +99,21 @@ public:
     static const char* StateName(State s);
 
     // --- fields ------------------------------------------------------------------------
-    float timeMin = 0.0f;
-    float timeMax = 0.0f;
+    // The fields a plain step of a running tween reads come first, so that step touches as
+    // few cache lines as possible.
     float duration = -1.0f;
     float currTime = 0.0f;
-    bool useTimeScale = false;
     float _timeScale = 1.0f;
-    float startFromPercent = 0.0f;
     const Easing* easing = nullptr;
+    State state = State::OFF;
+    bool useTimeScale = false;
+    bool unscaledDeltaTime = false;
+    bool lateUpdate = false;
+    std::vector<Event> tweenEvents;
+    std::optional<Event> tweenEvent;
+    float timeMin = 0.0f;
+    float timeMax = 0.0f;
+    float startFromPercent = 0.0f;
     std::function<void()> onStart;
     std::function<void()> onPrepared;
     std::function<void()> onRepeat;
@@ -114,22 +121,17 @@ public:
     std::function<void()> onBreak;
     std::function<void()> onComplete;
     std::function<void()> onStartDelayComplete;
-    std::optional<Event> tweenEvent;
-    std::vector<Event> tweenEvents;
     float delayMin = -1.0f;
     float delayMax = -1.0f;
     float delayTimer = -1.0f;
     float startDelay = 0.0f;
     float startDelayTimer = -1.0f;
-    State state = State::OFF;
     State lastState = State::OFF;
     State startState = State::INIT;
     Direction direction = Direction::FORWARD;
     Looping looping = Looping::OFF;
     int timesRepeat = 0;
     int timesRepeatRemain_ = 0;
-    bool unscaledDeltaTime = false;
-    bool lateUpdate = false;
     int i = 0;
 
     // --- static helpers -------------------------------------------------------------

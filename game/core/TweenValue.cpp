@@ -8,14 +8,14 @@ namespace game {
 
 TweenValue::TweenValue(float fromMin, float fromMax, float toMin, float toMax, float timeMin, float timeMax,
                        UpdateCallback onUpdate, const Easing* easing)
-    : fromMin(fromMin), fromMax(fromMax), toMin(toMin), toMax(toMax), onUpdate(std::move(onUpdate)) {
+    : onUpdate(std::move(onUpdate)), fromMin(fromMin), fromMax(fromMax), toMin(toMin), toMax(toMax) {
     this->timeMin = timeMin;
     this->timeMax = timeMax;
     this->easing = easing;
 }
 
 TweenValue::TweenValue(float from, float to, float time, UpdateCallback onUpdate, const Easing* easing)
-    : fromMin(from), fromMax(from), toMin(to), toMax(to), onUpdate(std::move(onUpdate)) {
+    : onUpdate(std::move(onUpdate)), fromMin(from), fromMax(from), toMin(to), toMax(to) {
     SetTime(time);
     this->easing = easing;
 }

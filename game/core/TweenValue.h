@@ -29,14 +29,15 @@ public:
     float to() const { return toMin; }
     void SetTo(float value) { toMin = toMax = value; }
 
+    // The step's fields first (see Tween's fields).
+    float fromVal = 0.0f;
+    float diff = 0.0f;
+    UpdateCallback onUpdate;
+    float toVal = 0.0f;
     float fromMin = 0.0f;
     float fromMax = 0.0f;
     float toMin = 0.0f;
     float toMax = 0.0f;
-    float fromVal = 0.0f;
-    float toVal = 0.0f;
-    float diff = 0.0f;
-    UpdateCallback onUpdate;
 
 private:
     // One frame's work: dispatches on state, through several states if they say so, until
