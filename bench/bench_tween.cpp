@@ -79,3 +79,51 @@ static void BM_TweenMoveStep(benchmark::State& state) {
     MeasureFrames(state, world, n);
 }
 BENCHMARK(BM_TweenMoveStep)->Arg(1000);
+
+#if __has_include(<tweeny/tweeny.h>)
+#include <tweeny/tweeny.h>
+
+// The same work for a widely used header-only tween library, side by side: N looping tweens
+// with in-out-quad easing and a step callback, stepped by one 1/60 s frame each iteration
+// (the library counts durations in whole milliseconds, so a frame is 16 or 17 ms).
+static void BM_TweenyStep(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    float sink = 0.0f;
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(n);
+    for (int k = 0; k < n; ++k) {
+        tweens.push_back(tweeny::from(0.0f)
+                             .to(1.0f)
+                             .during(500 + k % 500)
+                             .via(tweeny::easing::quadraticInOut)
+                             .onStep([&sink](float v) {
+                                 sink += v;
+                                 return false;
+                             }));
+    }
+    int frame = 0;
+    auto stepAll = [&] {
+        const int32_t ms = (frame++ % 3 == 2) ? 16 : 17;
+        for (auto& t : tweens) {
+            t.step(ms);
+            if (t.progress() >= 1.0f)
+                t.seek(0.0f, true);
+        }
+    };
+    for (int f = 0; f < 120; ++f)
+        stepAll();
+
+    const long before = countingnew::allocations.load();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        stepAll();
+    const double ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    const long allocated = countingnew::allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+    state.counters["ns_per_tween_step"] = ns / (frames * n);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+    benchmark::DoNotOptimize(sink);
+}
+BENCHMARK(BM_TweenyStep)->Arg(100)->Arg(1000)->Arg(10000);
+#endif
