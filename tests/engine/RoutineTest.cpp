@@ -101,6 +101,29 @@ TEST(Routine, StopsWithItsHost) {
     EXPECT_EQ(scene.world.Routines().Count(), 0u);
 }
 
+// Stopping goes by handle among many routines, also after finished tasks were cleared away
+// and their slots reused by later starts.
+TEST(Routine, StopByHandleAmongManyAfterReuse) {
+    TestScene scene;
+    Host& h = scene.Add<Host>();
+    RoutineScheduler& routines = scene.world.Routines();
+    std::vector<RoutineHandle> handles;
+    for (int k = 0; k < 8; ++k)
+        handles.push_back(h.StartRoutine(h.Forever()));
+    for (int k : {1, 4, 6})
+        h.StopRoutine(handles[k]);
+    scene.Step();  // the stopped tasks are cleared and kept for reuse
+    for (int k = 0; k < 3; ++k)
+        handles.push_back(h.StartRoutine(h.Forever()));
+    h.StopRoutine(handles[9]);
+    h.StopRoutine(handles[7]);
+    h.StopRoutine(handles[4]);  // stopping twice is harmless
+    const std::vector<bool> running = {true, false, true, true, false, true, false, false, true, false, true};
+    for (size_t k = 0; k < handles.size(); ++k)
+        EXPECT_EQ(routines.IsRunning(handles[k]), running[k]) << "routine " << k;
+    EXPECT_FALSE(routines.IsRunning(RoutineHandle{999}));
+}
+
 TEST(Routine, InactiveHostCannotStartOne) {
     TestScene scene;
     LogCapture logs;
