@@ -30,6 +30,7 @@
 #include "game/enemies/EnemyModuleTossed.h"
 #include "game/enemies/EnemyModuleTrigger.h"
 #include "game/enemies/EnemyWeaponBlaster.h"
+#include "game/enemies/EnemyWeaponRocket.h"
 #include "game/enemies/LandingFX.h"
 #include "game/enemies/Outline.h"
 #include "game/monsters/AngryRobot1.h"
@@ -167,6 +168,9 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
     }
     if (r.Has("weapon")) {
         JsonObjectReader w = r.ReadObject("weapon");
+        w.Read("kind", m.weaponKind);
+        if (w.Ok() && m.weaponKind != "EnemyWeaponBlaster" && m.weaponKind != "EnemyWeaponRocket")
+            w.Reject("kind", "is not a monster weapon");
         ReadVector(w, "muzzle", m.weaponMuzzle);
     }
     ReadAnimator(r, m);
@@ -341,24 +345,65 @@ GameObject& BuildAngryRobot1(World& world, Transform* parent) {
             robot.stunnedEffectTargetTransform = &part.GetTransform();
         }
         if (!p.carriesWeapon) continue;
-        GameObject& weaponObject = world.CreateObject("Blaster", &part.GetTransform());
-        AddRenderer(weaponObject, material);
-        auto& blaster = weaponObject.AddComponent<game::EnemyWeaponBlaster>();
-        GameObject& shot = world.CreateObject("BlasterShot", &weaponObject.GetTransform());
-        shot.GetTransform().localPosition = m->weaponMuzzle;
-        AddRenderer(shot, material);
-        blaster.projectile = shot;
-        blaster.projectileTransform = &shot.GetTransform();
-        GameObject& muzzle = world.CreateObject("Muzzle", &weaponObject.GetTransform());
-        muzzle.GetTransform().localPosition = m->weaponMuzzle;
-        blaster.fxTransform = &muzzle.GetTransform();
-        robot.weapon = blaster;
-        part.relatedWeapon = blaster;
+        game::EnemyWeaponAbstract& weapon =
+            BuildMonsterWeapon(world, *table, *m, part.GetTransform(), material);
+        robot.weapon = weapon;
+        part.relatedWeapon = weapon;
     }
     return rootObject;
 }
 
+game::EnemyWeaponAbstract& BuildBlaster(World& world, const MonsterRecord& m, Transform& carrier,
+                                        const std::shared_ptr<engine::Material>& material) {
+    GameObject& weaponObject = world.CreateObject("Blaster", &carrier);
+    AddRenderer(weaponObject, material);
+    auto& blaster = weaponObject.AddComponent<game::EnemyWeaponBlaster>();
+    GameObject& shot = world.CreateObject("BlasterShot", &weaponObject.GetTransform());
+    shot.GetTransform().localPosition = m.weaponMuzzle;
+    AddRenderer(shot, material);
+    blaster.projectile = shot;
+    blaster.projectileTransform = &shot.GetTransform();
+    GameObject& muzzle = world.CreateObject("Muzzle", &weaponObject.GetTransform());
+    muzzle.GetTransform().localPosition = m.weaponMuzzle;
+    blaster.fxTransform = &muzzle.GetTransform();
+    return blaster;
+}
+
+// The rocket sits in the launcher at its authored pose; its exhaust rides on it and emits only
+// while it flies.
+game::EnemyWeaponAbstract& BuildRocketLauncher(World& world, const RocketLauncherRecord& looks,
+                                               Transform& carrier,
+                                               const std::shared_ptr<engine::Material>& material) {
+    GameObject& weaponObject = world.CreateObject("RocketLauncher", &carrier);
+    AddRenderer(weaponObject, material);
+    auto& launcher = weaponObject.AddComponent<game::EnemyWeaponRocket>();
+    GameObject& rocket = world.CreateObject("Rocket", &weaponObject.GetTransform());
+    rocket.GetTransform().localPosition = looks.rocketPosition;
+    rocket.GetTransform().localScale = looks.rocketScale;
+    launcher.projectileRenderer = AddRenderer(rocket, material);
+    launcher.projectileTransform = &rocket.GetTransform();
+    engine::ParticleSystem& exhaust = AddEffect(world, "RocketExhaust", &rocket.GetTransform());
+    exhaust.GetTransform().localPosition = looks.exhaustPosition;
+    exhaust.main.loop = true;
+    exhaust.main.startLifetime = looks.exhaustLifetime;
+    exhaust.main.maxParticles = looks.exhaustMaxParticles;
+    exhaust.emission.rateOverTime = looks.exhaustRate;
+    // Created playing (the component wakes before its settings are written); a loaded rocket
+    // shows no exhaust.
+    exhaust.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    launcher.particles = exhaust;
+    return launcher;
+}
+
 }  // namespace
+
+game::EnemyWeaponAbstract& BuildMonsterWeapon(World& world, const EnemyTable& table,
+                                              const MonsterRecord& monster, Transform& carrier,
+                                              const std::shared_ptr<engine::Material>& material) {
+    if (monster.weaponKind == "EnemyWeaponRocket")
+        return BuildRocketLauncher(world, table.rocketLauncher, carrier, material);
+    return BuildBlaster(world, monster, carrier, material);
+}
 
 const MonsterRecord* EnemyTable::Find(std::string_view prefab) const {
     for (const MonsterRecord& m : monsters)
@@ -376,6 +421,20 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
         ReadGradient(d, "bodyPartCoreBoostedGradient", table.bodyPartCoreBoostedGradient);
         ReadVector(d, "angryCircleScale", table.angryCircleScale);
         ReadVector(d, "monsterPosition", table.monsterPosition);
+    }
+    if (reader.Has("rocketLauncher")) {
+        JsonObjectReader l = reader.ReadObject("rocketLauncher");
+        RocketLauncherRecord& looks = table.rocketLauncher;
+        ReadVector(l, "rocketPosition", looks.rocketPosition);
+        ReadVector(l, "rocketScale", looks.rocketScale);
+        if (l.Has("exhaust")) {
+            JsonObjectReader e = l.ReadObject("exhaust");
+            ReadVector(e, "position", looks.exhaustPosition);
+            e.Read("startLifetime", looks.exhaustLifetime);
+            e.Read("rateOverTime", looks.exhaustRate);
+            e.Read("maxParticles", looks.exhaustMaxParticles);
+            if (e.Ok() && looks.exhaustMaxParticles <= 0) e.Reject("maxParticles", "is not above 0");
+        }
     }
     if (Require(reader, "monsters")) {
         for (JsonObjectReader& r : reader.ReadObjects("monsters")) {

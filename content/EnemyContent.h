@@ -2,9 +2,10 @@
 // The enemy roster's authored data and its scene objects. The numbers live in
 // data/enemies.json: the director's outline gradients and weaken step, and per monster its
 // stats, altered variant, animator (parameters in the order the code reads them, states with
-// their clip lengths), body parts with their colliders and physics copies, and weapon. The
-// scene registers each monster as a prefab and assembles the director with its shared effects
-// and its roster from it.
+// their clip lengths), body parts with their colliders and physics copies, and weapon kind;
+// and the looks of the monsters' rocket launcher. The scene registers each monster as a prefab
+// and assembles the director with its shared effects and its roster from it.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +17,15 @@
 
 namespace engine {
 class AnimatorController;
+class Material;
 class Transform;
 class World;
 }  // namespace engine
 
 namespace game {
 class EnemyController;
-}
+class EnemyWeaponAbstract;
+}  // namespace game
 
 namespace content {
 
@@ -79,6 +82,8 @@ struct MonsterRecord {
     float bodyRadius = 0.5f;
     float bodyHeight = 2.0f;
     AlteredRecord altered;
+    // EnemyWeaponBlaster or EnemyWeaponRocket, on the part that carries the weapon.
+    std::string weaponKind = "EnemyWeaponBlaster";
     engine::Vector3 weaponMuzzle;
     std::vector<std::string> animatorParameters;
     std::vector<AnimatorStateRecord> animatorStates;
@@ -90,6 +95,17 @@ struct MonsterRecord {
     float tossedMass = 1.0f;
 };
 
+// The looks of the monsters' rocket launcher, shared by every monster that carries one: the
+// rocket inside it (its local pose is where each new rocket slides to) and its exhaust.
+struct RocketLauncherRecord {
+    engine::Vector3 rocketPosition{0.0f, 0.0f, 0.35f};
+    engine::Vector3 rocketScale{0.2f, 0.2f, 0.6f};
+    engine::Vector3 exhaustPosition{0.0f, 0.0f, -0.5f};
+    float exhaustLifetime = 0.25f;
+    float exhaustRate = 80.0f;  // particles per second while the rocket flies
+    int exhaustMaxParticles = 32;
+};
+
 struct EnemyTable {
     float upgradeWeakenBonusReduceLevelStep = 0.2f;
     engine::Gradient bodyPartConditionGradient;
@@ -97,6 +113,7 @@ struct EnemyTable {
     engine::Vector3 angryCircleScale{1.0f, 1.0f, 1.0f};
     // Where a monster stands: across the arena from the first-person camera.
     engine::Vector3 monsterPosition{0.0f, 0.0f, 8.0f};
+    RocketLauncherRecord rocketLauncher;
     std::vector<MonsterRecord> monsters;
 
     const MonsterRecord* Find(std::string_view prefab) const;
@@ -114,6 +131,11 @@ const EnemyTable* CurrentEnemyTable();
 
 // The animator controller of a monster: a trigger per parameter, in order, and its states.
 std::shared_ptr<engine::AnimatorController> BuildMonsterController(const MonsterRecord& monster);
+// The monster's weapon of its authored kind under the part that carries it, with its projectile
+// and effects; not yet initialised.
+game::EnemyWeaponAbstract& BuildMonsterWeapon(engine::World& world, const EnemyTable& table,
+                                              const MonsterRecord& monster, engine::Transform& carrier,
+                                              const std::shared_ptr<engine::Material>& material);
 // Registers every monster of the table as a prefab under its name.
 void RegisterEnemyPrefabs();
 // The director with its shared effects and its roster of monsters, under `arenaRoot`.

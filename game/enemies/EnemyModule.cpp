@@ -174,7 +174,7 @@ void EnemyModule::Prepare(float enemyHealthTotalArg, bool isWeaken, bool isCoreB
     tossed = false;
 }
 
-void EnemyModule::ApplyPieceRule(bool silent) {
+void EnemyModule::ApplyPieceRule(bool silent, bool showNotIntactBase) {
     const int count = componentModulesList.Count();
     if (count == 0 || maxHealth <= 0.0f) return;
     const int n = static_cast<int>(std::ceil(health_ / maxHealth * static_cast<float>(count)));
@@ -182,7 +182,7 @@ void EnemyModule::ApplyPieceRule(bool silent) {
     if (intact && !invisible) {
         intact = false;
         GetGameObject().SetActive(false);
-        if (notIntactBaseObject) notIntactBaseObject->SetActive(true);
+        if (showNotIntactBase && notIntactBaseObject) notIntactBaseObject->SetActive(true);
         for (EnemyModule* piece : componentModules)
             if (piece) piece->Prepare(enemyHealthTotal, false, isCoreBoosted);
     }
@@ -316,13 +316,7 @@ void EnemyModule::TossAway(bool silent) {
     else if (IsTopLevel())
         SetTriggersEnabled(false);
 
-    engine::Vector3 d;
-    const engine::Renderer* r = smr ? static_cast<const engine::Renderer*>(smr.Get())
-                                    : static_cast<const engine::Renderer*>(meshRenderer.Get());
-    if (r) {
-        const engine::Vector3 v = r->GetBounds().center - GetTransform().Position();
-        if (v.Magnitude() > 0.00001f) d = v.Normalized();
-    }
+    const engine::Vector3 d = TossDirection();
     if (partTossed) partTossed->TossAway({8.0f * d.x, 8.0f, 8.0f * d.z});
     if (relatedWeapon) relatedWeapon->Disable();
     if (!tossedPartItself) GetGameObject().SetActive(false);
@@ -330,6 +324,14 @@ void EnemyModule::TossAway(bool silent) {
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayModuleHit(moduleMaterial, true);
     BlinkColor(true);
     if (reloadable) tweenReloadTransform.Start(engine::Random::Range(reloadDelayMin, reloadDelayMax));
+}
+
+engine::Vector3 EnemyModule::TossDirection() const {
+    const engine::Renderer* r = smr ? static_cast<const engine::Renderer*>(smr.Get())
+                                    : static_cast<const engine::Renderer*>(meshRenderer.Get());
+    if (!r) return engine::Vector3::Zero();
+    const engine::Vector3 v = r->GetBounds().center - GetTransform().Position();
+    return v.Magnitude() > 0.00001f ? v.Normalized() : engine::Vector3::Zero();
 }
 
 void EnemyModule::OnReloadStart() {

@@ -149,8 +149,11 @@ public:
 protected:
     bool IsTopLevel() const { return !componentModule; }
     void SetTriggersEnabled(bool enabled);
-    // Keeps ceil(health share x pieces) pieces; the caller's silence decides the sounds.
-    void ApplyPieceRule(bool silent);
+    // Keeps ceil(health share x pieces) pieces; the caller's silence decides the sounds. Parts
+    // that fall apart without a broken base of their own pass showNotIntactBase false.
+    void ApplyPieceRule(bool silent, bool showNotIntactBase = true);
+    // From the part's position toward its renderer's centre, normalised; zero when they meet.
+    engine::Vector3 TossDirection() const;
     void StopCoreBoostedIfTopLevel();
 
 private:

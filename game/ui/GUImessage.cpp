@@ -9,44 +9,6 @@
 
 namespace game {
 
-namespace {
-
-template <class List>
-int CountOf(const List& list) {
-    if constexpr (requires { list.Count(); })
-        return list.Count();
-    else
-        return static_cast<int>(list.size());
-}
-
-// The challenge series of the director, when it runs one: the current enemy's number and the
-// series length. A director without a series reads as a single fight.
-template <class Director>
-bool ChallengeProgress(const Director& director, int& k, int& n) {
-    if constexpr (requires {
-                      director.challengeMissionActive;
-                      director.currChallengeMissionID;
-                      director.challengeMissionEnemies;
-                  }) {
-        if (!director.challengeMissionActive) return false;
-        k = director.currChallengeMissionID + 1;
-        n = CountOf(director.challengeMissionEnemies);
-        return true;
-    } else {
-        return false;
-    }
-}
-
-template <class Director>
-bool NeedsGong(const Director& director) {
-    if constexpr (requires { director.IsNeedToPlayGong(); })
-        return director.IsNeedToPlayGong();
-    else
-        return false;
-}
-
-}  // namespace
-
 void GUImessage::Awake() {
     inst = this;
     nextPriorMsg = NextMsg{};
@@ -78,11 +40,11 @@ std::string GUImessage::ChallengeText(int x, int of) {
 void GUImessage::ShowFight() {
     std::string txt = FIGHT_TEXT;
     const EnemyController* director = EnemyController::inst.Get();
-    int k = 0;
-    int n = 0;
-    if (director && ChallengeProgress(*director, k, n)) txt = ChallengeText(k, n);
+    if (director && director->challengeMissionActive)
+        txt = ChallengeText(director->currChallengeMissionID + 1,
+                            static_cast<int>(director->challengeMissionEnemies.size()));
     ShowMessage(true, false, txt, -70.0f, 1.0f, MsgSpecialType::Fight);
-    if (director && NeedsGong(*director)) StartRoutine(GongAfterDelay());
+    if (director && director->IsNeedToPlayGong()) StartRoutine(GongAfterDelay());
 }
 
 engine::Routine GUImessage::GongAfterDelay() {

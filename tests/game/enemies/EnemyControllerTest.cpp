@@ -11,6 +11,7 @@
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerController.h"
+#include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/monsters/AngryRobot1.h"
 #include "support/GameSceneFixture.h"
 #include "support/TempDir.h"
@@ -273,8 +274,9 @@ TEST(EnemyController, RetriesLowerTheClassAtOnceAndRestartTheWindow) {
 }
 
 // Three monsters of a challenge mission: the first two defeats bring the next one in the timed
-// sequence while the fight stays ACTIVE; the third wins the level.
-TEST(EnemyController, AThreeEnemyChallengeRunsItsSequenceToAWin) {
+// sequence while the fight stays ACTIVE, each advancing the challenge bar by one pointer; the
+// third wins the level and the bar leaves.
+TEST(EnemyController, AThreeEnemyChallengeRunsItsSequenceAndItsBarToAWin) {
     GameSceneFixture game(5);
     EnemyController& director = *EnemyController::inst;
     auto* first = dynamic_cast<game::AngryRobot1*>(director.enemies.front().Get());
@@ -293,19 +295,32 @@ TEST(EnemyController, AThreeEnemyChallengeRunsItsSequenceToAWin) {
     director.PrepareForPlanetMission(mission);
     EXPECT_TRUE(director.challengeMissionActive);
     EXPECT_EQ(director.currChallengeMissionID, 0);
+    game::ChallengeLvlProgressBar& bar = *game::ChallengeLvlProgressBar::inst;
+    EXPECT_TRUE(bar.isActive);
+    ASSERT_EQ(bar.enemiesInUse.Count(), 3) << "one pointer per enemy";
     EXPECT_NEAR(director.getWinRateMultiplier_health(), 1.1f / 3.0f, 1e-6f);
     game::PlayerController::inst->healthMaxStd = 100.0f;  // the enemies' blows do not matter here
     game::GSt_prepare::inst->OnPlayButtonPressed();
     ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    EXPECT_TRUE(bar.GetGameObject().ActiveSelf()) << "shown 2 s after the mission was prepared";
 
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
+        game::ChL_enemyPointer* beaten = bar.enemiesInUse[0].Get();
+        game::ChL_enemyPointer* next = bar.enemiesInUse[1].Get();
+        const double defeatedAt = game.Now();
         director.DealDamage(100.0f, false, -1.0f);
+        game.scene.StepSeconds(1.7f - 0.05f, GameSceneFixture::kFrame);
+        EXPECT_GE(beaten->GetTransform().localScale.x, 10.5f - 1e-3f) << "the pointers wait 1.7 s";
+        game.scene.StepSeconds(0.05f + 0.6f + 2 * GameSceneFixture::kFrame, GameSceneFixture::kFrame);
+        ASSERT_EQ(bar.enemiesInUse.Count(), 2 - k);
+        EXPECT_EQ(bar.enemiesInUse[0].Get(), next) << "the next enemy's pointer moved to the front";
         EXPECT_TRUE(three[static_cast<size_t>(k)]->knockedOut);
         // Beaten enemy's delay + 1.75 s, then 0.4 s: the next one is prepared and lands.
-        const double arrives =
-            game.StepUntil([&] { return director.enemyCurr.Get() == three[static_cast<size_t>(k) + 1]; });
-        EXPECT_NEAR(arrives, 0.681 + 1.75 + 0.4, 2.0 / 60.0);
+        ASSERT_GE(
+            game.StepUntil([&] { return director.enemyCurr.Get() == three[static_cast<size_t>(k) + 1]; }),
+            0.0);
+        EXPECT_NEAR(game.Now() - defeatedAt, 0.681 + 1.75 + 0.4, 2.0 / 60.0);
         EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
         EXPECT_FALSE(three[static_cast<size_t>(k)]->GetGameObject().ActiveSelf())
             << "the beaten one is taken away";
@@ -316,4 +331,9 @@ TEST(EnemyController, AThreeEnemyChallengeRunsItsSequenceToAWin) {
     director.DealDamage(100.0f, false, -1.0f);
     EXPECT_EQ(game.State(), game::GameStateType::LEVEL_COMPLETE);
     EXPECT_FALSE(director.challengeMissionActive);
+    EXPECT_TRUE(bar.isActive);
+    // 0.8 s, the last pointer's 0.6 s shrink, then the 0.2 s slide out.
+    game.scene.StepSeconds(0.8f + 0.6f + 0.2f + 3 * GameSceneFixture::kFrame, GameSceneFixture::kFrame);
+    EXPECT_FALSE(bar.isActive);
+    EXPECT_FALSE(bar.GetGameObject().ActiveSelf());
 }

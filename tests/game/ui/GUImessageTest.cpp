@@ -20,6 +20,7 @@
 #include "game/core/TweenController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
+#include "support/TestEnemy.h"
 #include "support/TestScene.h"
 
 using engine::AudioJournal;
@@ -258,3 +259,53 @@ TEST_F(GUImessageTest, TheFightMessageOfAChallengeShowsTheEnemysNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gong of a fight against a boss or the league robot, as the sound player heard it.
+const engine::AudioEvent* Gong() {
+    for (const engine::AudioEvent& e : AudioJournal::Events())
+        if (e.OneShot() && e.ClipName() == "gong") return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(GUImessageTest, TheGongFollowsTheFightMessageHalfASecondOfGameTimeLaterForBossesAndTheLeague) {
+    struct Case {
+        const char* why;
+        game::EnemyType type;
+        bool boss;
+        float timeScale;
+        bool gong;
+    };
+    const Case cases[] = {
+        {"an ordinary monster", game::EnemyType::ORDINARY, false, 1.0f, false},
+        {"a boss", game::EnemyType::BOSS, true, 1.0f, true},
+        {"the league robot", game::EnemyType::PVP, false, 1.0f, true},
+        {"a boss in slow motion waits longer", game::EnemyType::BOSS, true, 0.5f, true},
+    };
+    auto& director = scene.Add<game::EnemyController>("enemies");
+    game::EnemyController::inst = &director;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& enemy = scene.Add<TestEnemy>("enemy");
+        enemy.enemyType = c.type;
+        enemy.bossEnemy = c.boss;
+        director.enemyCurr = &enemy;
+        engine::Time::SetTimeScale(c.timeScale);
+        AudioJournal::Clear();
+        msg->ShowFight();
+        const float wait = 0.5f / c.timeScale;
+        StepSeconds(wait - 2 * dt);
+        EXPECT_EQ(Gong(), nullptr) << "not before half a second of game time";
+        StepSeconds(3 * dt);
+        const engine::AudioEvent* gong = Gong();
+        ASSERT_EQ(gong != nullptr, c.gong);
+        if (gong) {
+            EXPECT_FLOAT_EQ(gong->volumeScale, 0.4f);
+        }
+        engine::Time::SetTimeScale(1.0f);
+        ASSERT_GT(SecondsUntilIdle(), 0.0);
+    }
+}
