@@ -15,12 +15,12 @@
 namespace {
 
 // Settles the scripted fight for `warmUpCycles` loops, then times one frame per iteration.
-template <typename Script>
-void MeasureFightFrames(benchmark::State& state, int warmUpCycles) {
+template <typename Script, typename Enter>
+void MeasureFightFrames(benchmark::State& state, int warmUpCycles, Enter enter) {
     game::ResetGameStatics();
     GameSceneFixture game(3);
     game.scene.StepFrames(180, GameSceneFixture::kFrame);  // past the remote fetch and the menu's tweens
-    if (!Script::EnterFight(game)) {
+    if (!enter(game)) {
         state.SkipWithError("the fight did not reach ACTIVE");
         return;
     }
@@ -48,16 +48,24 @@ void MeasureFightFrames(benchmark::State& state, int warmUpCycles) {
 }
 
 void BM_FightFrame(benchmark::State& state) {
-    MeasureFightFrames<FightScript>(state, 2);
+    MeasureFightFrames<FightScript>(state, 2,
+                                    [](GameSceneFixture& game) { return FightScript::EnterFight(game); });
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
-// A minute of warm-up: the enemy moves on its own, and by then the bursts have hit each body part
-// the aim crosses.
+// The argument is the gun's item: the minigun, the plasma gun, the rocket launcher. A minute of
+// warm-up: the enemy moves on its own, and by then the shots have hit each body part the aim
+// crosses.
 void BM_FightFrameAimingAndFiring(benchmark::State& state) {
-    MeasureFightFrames<GunFightScript>(state, 10);
+    const int gunID = static_cast<int>(state.range(0));
+    MeasureFightFrames<GunFightScript>(
+        state, 10, [gunID](GameSceneFixture& game) { return GunFightScript::EnterFight(game, gunID); });
 }
-BENCHMARK(BM_FightFrameAimingAndFiring)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameAimingAndFiring)
+    ->Arg(GunFightScript::kMinigun)
+    ->Arg(GunFightScript::kPlasmaGun)
+    ->Arg(GunFightScript::kRocketLauncher)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

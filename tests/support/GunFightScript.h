@@ -1,10 +1,11 @@
 #pragma once
 // A scripted gunner for whole-scene fights, for the allocation test and the fight benchmark: the
-// robot holds the minigun in the left hand (where a gun goes first) beside the training shield. In a
-// loop of six seconds a finger presses the left attack button, holds it while the gun rises and its burst
-// fires, drags across the enemy and back (the aim pivot turns, and its highlight routine marks the body parts
-// the aim passes), then lifts; the robot then blocks a blow in the perfect window and dodges both ways while
-// the gun reloads. The scene's enemy cannot be beaten, so the fight stays ACTIVE.
+// robot holds a gun (the minigun unless told) in the left hand, where a gun goes first, beside the
+// training shield. In a loop of six seconds a finger presses the left attack button, holds it while
+// the gun rises (the minigun's burst fires, the plasma gun charges), drags across the enemy and
+// back (the aim pivot turns, and its highlight routine marks the body parts the aim passes), then
+// lifts (the other guns fire); the robot then blocks a blow in the perfect window and dodges both
+// ways while the gun reloads. The scene's enemy cannot be beaten, so the fight stays ACTIVE.
 #include <algorithm>
 
 #include "content/ControlButtonsContent.h"
@@ -20,6 +21,8 @@
 struct GunFightScript {
     static constexpr int kCycleFrames = 360;
     static constexpr int kMinigun = 201;
+    static constexpr int kPlasmaGun = 203;
+    static constexpr int kRocketLauncher = 204;
     static constexpr int kTrainingShield = 301;
     static constexpr int kDragFrames = 90;
 
@@ -33,8 +36,8 @@ struct GunFightScript {
 
     // From the menu (past the first levels' lessons) into ACTIVE with the gun and the shield, the
     // robot in first person as the camera leaves it. False when ACTIVE was not reached.
-    static bool EnterFight(GameSceneFixture& game) {
-        for (int id : {kMinigun, kTrainingShield}) {
+    static bool EnterFight(GameSceneFixture& game, int gunID = kMinigun) {
+        for (int id : {gunID, kTrainingShield}) {
             game::EquipItem* item = Owned(id);
             if (!item) return false;
             game::EquipSlotsController::inst->FindAndUseSlotForItem(item, false);
