@@ -62,16 +62,24 @@ bool AnythingMovedAside(const std::string& folder) {
     _exit(0);
 }
 
-// Reads every report until the deadline, then kills the child and reads what it had written
-// before it died; the last completed save it reported.
-int KillAfter(pid_t child, int reportFd, Clock::time_point deadline, int last) {
+// Reads every report until `delay` has passed since the fork, or since the first report when
+// `fromFirstSave` (a slow start-up then still leaves saves to interrupt), then kills the child and
+// reads what it had written before it died. Returns the last completed save it reported.
+int KillAfter(pid_t child, int reportFd, std::chrono::microseconds delay, bool fromFirstSave, int last) {
+    constexpr auto kStartUpLimit = std::chrono::seconds(10);
     pollfd pending{reportFd, POLLIN, 0};
+    auto deadline = Clock::now() + (fromFirstSave ? kStartUpLimit : delay);
+    bool waitingForFirst = fromFirstSave;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0 || poll(&pending, 1, static_cast<int>(left.count())) <= 0) break;
         int n = 0;
         if (read(reportFd, &n, sizeof n) != sizeof n) break;
         last = n;
+        if (waitingForFirst) {
+            waitingForFirst = false;
+            deadline = Clock::now() + delay;
+        }
     }
     kill(child, SIGKILL);
     for (int n = 0; read(reportFd, &n, sizeof n) == sizeof n;)
@@ -99,9 +107,9 @@ TEST(KilledRun, TheStartUpAfterAKillHoldsEverySaveThatHadReturned) {
             SaveUntilKilled(data, fds[1]);
         }
         close(fds[1]);
-        // From the first moments of the start-up to some hundreds of saves in.
-        const auto delay = std::chrono::microseconds(rng() % 30000);
-        const int reported = KillAfter(child, fds[0], Clock::now() + delay, stored);
+        // Every other round in the start-up, the rest from the first save to some hundreds in.
+        const auto delay = std::chrono::microseconds(rng() % 20000);
+        const int reported = KillAfter(child, fds[0], delay, round % 2 == 1, stored);
         close(fds[0]);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
