@@ -107,7 +107,8 @@ TEST(KilledRun, TheStartUpAfterAKillHoldsEverySaveThatHadReturned) {
             SaveUntilKilled(data, fds[1]);
         }
         close(fds[1]);
-        // Every other round in the start-up, the rest from the first save to some hundreds in.
+        // Every other round counts from the fork (a kill in the start-up or among the first saves),
+        // the rest from the first save, up to some hundreds of saves in.
         const auto delay = std::chrono::microseconds(rng() % 20000);
         const int reported = KillAfter(child, fds[0], delay, round % 2 == 1, stored);
         close(fds[0]);
