@@ -1,6 +1,7 @@
 // The cost of one frame of a fight in ACTIVE on the whole scene, with the player robot punching,
 // blocking (a blow on the block in its perfect window) and dodging in a loop against the scene's
-// enemy; and the allocations per frame in steady state, which must stay 0.
+// enemy, or aiming (a finger held on the attack button and dragged) and firing its minigun between
+// its blocks and dodges; and the allocations per frame in steady state, which must stay 0.
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/AudioJournal.h"
@@ -9,20 +10,23 @@
 #include "game/GameStatics.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/FightScript.h"
+#include "tests/support/GunFightScript.h"
 
 namespace {
 
-void BM_FightFrame(benchmark::State& state) {
+// Settles the scripted fight for `warmUpCycles` loops, then times one frame per iteration.
+template <typename Script, typename Enter>
+void MeasureFightFrames(benchmark::State& state, int warmUpCycles, Enter enter) {
     game::ResetGameStatics();
     GameSceneFixture game(3);
     game.scene.StepFrames(180, GameSceneFixture::kFrame);  // past the remote fetch and the menu's tweens
-    if (!FightScript::EnterFight(game)) {
+    if (!enter(game)) {
         state.SkipWithError("the fight did not reach ACTIVE");
         return;
     }
-    FightScript script;
-    for (int i = 0; i < 2 * FightScript::kCycleFrames; ++i)
-        script.Step(game);  // every kind of routine has run once
+    Script script;
+    for (int i = 0; i < warmUpCycles * Script::kCycleFrames; ++i)
+        script.Step(game);  // every kind of routine and effect has run once
     engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
     engine::AudioJournal::Clear();
     if (vibrator) vibrator->Clear();
@@ -31,7 +35,7 @@ void BM_FightFrame(benchmark::State& state) {
     for (auto _ : state) {
         // The audio journal and the stand-in vibrator keep what they were asked; emptied once a
         // loop they keep their room.
-        if (script.frame % FightScript::kCycleFrames == 0) {
+        if (script.frame % Script::kCycleFrames == 0) {
             engine::AudioJournal::Clear();
             if (vibrator) vibrator->Clear();
         }
@@ -42,7 +46,26 @@ void BM_FightFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
     if (game.State() != game::GameStateType::ACTIVE) state.SkipWithError("the fight left ACTIVE");
 }
+
+void BM_FightFrame(benchmark::State& state) {
+    MeasureFightFrames<FightScript>(state, 2,
+                                    [](GameSceneFixture& game) { return FightScript::EnterFight(game); });
+}
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+
+// The argument is the gun's item: the minigun, the plasma gun, the rocket launcher. A minute of
+// warm-up: the enemy moves on its own, and by then the shots have hit each body part the aim
+// crosses.
+void BM_FightFrameAimingAndFiring(benchmark::State& state) {
+    const int gunID = static_cast<int>(state.range(0));
+    MeasureFightFrames<GunFightScript>(
+        state, 10, [gunID](GameSceneFixture& game) { return GunFightScript::EnterFight(game, gunID); });
+}
+BENCHMARK(BM_FightFrameAimingAndFiring)
+    ->Arg(GunFightScript::kMinigun)
+    ->Arg(GunFightScript::kPlasmaGun)
+    ->Arg(GunFightScript::kRocketLauncher)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
@@ -40,6 +41,7 @@ void ResetEngineStatics() {
     AudioListener::ResetStatics();
     PlayerPrefs::ResetStatics();
     DataFolder::ResetStatics();
+    InstanceLock::ResetStatics();
     Services::ResetStatics();
     // The render registries hold only what live worlds enabled; no world is alive here.
     Camera::ResetStatics();

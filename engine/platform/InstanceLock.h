@@ -13,6 +13,8 @@ public:
     // cannot be made. Taking another file's lock lets go of the one held before.
     static bool Acquire(const std::string& file, std::string& error);
     static void Release();
+    // Lets go, so a test run as one process holds no folder of an earlier test.
+    static void ResetStatics() { Release(); }
 
 private:
     static inline int fd = -1;

@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include <vector>
+
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -72,7 +74,6 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-    // Children are visited from a copy: a hook may reparent or create objects.
     if (nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(components[i].get()); b && !b->IsDestroyPending()) {
@@ -83,11 +84,20 @@ void GameObject::PropagateActivation(bool nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) DeactivateBehaviour(*b);
     }
-    const std::vector<Transform*> kids = transformComponent->Children();
-    for (Transform* child : kids) {
-        GameObject& go = child->GetGameObject();
+    // Children are visited from a copy, as a hook may reparent or create objects. The copies share
+    // one scratch list down the recursion: each call appends its children, walks them by
+    // index (a nested call may grow the list) and drops them again, so once the list has grown
+    // to the deepest hierarchy, switching an object on or off allocates nothing.
+    static std::vector<Transform*> visiting;
+    const std::vector<Transform*>& children = transformComponent->Children();
+    const size_t first = visiting.size();
+    visiting.insert(visiting.end(), children.begin(), children.end());
+    const size_t end = visiting.size();
+    for (size_t i = first; i < end; ++i) {
+        GameObject& go = visiting[i]->GetGameObject();
         if (go.active && go.ActiveInHierarchy() == nowActive) go.PropagateActivation(nowActive);
     }
+    visiting.resize(first);
 }
 
 }  // namespace engine

@@ -58,7 +58,9 @@ const std::vector<Canvas*>& Canvas::RootCanvases() {
     sortedRoots.clear();
     for (Canvas* c : enabledCanvases)
         if (c->IsRootCanvas()) sortedRoots.push_back(c);
-    std::stable_sort(sortedRoots.begin(), sortedRoots.end(), [](const Canvas* a, const Canvas* b) {
+    // Creation order breaks every tie, so a plain sort gives the stable order, and sorts in place
+    // where a stable sort takes a buffer from the heap on every touch that is hit-tested.
+    std::sort(sortedRoots.begin(), sortedRoots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order < b->order;
     });
     return sortedRoots;

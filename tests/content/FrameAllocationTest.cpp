@@ -2,18 +2,28 @@
 // fight, so the per-frame path cannot slowly fragment memory or stall on the allocator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "content/GameScene.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
+#include "game/GameStatics.h"
 #include "game/battle/GSt_prepare.h"
+#include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
+#include "game/battle/PlayerRobot.h"
+#include "game/battle/WeaponParent.h"
+#include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/AllocationCount.h"
 #include "support/FightScript.h"
 #include "support/GameSceneFixture.h"
+#include "support/GunFightScript.h"
 
 namespace {
 long AllocationsOver(GameSceneFixture& game, int frames) {
@@ -90,4 +100,47 @@ TEST(FrameAllocation, FightFramesOfTheRobotPunchingBlockingAndDodgingAllocateNot
     EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
     EXPECT_FLOAT_EQ(game::PlayerController::inst->health, 1.0f) << "every blow was blocked perfectly";
     EXPECT_LT(game::EnemyController::inst->enemyCurr->health, 1000.0f) << "the punches landed";
+}
+
+// The finger held on the gun's attack button and dragged: the aim pivot turns and its highlight
+// routine casts every frame, the gun's shots fly and hit (the rocket's blast marks the parts
+// around it), the gun reloads.
+TEST(FrameAllocation, FightFramesOfTheRobotAimingAndFiringAGunAllocateNothing) {
+    const std::pair<int, const char*> guns[] = {{GunFightScript::kMinigun, "minigun"},
+                                                {GunFightScript::kPlasmaGun, "plasma gun"},
+                                                {GunFightScript::kRocketLauncher, "rocket launcher"}};
+    for (const auto& [gunID, why] : guns) {
+        SCOPED_TRACE(why);
+        game::ResetGameStatics();
+        GameSceneFixture game(3);
+        game.scene.StepFrames(180, GameSceneFixture::kFrame);
+        ASSERT_TRUE(GunFightScript::EnterFight(game, gunID));
+        const game::WeaponParent* gun = game::PlayerController::inst->playerRobot->GetWeaponParent(false);
+        ASSERT_TRUE(gun && gun->hasWeapon()) << "the gun is in the left hand";
+        GunFightScript script;
+        // A minute, as the enemy moves on its own: by then the shots have hit each body part the
+        // aim crosses (each hit effect takes its storage on its first play) and the routines of
+        // the gun, the fight and the enemy have overlapped as much as they ever do.
+        for (int i = 0; i < 10 * GunFightScript::kCycleFrames; ++i)
+            script.Step(game);
+        engine::AudioJournal::Clear();
+        engine::Services::GetLocalVibrator()->Clear();
+
+        const game::Enemy& enemy = *game::EnemyController::inst->enemyCurr;
+        const float healthBefore = enemy.health;
+        const engine::Transform& aim = game::ObservableParent::inst->GetTransform();
+        float turnedMost = 0.0f;
+        int highlighted = 0;
+        const long before = countingnew::allocations.load();
+        for (int i = 0; i < 2 * GunFightScript::kCycleFrames; ++i) {
+            script.Step(game);
+            turnedMost = std::max(turnedMost, std::abs(game::Tween::GetRotation(aim).y));
+            if (game::EnemyController::inst->hasHighlightedModules()) ++highlighted;
+        }
+        EXPECT_EQ(countingnew::allocations.load() - before, 0);
+        EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
+        EXPECT_GT(turnedMost, 5.0f) << "the drag turned the aim";
+        EXPECT_GT(highlighted, 0) << "the aim passed over a body part";
+        EXPECT_LT(enemy.health, healthBefore) << "the shots hit";
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "support/TestScene.h"
@@ -83,4 +85,49 @@ TEST(GameObject, GetComponentsAppendsSoListsCanBeGathered) {
     t.c.GetComponents(parts);
     t.root.GetComponents(parts);
     EXPECT_EQ(Ids(parts), (std::vector<int>{4, 5, 1}));
+}
+
+namespace {
+// Counts its enables; the first to wake can run a hook that switches on another tree.
+struct Counted : Behaviour {
+    void OnEnable() override {
+        ++enables;
+        if (hook) std::exchange(hook, nullptr)();
+    }
+    int enables = 0;
+    std::function<void()> hook;
+};
+}  // namespace
+
+// Switching a tree on reaches every object once, also when a hook on the way switches on
+// another tree (whose walk shares the list of children still to visit) or moves a sibling away.
+TEST(GameObject, ActivationReachesEveryObjectOnceWhileAHookSwitchesOnAnotherTree) {
+    TestScene scene;
+    GameObject& root = scene.Object("root");
+    GameObject& other = scene.Object("other");
+    std::vector<Counted*> parts;
+    const auto grow = [&](GameObject& top, int children) {
+        parts.push_back(&top.AddComponent<Counted>());
+        for (int i = 0; i < children; ++i) {
+            GameObject& kid = scene.Object("kid", &top.GetTransform());
+            parts.push_back(&kid.AddComponent<Counted>());
+            parts.push_back(&scene.Object("grandkid", &kid.GetTransform()).AddComponent<Counted>());
+        }
+    };
+    grow(root, 3);
+    grow(other, 4);
+    root.SetActive(false);
+    other.SetActive(false);
+    for (Counted* p : parts)
+        p->enables = 0;
+
+    GameObject& firstKid = root.GetTransform().Children()[0]->GetGameObject();
+    GameObject& lastKid = root.GetTransform().Children()[2]->GetGameObject();
+    firstKid.GetComponent<Counted>()->hook = [&] {
+        other.SetActive(true);
+        lastKid.GetTransform().SetParent(nullptr);
+    };
+    root.SetActive(true);
+    for (size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i]->enables, 1) << "part " << i;
 }
