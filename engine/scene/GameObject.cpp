@@ -4,6 +4,16 @@
 
 namespace engine {
 
+namespace {
+// The children being visited by the activations under way, each call on its own stretch at the
+// end. Kept between calls, so showing and hiding an object with children allocates nothing
+// once the buffer has grown; it is empty whenever no activation runs, so nothing needs reset.
+std::vector<Transform*>& ActivationChildren() {
+    static std::vector<Transform*> children;
+    return children;
+}
+}  // namespace
+
 GameObject::GameObject(World& world, std::string objectName) : ownerWorld(&world) {
     name = std::move(objectName);
     auto t = std::make_unique<Transform>();
@@ -72,7 +82,6 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-    // Children are visited from a copy: a hook may reparent or create objects.
     if (nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(components[i].get()); b && !b->IsDestroyPending()) {
@@ -83,11 +92,18 @@ void GameObject::PropagateActivation(bool nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) DeactivateBehaviour(*b);
     }
-    const std::vector<Transform*> kids = transformComponent->Children();
-    for (Transform* child : kids) {
-        GameObject& go = child->GetGameObject();
+    // Visited from a copy: a hook may reparent or create objects. Indexed, because the
+    // nested calls append to the same buffer.
+    std::vector<Transform*>& kids = ActivationChildren();
+    const size_t first = kids.size();
+    const std::vector<Transform*>& children = transformComponent->Children();
+    kids.insert(kids.end(), children.begin(), children.end());
+    const size_t last = kids.size();
+    for (size_t i = first; i < last; ++i) {
+        GameObject& go = kids[i]->GetGameObject();
         if (go.active && go.ActiveInHierarchy() == nowActive) go.PropagateActivation(nowActive);
     }
+    kids.resize(first);
 }
 
 }  // namespace engine
