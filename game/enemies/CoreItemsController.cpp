@@ -104,8 +104,7 @@ CoreItem* CoreItemsController::GetCoreItem() {
         engine::Log::Error("CoreItemsController: no core could be made from '" + coreItemPrefab + "'");
         return nullptr;
     }
-    copy->CheckInit();
-    copy->GetTransform().SetParent(&GetTransform(), false);
+    copy->CheckInit();  // built under this object, hidden: free until shown
     coreItems.Add(engine::Ref<CoreItem>(copy));
     return copy;
 }

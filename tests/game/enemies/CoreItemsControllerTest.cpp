@@ -21,6 +21,7 @@
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/ui/CoresGUI.h"
 #include "support/AllocationCount.h"
+#include "support/FightScript.h"
 #include "support/GameSceneFixture.h"
 
 using game::CoreItemsController;
@@ -223,6 +224,20 @@ TEST(CoreItemsController, TheCountersCatchUpCoreByCoreInTheStaggerOfTheDrops) {
     EXPECT_EQ(s.Displayed(), stored + 3);
     EXPECT_EQ(s.Shown(), 0);
     EXPECT_EQ(s.Flying(), 0);
+}
+
+TEST(CoreItemsController, CoresDroppedByTheFinalBlowStillLand) {
+    CoresScene s;
+    ASSERT_TRUE(FightScript::EnterFight(s.game));
+    const int stored = PlayerPrefsController::cores;
+    s.Cores().CollectCore(s.part, 5);
+    game::EnemyController::inst->enemyCurr->health = 0.01f;
+    game::EnemyController::inst->DealDamage(1.0f, false, -1.0f);
+    s.Seconds(0.2f);
+    ASSERT_NE(s.game.State(), game::GameStateType::ACTIVE) << "the fight is over";
+    s.Seconds(2.5f);
+    EXPECT_EQ(s.Flying(), 0);
+    EXPECT_EQ(s.Displayed(), stored + 5);
 }
 
 TEST(CoreItemsController, ADropBeyondThePoolGrowsItForGood) {
