@@ -1,5 +1,6 @@
 #include "game/enemies/CoreItem.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"

@@ -8,11 +8,14 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/TweenValue.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/Scope.h"
 #include "game/core/Tween.h"

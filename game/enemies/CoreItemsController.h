@@ -8,8 +8,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/MyList.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <string>
 
 #include "content/CoresContent.h"
@@ -88,6 +89,7 @@ TEST(CoreItemsController, TheDropChanceIsTheRoundedProductWithinTwentyAndEighty)
         {-40, 1.0f, 20, "a negative remote chance"},
         {INT_MAX, 1.0f, 80, "a huge remote chance"},
         {50, 1e30f, 80, "a product beyond any int"},
+        {50, std::numeric_limits<float>::quiet_NaN(), 20, "a multiplier that is no number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
