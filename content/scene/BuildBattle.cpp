@@ -1,4 +1,5 @@
 #include "content/CameraContent.h"
+#include "content/CoresContent.h"
 #include "content/EnemyContent.h"
 #include "content/PlayerRobotContent.h"
 #include "content/scene/Builders.h"
@@ -8,8 +9,6 @@
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
-#include "game/enemies/CoreItemsController.h"
-#include "game/enemies/CoreTargetHint.h"
 #include "game/enemies/EnemyController.h"
 
 namespace content {
@@ -23,10 +22,10 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     game::PlayerController& player = BuildPlayer(world, root, manager);
 
     manager.enemyController = BuildEnemies(world, root);
-    AddOn<game::CoreItemsController>(world, "CoreItems", root);
+    BuildCoreItems(world, root);
     BuildEnemyHealthBar(world, root);
     BuildFightEffects(world, root, player);
-    AddOn<game::CoreTargetHint>(world, "CoreTargetHint", root);
+    BuildCoreTargetHint(world, root);
 }
 
 }  // namespace content

@@ -15,6 +15,9 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The normalised linear blend, the short way round; t clamped to 0..1. Cheaper than Slerp
+    // and close to it for small turns, but not at a constant angular speed.
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
     static float Angle(Quaternion a, Quaternion b);
 

@@ -23,6 +23,7 @@ public:
     DailyMission dm_blockHit;
     DailyMission dm_dodgeHit;
     DailyMission dm_watchRV;
+    DailyMission dm_breakEnmParts;
 };
 
 }  // namespace game

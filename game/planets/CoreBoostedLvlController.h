@@ -1,12 +1,23 @@
 #pragma once
-// Runs the core-boosted mission; so far only its saved phase.
+// Runs the core-boosted mission. So far its saved phase, and the end of the offer once the
+// boosted part's cores have been collected in its fight.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "game/planets/CoreBoostedLvlControllerState.h"
 
 namespace game {
 
-class CoreBoostedLvlController {
+class CoreBoostedLvlController : public engine::Behaviour {
 public:
     using CurrState = CoreBoostedLvlControllerState;
+
+    void Awake() override;
+
+    // The boosted cores were dropped: the offer is over and the mission cools down; saved.
+    void OnCoresCollectedInBattle();
+
+    static inline engine::Ref<CoreBoostedLvlController> inst;
+    CurrState currState = CurrState::COOLDOWN;
 };
 
 }  // namespace game

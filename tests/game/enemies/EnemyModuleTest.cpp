@@ -15,6 +15,7 @@
 #include "game/enemies/EnemyModuleTossed.h"
 #include "game/enemies/EnemyModuleTrigger.h"
 #include "game/enemies/Outline.h"
+#include "game/meta/DailyMissionsController.h"
 #include "support/TestScene.h"
 
 using game::EnemyModule;
@@ -25,6 +26,11 @@ struct PartScene {
     PartScene() {
         scene.Add<game::TweenController>("tweens").Init();
         cores = &scene.Add<game::CoreItemsController>("cores");
+        auto& missions = scene.Add<game::DailyMissionsController>("missions");
+        missions.Init();
+        brokenParts = &missions.dm_breakEnmParts;  // every break asks for a core drop and counts here
+        brokenParts->state = game::DailyMission::State::ACTIVE;
+        brokenParts->amountNeed = 100;
         auto& director = scene.Add<game::EnemyController>("director");
         director.bodyPartConditionGradient.SetKeys(
             {{engine::Color::Red(), 0.0f}, {engine::Color::Green(), 1.0f}}, {});
@@ -74,6 +80,7 @@ struct PartScene {
 
     TestScene scene;
     game::CoreItemsController* cores = nullptr;
+    game::DailyMission* brokenParts = nullptr;
 };
 
 }  // namespace
@@ -113,7 +120,7 @@ TEST(EnemyModule, AHitToZeroBreaksThePartAndThrowsItsCopyOutwardAndUp) {
     EXPECT_EQ(part.health(), 0.0f);
     EXPECT_TRUE(part.tossed);
     EXPECT_EQ(tossedCalls, 1);
-    EXPECT_EQ(s.cores->coreDropsAsked, 1);
+    EXPECT_EQ(s.brokenParts->amountHas, 1) << "the break asked for its core drop";
     EXPECT_FALSE(part.GetGameObject().ActiveSelf());
     EXPECT_FALSE(part.triggers[0]->colliders[0]->Enabled());
     ASSERT_TRUE(copy->GetGameObject().ActiveSelf());
