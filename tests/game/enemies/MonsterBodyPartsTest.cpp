@@ -28,6 +28,7 @@
 #include "game/enemies/EyeballCovidMask.h"
 #include "game/enemies/EyeballEye.h"
 #include "game/enemies/Outline.h"
+#include "game/meta/DailyMissionsController.h"
 #include "game/monsters/EyeLaserBeam.h"
 #include "support/TestEnemy.h"
 #include "support/TestScene.h"
@@ -46,6 +47,11 @@ struct MonsterScene {
     MonsterScene() {
         scene.Add<game::TweenController>("tweens").Init();
         cores = &scene.Add<game::CoreItemsController>("cores");
+        auto& missions = scene.Add<game::DailyMissionsController>("missions");
+        missions.Init();
+        brokenParts = &missions.dm_breakEnmParts;  // every core drop asked for counts here
+        brokenParts->state = game::DailyMission::State::ACTIVE;
+        brokenParts->amountNeed = 100;
         auto& director = scene.Add<game::EnemyController>("director");
         director.bodyPartConditionGradient.SetKeys(
             {{engine::Color::Red(), 0.0f}, {engine::Color::Green(), 1.0f}}, {});
@@ -158,6 +164,7 @@ struct MonsterScene {
 
     TestScene scene;
     game::CoreItemsController* cores = nullptr;
+    game::DailyMission* brokenParts = nullptr;
     TestEnemy* enemy = nullptr;
     std::vector<EnemyModule*> bodyParts;
     engine::GameObject* brokenBase = nullptr;
@@ -193,7 +200,7 @@ TEST(MonsterBodyParts, SoftPartsAnswerOneAndThreeAndTheHornsAlwaysTwo) {
         EXPECT_EQ(part.health(), 0.0f);
         EXPECT_TRUE(part.tossed);
         EXPECT_EQ(s.tossedCalls, 1);
-        EXPECT_EQ(s.cores->coreDropsAsked, 1);
+        EXPECT_EQ(s.brokenParts->amountHas, 1);
     }
 }
 
@@ -407,7 +414,7 @@ TEST(BlackKnightHorns, HornsSoundLikeBoneAndAFallenApartSetBreaksWithoutEndingTh
     EXPECT_EQ(horns.health(), 0.0f);
     EXPECT_FALSE(horns.tossed);
     EXPECT_EQ(s.tossedCalls, 1);
-    EXPECT_EQ(s.cores->coreDropsAsked, 1);
+    EXPECT_EQ(s.brokenParts->amountHas, 1);
     const engine::AudioEvent& broke = MonsterScene::LastSound(source);
     EXPECT_EQ(broke.ClipName(), "bone_break");
     EXPECT_FLOAT_EQ(broke.pitch, 1.1f);
@@ -425,6 +432,6 @@ TEST(EyeballCovidMask, AFallenApartMaskBreaksSoftWithNoCoreAndStaysCountedOn) {
     EXPECT_EQ(mask.HitHighlighted(1.0f), EnemyModule::HIT_SOFT_BROKE);
     EXPECT_FALSE(mask.tossed);
     EXPECT_EQ(s.tossedCalls, 1);
-    EXPECT_EQ(s.cores->coreDropsAsked, 0);
+    EXPECT_EQ(s.brokenParts->amountHas, 0);
     EXPECT_FALSE(mask.triggers[0]->colliders[0]->Enabled());
 }
