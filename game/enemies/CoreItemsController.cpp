@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -40,8 +42,13 @@ void CoreItemsController::Preapre() {
 void CoreItemsController::TryCollectCore(engine::Vector3 posFrom, float coreCollectChanceMultiplier,
                                          bool isCoreBoosted) {
     if (Scope* scope = Scope::inst.Get()) scope->ShowHitCross(2);
-    MyFirebaseRemoteConfig::LogEvent("level_" + std::to_string(PlayerPrefsController::level) +
-                                     "_body_part_fell_off");
+    // Built on the stack: parts break in the middle of a fight.
+    char eventName[48];
+    const int length = std::snprintf(eventName, sizeof eventName, "level_%d_body_part_fell_off",
+                                     PlayerPrefsController::level);
+    if (length > 0)
+        MyFirebaseRemoteConfig::LogEvent(
+            std::string_view(eventName, std::min<size_t>(static_cast<size_t>(length), sizeof eventName - 1)));
     if (DailyMissionsController* missions = DailyMissionsController::inst.Get())
         missions->dm_breakEnmParts.AddProgress(1, true);
 

@@ -207,7 +207,7 @@ void MyFirebaseRemoteConfig::ReadValues() {
     }
 }
 
-void MyFirebaseRemoteConfig::LogEvent(const std::string& eventName) {
+void MyFirebaseRemoteConfig::LogEvent(std::string_view eventName) {
     if (!firebaseFetchComplete) return;
     if (isEditor && isEditor()) return;
     engine::Services::GetAnalytics().LogEvent(eventName);

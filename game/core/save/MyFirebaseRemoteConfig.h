@@ -23,7 +23,7 @@ class MyFirebaseRemoteConfig {
 public:
     static void GetMyValues();
     // Sent only once the remote values have arrived and never in the editor; dropped, not queued.
-    static void LogEvent(const std::string& eventName);
+    static void LogEvent(std::string_view eventName);
 
     // In the reader's order, which is also the order of the posted defaults.
     static inline float damage_grow_every_level = 0.07f;
