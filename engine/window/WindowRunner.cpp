@@ -61,6 +61,7 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
             delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
             last = now;
         }
+        if (options.beforeStep) options.beforeStep();
         world.Step(delta);
         if (window.TakeScreenshotRequest()) {
             const std::string file = TimestampedName(options.screenshotFolder);
