@@ -33,7 +33,7 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
     UiDrawer ui(options.fontFile);
     Screenshot shot;
     world.drawPhase = [&] {
-        scene.Draw(window.Width(), window.Height());
+        if (scene.Draw(window.Width(), window.Height())) ui.DrawWorldCanvases(scene);
         ui.Draw(window.Width(), window.Height());
     };
     const bool wallClock = options.frames < 0;
