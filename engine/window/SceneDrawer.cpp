@@ -135,7 +135,6 @@ bool SceneDrawer::Draw(int width, int height) {
     ApplyCamera(*camera, width, height);
     ApplyFog();
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // A light over the camera's shoulder shades the faces apart; colours come from glColor.
     glEnable(GL_LIGHTING);
@@ -152,7 +151,11 @@ bool SceneDrawer::Draw(int width, int height) {
     const GLfloat diffuse[] = {0.75f, 0.75f, 0.75f, 1.0f};
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
 
+    // Opaque surfaces replace what is behind them: blending them would only cost the software
+    // renderer a read of every pixel they cover.
+    glDisable(GL_BLEND);
     DrawRenderers(false);
+    glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);  // see-through surfaces do not hide what lies behind them
     DrawRenderers(true);
     glDisable(GL_LIGHTING);
