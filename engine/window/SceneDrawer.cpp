@@ -246,8 +246,8 @@ void SceneDrawer::DrawRenderers(bool transparent) {
     for (const Renderer* r : Renderer::EnabledRenderers()) {
         if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
         if (dynamic_cast<const TrailRenderer*>(r) || dynamic_cast<const LineRenderer*>(r)) continue;
-        const GameObject& go = r->GetGameObject();
-        if (dynamic_cast<const SpriteRenderer*>(r) && go.GetComponent<RectTransform>()) continue;
+        const RectTransform* rect = r->GetGameObject().GetComponent<RectTransform>();
+        if (rect && dynamic_cast<const SpriteRenderer*>(r) && rect->RootCanvas()) continue;  // the UI's
         const Color c = SurfaceColor(*r);
         if ((c.a < 1.0f) != transparent || c.a <= 0.0f) continue;
         glColor4f(c.r, c.g, c.b, c.a);
