@@ -149,8 +149,6 @@ int main(int argc, char** argv) {
         return Refuse("--content wants the path of a folder, not ''");
     if (app.count("--input") > 0 && inputFile.empty())
         return Refuse("--input wants the path of an input script, not ''");
-    if (app.count("--input") > 0 && windowed)
-        return Refuse("--input is for headless runs; in a window the mouse is the finger");
     if (app.count("--remote-config") > 0 && remoteConfigFile.empty())
         return Refuse("--remote-config wants the path of a JSON file, not ''");
     if (app.count("--screenshot") > 0 && screenshotFile.empty())
@@ -202,15 +200,18 @@ int main(int argc, char** argv) {
     for (const Tap& tap : taps)
         engine::Input::InjectTap({tap.x, tap.y}, tap.time);
     content::BuildGameScene(world);
+    if (!run.BindScene(world, scriptError)) return Refuse(scriptError);
     if (windowed) {
         engine::WindowRunOptions options;
         options.frames = app.count("--frames") > 0 ? *frames : -1;
         options.screenshotFile = screenshotFile;
         options.screenshotFolder = dataDir;
         options.fontFile = VELKARON_FONT_FILE;
-        if (!engine::RunWindowed(world, window, options)) return 1;
+        options.beforeStep = [&run] { run.FeedScript(); };
+        const bool shotSaved = engine::RunWindowed(world, window, options);
+        run.ReportUnplayed();
+        if (!shotSaved) return 1;
     } else {
-        if (!run.BindScene(world, scriptError)) return Refuse(scriptError);
         run.StepFrames(world, *frames);
         std::fprintf(stderr, "velkaron: %s\n", run.Summary().Line().c_str());
     }

@@ -48,7 +48,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
     engine::SceneDrawer scene;
     engine::UiDrawer ui(VELKARON_FONT_FILE);
     for (auto _ : state) {
-        scene.Draw(window.Width(), window.Height());
+        if (scene.Draw(window.Width(), window.Height())) ui.DrawWorldCanvases(scene);
         ui.Draw(window.Width(), window.Height());
         glFinish();  // the software renderer's work is done by now, not at the next swap
         state.PauseTiming();

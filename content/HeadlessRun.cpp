@@ -26,12 +26,20 @@ bool HeadlessRun::BindScene(engine::World& world, std::string& error) {
 void HeadlessRun::StepFrames(engine::World& world, int frames) {
     summary.Start();
     for (int i = 0; i < frames; ++i) {
-        // Two frames ahead, so rounding never makes an event a frame late; the input layer still
-        // holds each one until its own time.
-        if (script && buttons) script->Feed(engine::Time::UnscaledTime() + 2.0 * kFrameSeconds, *buttons);
+        FeedScript();
         world.Step(kFrameSeconds);
         summary.Watch();
     }
+    ReportUnplayed();
+}
+
+void HeadlessRun::FeedScript() {
+    // Two frames ahead, so rounding never makes an event a frame late; the input layer still
+    // holds each one until its own time.
+    if (script && buttons) script->Feed(engine::Time::UnscaledTime() + 2.0 * kFrameSeconds, *buttons);
+}
+
+void HeadlessRun::ReportUnplayed() const {
     if (!script) return;
     const double end = engine::Time::UnscaledTime() + 1e-6;
     for (const engine::InputScript::Event& e : script->Events()) {

@@ -30,6 +30,11 @@ public:
     bool BindScene(engine::World& world, std::string& error);
     // A loaded script plays only once BindScene has passed.
     void StepFrames(engine::World& world, int frames);
+    // What StepFrames does around each frame, for a runner that steps the world itself (the
+    // window): the script's events due by the coming frames go to the input layer, and at the
+    // end the log says where a script longer than the run stopped.
+    void FeedScript();
+    void ReportUnplayed() const;
 
     const RunSummary& Summary() const { return summary; }
 

@@ -44,6 +44,9 @@ public:
         Vector3 offset;           // the centre, in the object's rotated frame
         bool operator==(const ShapeSpec&) const = default;
     };
+    // The geometry now, as the physics takes it (sizes kept above a minimum): what a window
+    // draws for the collider's object.
+    ShapeSpec CurrentSpec() const;
 
 protected:
     virtual ShapeSpec Describe(Vector3 lossyScale) const = 0;
@@ -56,7 +59,6 @@ private:
     // Brings the Bullet shape in line with the fields and the object's scale: in place when
     // only sizes changed, so a shrinking collider allocates nothing.
     unsigned UpdateShape();
-    ShapeSpec CurrentSpec() const;
 
     btCollisionShape* shape = nullptr;    // owned
     btCollisionObject* object = nullptr;  // owned; in the physics while the collider is static

@@ -2,19 +2,64 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/math/Bounds.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
+
+constexpr float kPi = 3.14159265f;
+// Enough facets for a round outline at fight distance, few enough for the software renderer.
+constexpr int kSlices = 16;
+constexpr int kStacks = 8;
+
+// A surface of revolution round y, from the top down to polar angle `thetaMax`.
+void AddCap(std::vector<float>& out, float thetaMax, int stacks) {
+    const auto vertex = [&](float theta, float phi) {
+        const float x = std::sin(theta) * std::cos(phi), y = std::cos(theta),
+                    z = std::sin(theta) * std::sin(phi);
+        out.insert(out.end(), {x, y, z, x, y, z});
+    };
+    for (int i = 0; i < stacks; ++i) {
+        const float t0 = thetaMax * static_cast<float>(i) / static_cast<float>(stacks);
+        const float t1 = thetaMax * static_cast<float>(i + 1) / static_cast<float>(stacks);
+        for (int j = 0; j < kSlices; ++j) {
+            const float p0 = 2.0f * kPi * static_cast<float>(j) / kSlices;
+            const float p1 = 2.0f * kPi * static_cast<float>(j + 1) / kSlices;
+            vertex(t0, p0), vertex(t1, p0), vertex(t1, p1);
+            vertex(t0, p0), vertex(t1, p1), vertex(t0, p1);
+        }
+    }
+}
+
+void AddTube(std::vector<float>& out) {
+    const auto vertex = [&](float phi, float y) {
+        const float x = std::cos(phi), z = std::sin(phi);
+        out.insert(out.end(), {x, y, z, x, 0.0f, z});
+    };
+    for (int j = 0; j < kSlices; ++j) {
+        const float p0 = 2.0f * kPi * static_cast<float>(j) / kSlices;
+        const float p1 = 2.0f * kPi * static_cast<float>(j + 1) / kSlices;
+        vertex(p0, 1.0f), vertex(p0, -1.0f), vertex(p1, -1.0f);
+        vertex(p0, 1.0f), vertex(p1, -1.0f), vertex(p1, 1.0f);
+    }
+}
 
 // Material colour, or a neutral grey for a renderer without a material.
 Color SurfaceColor(const Renderer& r) {
@@ -48,6 +93,29 @@ void DrawBox(const Bounds& b) {
 
 }  // namespace
 
+SceneDrawer::SceneDrawer() {
+    AddCap(sphere.data, kPi, kStacks);
+    AddCap(hemisphere.data, 0.5f * kPi, kStacks / 2);
+    AddTube(tube.data);
+}
+
+void SceneDrawer::DrawMesh(const Mesh& mesh) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), mesh.data.data());
+    glNormalPointer(GL_FLOAT, 6 * sizeof(float), mesh.data.data() + 3);
+    glDrawArrays(GL_TRIANGLES, 0, mesh.Count());
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+float SceneDrawer::PixelsPerUnitAt(Vector3 p) const {
+    float extent = halfViewHeight;  // half the view's height in world units at p
+    if (!orthographic) extent *= std::fmax(Vector3::Dot(p - eye, forward), 0.01f);
+    const float ppu = static_cast<float>(viewHeight) * 0.5f / std::fmax(extent, 1e-6f);
+    return std::fmax(ppu, 1.0f);
+}
+
 Color SceneDrawer::SkyColor(const Camera* camera) {
     if (camera && camera->clearFlags == CameraClearFlags::SolidColor) return camera->backgroundColor;
     if (RenderSettings::skybox) return RenderSettings::skybox->color;
@@ -55,19 +123,18 @@ Color SceneDrawer::SkyColor(const Camera* camera) {
     return camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
 }
 
-void SceneDrawer::Draw(int width, int height) {
+bool SceneDrawer::Draw(int width, int height) {
     Camera* camera = Camera::Main();
     const Color sky = SkyColor(camera);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera) return;  // nothing looks at the scene: the sky alone
+    if (!camera) return false;
 
     ApplyCamera(*camera, width, height);
     ApplyFog();
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     // A light over the camera's shoulder shades the faces apart; colours come from glColor.
     glEnable(GL_LIGHTING);
@@ -84,14 +151,20 @@ void SceneDrawer::Draw(int width, int height) {
     const GLfloat diffuse[] = {0.75f, 0.75f, 0.75f, 1.0f};
     glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
 
+    // Opaque surfaces replace what is behind them: blending them would only cost the software
+    // renderer a read of every pixel they cover.
+    glDisable(GL_BLEND);
     DrawRenderers(false);
+    glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);  // see-through surfaces do not hide what lies behind them
     DrawRenderers(true);
     glDisable(GL_LIGHTING);
+    DrawStrips();
     DrawParticles();
     glDepthMask(GL_TRUE);
     glDisable(GL_FOG);
     glDisable(GL_DEPTH_TEST);
+    return true;
 }
 
 void SceneDrawer::ApplyCamera(const Camera& camera, int width, int height) {
@@ -103,10 +176,14 @@ void SceneDrawer::ApplyCamera(const Camera& camera, int width, int height) {
     if (camera.orthographic) {
         const float h = camera.orthographicSize;
         glOrtho(-h * aspect, h * aspect, -h, h, n, f);
+        halfViewHeight = h;
     } else {
-        const float h = n * std::tan(camera.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+        halfViewHeight = std::tan(camera.fieldOfView * 0.5f * kPi / 180.0f);
+        const float h = n * halfViewHeight;
         glFrustum(-h * aspect, h * aspect, -h, h, n, f);
     }
+    orthographic = camera.orthographic;
+    viewHeight = height;
     // The engine's camera looks along its +z with y up; OpenGL's eye looks along -z, so the
     // forward row is negated.
     const Transform& t = camera.GetGameObject().GetTransform();
@@ -114,7 +191,9 @@ void SceneDrawer::ApplyCamera(const Camera& camera, int width, int height) {
     const Vector3 r = t.Right(), u = t.Up(), fw = t.Forward();
     right[0] = r.x, right[1] = r.y, right[2] = r.z;
     up[0] = u.x, up[1] = u.y, up[2] = u.z;
-    const GLfloat view[16] = {
+    eye = p;
+    forward = fw;
+    const GLfloat rows[16] = {
         r.x,
         u.x,
         -fw.x,
@@ -132,6 +211,7 @@ void SceneDrawer::ApplyCamera(const Camera& camera, int width, int height) {
         Vector3::Dot(fw, p),
         1,
     };
+    std::copy(std::begin(rows), std::end(rows), view);
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(view);
 }
@@ -165,11 +245,119 @@ void SceneDrawer::ApplyFog() {
 void SceneDrawer::DrawRenderers(bool transparent) {
     for (const Renderer* r : Renderer::EnabledRenderers()) {
         if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        if (dynamic_cast<const TrailRenderer*>(r) || dynamic_cast<const LineRenderer*>(r)) continue;
+        const RectTransform* rect = r->GetGameObject().GetComponent<RectTransform>();
+        if (rect && dynamic_cast<const SpriteRenderer*>(r) && rect->RootCanvas()) continue;  // the UI's
         const Color c = SurfaceColor(*r);
         if ((c.a < 1.0f) != transparent || c.a <= 0.0f) continue;
         glColor4f(c.r, c.g, c.b, c.a);
-        DrawBox(r->GetBounds());
+        if (!DrawColliderShape(*r)) DrawBox(r->GetBounds());
     }
+}
+
+// The shape of a sphere or capsule collider on the renderer's object, enabled or not: it is
+// what the object is, where the renderer's bounds only box it.
+bool SceneDrawer::DrawColliderShape(const Renderer& r) {
+    const GameObject& go = r.GetGameObject();
+    const Collider* collider = go.GetComponent<SphereCollider>();
+    if (!collider) collider = go.GetComponent<CapsuleCollider>();
+    if (!collider) return false;
+    const Collider::ShapeSpec s = collider->CurrentSpec();
+    const Transform& t = go.GetTransform();
+    const Vector3 centre = t.Position() + t.Rotation() * s.offset;
+    glPushMatrix();
+    glTranslatef(centre.x, centre.y, centre.z);
+    if (s.kind == Collider::ShapeSpec::Kind::Sphere) {
+        glScalef(s.radius, s.radius, s.radius);
+        DrawMesh(sphere);
+        glPopMatrix();
+        return true;
+    }
+    // The meshes run along y; their y becomes the capsule's axis, the other two follow it
+    // in turn, so the frame keeps its handedness.
+    const Vector3 axes[3] = {t.Right(), t.Up(), t.Forward()};
+    const Vector3 a = axes[(s.axis + 2) % 3], b = axes[s.axis], c = axes[(s.axis + 1) % 3];
+    const GLfloat frame[16] = {a.x, a.y, a.z, 0, b.x, b.y, b.z, 0, c.x, c.y, c.z, 0, 0, 0, 0, 1};
+    glMultMatrixf(frame);
+    const float r0 = s.radius, h = s.halfHeight;
+    if (h > 0.0f) {
+        glPushMatrix();
+        glScalef(r0, h, r0);
+        DrawMesh(tube);
+        glPopMatrix();
+    }
+    glTranslatef(0, h, 0);
+    glScalef(r0, r0, r0);
+    DrawMesh(hemisphere);
+    glScalef(1, -1, 1);  // the lower cap, mirrored; its normals turn with it
+    glTranslatef(0, 2.0f * h / r0, 0);
+    DrawMesh(hemisphere);
+    glPopMatrix();
+    return true;
+}
+
+void SceneDrawer::DrawStrips() {
+    for (const Renderer* r : Renderer::EnabledRenderers()) {
+        if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
+        if (const auto* trail = dynamic_cast<const TrailRenderer*>(r))
+            DrawTrail(*trail);
+        else if (const auto* line = dynamic_cast<const LineRenderer*>(r))
+            DrawLine(*line);
+    }
+}
+
+void SceneDrawer::StripPair(Vector3 p, Vector3 along, float width, Color c) {
+    Vector3 side = Vector3::Cross(along, orthographic ? forward : p - eye);
+    const float length = side.Magnitude();
+    if (length < 1e-6f)
+        side = Vector3(right[0], right[1], right[2]);
+    else
+        side = side * (1.0f / length);
+    side = side * (0.5f * width);
+    glColor4f(c.r, c.g, c.b, c.a);
+    glVertex3f(p.x - side.x, p.y - side.y, p.z - side.z);
+    glVertex3f(p.x + side.x, p.y + side.y, p.z + side.z);
+}
+
+// Oldest point first; the head, where the object is while it emits, has the start colour
+// and width.
+void SceneDrawer::DrawTrail(const TrailRenderer& trail) {
+    const int count = trail.PositionCount();
+    const Vector3 head = trail.GetGameObject().GetTransform().Position();
+    const bool withHead =
+        trail.emitting && count > 0 && (head - trail.GetPosition(count - 1)).SqrMagnitude() > 1e-8f;
+    const int total = count + (withHead ? 1 : 0);
+    if (total < 2) return;
+    const auto at = [&](int i) { return i < count ? trail.GetPosition(i) : head; };
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i < total; ++i) {
+        const float fromHead = static_cast<float>(total - 1 - i) / static_cast<float>(total - 1);
+        const Vector3 p = at(i);
+        const Vector3 along = at(i < total - 1 ? i + 1 : i) - at(i > 0 ? i - 1 : i);
+        const float width =
+            (trail.startWidth + (trail.endWidth - trail.startWidth) * fromHead) * trail.widthMultiplier;
+        StripPair(p, along, width, Color::LerpUnclamped(trail.startColor, trail.endColor, fromHead));
+    }
+    glEnd();
+}
+
+void SceneDrawer::DrawLine(const LineRenderer& line) {
+    const int count = line.PositionCount();
+    const int total = count + (line.loop && count > 2 ? 1 : 0);
+    if (total < 2) return;
+    const Transform& t = line.GetGameObject().GetTransform();
+    const auto at = [&](int i) {
+        const Vector3 p = line.GetPosition(i % count);
+        return line.useWorldSpace ? p : t.TransformPoint(p);
+    };
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i < total; ++i) {
+        const float k = static_cast<float>(i) / static_cast<float>(total - 1);
+        const Vector3 along = at(i < total - 1 ? i + 1 : i) - at(i > 0 ? i - 1 : i);
+        const float width = (line.startWidth + (line.endWidth - line.startWidth) * k) * line.widthMultiplier;
+        StripPair(at(i), along, width, Color::LerpUnclamped(line.startColor, line.endColor, k));
+    }
+    glEnd();
 }
 
 void SceneDrawer::DrawParticles() {

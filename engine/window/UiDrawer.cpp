@@ -4,16 +4,23 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/window/SceneDrawer.h"
 
 namespace engine {
 
@@ -51,6 +58,36 @@ void Fan(const Rect& r, Vector2 c, float start, float sweep) {
     glEnd();
 }
 
+// Where a transform places its object in the world, column-major: rotation and lossy scale
+// (the skew a rotated parent's uneven scale would add is left out, as the lossy scale does).
+void WorldMatrix(const Transform& t, float m[16]) {
+    const Vector3 s = t.LossyScale(), p = t.Position();
+    const Vector3 r = t.Right() * s.x, u = t.Up() * s.y, f = t.Forward() * s.z;
+    const float values[16] = {r.x, r.y, r.z, 0, u.x, u.y, u.z, 0, f.x, f.y, f.z, 0, p.x, p.y, p.z, 1};
+    std::copy(std::begin(values), std::end(values), m);
+}
+
+void PlaceInWorld(const SceneDrawer& view, const Transform& t) {
+    float m[16];
+    WorldMatrix(t, m);
+    glLoadMatrixf(view.ViewMatrix());
+    glMultMatrixf(m);
+}
+
+bool ClipsChildren(const GameObject& go) {
+    const Mask* mask = go.GetComponent<Mask>();
+    const RectMask2D* rectMask = go.GetComponent<RectMask2D>();
+    return (mask && mask->Enabled()) || (rectMask && rectMask->Enabled());
+}
+
+// A world text's texture size in steps, so a camera that drifts does not remake it each frame.
+int WorldPixelSize(float size) {
+    if (size < 0.5f) return 0;
+    const int step = size <= 16.0f ? 1 : size <= 64.0f ? 4 : size <= 128.0f ? 8 : 16;
+    const int steps = static_cast<int>(std::lround(size / static_cast<float>(step)));
+    return std::min(steps * step, 256);
+}
+
 // Rich-text tags take no room and are not drawn.
 std::string WithoutTags(const std::string& s) {
     std::string out;
@@ -84,7 +121,6 @@ UiDrawer::~UiDrawer() {
 }
 
 void UiDrawer::Draw(int width, int height) {
-    ++frame;
     glViewport(0, 0, width, height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -98,21 +134,80 @@ void UiDrawer::Draw(int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (const Canvas* canvas : Canvas::RootCanvases()) {
         if (!canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
-        if (canvas->GetGameObject().ActiveInHierarchy()) DrawBranch(canvas->GetGameObject());
+        if (canvas->GetGameObject().ActiveInHierarchy()) DrawBranch(canvas->GetGameObject(), Clip{});
     }
+    glDisable(GL_SCISSOR_TEST);
     ForgetUnseenTexts();
 }
 
+void UiDrawer::DrawWorldCanvases(const SceneDrawer& view) {
+    glMatrixMode(GL_MODELVIEW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);  // a canvas's layers lie in one plane: the order of drawing decides
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    worldView = &view;
+    for (const Canvas* canvas : Canvas::RootCanvases()) {
+        if (canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
+        const GameObject& go = canvas->GetGameObject();
+        const RectTransform* rect = go.GetComponent<RectTransform>();
+        if (!go.ActiveInHierarchy() || !rect) continue;
+        // Canvas units have their origin at the canvas's lower-left corner; its transform
+        // stands at its pivot.
+        const Transform& t = go.GetTransform();
+        PlaceInWorld(view, t);
+        const Vector2 size = canvas->size();
+        glTranslatef(-rect->pivot.x * size.x, -rect->pivot.y * size.y, 0.0f);
+        worldPixelsPerUnit = view.PixelsPerUnitAt(t.Position()) * std::fabs(t.LossyScale().y);
+        DrawBranch(go, Clip{});
+    }
+    worldView = nullptr;
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void UiDrawer::ApplyClip(const Clip& clip) {
+    if (worldView) {
+        // In the canvas's plane, in its units: the four edges as clip planes.
+        const GLdouble planes[4][4] = {
+            {1, 0, 0, -clip.x0}, {-1, 0, 0, clip.x1}, {0, 1, 0, -clip.y0}, {0, -1, 0, clip.y1}};
+        for (int i = 0; i < 4; ++i) {
+            if (clip.on) {
+                glClipPlane(GL_CLIP_PLANE0 + i, planes[i]);
+                glEnable(GL_CLIP_PLANE0 + i);
+            } else {
+                glDisable(GL_CLIP_PLANE0 + i);
+            }
+        }
+        return;
+    }
+    if (!clip.on) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const int x = static_cast<int>(std::floor(clip.x0)), y = static_cast<int>(std::floor(clip.y0));
+    const int w = static_cast<int>(std::ceil(clip.x1)) - x, h = static_cast<int>(std::ceil(clip.y1)) - y;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, std::max(w, 0), std::max(h, 0));
+}
+
 // `go` is active in the hierarchy; so is a child that is active itself.
-void UiDrawer::DrawBranch(const GameObject& go) {
+void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
+    Clip inner = clip;
     if (const RectTransform* rect = go.GetComponent<RectTransform>()) {
         const Rect r = rect->GetScreenRect();
+        const Mask* mask = go.GetComponent<Mask>();
+        const bool graphicShown = !(mask && mask->Enabled() && !mask->showMaskGraphic);
         const Image* image = go.GetComponent<Image>();
-        if (image && image->Enabled()) DrawImage(*image, r);
+        if (image && image->Enabled() && graphicShown) DrawImage(*image, r);
+        const SpriteRenderer* sprite = go.GetComponent<SpriteRenderer>();
+        if (sprite && sprite->Enabled() && graphicShown) DrawSprite(*sprite, r);
         const Text* text = go.GetComponent<Text>();
-        if (text && text->Enabled()) DrawText(*text, r);
+        if (text && text->Enabled())
+            DrawText(*text, r, rect->ScreenScale().y, worldView ? worldPixelsPerUnit : 1.0f);
         const Button* button = go.GetComponent<Button>();
-        if (button && button->Enabled() && !image && !text) {
+        if (button && button->Enabled() && !image && !text && !sprite) {
             // A bare button still shows where it takes touches.
             glColor4f(1, 1, 1, 0.5f);
             glBegin(GL_LINE_LOOP);
@@ -120,9 +215,43 @@ void UiDrawer::DrawBranch(const GameObject& go) {
                 glVertex2f(r.XMin(), r.YMax());
             glEnd();
         }
+        if (ClipsChildren(go)) {
+            inner.x0 = clip.on ? std::fmax(clip.x0, r.XMin()) : r.XMin();
+            inner.y0 = clip.on ? std::fmax(clip.y0, r.YMin()) : r.YMin();
+            inner.x1 = clip.on ? std::fmin(clip.x1, r.XMax()) : r.XMax();
+            inner.y1 = clip.on ? std::fmin(clip.y1, r.YMax()) : r.YMax();
+            inner.on = true;
+            ApplyClip(inner);
+        }
+    } else if (worldView) {
+        const Text* text = go.GetComponent<Text>();
+        if (text && text->Enabled()) DrawWorldText(*text);
     }
     for (const Transform* child : go.GetTransform().Children())
-        if (child->GetGameObject().ActiveSelf()) DrawBranch(child->GetGameObject());
+        if (child->GetGameObject().ActiveSelf()) DrawBranch(child->GetGameObject(), inner);
+    if (inner.on != clip.on || inner.x0 != clip.x0 || inner.y0 != clip.y0 || inner.x1 != clip.x1 ||
+        inner.y1 != clip.y1)
+        ApplyClip(clip);
+}
+
+void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {
+    // A material, where the sprite has one, is what its owner tints.
+    const auto& material = sprite.GetSharedMaterial();
+    const Color c = material ? material->color : sprite.color;
+    const float alpha = c.a * CanvasGroup::GroupAlpha(sprite.GetGameObject());
+    if (alpha <= 0.0f) return;
+    glColor4f(c.r, c.g, c.b, alpha);
+    Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax());
+}
+
+// A text of a world canvas that no rect transform lays out stands at its own transform, in
+// its units, aligned round that point.
+void UiDrawer::DrawWorldText(const Text& text) {
+    const Transform& t = text.GetGameObject().GetTransform();
+    glPushMatrix();
+    PlaceInWorld(*worldView, t);
+    DrawText(text, Rect{}, 1.0f, worldView->PixelsPerUnitAt(t.Position()) * std::fabs(t.LossyScale().y));
+    glPopMatrix();
 }
 
 void UiDrawer::DrawImage(const Image& image, const Rect& r) {
@@ -179,22 +308,26 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
     }
 }
 
-void UiDrawer::DrawText(const Text& text, const Rect& r) {
+void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit) {
     const float alpha = text.EffectiveAlpha();
     if (alpha <= 0.0f || text.text.empty() || !ttfStarted) return;
-    const RectTransform* rect = text.GetGameObject().GetComponent<RectTransform>();
-    const float scale = rect ? rect->ScreenScale().y : 1.0f;
-    const int pixelSize = static_cast<int>(std::lround(text.EffectiveFontSize() * scale));
+    const float units = text.EffectiveFontSize() * unitScale;  // the font size in r's units
+    const int pixelSize = worldView ? WorldPixelSize(units * pixelsPerUnit)
+                                    : static_cast<int>(std::lround(units * pixelsPerUnit));
     if (pixelSize < 1) return;
     TextTexture& entry = texts[&text];
     entry.seenFrame = frame;
     if (!Refresh(entry, text, pixelSize) || !entry.texture) return;
 
+    // On the screen a texture pixel is a window pixel; in the world the texture is fitted to
+    // the font size, whatever step its pixel size was rounded to.
+    const float k = worldView ? units / static_cast<float>(pixelSize) : 1.0f;
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
-    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+    const float w = static_cast<float>(entry.width) * k, h = static_cast<float>(entry.height) * k;
     const float x = column == 0 ? r.XMin() : column == 1 ? r.x + (r.width - w) * 0.5f : r.XMax() - w;
     const float y = row == 0 ? r.YMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.YMin();
+    const float scale = unitScale;
 
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
@@ -269,6 +402,7 @@ void UiDrawer::ForgetUnseenTexts() {
         if (it->second.texture) glDeleteTextures(1, &it->second.texture);
         it = texts.erase(it);
     }
+    ++frame;  // after the screen's canvases, which come after the world's
 }
 
 }  // namespace engine

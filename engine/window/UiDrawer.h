@@ -1,9 +1,17 @@
 #pragma once
 // Draws every active screen-space canvas over the scene, bottom canvas first and each in
-// hierarchy order: images (colour, effective alpha, fill), texts (size, colour, alignment)
-// and buttons that have no image of their own (as an outline), at their rect transforms'
-// screen rectangles. The canvases already scale from their reference size to the screen,
-// and the screen is the window, so rectangles are window pixels.
+// hierarchy order: images (colour, effective alpha, fill), sprites laid out by rect
+// transforms (their colour, or their material's when they have one), texts (size, colour,
+// alignment) and buttons that have no image of their own (as an outline), at their rect
+// transforms' screen rectangles. The canvases already scale from their reference size to
+// the screen, and the screen is the window, so rectangles are window pixels. A mask
+// (RectMask2D, or Mask, whose graphic may stay hidden) clips what lies below it to its
+// rectangle.
+//
+// World-space canvases are drawn the same way in the scene, in their canvas units placed by
+// their transforms, seen through the scene's camera; texts there without a rect transform
+// stand at their own transforms. Their texts are rendered at about the pixel size they
+// take on the screen.
 //
 // Texts are rendered with SDL_ttf into one texture per text element, remade only when its
 // characters or pixel size change, so a steady frame allocates nothing. Needs a current
@@ -17,7 +25,10 @@ namespace engine {
 
 class GameObject;
 class Image;
+class SceneDrawer;
+class SpriteRenderer;
 class Text;
+class Transform;
 struct Rect;
 
 class UiDrawer {
@@ -29,6 +40,8 @@ public:
     UiDrawer& operator=(const UiDrawer&) = delete;
 
     void Draw(int width, int height);
+    // In the scene as `view` last drew it, before Draw; nothing when it had no camera.
+    void DrawWorldCanvases(const SceneDrawer& view);
 
 private:
     struct TextTexture {
@@ -41,9 +54,19 @@ private:
         unsigned seenFrame = 0;
     };
 
-    void DrawBranch(const GameObject& go);
+    // A clip rectangle in the units being drawn (window pixels, or a world canvas's units).
+    struct Clip {
+        bool on = false;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
+    void DrawBranch(const GameObject& go, const Clip& clip);
+    void ApplyClip(const Clip& clip);
     void DrawImage(const Image& image, const Rect& r);
-    void DrawText(const Text& text, const Rect& r);
+    void DrawSprite(const SpriteRenderer& sprite, const Rect& r);
+    // `pixelsPerUnit`: texture pixels per unit of `r` (1 on the screen).
+    void DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit);
+    void DrawWorldText(const Text& text);
     bool Refresh(TextTexture& entry, const Text& text, int pixelSize);
     _TTF_Font* FontOfSize(int pixelSize);
     void ForgetUnseenTexts();
@@ -54,6 +77,9 @@ private:
     std::unordered_map<int, _TTF_Font*> fonts;
     std::unordered_map<const Text*, TextTexture> texts;
     unsigned frame = 0;
+    // While a world canvas is drawn: the camera that sees it, and its pixels per canvas unit.
+    const SceneDrawer* worldView = nullptr;
+    float worldPixelsPerUnit = 1.0f;
 };
 
 }  // namespace engine

@@ -33,7 +33,7 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
     UiDrawer ui(options.fontFile);
     Screenshot shot;
     world.drawPhase = [&] {
-        scene.Draw(window.Width(), window.Height());
+        if (scene.Draw(window.Width(), window.Height())) ui.DrawWorldCanvases(scene);
         ui.Draw(window.Width(), window.Height());
     };
     const bool wallClock = options.frames < 0;
@@ -61,6 +61,7 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
             delta = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
             last = now;
         }
+        if (options.beforeStep) options.beforeStep();
         world.Step(delta);
         if (window.TakeScreenshotRequest()) {
             const std::string file = TimestampedName(options.screenshotFolder);

@@ -4,6 +4,7 @@
 // frame count it steps by the fixed game step, as the headless runner does, so a scripted
 // run sees the same game; without one it follows the wall clock until the window closes.
 // P pauses and resumes the application; F12 saves a screenshot into the screenshot folder.
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,9 @@ struct WindowRunOptions {
     std::string screenshotFile;  // the last frame is written here when set
     std::string screenshotFolder;
     std::string fontFile;
+    // Called before every step, after the window's own events: a scripted program hands its
+    // due touches to the input layer here.
+    std::function<void()> beforeStep;
 };
 
 // False when the last frame's screenshot could not be written (logged).

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -24,22 +25,13 @@
 #include "support/GameSceneFixture.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
+#include "window/DrawTarget.h"
 
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 // Play sits at 540,300 of the 1080x1920 reference screen; the window is half that.
 const std::string kTapPlay = "--tap 270,150@1";
-
-bool HasDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
-
-#define SKIP_WITHOUT_DISPLAY() \
-    if (!HasDisplay())         \
-    GTEST_SKIP() << "no display (DISPLAY unset) and not run under xvfb-run: nothing to draw on"
 
 struct Picture {
     int width = 0, height = 0;
@@ -64,19 +56,6 @@ struct Picture {
         return seen.size();
     }
 };
-
-bool Near(engine::Color a, engine::Color b, float tolerance = 0.03f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
-           std::fabs(a.b - b.b) <= tolerance;
-}
-
-// The same hue at some brightness: a shaded face of a surface in that colour.
-bool SameHue(engine::Color seen, engine::Color surface) {
-    const float s = std::hypot(seen.r, seen.g, seen.b), c = std::hypot(surface.r, surface.g, surface.b);
-    if (s < 0.05f || c < 0.05f) return false;
-    return std::fabs(seen.r / s - surface.r / c) < 0.05f && std::fabs(seen.g / s - surface.g / c) < 0.05f &&
-           std::fabs(seen.b / s - surface.b / c) < 0.05f;
-}
 
 std::string WindowRun(const TempDir& dir, const std::string& data, const std::string& args) {
     return "--window --data " + dir.File(data) + " " + args;
@@ -193,15 +172,49 @@ TEST(Window, ATapOnPlayChangesThePictureAndShowsTheEnemyInTheMiddle) {
                        << fight.At(kWidth / 2, kHeight / 2).g << "," << fight.At(kWidth / 2, kHeight / 2).b;
 }
 
+// The first level's fight, won in about 15 s: Play, then punches with both hands, a block
+// and dodges, by the buttons' names.
+std::string FightScript() {
+    const char* moves[] = {"tap AttackRight", "tap AttackLeft", "tap AttackRight", "down Block", "up",
+                           "tap DodgeLeft",   "tap AttackLeft", "tap DodgeRight"};
+    std::string script = "1 tap Play\n";
+    double t = 5.0;
+    for (int i = 0; i < 40; ++i) {
+        const std::string move = moves[i % 8];
+        script += std::to_string(t) + " " + move + "\n";
+        t += move == "down Block" ? 0.8 : 0.45;
+    }
+    return script;
+}
+
 // Drawing only reads the game's state: a windowed run of the headless screen's size, with
-// the same taps, saves the same store.
+// the same taps or the same input script, saves the same store.
 TEST(Window, DrawingDoesNotChangeTheGame) {
     SKIP_WITHOUT_DISPLAY();
     TempDir dir;
-    const std::string taps = "--tap 540,300@1 --tap 540,960@5 --tap 300,400@5.5 --frames 420";
-    ASSERT_EQ(RunGame("--data " + dir.File("headless") + " " + taps), 0);
-    ASSERT_EQ(RunWindowed(WindowRun(dir, "windowed", "--window-size 1080x1920 " + taps)), 0);
-    const auto headless = SavedState(dir.File("headless/prefs.db"));
-    ASSERT_FALSE(headless.empty());
-    EXPECT_EQ(SavedState(dir.File("windowed/prefs.db")), headless);
+    const std::string script = dir.File("fight.txt");
+    std::ofstream(script) << FightScript();
+    struct Case {
+        std::string args;
+        const char* played;  // in the headless run's summary
+        const char* why;
+    };
+    const Case cases[] = {
+        {"--tap 540,300@1 --tap 540,960@5 --tap 300,400@5.5 --frames 420", "fights won 0, lost 0", "taps"},
+        {"--input " + script + " --frames 1200", "fights won 1, lost 0", "a script that fights"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string headlessData = "headless" + std::to_string(run),
+                          windowedData = "windowed" + std::to_string(run);
+        ++run;
+        std::string output;
+        ASSERT_EQ(RunGame("--data " + dir.File(headlessData) + " " + c.args, &output), 0) << output;
+        EXPECT_NE(output.find(c.played), std::string::npos) << output;
+        ASSERT_EQ(RunWindowed(WindowRun(dir, windowedData, "--window-size 1080x1920 " + c.args)), 0);
+        const auto headless = SavedState(dir.File(headlessData + "/prefs.db"));
+        ASSERT_FALSE(headless.empty());
+        EXPECT_EQ(SavedState(dir.File(windowedData + "/prefs.db")), headless);
+    }
 }

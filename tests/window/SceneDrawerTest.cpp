@@ -1,0 +1,134 @@
+// The scene's shapes as drawn: an orthographic camera two units up and down from the middle
+// of a 200-pixel window, so a world point (x, y) lands on pixel (100 + 50x, 100 + 50y).
+#include "engine/window/SceneDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/TestScene.h"
+#include "window/DrawTarget.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+struct ShapeScene {
+    TestScene scene;
+    ShapeScene() {
+        engine::GameObject& eye = scene.Object("Camera");
+        eye.tag = "MainCamera";
+        auto& camera = eye.AddComponent<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 2.0f;
+        camera.clearFlags = engine::CameraClearFlags::SolidColor;
+        camera.backgroundColor = Color::Black();
+    }
+    engine::MeshRenderer& Body(Vector3 at, Color colour) {
+        engine::GameObject& go = scene.Object("Body");
+        go.GetTransform().SetPosition(at);
+        auto& renderer = go.AddComponent<engine::MeshRenderer>();
+        auto material = std::make_shared<engine::Material>("Body");
+        material->color = colour;
+        renderer.SetSharedMaterial(material);
+        return renderer;
+    }
+};
+
+int Px(float world) {
+    return static_cast<int>(100.0f + 50.0f * world);
+}
+
+}  // namespace
+
+// Points inside each shape's bounding box: coloured where the shape is, sky where only the
+// box would be.
+TEST(SceneDrawer, DrawsSphereAndCapsuleCollidersAsTheirShapesAndOtherRenderersAsBoxes) {
+    SKIP_WITHOUT_DISPLAY();
+    enum class Kind { Sphere, CapsuleAlongX, NoCollider };
+    struct Point {
+        float x, y;
+        bool covered;
+    };
+    struct Case {
+        Kind kind;
+        Point points[3];
+        const char* why;
+    };
+    const Case cases[] = {
+        {Kind::Sphere,
+         {{0.0f, 0.0f, true}, {0.6f, -0.6f, true}, {0.85f, 0.85f, false}},
+         "a corner of its box"},
+        {Kind::CapsuleAlongX, {{1.2f, 0.0f, true}, {1.4f, 0.4f, false}, {0.0f, 0.6f, false}}, "rounded ends"},
+        {Kind::NoCollider,
+         {{0.0f, 0.0f, true}, {0.85f, 0.85f, true}, {1.1f, 0.0f, false}},
+         "a box of its bounds"},
+    };
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ShapeScene s;
+        engine::MeshRenderer& body = s.Body({0.0f, 0.0f, 5.0f}, Color::Red());
+        body.localBounds = engine::Bounds(Vector3::Zero(), Vector3(2.0f, 2.0f, 2.0f));
+        if (c.kind == Kind::Sphere) body.GetGameObject().AddComponent<engine::SphereCollider>().radius = 1.0f;
+        if (c.kind == Kind::CapsuleAlongX) {
+            auto& capsule = body.GetGameObject().AddComponent<engine::CapsuleCollider>();
+            capsule.direction = 0;
+            capsule.radius = 0.5f;
+            capsule.height = 3.0f;
+        }
+        s.scene.Step();
+        engine::SceneDrawer drawer;
+        ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+        for (const Point& p : c.points) {
+            const Color seen = target.At(Px(p.x), Px(p.y));
+            SCOPED_TRACE(testing::Message()
+                         << "at " << p.x << "," << p.y << ": " << seen.r << "," << seen.g << "," << seen.b);
+            EXPECT_EQ(SameHue(seen, Color::Red()), p.covered);
+            if (!p.covered) {
+                EXPECT_TRUE(Near(seen, Color::Black()));
+            }
+        }
+    }
+}
+
+// A diagonal line and a trail laid by a moving object are strips along their points, not
+// the boxes round them.
+TEST(SceneDrawer, DrawsLinesAndTrailsAsStripsInTheirColours) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    ShapeScene s;
+    auto& line = s.scene.Add<engine::LineRenderer>("Line");
+    const Vector3 ends[] = {{-1.5f, -1.5f, 5.0f}, {0.5f, 0.5f, 5.0f}};
+    line.SetPositions(ends);
+    line.startWidth = line.endWidth = 0.2f;
+    line.startColor = line.endColor = Color::Green();
+
+    auto& trail = s.scene.Add<engine::TrailRenderer>("Trail");
+    trail.GetGameObject().GetTransform().SetPosition({-1.5f, 1.2f, 5.0f});
+    trail.startWidth = trail.endWidth = 0.2f;
+    trail.startColor = trail.endColor = Color::Blue();
+    for (int i = 0; i < 10; ++i) {
+        s.scene.Step();
+        trail.GetGameObject().GetTransform().SetPosition(
+            {-1.5f + 0.3f * static_cast<float>(i + 1), 1.2f, 5.0f});
+    }
+    ASSERT_GE(trail.PositionCount(), 5);
+
+    engine::SceneDrawer drawer;
+    ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+    EXPECT_TRUE(Near(target.At(Px(-0.5f), Px(-0.5f)), Color::Green()));
+    EXPECT_TRUE(Near(target.At(Px(0.0f), Px(-1.0f)), Color::Black())) << "inside the line's box only";
+    EXPECT_TRUE(Near(target.At(Px(0.0f), Px(1.2f)), Color::Blue()));
+    EXPECT_TRUE(Near(target.At(Px(0.0f), Px(1.5f)), Color::Black())) << "beside the trail";
+}

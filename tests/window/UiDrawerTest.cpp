@@ -1,0 +1,152 @@
+// The user interface as drawn, read back from a 200-pixel window: a screen canvas of that
+// reference size (one canvas unit a pixel), and a world canvas seen by an orthographic
+// camera two units up and down from the middle, so a world point (x, y) lands on pixel
+// (100 + 50x, 100 + 50y).
+#include "engine/window/UiDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/window/SceneDrawer.h"
+#include "support/TestScene.h"
+#include "window/DrawTarget.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+engine::RectTransform& Place(GameObject& go, Vector2 position, Vector2 size) {
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+void Fill(GameObject& go) {
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+}
+
+void Clear() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+int Px(float world) {
+    return static_cast<int>(100.0f + 50.0f * world);
+}
+
+}  // namespace
+
+// A 100-pixel square in the middle (50..150) holds a red child reaching past its right and
+// top edges (x 100..190, y 10..190).
+TEST(UiDrawer, MasksClipTheirChildrenToTheirRectangle) {
+    SKIP_WITHOUT_DISPLAY();
+    enum class Kind { None, RectMask, MaskShown, MaskHidden };
+    struct Case {
+        Kind kind;
+        bool squareSeen;
+        bool clipped;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Kind::None, true, false, "an image without a mask"},
+        {Kind::RectMask, false, true, "a rect mask has no graphic"},
+        {Kind::MaskShown, true, true, "a mask showing its graphic"},
+        {Kind::MaskHidden, false, true, "a mask hiding its graphic still clips"},
+    };
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestScene scene;
+        GameObject& root = scene.Object("Canvas");
+        root.AddComponent<engine::Canvas>().referenceResolution = {200.0f, 200.0f};
+        GameObject& square = scene.Object("Square", &root.GetTransform());
+        Place(square, {0.0f, 0.0f}, {100.0f, 100.0f});
+        if (c.kind == Kind::RectMask) square.AddComponent<engine::RectMask2D>();
+        if (c.kind != Kind::RectMask) square.AddComponent<engine::Image>().color = Color::Blue();
+        if (c.kind == Kind::MaskShown || c.kind == Kind::MaskHidden)
+            square.AddComponent<engine::Mask>().showMaskGraphic = c.kind == Kind::MaskShown;
+        GameObject& child = scene.Object("Child", &square.GetTransform());
+        Place(child, {45.0f, 0.0f}, {90.0f, 180.0f});
+        child.AddComponent<engine::Image>().color = Color::Red();
+        scene.Step();
+
+        engine::UiDrawer drawer(VELKARON_FONT_FILE);
+        Clear();
+        drawer.Draw(DrawTarget::kSize, DrawTarget::kSize);
+        EXPECT_TRUE(Near(target.At(70, 100), c.squareSeen ? Color::Blue() : Color::Black()));
+        EXPECT_TRUE(Near(target.At(120, 100), Color::Red()));
+        const Color beyond = c.clipped ? Color::Black() : Color::Red();
+        EXPECT_TRUE(Near(target.At(170, 100), beyond)) << "right of the square";
+        EXPECT_TRUE(Near(target.At(120, 170), beyond)) << "above the square";
+        EXPECT_TRUE(Near(target.At(30, 30), Color::Black()));
+    }
+}
+
+// A world canvas a unit square with its pivot at (0.5, 0.5, 5): a yellow sprite fills it, a
+// green image reaching past its right edge is clipped by a rect mask filling the canvas, and
+// a white text without a rect transform stands at its own transform below it.
+TEST(UiDrawer, DrawsWorldCanvasesInTheSceneAtTheirTransforms) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    TestScene scene;
+    GameObject& eye = scene.Object("Camera");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 2.0f;
+    camera.clearFlags = engine::CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color::Black();
+
+    GameObject& root = scene.Object("WorldCanvas");
+    root.GetTransform().SetPosition({0.5f, 0.5f, 5.0f});
+    root.AddComponent<engine::Canvas>().renderMode = engine::Canvas::RenderMode::WorldSpace;
+    root.GetComponent<engine::RectTransform>()->sizeDelta = {1.0f, 1.0f};
+    GameObject& back = scene.Object("Back", &root.GetTransform());
+    Fill(back);
+    back.AddComponent<engine::SpriteRenderer>().color = {1.0f, 1.0f, 0.0f, 1.0f};
+    GameObject& masked = scene.Object("Masked", &root.GetTransform());
+    Fill(masked);
+    masked.AddComponent<engine::RectMask2D>();
+    GameObject& past = scene.Object("Past", &masked.GetTransform());
+    Place(past, {0.5f, 0.0f}, {0.5f, 1.0f});  // x 0.75..1.25 of the canvas
+    past.AddComponent<engine::Image>().color = Color::Green();
+    GameObject& label = scene.Object("Label", &root.GetTransform());
+    label.GetTransform().localPosition = {0.0f, -1.2f, 0.0f};
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "IIII";
+    text.fontSize = 0.6f;
+    text.alignment = engine::TextAnchor::MiddleCenter;
+    text.color = Color::White();
+    scene.Step();
+
+    engine::SceneDrawer sceneDrawer;
+    engine::UiDrawer drawer(VELKARON_FONT_FILE);
+    ASSERT_TRUE(sceneDrawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+    drawer.DrawWorldCanvases(sceneDrawer);
+    const Color yellow{1.0f, 1.0f, 0.0f, 1.0f};
+    EXPECT_TRUE(Near(target.At(Px(0.5f), Px(0.5f)), yellow));
+    EXPECT_TRUE(Near(target.At(Px(0.9f), Px(0.5f)), Color::Green())) << "inside the mask";
+    EXPECT_TRUE(Near(target.At(Px(1.1f), Px(0.5f)), Color::Black())) << "past the mask";
+    EXPECT_TRUE(Near(target.At(Px(-0.25f), Px(0.5f)), Color::Black())) << "left of the canvas";
+    float brightest = 0.0f;
+    for (int x = Px(0.2f); x <= Px(0.8f); ++x)
+        brightest = std::max(brightest, target.At(x, Px(-0.7f)).g);
+    EXPECT_GT(brightest, 0.6f) << "no text below the canvas";
+}
