@@ -23,15 +23,25 @@ bool HeadlessRun::BindScene(engine::World& world, std::string& error) {
     return script->Bind(*buttons, error);
 }
 
-void HeadlessRun::StepFrames(engine::World& world, int frames) {
+void HeadlessRun::StartClock() {
+    if (started) return;
+    started = true;
     summary.Start();
-    for (int i = 0; i < frames; ++i) {
-        // Two frames ahead, so rounding never makes an event a frame late; the input layer still
-        // holds each one until its own time.
-        if (script && buttons) script->Feed(engine::Time::UnscaledTime() + 2.0 * kFrameSeconds, *buttons);
-        world.Step(kFrameSeconds);
-        summary.Watch();
-    }
+}
+
+void HeadlessRun::StepFrame(engine::World& world) {
+    StartClock();
+    // Two frames ahead, so rounding never makes an event a frame late; the input layer still
+    // holds each one until its own time.
+    if (script && buttons) script->Feed(engine::Time::UnscaledTime() + 2.0 * kFrameSeconds, *buttons);
+    world.Step(kFrameSeconds);
+    summary.Watch();
+}
+
+void HeadlessRun::StepFrames(engine::World& world, int frames) {
+    StartClock();
+    for (int i = 0; i < frames; ++i)
+        StepFrame(world);
     if (!script) return;
     const double end = engine::Time::UnscaledTime() + 1e-6;
     for (const engine::InputScript::Event& e : script->Events()) {

@@ -30,13 +30,19 @@ public:
     bool BindScene(engine::World& world, std::string& error);
     // A loaded script plays only once BindScene has passed.
     void StepFrames(engine::World& world, int frames);
+    // One frame of StepFrames, for callers that look at the game between frames; the
+    // summary's wall clock starts at the first.
+    void StepFrame(engine::World& world);
 
     const RunSummary& Summary() const { return summary; }
 
 private:
+    void StartClock();
+
     std::unique_ptr<engine::InputScript> script;
     std::unique_ptr<SceneButtons> buttons;
     RunSummary summary;
+    bool started = false;
 };
 
 }  // namespace content
