@@ -15,7 +15,7 @@ FRAMES   ?=
 ARGS     ?=
 # make run: the demo session, played on a data folder of its own that outlives the runs, so
 # the second run continues where the first one left the save. An option given in ARGS (a
-# --data, --input, --frames or --seconds of its own) replaces the demo's.
+# --data, --input, --frames or --seconds of its own) replaces the demo's; RUN_SCRIPT= plays none.
 RUN_DATA    ?= $(BUILD)/demo-data
 RUN_SCRIPT  ?= content/demo/first-fight.txt
 RUN_SECONDS ?= 25
@@ -63,7 +63,7 @@ run: deps
 	  || { echo; shown; exit 1; }; \
 	printf '\rbuilt velkaron          \n'
 	@$(BUILD)/velkaron $(if $(findstring --data,$(ARGS)),,--data $(RUN_DATA)) \
-	  $(if $(or $(findstring --input,$(ARGS)),$(findstring --window,$(ARGS))),,--input $(RUN_SCRIPT)) \
+	  $(if $(or $(findstring --input,$(ARGS)),$(findstring --window,$(ARGS)),$(if $(RUN_SCRIPT),,none)),,--input $(RUN_SCRIPT)) \
 	  $(if $(FRAMES),--frames $(FRAMES),$(if $(or $(findstring --frames,$(ARGS)),$(findstring --seconds,$(ARGS)),$(findstring --window,$(ARGS))),,--seconds $(RUN_SECONDS))) \
 	  $(ARGS)
 

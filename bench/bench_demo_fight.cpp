@@ -2,7 +2,10 @@
 // driven by the shipped input script from the Play press to the win, lesson included. Each
 // iteration is one whole fight; the scene is built and the menu stepped outside the timing.
 // Counters: us_per_frame (CPU time per simulated frame), x_realtime (simulated game time per
-// second of CPU time), frames (per fight), and allocs_per_frame over the fights after the first.
+// second of CPU time), frames (per fight), allocs_per_fight and allocating_frames (per fight:
+// the frames that allocate at all). A fresh scene takes its storage as each kind of moment
+// first comes (the arrival, the first hit's effects, the knocked-off arm, the state changes);
+// the frames between allocate nothing.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -28,10 +31,9 @@ constexpr double kGiveUpAfter = 60.0;
 
 void BM_DemoFirstFight(benchmark::State& state) {
     long frames = 0;
-    long warmFrames = 0;
-    long warmAllocations = 0;
+    long allocations = 0;
+    long allocatingFrames = 0;
     double cpu = 0.0;
-    bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
         game::ResetGameStatics();
@@ -44,19 +46,21 @@ void BM_DemoFirstFight(benchmark::State& state) {
         }
         while (game->Now() < kPlayPressed - 1e-6)
             game->Step();
-        const long before = countingnew::allocations.load();
         long fightFrames = 0;
         state.ResumeTiming();
         const double cpuStart = CpuSeconds();
 
         while (game->State() != game::GameStateType::LEVEL_COMPLETE && game->Now() < kGiveUpAfter) {
+            const long before = countingnew::allocations.load();
             game->Step();
             ++fightFrames;
+            const long allocated = countingnew::allocations.load() - before;
+            allocations += allocated;
+            if (allocated > 0) ++allocatingFrames;
         }
 
         cpu += CpuSeconds() - cpuStart;
         state.PauseTiming();
-        const long allocated = countingnew::allocations.load() - before;
         const bool won = game->State() == game::GameStateType::LEVEL_COMPLETE;
         game.reset();
         state.ResumeTiming();
@@ -65,20 +69,14 @@ void BM_DemoFirstFight(benchmark::State& state) {
             return;
         }
         frames += fightFrames;
-        // The first fight of the process fills the pools of routine frames and effects.
-        if (!first) {
-            warmFrames += fightFrames;
-            warmAllocations += allocated;
-        }
-        first = false;
     }
     const double iterations = static_cast<double>(state.iterations() ? state.iterations() : 1);
     const double all = static_cast<double>(frames ? frames : 1);
     state.counters["frames"] = static_cast<double>(frames) / iterations;
     state.counters["us_per_frame"] = cpu / all * 1e6;
     state.counters["x_realtime"] = cpu > 0.0 ? all / 60.0 / cpu : 0.0;
-    state.counters["allocs_per_frame"] =
-        warmFrames ? static_cast<double>(warmAllocations) / static_cast<double>(warmFrames) : 0.0;
+    state.counters["allocs_per_fight"] = static_cast<double>(allocations) / iterations;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / iterations;
 }
 BENCHMARK(BM_DemoFirstFight)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
