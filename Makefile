@@ -13,6 +13,12 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc)
 FRAMES   ?=
 ARGS     ?=
+# make run: the demo session, played on a data folder of its own that outlives the runs, so
+# the second run continues where the first one left the save. An option given in ARGS (a
+# --data, --input, --frames or --seconds of its own) replaces the demo's; RUN_SCRIPT= plays none.
+RUN_DATA    ?= $(BUILD)/demo-data
+RUN_SCRIPT  ?= content/demo/first-fight.txt
+RUN_SECONDS ?= 25
 # No "Entering directory" lines when called with -C or from another make.
 MAKEFLAGS += --no-print-directory
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -56,7 +62,10 @@ run: deps
 	  awk '{ if (match($$0, /[0-9]+%/)) { printf "\rbuilding velkaron %4s", substr($$0, RSTART, RLENGTH); fflush() } }' \
 	  || { echo; shown; exit 1; }; \
 	printf '\rbuilt velkaron          \n'
-	@$(BUILD)/velkaron $(if $(FRAMES),--frames $(FRAMES)) $(ARGS)
+	@$(BUILD)/velkaron $(if $(findstring --data,$(ARGS)),,--data $(RUN_DATA)) \
+	  $(if $(or $(findstring --input,$(ARGS)),$(findstring --window,$(ARGS)),$(if $(RUN_SCRIPT),,none)),,--input $(RUN_SCRIPT)) \
+	  $(if $(FRAMES),--frames $(FRAMES),$(if $(or $(findstring --frames,$(ARGS)),$(findstring --seconds,$(ARGS)),$(findstring --window,$(ARGS))),,--seconds $(RUN_SECONDS))) \
+	  $(ARGS)
 
 # The game in a window, on the wall clock.
 play: build

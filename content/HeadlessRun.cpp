@@ -23,13 +23,23 @@ bool HeadlessRun::BindScene(engine::World& world, std::string& error) {
     return script->Bind(*buttons, error);
 }
 
-void HeadlessRun::StepFrames(engine::World& world, int frames) {
+void HeadlessRun::StartClock() {
+    if (started) return;
+    started = true;
     summary.Start();
-    for (int i = 0; i < frames; ++i) {
-        FeedScript();
-        world.Step(kFrameSeconds);
-        summary.Watch();
-    }
+}
+
+void HeadlessRun::StepFrame(engine::World& world) {
+    StartClock();
+    FeedScript();
+    world.Step(kFrameSeconds);
+    summary.Watch();
+}
+
+void HeadlessRun::StepFrames(engine::World& world, int frames) {
+    StartClock();
+    for (int i = 0; i < frames; ++i)
+        StepFrame(world);
     ReportUnplayed();
 }
 

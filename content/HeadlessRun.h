@@ -35,13 +35,19 @@ public:
     // end the log says where a script longer than the run stopped.
     void FeedScript();
     void ReportUnplayed() const;
+    // One frame of StepFrames, for callers that look at the game between frames; the
+    // summary's wall clock starts at the first.
+    void StepFrame(engine::World& world);
 
     const RunSummary& Summary() const { return summary; }
 
 private:
+    void StartClock();
+
     std::unique_ptr<engine::InputScript> script;
     std::unique_ptr<SceneButtons> buttons;
     RunSummary summary;
+    bool started = false;
 };
 
 }  // namespace content

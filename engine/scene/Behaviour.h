@@ -2,6 +2,9 @@
 // A component that the frame loop calls. Hooks are called only while the behaviour is
 // enabled and its object is active in the hierarchy; Awake once, at the first activation.
 // It hosts routines, which stop when its object is deactivated or destroyed.
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 
@@ -29,9 +32,24 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+    // The per-frame hooks a behaviour type declares itself (or inherits from a class between it
+    // and Behaviour), so the frame loop calls only those. Found from the type when it is added
+    // with AddComponent; every hook otherwise.
+    enum FrameHook : uint8_t { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllFrameHooks = 7 };
+    template <class T>
+    static constexpr uint8_t FrameHooksOf() {
+        uint8_t hooks = 0;
+        if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= kUpdate;
+        if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) hooks |= kLateUpdate;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) hooks |= kFixedUpdate;
+        return hooks;
+    }
+
 private:
     friend class GameObject;
     friend class World;
+    uint8_t frameHooks = kAllFrameHooks;
+    bool deleting = false;  // its object goes at the end of this flush
     bool enabledFlag = true;
     bool awoken = false;
     bool started = false;

@@ -33,6 +33,8 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            ref.Behaviour::frameHooks = Behaviour::FrameHooksOf<T>();
         Attach(std::move(owned));
         return ref;
     }

@@ -102,6 +102,14 @@ void World::FlushDestroyed() {
     // Delete only after every hook ran, so hooks may still read what goes in the same frame.
     std::vector<Object*> queue;
     queue.swap(destroyQueue);
+    // Off the frame loop's lists in one pass while they are all still there to be read.
+    for (Object* obj : queue) {
+        if (auto* go = dynamic_cast<GameObject*>(obj))
+            ForEachBehaviourOf(*go, [](Behaviour& b) { b.deleting = true; });
+        else if (auto* b = dynamic_cast<Behaviour*>(obj))
+            b->deleting = true;
+    }
+    CompactBehaviours();
     for (Object* obj : queue) {
         if (auto* go = dynamic_cast<GameObject*>(obj)) {
             DeleteObject(go);
@@ -112,14 +120,23 @@ void World::FlushDestroyed() {
                 if (o.get() == &c->GetGameObject()) found = true;
             if (!found) continue;
             auto& list = c->GetGameObject().components;
-            std::replace(behaviours.begin(), behaviours.end(),
-                         static_cast<Behaviour*>(dynamic_cast<Behaviour*>(c)),
-                         static_cast<Behaviour*>(nullptr));
             list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
                        list.end());
         }
     }
-    std::erase(behaviours, nullptr);
+}
+
+void World::RegisterBehaviour(Behaviour* b) {
+    behaviours.push_back(b);
+    unstarted.push_back(b);
+    if (b->frameHooks & Behaviour::kUpdate) updaters.push_back(b);
+    if (b->frameHooks & Behaviour::kLateUpdate) lateUpdaters.push_back(b);
+    if (b->frameHooks & Behaviour::kFixedUpdate) fixedUpdaters.push_back(b);
+}
+
+void World::CompactBehaviours() {
+    for (std::vector<Behaviour*>* list : {&behaviours, &unstarted, &updaters, &lateUpdaters, &fixedUpdaters})
+        std::erase_if(*list, [](const Behaviour* b) { return b->deleting; });
 }
 
 void World::DeleteObject(GameObject* go) {
@@ -128,9 +145,6 @@ void World::DeleteObject(GameObject* go) {
     const std::vector<Transform*> kids = go->GetTransform().Children();
     for (Transform* child : kids)
         DeleteObject(&child->GetGameObject());
-    for (const auto& c : go->components)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()))
-            std::replace(behaviours.begin(), behaviours.end(), b, static_cast<Behaviour*>(nullptr));
     go->GetTransform().Detach();
     it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
     objects.erase(it);
@@ -148,9 +162,9 @@ void World::RunFixedSteps() {
         Time::BeginFixedStep(step);
         if (physicsModule) physicsModule->FixedStep(step);
         if (physicsStep) physicsStep(step);
-        const size_t n = behaviours.size();
+        const size_t n = fixedUpdaters.size();
         for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = behaviours[i];
+            Behaviour* b = fixedUpdaters[i];
             if (b && b->enableNotified && !b->IsDestroyPending()) b->FixedUpdate();
         }
         Time::EndFixedStep();
@@ -164,25 +178,28 @@ void World::Step(float realDelta) {
     if (inputPhase) inputPhase();
     RunFixedSteps();
 
-    size_t n = behaviours.size();
+    size_t n = unstarted.size();
+    bool anyStarted = false;
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
+        Behaviour* b = unstarted[i];
         if (b && b->enableNotified && !b->started && !b->IsDestroyPending()) {
             b->started = true;
+            anyStarted = true;
             b->Start();
         }
     }
-    n = behaviours.size();
+    if (anyStarted) std::erase_if(unstarted, [](const Behaviour* b) { return b && b->started; });
+    n = updaters.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
+        Behaviour* b = updaters[i];
         if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->Update();
     }
     scheduler.ResumeFramePhase();
     for (size_t i = 0; i < systemSteps.size(); ++i)
         systemSteps[i](*this);
-    n = behaviours.size();
+    n = lateUpdaters.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours[i];
+        Behaviour* b = lateUpdaters[i];
         if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->LateUpdate();
     }
     if (drawPhase) drawPhase();

@@ -76,7 +76,8 @@ public:
 private:
     friend class GameObject;
     friend class Behaviour;
-    void RegisterBehaviour(Behaviour* b) { behaviours.push_back(b); }
+    void RegisterBehaviour(Behaviour* b);
+    void CompactBehaviours();
     void RunFixedSteps();
     void FlushDestroyed();
     void DeleteObject(GameObject* object);
@@ -85,6 +86,11 @@ private:
     World* previous = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<Behaviour*> behaviours;  // in creation order; nulled on deletion, compacted
+    // The same, kept for the frame loop: those not started yet, and those with each hook.
+    std::vector<Behaviour*> unstarted;
+    std::vector<Behaviour*> updaters;
+    std::vector<Behaviour*> lateUpdaters;
+    std::vector<Behaviour*> fixedUpdaters;
     std::vector<Object*> destroyQueue;
     float fixedAccumulator = 0.0f;
     RoutineScheduler scheduler;

@@ -22,6 +22,16 @@ struct Recorder : Behaviour {
     void OnDestroy() override { journal->push_back(tag + ":OnDestroy"); }
 };
 
+// Only the hooks a type declares are called, so these check that a hook inherited from a class
+// between the type and Behaviour still counts as declared.
+struct UpdatesOnly : Behaviour {
+    std::string tag = "u";
+    void Update() override { journal->push_back(tag + ":Update"); }
+};
+struct InheritsUpdate : UpdatesOnly {
+    void LateUpdate() override { journal->push_back(tag + ":LateUpdate"); }
+};
+
 struct WorldFixture : ::testing::Test {
     std::vector<std::string> lines;
     void SetUp() override { journal = &lines; }
@@ -37,6 +47,28 @@ TEST_F(WorldFixture, HooksRunInFrameOrder) {
     lines.clear();
     scene.Step();
     EXPECT_EQ(lines, (std::vector<std::string>{"r:FixedUpdate", "r:Start", "r:Update", "r:LateUpdate"}));
+}
+
+TEST_F(WorldFixture, EachHookRunsInCreationOrderAndADestroyedBehaviourLeavesEveryLoop) {
+    TestScene scene;
+    Time::SetFixedDeltaTime(1.0f / 60.0f);
+    scene.Add<UpdatesOnly>().tag = "a";
+    scene.Add<Recorder>().tag = "b";
+    scene.Add<InheritsUpdate>().tag = "c";
+    GameObject& doomed = scene.Object("doomed");
+    doomed.AddComponent<Recorder>().tag = "d";
+    scene.Step();
+    lines.clear();
+    scene.Step();
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"b:FixedUpdate", "d:FixedUpdate", "a:Update", "b:Update", "c:Update",
+                                        "d:Update", "b:LateUpdate", "c:LateUpdate", "d:LateUpdate"}));
+    World::Current().Destroy(&doomed);
+    scene.Step();
+    lines.clear();
+    scene.Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"b:FixedUpdate", "a:Update", "b:Update", "c:Update",
+                                               "b:LateUpdate", "c:LateUpdate"}));
 }
 
 TEST_F(WorldFixture, InactiveObjectDefersAwakeUntilActivated) {
