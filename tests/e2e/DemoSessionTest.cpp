@@ -21,6 +21,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/ui/ButtonRepair.h"
+#include "game/ui/CoresGUI.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/MenuGamover.h"
 #include "game/ui/TutorialController.h"
@@ -183,12 +184,17 @@ TEST(DemoSession, TheFirstFightRunsFromPlayThroughTheLessonAndTheWinToTheNextLev
 
     EXPECT_EQ(PlayerPrefsController::level, 2);
     EXPECT_EQ(PlayerPrefsController::golda, 100);
+    // The knocked-off arm dropped a core: stored at once, and counted on the HUD as it landed.
+    EXPECT_EQ(PlayerPrefsController::cores, 1);
+    ASSERT_TRUE(game::CoresGUI::inst);
+    EXPECT_EQ(game::CoresGUI::inst->coresDisplayed, 1);
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
     EXPECT_EQ(game.run.Summary().fightsWon, 1);
     EXPECT_EQ(game.run.Summary().fightsLost, 0);
 
     // The services: the fight's start and win, and the battle's record reported by the menu.
-    EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{"level_1_start", "level_1_win"}));
+    EXPECT_EQ(AnalyticsEvents(),
+              (std::vector<std::string>{"level_1_start", "level_1_body_part_fell_off", "level_1_win"}));
     using P = engine::ProgressionStatus;
     EXPECT_EQ(ProgressionEvents(),
               (std::vector<std::pair<P, std::string>>{{P::Start, "level0001"}, {P::Complete, "level0001"}}));
@@ -253,7 +259,7 @@ TEST(DemoSession, TheSavedGameOutlivesTheProgram) {
         "--data " + dir.File("data") + " --input " + ScriptedGame::Demo("first-fight.txt") + " --seconds 25";
     std::string first;
     ASSERT_EQ(RunGame(args, &first), 0) << first;
-    EXPECT_NE(first.find("velkaron: level 2, 100 coins, 0 cores; fights won 1, lost 0; 1500 frames"),
+    EXPECT_NE(first.find("velkaron: level 2, 100 coins, 1 cores; fights won 1, lost 0; 1500 frames"),
               std::string::npos)
         << first;
     EXPECT_NE(ReadFile(dir.File("data/events.jsonl")).find("level_1_win"), std::string::npos);
