@@ -22,10 +22,7 @@ uint8_t BlackKnightHorns::HitHighlighted(float damage) {
             return HIT_ON;
         }
     } else if (health_ == 0.0f) {
-        TossAway(false);
-        if (onTossed) onTossed();
-        StopCoreBoostedIfTopLevel();
-        TryCollectCore();
+        KnockOff();
         return HIT_ON;
     }
     UpdateOutlineColor(-1.0f);

@@ -235,10 +235,7 @@ uint8_t EnemyModule::HitHighlighted(float damage) {
             return HIT_BROKE;
         }
     } else if (health_ == 0.0f) {
-        TossAway(false);
-        if (onTossed) onTossed();
-        StopCoreBoostedIfTopLevel();
-        TryCollectCore();
+        KnockOff();
         return HIT_BROKE;
     }
     UpdateOutlineColor(-1.0f);
@@ -324,6 +321,41 @@ void EnemyModule::TossAway(bool silent) {
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayModuleHit(moduleMaterial, true);
     BlinkColor(true);
     if (reloadable) tweenReloadTransform.Start(engine::Random::Range(reloadDelayMin, reloadDelayMax));
+}
+
+void EnemyModule::KnockOff() {
+    TossAway(false);
+    if (onTossed) onTossed();
+    StopCoreBoostedIfTopLevel();
+    TryCollectCore();
+}
+
+bool EnemyModule::TakeSoftHit(float damage) {
+    health(std::max(health_ - damagePercent() * damage, 0.0f));
+    if (multipleModule) {
+        ApplyPieceRule(false, false);
+        if (health_ > 0.0f) return false;
+        SetTriggersEnabled(false);
+        if (onTossed) onTossed();
+        StopCoreBoostedIfTopLevel();
+        return true;
+    }
+    if (health_ > 0.0f) return false;
+    KnockOff();
+    return true;
+}
+
+void EnemyModule::TossFlat() {
+    tossed = true;
+    UnHighlight();
+    if (tossedPartItself)
+        GetTransform().SetParent(nullptr, true);
+    else if (IsTopLevel())
+        SetTriggersEnabled(false);
+    const engine::Vector3 d = TossDirection();
+    if (partTossed) partTossed->TossAway({8.0f * d.x, 0.0f, 8.0f * d.z});
+    if (relatedWeapon) relatedWeapon->Disable();
+    if (!tossedPartItself) GetGameObject().SetActive(false);
 }
 
 engine::Vector3 EnemyModule::TossDirection() const {

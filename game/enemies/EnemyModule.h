@@ -155,6 +155,13 @@ protected:
     // From the part's position toward its renderer's centre, normalised; zero when they meet.
     engine::Vector3 TossDirection() const;
     void StopCoreBoostedIfTopLevel();
+    // The break of a part that stands alone: knocked off, its owner told, its cores asked for.
+    void KnockOff();
+    // Takes a soft part's hit (a mask, an eye: no sparks): true when this hit broke it, a
+    // composite one by falling apart (no core drop), a lone one by KnockOff.
+    bool TakeSoftHit(float damage);
+    // Knocks a soft part off with its copy thrown flat, outward; no regrowth, no blink, no sound.
+    void TossFlat();
 
 private:
     void OnOutlineBlinkStep(float v);

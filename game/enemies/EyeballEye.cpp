@@ -19,22 +19,7 @@ void EyeballEye::Init(float enemyHealthTotalArg, std::function<void()> onTossedA
 
 uint8_t EyeballEye::HitHighlighted(float damage) {
     if (!highlighted) return HIT_NONE;
-    health(std::max(health_ - damagePercent() * damage, 0.0f));
-    if (multipleModule) {
-        ApplyPieceRule(false, false);
-        if (health_ == 0.0f) {
-            SetTriggersEnabled(false);
-            if (onTossed) onTossed();
-            StopCoreBoostedIfTopLevel();
-            return HIT_SOFT_BROKE;
-        }
-    } else if (health_ == 0.0f) {
-        TossAway(false);
-        if (onTossed) onTossed();
-        StopCoreBoostedIfTopLevel();
-        TryCollectCore();
-        return HIT_SOFT_BROKE;
-    }
+    if (TakeSoftHit(damage)) return HIT_SOFT_BROKE;
     UpdateOutlineColor(-1.0f);
     BlinkColor(false);
     if (Scope* scope = Scope::inst.Get()) scope->ShowHitCross(1);
@@ -42,16 +27,7 @@ uint8_t EyeballEye::HitHighlighted(float damage) {
 }
 
 void EyeballEye::TossAway(bool silent) {
-    tossed = true;
-    UnHighlight();
-    if (tossedPartItself)
-        GetTransform().SetParent(nullptr, true);
-    else if (IsTopLevel())
-        SetTriggersEnabled(false);
-    const engine::Vector3 d = TossDirection();
-    if (partTossed) partTossed->TossAway({8.0f * d.x, 0.0f, 8.0f * d.z});
-    if (relatedWeapon) relatedWeapon->Disable();
-    if (!tossedPartItself) GetGameObject().SetActive(false);
+    TossFlat();
     if (silent) return;
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(dmgClip, 3.3f, uint8_t{1}, 0.85f);
 }
