@@ -1,7 +1,5 @@
 #include "game/enemies/EyeballEye.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 #include "game/battle/Scope.h"
 #include "game/core/SoundPlayer.h"
