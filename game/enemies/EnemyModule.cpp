@@ -306,17 +306,7 @@ void EnemyModule::PlayDamagedSound() {
 
 void EnemyModule::TossAway(bool silent) {
     if (tossed) return;
-    tossed = true;
-    UnHighlight();
-    if (tossedPartItself)
-        GetTransform().SetParent(nullptr, true);
-    else if (IsTopLevel())
-        SetTriggersEnabled(false);
-
-    const engine::Vector3 d = TossDirection();
-    if (partTossed) partTossed->TossAway({8.0f * d.x, 8.0f, 8.0f * d.z});
-    if (relatedWeapon) relatedWeapon->Disable();
-    if (!tossedPartItself) GetGameObject().SetActive(false);
+    ThrowOff(8.0f);
     if (!silence && !silent)
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayModuleHit(moduleMaterial, true);
     BlinkColor(true);
@@ -345,7 +335,7 @@ bool EnemyModule::TakeSoftHit(float damage) {
     return true;
 }
 
-void EnemyModule::TossFlat() {
+void EnemyModule::ThrowOff(float upwardForce) {
     tossed = true;
     UnHighlight();
     if (tossedPartItself)
@@ -353,7 +343,7 @@ void EnemyModule::TossFlat() {
     else if (IsTopLevel())
         SetTriggersEnabled(false);
     const engine::Vector3 d = TossDirection();
-    if (partTossed) partTossed->TossAway({8.0f * d.x, 0.0f, 8.0f * d.z});
+    if (partTossed) partTossed->TossAway({8.0f * d.x, upwardForce, 8.0f * d.z});
     if (relatedWeapon) relatedWeapon->Disable();
     if (!tossedPartItself) GetGameObject().SetActive(false);
 }

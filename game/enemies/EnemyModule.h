@@ -160,8 +160,9 @@ protected:
     // Takes a soft part's hit (a mask, an eye: no sparks): true when this hit broke it, a
     // composite one by falling apart (no core drop), a lone one by KnockOff.
     bool TakeSoftHit(float damage);
-    // Knocks a soft part off with its copy thrown flat, outward; no regrowth, no blink, no sound.
-    void TossFlat();
+    // Knocks the part off and throws its copy outward with the given upward force (soft parts
+    // slide off flat, 0); no check for an earlier knock-off, no sound, blink or regrowth.
+    void ThrowOff(float upwardForce);
 
 private:
     void OnOutlineBlinkStep(float v);

@@ -27,7 +27,7 @@ uint8_t EyeballCovidMask::HitHighlighted(float damage) {
 }
 
 void EyeballCovidMask::TossAway(bool silent) {
-    TossFlat();
+    ThrowOff(0.0f);
     if (silent) return;
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(dmgClip, 1.7f, uint8_t{0}, 1.0f);
 }

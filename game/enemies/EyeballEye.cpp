@@ -25,7 +25,7 @@ uint8_t EyeballEye::HitHighlighted(float damage) {
 }
 
 void EyeballEye::TossAway(bool silent) {
-    TossFlat();
+    ThrowOff(0.0f);
     if (silent) return;
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(dmgClip, 3.3f, uint8_t{1}, 0.85f);
 }
