@@ -231,7 +231,13 @@ void Animator::Compile() {
                     rt.valid = false;
                     continue;
                 }
-                conditions.push_back({cond.mode, p, cond.threshold});
+                const bool flag =
+                    cond.mode == AnimatorConditionMode::If || cond.mode == AnimatorConditionMode::IfNot;
+                if (flag && rt.gate < 0) {
+                    rt.gate = p;
+                    rt.gateValue = cond.mode == AnimatorConditionMode::If;
+                }
+                conditions.push_back({cond.mode, p, cond.threshold, parameterList[p].type == ParamType::Int});
             }
             rt.conditionsEnd = static_cast<int>(conditions.size());
             rt.name = t.name.empty() ? std::string(source) + " -> " + destinationName : t.name;
@@ -647,7 +653,7 @@ void Animator::EvaluateTransitions(Layer& l) {
     // Any-state transitions first, and also during a crossfade, which they interrupt.
     for (int i = l.anyBegin; i < l.anyEnd; ++i) {
         const Transition& t = transitions[static_cast<size_t>(i)];
-        if (!t.valid || (!t.canTransitionToSelf && t.destination == heading)) continue;
+        if (!t.valid || !GateOpen(t) || (!t.canTransitionToSelf && t.destination == heading)) continue;
         if (!ConditionsHold(t)) continue;
         StartTransition(l, i);
         return;
@@ -656,7 +662,9 @@ void Animator::EvaluateTransitions(Layer& l) {
     const State& s = states[static_cast<size_t>(l.current.state)];
     for (int i = s.transitionsBegin; i < s.transitionsEnd; ++i) {
         const Transition& t = transitions[static_cast<size_t>(i)];
-        if (!t.valid || (t.hasExitTime && !ExitTimeReached(t, l.current)) || !ConditionsHold(t)) continue;
+        if (!t.valid || !GateOpen(t) || (t.hasExitTime && !ExitTimeReached(t, l.current)) ||
+            !ConditionsHold(t))
+            continue;
         StartTransition(l, i);
         return;
     }
@@ -666,7 +674,7 @@ bool Animator::ConditionsHold(const Transition& t) const {
     for (int i = t.conditionsBegin; i < t.conditionsEnd; ++i) {
         const Condition& c = conditions[static_cast<size_t>(i)];
         const ParameterValue& v = values[static_cast<size_t>(c.parameter)];
-        const bool isInt = parameterList[static_cast<size_t>(c.parameter)].type == ParamType::Int;
+        const bool isInt = c.isInt;
         const float number = isInt ? static_cast<float>(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {

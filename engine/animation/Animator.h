@@ -151,6 +151,7 @@ private:
         AnimatorConditionMode mode;
         int parameter;
         float threshold;
+        bool isInt;
     };
     struct Transition {
         std::string name;
@@ -166,6 +167,10 @@ private:
         bool canTransitionToSelf = true;
         bool anyState = false;
         bool valid = true;
+        // One of the conditions on a bool or trigger, checked before the others: most
+        // transitions wait on one, so most are ruled out by a single read. -1 when none.
+        int gate = -1;
+        bool gateValue = true;
     };
     struct Event {
         double time = 0.0;  // normalized, 0..1
@@ -235,6 +240,9 @@ private:
     void Dispatch(Event& e, std::string_view stateName);
     bool StillStepping(const Layer& l, unsigned layerSerial) const;
     void EvaluateTransitions(Layer& l);
+    bool GateOpen(const Transition& t) const {
+        return t.gate < 0 || values[static_cast<size_t>(t.gate)].b == t.gateValue;
+    }
     bool ConditionsHold(const Transition& t) const;
     bool ExitTimeReached(const Transition& t, const Playing& p) const;
     void StartTransition(Layer& l, int transition);

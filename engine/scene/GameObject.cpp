@@ -53,6 +53,7 @@ void GameObject::ActivateBehaviour(Behaviour& b) {
     }
     if (b.enabledFlag && !b.enableNotified) {
         b.enableNotified = true;
+        if (!b.started) ownerWorld->startsPending = true;
         b.OnEnable();
     }
 }

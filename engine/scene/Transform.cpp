@@ -112,8 +112,11 @@ Vector3 Transform::LossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 p = localPosition + localRotation * Vector3::Scale(localScale, local);
-    return parentTransform ? parentTransform->TransformPoint(p) : p;
+    // Each transform's own step in turn, up to the root: a loop, not a call per parent.
+    Vector3 p = local;
+    for (const Transform* t = this; t; t = t->parentTransform)
+        p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+    return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -129,6 +129,7 @@ void World::FlushDestroyed() {
 void World::RegisterBehaviour(Behaviour* b) {
     behaviours.push_back(b);
     unstarted.push_back(b);
+    startsPending = true;
     if (b->frameHooks & Behaviour::kUpdate) updaters.push_back(b);
     if (b->frameHooks & Behaviour::kLateUpdate) lateUpdaters.push_back(b);
     if (b->frameHooks & Behaviour::kFixedUpdate) fixedUpdaters.push_back(b);
@@ -178,18 +179,22 @@ void World::Step(float realDelta) {
     if (inputPhase) inputPhase();
     RunFixedSteps();
 
-    size_t n = unstarted.size();
-    bool anyStarted = false;
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = unstarted[i];
-        if (b && b->enableNotified && !b->started && !b->IsDestroyPending()) {
-            b->started = true;
-            anyStarted = true;
-            b->Start();
+    if (startsPending) {
+        // A Start below that enables another behaviour sets this again, for the next frame.
+        startsPending = false;
+        const size_t pending = unstarted.size();
+        bool anyStarted = false;
+        for (size_t i = 0; i < pending; ++i) {
+            Behaviour* b = unstarted[i];
+            if (b && b->enableNotified && !b->started && !b->IsDestroyPending()) {
+                b->started = true;
+                anyStarted = true;
+                b->Start();
+            }
         }
+        if (anyStarted) std::erase_if(unstarted, [](const Behaviour* b) { return b && b->started; });
     }
-    if (anyStarted) std::erase_if(unstarted, [](const Behaviour* b) { return b && b->started; });
-    n = updaters.size();
+    size_t n = updaters.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = updaters[i];
         if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->Update();

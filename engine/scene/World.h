@@ -88,6 +88,10 @@ private:
     std::vector<Behaviour*> behaviours;  // in creation order; nulled on deletion, compacted
     // The same, kept for the frame loop: those not started yet, and those with each hook.
     std::vector<Behaviour*> unstarted;
+    // Whether one of `unstarted` may have become ready (registered or enabled) since the last
+    // pass over them: most frames none has, and the list holds every behaviour of every object
+    // that was never active.
+    bool startsPending = false;
     std::vector<Behaviour*> updaters;
     std::vector<Behaviour*> lateUpdaters;
     std::vector<Behaviour*> fixedUpdaters;

@@ -1,5 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <array>
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -41,24 +44,72 @@ bool Enabled(const Behaviour* b) {
     return b && b->IsActiveAndEnabled() && !b->IsDestroyPending();
 }
 
+// What a component is to the hit test, found once per type: the walk meets every
+// component of every canvas object on each touch, and a cast per kind per component was most
+// of its cost.
+enum Kind : unsigned {
+    kGraphic = 1u << 0,
+    kPointerTarget = 1u << 1,
+    kCanvasGroup = 1u << 2,
+    kMask = 1u << 3,
+    kRectMask2D = 1u << 4,
+    kRectTransform = 1u << 5,
+};
+
+unsigned KindsOf(const Component& c) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        unsigned kinds = 0;
+    };
+    // Open addressing on the type's address; a full table (never in practice) just casts.
+    static std::array<Known, 128> table;
+    const std::type_info* type = &typeid(c);
+    const size_t start = (reinterpret_cast<std::uintptr_t>(type) >> 4) % table.size();
+    Known* slot = nullptr;
+    for (size_t i = 0; i < table.size(); ++i) {
+        Known& k = table[(start + i) % table.size()];
+        if (k.type == type) return k.kinds;
+        if (!k.type) {
+            slot = &k;
+            break;
+        }
+    }
+    Component* const p = const_cast<Component*>(&c);
+    unsigned kinds = 0;
+    if (dynamic_cast<Graphic*>(p)) kinds |= kGraphic;
+    if (dynamic_cast<PointerTarget*>(p)) kinds |= kPointerTarget;
+    if (dynamic_cast<CanvasGroup*>(p)) kinds |= kCanvasGroup;
+    if (dynamic_cast<Mask*>(p)) kinds |= kMask;
+    if (dynamic_cast<RectMask2D*>(p)) kinds |= kRectMask2D;
+    if (dynamic_cast<RectTransform*>(p)) kinds |= kRectTransform;
+    if (slot) *slot = {type, kinds};
+    return kinds;
+}
+
 template <class T>
-bool HasEnabled(const GameObject& go) {
+T* As(Component* c, unsigned kind) {
+    return (KindsOf(*c) & kind) ? dynamic_cast<T*>(c) : nullptr;
+}
+
+bool HasEnabledMask(const GameObject& go) {
     for (const auto& c : go.Components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && Enabled(t)) return true;
+        if (auto* t = As<Mask>(c.get(), kMask); t && Enabled(t)) return true;
+    for (const auto& c : go.Components())
+        if (auto* t = As<RectMask2D>(c.get(), kRectMask2D); t && Enabled(t)) return true;
     return false;
 }
 
 PointerTarget* NearestHandler(GameObject& go) {
     for (Transform* t = &go.GetTransform(); t; t = t->Parent())
         for (const auto& c : t->GetGameObject().Components())
-            if (auto* h = dynamic_cast<PointerTarget*>(c.get()); h && Enabled(h)) return h;
+            if (auto* h = As<PointerTarget>(c.get(), kPointerTarget); h && Enabled(h)) return h;
     return nullptr;
 }
 
 bool TakesRays(const GameObject& go) {
     for (const auto& c : go.Components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget && Enabled(g)) return true;
-        if (auto* h = dynamic_cast<PointerTarget*>(c.get()); h && Enabled(h)) return true;
+        if (auto* g = As<Graphic>(c.get(), kGraphic); g && g->raycastTarget && Enabled(g)) return true;
+        if (auto* h = As<PointerTarget>(c.get(), kPointerTarget); h && Enabled(h)) return true;
     }
     return false;
 }
@@ -67,9 +118,15 @@ bool TakesRays(const GameObject& go) {
 bool BlocksRaycasts(const GameObject& go, bool inherited) {
     bool blocks = inherited;
     for (const auto& c : go.Components())
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && Enabled(g))
+        if (auto* g = As<CanvasGroup>(c.get(), kCanvasGroup); g && Enabled(g))
             blocks = (g->ignoreParentGroups ? true : blocks) && g->blocksRaycasts;
     return blocks;
+}
+
+RectTransform* RectOf(const GameObject& go) {
+    for (const auto& c : go.Components())
+        if (auto* r = As<RectTransform>(c.get(), kRectTransform); r && !c->IsDestroyPending()) return r;
+    return nullptr;
 }
 
 // Depth first in sibling order, so what is visited later is drawn on top. A branch whose
@@ -77,7 +134,7 @@ bool BlocksRaycasts(const GameObject& go, bool inherited) {
 void Visit(GameObject& go, Vector2 p, float k, bool blocks, EventSystem::Hit& hit) {
     if (!go.ActiveSelf() || go.IsDestroyPending()) return;
     blocks = BlocksRaycasts(go, blocks);
-    auto* rt = go.GetComponent<RectTransform>();
+    auto* rt = RectOf(go);
     int insideState = -1;  // the rectangle is computed at most once, and only when needed
     const auto inside = [&] {
         if (insideState < 0) {
@@ -96,7 +153,7 @@ void Visit(GameObject& go, Vector2 p, float k, bool blocks, EventSystem::Hit& hi
         // A handler that is not interactive is passed over with what it owns.
     }
     // Nothing below a mask is touched outside the mask's rectangle.
-    if (rt && (HasEnabled<Mask>(go) || HasEnabled<RectMask2D>(go)) && !inside()) return;
+    if (rt && HasEnabledMask(go) && !inside()) return;
     for (Transform* child : go.GetTransform().Children())
         Visit(child->GetGameObject(), p, k, blocks, hit);
 }

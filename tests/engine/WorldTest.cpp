@@ -86,6 +86,50 @@ TEST_F(WorldFixture, InactiveObjectDefersAwakeUntilActivated) {
     EXPECT_EQ(lines, (std::vector<std::string>{"r:OnDisable"}));
 }
 
+// Start comes on the first frame a behaviour is enabled, however late, before its first Update.
+// One enabled by another's Start is started in that same pass when it was created after the
+// other, and on the next frame when it was created before.
+TEST_F(WorldFixture, StartWaitsForTheFrameABehaviourIsFirstEnabled) {
+    struct Logged : Behaviour {
+        std::string tag;
+        void Start() override { journal->push_back(tag + ":Start"); }
+        void Update() override { journal->push_back(tag + ":Update"); }
+    };
+    struct Activates : Behaviour {
+        std::vector<GameObject*> targets;
+        void Start() override {
+            for (GameObject* t : targets)
+                t->SetActive(true);
+        }
+    };
+    TestScene scene;
+    GameObject& before = scene.Object("before");
+    before.SetActive(false);
+    before.AddComponent<Logged>().tag = "before";
+    Activates& starter = scene.Add<Activates>();
+    GameObject& after = scene.Object("after");
+    after.SetActive(false);
+    after.AddComponent<Logged>().tag = "after";
+    GameObject& late = scene.Object("late");
+    late.SetActive(false);
+    late.AddComponent<Logged>().tag = "late";
+    starter.targets = {&before, &after};
+
+    scene.Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"after:Start", "after:Update"}));
+    lines.clear();
+    scene.Step();
+    EXPECT_EQ(lines, (std::vector<std::string>{"before:Start", "before:Update", "after:Update"}));
+    lines.clear();
+    scene.Step();
+    scene.Step();
+    late.SetActive(true);
+    lines.clear();
+    scene.Step();
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"late:Start", "before:Update", "after:Update", "late:Update"}));
+}
+
 TEST_F(WorldFixture, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
     TestScene scene;
     GameObject& parent = scene.Object("parent");

@@ -53,6 +53,43 @@ TEST(Animator, TransitionsFollowTheirConditionsBothWays) {
     }
 }
 
+// Every condition must hold, whichever of them comes first and whatever its kind; a trigger
+// among them is kept until the whole transition fires.
+TEST(Animator, ATransitionWithSeveralConditionsWaitsForAllOfThem) {
+    struct Case {
+        float pace;
+        bool armed;
+        bool held;
+        bool fires;
+    };
+    const Case cases[] = {
+        {0.75f, true, false, true}, {0.25f, true, false, false}, {0.75f, false, false, false},
+        {0.75f, true, true, false}, {0.25f, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pace " << c.pace << " armed " << c.armed << " held " << c.held);
+        auto controller = std::make_shared<AnimatorController>("Gated");
+        controller->AddFloat("pace").AddBool("armed").AddBool("held").AddTrigger("go");
+        AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
+        AnimatorState& idle = base.AddState("Idle", 1.0f, true);
+        base.AddState("Dash", 1.0f, true);
+        base.defaultState = "Idle";
+        idle.AddTransition("Dash")
+            .AddCondition(AnimatorConditionMode::Greater, 0.5f, "pace")
+            .If("armed")
+            .IfNot("held")
+            .If("go");
+        AnimatorRig rig(controller);
+        rig.animator.SetFloat("pace", c.pace);
+        rig.animator.SetBool("armed", c.armed);
+        rig.animator.SetBool("held", c.held);
+        rig.animator.SetTrigger("go");
+        rig.Step(3);
+        EXPECT_EQ(rig.Heading(), c.fires ? "Dash" : "Idle");
+        EXPECT_EQ(rig.animator.GetBool("go"), !c.fires);
+    }
+}
+
 TEST(Animator, ATriggerIsConsumedByTheTransitionThatTakesIt) {
     AnimatorRig rig;
     rig.animator.SetTrigger("punch");
