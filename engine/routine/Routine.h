@@ -22,6 +22,26 @@ struct WaitSecondsRealtime {
     float seconds = 0;
 };
 
+enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime };
+
+struct RoutineTask;
+
+// Waits for the next frame like NextFrame, but from then on the scheduler calls step(task) in
+// the routine's place, once a frame, and resumes the routine only when step asks: it answers
+// NextFrame (this frame is done: call again next frame), EndOfFrame (this frame is done: resume
+// the routine in this frame's end-of-frame phase) or None (resume the routine now, as a plain
+// next-frame wait would). A routine whose frames are mostly alike does them in step without the
+// cost of a resume; it must carry on after this wait exactly as after the frames step did.
+// step finds its data at task.stepping.arg; whoever clears task.stepping (the data is going
+// away) makes the routine resume instead, and step must then stop touching the data.
+// hint: where the (at most 128) bytes that step reads first begin; the scheduler fetches them
+// a few tasks ahead. Only a hint: it is never read through, so it may be stale or null.
+struct NextFrameStepping {
+    WaitKind (*step)(RoutineTask& task) = nullptr;
+    void* arg = nullptr;
+    const void* hint = nullptr;
+};
+
 struct RoutineHandle {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
@@ -30,7 +50,6 @@ struct RoutineHandle {
 
 class Behaviour;
 class RoutineScheduler;
-struct RoutineTask;
 
 // Coroutine frames are kept for reuse, one free list per frame size, so a routine started again
 // and again (a tween's step, a timed sequence of the fight) takes back a frame it used before:
@@ -62,6 +81,7 @@ public:
     // The wait nearly every running routine takes each frame, so it is inline.
     struct NextFrameAwaiter {
         promise_type* promise;
+        NextFrameStepping stepping;
         bool await_ready() const noexcept { return false; }
         inline void await_suspend(std::coroutine_handle<> self) const noexcept;
         void await_resume() const noexcept {}
@@ -99,7 +119,8 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        NextFrameAwaiter await_transform(NextFrame) { return {this}; }
+        NextFrameAwaiter await_transform(NextFrame) { return {this, {}}; }
+        NextFrameAwaiter await_transform(NextFrameStepping s) { return {this, s}; }
         WaitAwaiter await_transform(EndOfFrame) { return {this, 1, 0}; }
         WaitAwaiter await_transform(WaitSeconds w) { return {this, 2, w.seconds}; }
         WaitAwaiter await_transform(WaitSecondsRealtime w) { return {this, 3, w.seconds}; }
@@ -127,20 +148,20 @@ private:
     Handle handle;
 };
 
-enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime };
-
+// What the frame's pass reads of every task comes first.
 struct RoutineTask {
+    WaitKind wait = WaitKind::None;
+    int queuedFrame = 0;  // a next-frame wait is never resumed in the frame it was queued
+    bool running = false;
+    bool finished = false;
+    bool stopRequested = false;
+    NextFrameStepping stepping;  // of a next-frame wait that steps in place
     uint64_t id = 0;
     Routine::Handle root;
     std::coroutine_handle<> current;  // innermost running routine of a nested chain
     const Behaviour* host = nullptr;
     RoutineScheduler* scheduler = nullptr;
-    WaitKind wait = WaitKind::None;
-    double until = 0;     // for timed waits: the clock value to reach
-    int queuedFrame = 0;  // a next-frame wait is never resumed in the frame it was queued
-    bool running = false;
-    bool finished = false;
-    bool stopRequested = false;
+    double until = 0;  // for timed waits: the clock value to reach
 };
 
 inline void Routine::NextFrameAwaiter::await_suspend(std::coroutine_handle<> self) const noexcept {
@@ -148,6 +169,7 @@ inline void Routine::NextFrameAwaiter::await_suspend(std::coroutine_handle<> sel
     task->current = self;
     task->wait = WaitKind::NextFrame;
     task->queuedFrame = Time::FrameCount();
+    task->stepping = stepping;
 }
 
 }  // namespace engine

@@ -58,10 +58,42 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     running = &task;
     task.running = true;
     task.wait = WaitKind::None;
+    task.stepping = {};
     task.current.resume();
     task.running = false;
     running = outer;
     if (task.finished || task.stopRequested) Kill(task);
+}
+
+// A next-frame wait that steps in place is stepped without a resume, under the same running
+// marks as a resume, so a stop from inside the step is carried out after it.
+inline void RoutineScheduler::StepNextFrame(RoutineTask& task, int frame) {
+    if (!task.stepping.step) {
+        Resume(task);
+        return;
+    }
+    RoutineTask* outer = running;
+    running = &task;
+    task.running = true;
+    const WaitKind next = task.stepping.step(task);
+    task.running = false;
+    running = outer;
+    if (task.stopRequested) {
+        Kill(task);
+        return;
+    }
+    switch (next) {
+        case WaitKind::NextFrame:
+            task.queuedFrame = frame;
+            break;
+        case WaitKind::EndOfFrame:
+            task.wait = WaitKind::EndOfFrame;
+            NoteWait(task);
+            break;
+        default:
+            Resume(task);
+            break;
+    }
 }
 
 void RoutineScheduler::Kill(RoutineTask& task) {
@@ -106,14 +138,26 @@ void RoutineScheduler::ResumeFramePhase() {
     const double now = Time::TimeSinceStartPrecise();
     const double real = Time::RealtimeSinceStartupPrecise();
     const size_t n = tasks.size();  // routines started during this pass already took their first step
+    // With many tasks, memory is the cost: tasks a few places ahead, and what their steps read
+    // first, are fetched while this one runs.
+    const size_t fetchedUntil = n > 8 ? n - 8 : 0;
     for (size_t i = 0; i < n; ++i) {
+        if (i < fetchedUntil) {
+            __builtin_prefetch(tasks[i + 8].get(), 1);
+            const RoutineTask& ahead = *tasks[i + 4];
+            const char* hint = static_cast<const char*>(ahead.stepping.hint);
+            __builtin_prefetch(hint);
+            __builtin_prefetch(hint + 64);
+            __builtin_prefetch(hint + 127);
+        }
         RoutineTask& t = *tasks[i];
         if (t.finished || t.stopRequested || t.running || t.queuedFrame >= frame) continue;
+        if (t.wait == WaitKind::NextFrame) {
+            StepNextFrame(t, frame);
+            continue;
+        }
         bool due = false;
         switch (t.wait) {
-            case WaitKind::NextFrame:
-                due = true;
-                break;
             case WaitKind::Seconds:
                 due = now + kTimeSlack >= t.until;
                 break;

@@ -37,6 +37,7 @@ public:
 private:
     friend class Routine;
     void Resume(RoutineTask& task);
+    void StepNextFrame(RoutineTask& task, int frame);
     void Compact();
     void Kill(RoutineTask& task);
     RoutineTask* Find(RoutineHandle handle) const;

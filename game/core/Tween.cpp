@@ -172,10 +172,9 @@ Tween::StepResult Tween::StepStartDelay(StepContext& ctx) {
     return StepResult::End;
 }
 
-Tween::StepContext::StepContext(Tween* owner) : tween(owner) {
+Tween::StepContext::StepContext(Tween* owner) : tween(owner), task(engine::RoutineScheduler::Running()) {
     owner->binding.context = this;
-    if (const engine::RoutineTask* task = engine::RoutineScheduler::Running())
-        owner->binding.handle = engine::RoutineHandle{task->id};
+    if (task) owner->binding.handle = engine::RoutineHandle{task->id};
 }
 
 Tween::StepContext::~StepContext() {
@@ -185,6 +184,8 @@ Tween::StepContext::~StepContext() {
 void Tween::Binding::Release() {
     if (!context) return;
     context->tween = nullptr;
+    // The task lives as long as the routine's frame, which holds the context.
+    if (context->task) context->task->stepping = {};
     context = nullptr;
     if (engine::Behaviour* h = host.Get()) h->StopRoutine(handle);
 }

@@ -50,8 +50,8 @@ public:
         float timePercent() const { return timePercent_; }
         void SetTimePercent(float value);
 
-        float timePercent_ = 0.0f;
         std::function<void()> action;
+        float timePercent_ = 0.0f;
         bool fired = false;
     };
 
@@ -99,18 +99,6 @@ public:
     static const char* StateName(State s);
 
     // --- fields ------------------------------------------------------------------------
-    // The fields a plain step of a running tween reads come first, so that step touches as
-    // few cache lines as possible.
-    float duration = -1.0f;
-    float currTime = 0.0f;
-    float _timeScale = 1.0f;
-    const Easing* easing = nullptr;
-    State state = State::OFF;
-    bool useTimeScale = false;
-    bool unscaledDeltaTime = false;
-    bool lateUpdate = false;
-    std::vector<Event> tweenEvents;
-    std::optional<Event> tweenEvent;
     float timeMin = 0.0f;
     float timeMax = 0.0f;
     float startFromPercent = 0.0f;
@@ -133,6 +121,7 @@ public:
     int timesRepeat = 0;
     int timesRepeatRemain_ = 0;
     int i = 0;
+    // (The fields a plain step reads are at the end of the class.)
 
     // --- static helpers -------------------------------------------------------------
     static float RandomRange(float a, float b);
@@ -163,6 +152,7 @@ protected:
         StepContext& operator=(const StepContext&) = delete;
 
         Tween* tween;
+        engine::RoutineTask* task;  // the routine's task, whose stepping may point at the tween
         bool startFromPercentPending = false;
         bool useTimeScale = false;
         bool stop = false;
@@ -209,6 +199,20 @@ private:
         engine::RoutineHandle handle;
     };
     Binding binding;
+
+public:
+    // The fields a plain step of a running tween reads come last, next to the first fields of
+    // the kind (its own step fields), so that step touches as few cache lines as possible.
+    std::optional<Event> tweenEvent;  // its engaged flag sits at its end
+    float duration = -1.0f;
+    float currTime = 0.0f;
+    float _timeScale = 1.0f;
+    State state = State::OFF;
+    const Easing* easing = nullptr;
+    bool useTimeScale = false;
+    bool unscaledDeltaTime = false;
+    bool lateUpdate = false;
+    std::vector<Event> tweenEvents;
 };
 
 }  // namespace game

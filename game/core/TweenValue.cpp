@@ -32,32 +32,50 @@ engine::Routine TweenValue::Logic() {
     for (;;) {
         // Only the context reaches the tween from here on: it may be gone after any callback.
         auto* self = static_cast<TweenValue*>(ctx.tween);
-        const StepResult plain = self->PlainStep(ctx);
+        const StepResult plain = self->PlainStep(ctx.useTimeScale, [&ctx] { return ctx.tween != nullptr; });
         if (plain == StepResult::Gone) co_return;
         if (plain != StepResult::Wait && self->Step(ctx) != StepResult::Wait) co_return;
-        if (self->lateUpdate)
+        if (self->lateUpdate) {
             co_await engine::EndOfFrame{};
-        else
-            co_await engine::NextFrame{};
+        } else {
+            // The plain steps that follow run in place; the context's time-scale flag only
+            // changes while this routine runs, so the choice made here holds until it resumes.
+            co_await engine::NextFrameStepping{ctx.useTimeScale ? &StepInPlace<true> : &StepInPlace<false>,
+                                               self, self->PlainStepFields()};
+        }
         if (!ctx.tween) co_return;
     }
 }
 
 // Most frames of a running tween are a plain step inside its cycle: no events to check and
-// no state change. They take this short path; End here means "not taken".
-inline Tween::StepResult TweenValue::PlainStep(StepContext& ctx) {
+// no state change. They take this short path; End here means "not taken" (nothing changed).
+// present() tells, after the callback, whether the tween still exists.
+template <class Present>
+inline Tween::StepResult TweenValue::PlainStep(bool scaled, Present present) {
     if (state != State::ACTIVE || tweenEvent || !tweenEvents.empty()) return StepResult::End;
     float d = GetDeltaTime();
-    if (ctx.useTimeScale) d *= _timeScale;
+    if (scaled) d *= _timeScale;
     const float t = currTime + d;
     const float p = t / duration;
     if (p >= 1.0f) return StepResult::End;
     currTime = t;
     if (onUpdate) {
         onUpdate(fromVal + Eased(p) * diff);
-        if (!ctx.tween) return StepResult::Gone;
+        if (!present()) return StepResult::Gone;
     }
     return StepResult::Wait;
+}
+
+// The scheduler's call in place of resuming Logic at its next-frame wait: a plain step, or a
+// resume when Logic has more to do (which repeats the plain check first, and so finds the same).
+// Letting the tween go clears the task's stepping, so the tween is reached only while it lives.
+template <bool Scaled>
+engine::WaitKind TweenValue::StepInPlace(engine::RoutineTask& task) {
+    auto* self = static_cast<TweenValue*>(task.stepping.arg);
+    if (!self ||
+        self->PlainStep(Scaled, [&task] { return task.stepping.arg != nullptr; }) != StepResult::Wait)
+        return engine::WaitKind::None;
+    return self->lateUpdate ? engine::WaitKind::EndOfFrame : engine::WaitKind::NextFrame;
 }
 
 float TweenValue::EndValue() const {

@@ -44,7 +44,13 @@ private:
     // one waits or the routine ends. Returns Gone as soon as a callback removed the tween.
     friend class Tween;
     StepResult Step(StepContext& ctx);
-    StepResult PlainStep(StepContext& ctx);
+    template <class Present>
+    StepResult PlainStep(bool scaled, Present present);
+    template <bool Scaled>
+    static engine::WaitKind StepInPlace(engine::RoutineTask& task);
+    // Where the plain step's fields begin: tweenEvent's engaged flag, in the bytes just before
+    // duration, then on to the end of onUpdate (about 100 bytes).
+    const void* PlainStepFields() const { return reinterpret_cast<const char*>(&duration) - 8; }
     bool Report(StepContext& ctx, float value);
     float EndValue() const;
 };

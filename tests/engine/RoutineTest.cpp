@@ -124,6 +124,95 @@ TEST(Routine, StopByHandleAmongManyAfterReuse) {
     EXPECT_FALSE(routines.IsRunning(RoutineHandle{999}));
 }
 
+namespace {
+// A step in place that answers from a script and logs the frame of each call.
+struct Stepper {
+    std::vector<WaitKind> answers;
+    std::vector<std::string>* log = nullptr;
+    bool stopInside = false;
+    Behaviour* host = nullptr;
+    size_t calls = 0;
+    RoutineTask* task = nullptr;
+
+    static WaitKind Step(RoutineTask& task) {
+        auto& s = *static_cast<Stepper*>(task.stepping.arg);
+        s.task = &task;
+        s.log->push_back("step " + std::to_string(Time::FrameCount()));
+        if (s.stopInside) s.host->StopRoutine(RoutineHandle{task.id});
+        return s.calls < s.answers.size() ? s.answers[s.calls++] : WaitKind::None;
+    }
+};
+
+struct SteppingHost : Behaviour {
+    std::vector<std::string> log;
+    Stepper stepper;
+
+    Routine Run() {
+        for (int k = 0; k < 2; ++k) {
+            co_await NextFrameStepping{&Stepper::Step, &stepper, nullptr};
+            log.push_back("resumed " + std::to_string(Time::FrameCount()));
+        }
+    }
+    void LateUpdate() override {
+        if (!log.empty() && log.back().starts_with("step")) log.push_back("late");
+    }
+};
+}  // namespace
+
+// The scheduler calls the step instead of resuming, resumes the routine when the step asks
+// (now, or in the end-of-frame phase), carries out a stop from inside the step, and resumes
+// instead of stepping once the stepping was cleared.
+TEST(Routine, NextFrameSteppingStepsInPlaceUntilAskedToResume) {
+    using W = WaitKind;
+    struct Case {
+        const char* why;
+        std::vector<W> answers;
+        bool stopInside;
+        bool clearAfterFirst;
+        std::vector<std::string> log;
+        bool runningAfter;
+    };
+    const Case cases[] = {
+        {"steps, then resumes now; the second wait steps again",
+         {W::NextFrame, W::NextFrame, W::None, W::NextFrame, W::None},
+         false,
+         false,
+         {"step 1", "late", "step 2", "late", "step 3", "resumed 3", "step 4", "late", "step 5", "resumed 5"},
+         false},
+        {"asking for the end of the frame resumes after the late updates",
+         {W::EndOfFrame, W::None},
+         false,
+         false,
+         {"step 1", "late", "resumed 1", "step 2", "resumed 2"},
+         false},
+        {"a stop from inside the step ends the routine",
+         {W::NextFrame},
+         true,
+         false,
+         {"step 1", "late"},
+         false},
+        {"cleared stepping resumes instead",
+         {W::NextFrame, W::NextFrame, W::NextFrame, W::NextFrame, W::NextFrame},
+         false,
+         true,
+         {"step 1", "late", "resumed 2", "step 3", "late", "step 4", "late", "step 5", "late", "step 6",
+          "late"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestScene scene;
+        auto& h = scene.Add<SteppingHost>();
+        h.stepper = {c.answers, &h.log, c.stopInside, &h};
+        const RoutineHandle r = h.StartRoutine(h.Run());
+        scene.Step();
+        if (c.clearAfterFirst) h.stepper.task->stepping = {};  // the stepped data is going away
+        scene.StepFrames(5);
+        EXPECT_EQ(h.log, c.log);
+        EXPECT_EQ(scene.world.Routines().IsRunning(r), c.runningAfter);
+    }
+}
+
 TEST(Routine, InactiveHostCannotStartOne) {
     TestScene scene;
     LogCapture logs;

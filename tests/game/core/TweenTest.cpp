@@ -506,6 +506,28 @@ TEST_F(TweenTest, LateUpdateTweensStepAtTheEndOfTheFrame) {
     }
 }
 
+// Switched from inside onUpdate, the late flag moves the very next step to the end of the same
+// frame (a second step in that frame), and every later one to the end of its frame.
+TEST_F(TweenTest, LateUpdateSwitchedByTheCallbackTakesEffectAtOnce) {
+    struct Probe : engine::Behaviour {
+        const std::vector<float>* values = nullptr;
+        std::vector<size_t> seen;
+        void LateUpdate() override { seen.push_back(values->size()); }
+    };
+    auto& probe = scene.Add<Probe>("probe");
+    probe.values = &values;
+    TweenValue t(2.0f, nullptr);
+    Record(t);
+    t.onUpdate = [&](float v) {
+        values.push_back(v);
+        if (values.size() == 3) t.lateUpdate = true;
+    };
+    t.Start();
+    Frame(3);
+    EXPECT_EQ(probe.seen, (std::vector<size_t>{2, 3, 4}));
+    EXPECT_EQ(values, (Floats{0.0625f, 0.125f, 0.1875f, 0.25f, 0.3125f}));
+}
+
 TEST_F(TweenTest, DestroyedTweensAreNeverTouchedAgain) {
     auto t = std::make_unique<TweenValue>(1.0f, nullptr);
     Record(*t);
