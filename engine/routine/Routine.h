@@ -148,8 +148,8 @@ private:
     Handle handle;
 };
 
-// What the frame's pass reads of every task comes first.
-struct RoutineTask {
+// What the frame's pass reads of every task comes first, in one cache line.
+struct alignas(64) RoutineTask {
     WaitKind wait = WaitKind::None;
     int queuedFrame = 0;  // a next-frame wait is never resumed in the frame it was queued
     bool running = false;
