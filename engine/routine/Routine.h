@@ -81,6 +81,14 @@ public:
     // The wait nearly every running routine takes each frame, so it is inline.
     struct NextFrameAwaiter {
         promise_type* promise;
+        bool await_ready() const noexcept { return false; }
+        inline void await_suspend(std::coroutine_handle<> self) const noexcept;
+        void await_resume() const noexcept {}
+    };
+
+    // Its own type, so plain next-frame waits keep their frames small.
+    struct SteppingAwaiter {
+        promise_type* promise;
         NextFrameStepping stepping;
         bool await_ready() const noexcept { return false; }
         inline void await_suspend(std::coroutine_handle<> self) const noexcept;
@@ -119,8 +127,8 @@ public:
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
 
-        NextFrameAwaiter await_transform(NextFrame) { return {this, {}}; }
-        NextFrameAwaiter await_transform(NextFrameStepping s) { return {this, s}; }
+        NextFrameAwaiter await_transform(NextFrame) { return {this}; }
+        SteppingAwaiter await_transform(NextFrameStepping s) { return {this, s}; }
         WaitAwaiter await_transform(EndOfFrame) { return {this, 1, 0}; }
         WaitAwaiter await_transform(WaitSeconds w) { return {this, 2, w.seconds}; }
         WaitAwaiter await_transform(WaitSecondsRealtime w) { return {this, 3, w.seconds}; }
@@ -169,7 +177,11 @@ inline void Routine::NextFrameAwaiter::await_suspend(std::coroutine_handle<> sel
     task->current = self;
     task->wait = WaitKind::NextFrame;
     task->queuedFrame = Time::FrameCount();
-    task->stepping = stepping;
+}
+
+inline void Routine::SteppingAwaiter::await_suspend(std::coroutine_handle<> self) const noexcept {
+    NextFrameAwaiter{promise}.await_suspend(self);
+    promise->task->stepping = stepping;
 }
 
 }  // namespace engine
