@@ -1,7 +1,8 @@
 #pragma once
 // Resumable timed routines as C++20 coroutines. A function returning Routine may
 // co_await NextFrame{}, EndOfFrame{}, WaitSeconds{s} (scaled game time),
-// WaitSecondsRealtime{s}, or another Routine (which runs nested until it ends).
+// WaitSecondsRealtime{s}, NextFrameStepping{...} (a next-frame wait that a plain function can
+// extend frame by frame), or another Routine (which runs nested until it ends).
 // A Routine does nothing until a Behaviour starts it with StartRoutine.
 #include <coroutine>
 #include <cstddef>
