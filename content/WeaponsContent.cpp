@@ -148,6 +148,7 @@ T& GunObject(World& world, Transform* parent, const char* name) {
     GameObject& go = world.CreateObject(name, parent);
     go.AddComponent<engine::MeshRenderer>();
     auto& gun = go.AddComponent<T>();
+    r.Read("continuingFiring", gun.continuingFiring);
     r.Read("splashRadius", gun.splashRadius);
     ReadPose(r, "hidden", gun.transformHidden);
     ReadPose(r, "armed", gun.transformArmed);

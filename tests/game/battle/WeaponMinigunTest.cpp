@@ -7,6 +7,9 @@
 #include "game/battle/WeaponParent.h"
 #include "game/battle/WeaponPool.h"
 #include "game/core/TweenController.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/PlayerRobot.h"
+#include "support/GunFightScript.h"
 #include "support/WeaponTestKit.h"
 
 using CT = game::EquipmentSpecCompareType;
@@ -117,4 +120,34 @@ TEST(WeaponMinigun, BarrelsSpinAtTheirRpmWhenRaised) {
     EXPECT_FALSE(s.gun->rotating);
     s.gun->Prepare(true);
     EXPECT_EQ(s.gun->rotSpeedCurr.z, 90.0f) << "the menu pose";
+}
+
+// The shipped minigun through the fight's controller: a burst cut short leaves rounds in the
+// magazine, and the next press fires them.
+TEST(WeaponMinigun, ABurstReleasedEarlyLeavesTheRestForTheNextPress) {
+    GameSceneFixture game(3);
+    ASSERT_TRUE(GunFightScript::EnterFight(game));
+    game::PlayerController& p = *game::PlayerController::inst;
+    game::WeaponParent* socket = p.playerRobot->GetWeaponParent(false);
+    ASSERT_TRUE(socket && socket->weapon);
+    auto* gun = dynamic_cast<game::WeaponMinigun*>(socket->weapon.Get());
+    ASSERT_NE(gun, nullptr);
+    ASSERT_TRUE(gun->continuingFiring);
+    ASSERT_GT(gun->roundsTotal, 4);
+
+    p.PrepareAttackHandL();
+    ASSERT_GE(game.StepUntil([&] { return gun->tweenBurst.IsActive(); }, 2.0), 0.0);
+    EXPECT_TRUE(p.continuingFiring);
+    p.RequestReleaseAction();
+    ASSERT_GE(game.StepUntil([&] { return !gun->tweenBurst.IsActive(); }, 2.0), 0.0);
+    const int firstBurst = gun->roundsShot;
+    ASSERT_GT(firstBurst, 0);
+    ASSERT_LT(firstBurst, gun->roundsTotal) << "released before the magazine ran dry";
+    game.scene.StepSeconds(0.3f, GameSceneFixture::kFrame);
+    ASSERT_TRUE(p.handLeftAvailable()) << "rounds left: the hand stays ready";
+
+    p.PrepareAttackHandL();
+    ASSERT_GE(game.StepUntil([&] { return gun->tweenBurst.IsActive(); }, 2.0), 0.0);
+    ASSERT_GE(game.StepUntil([&] { return !gun->tweenBurst.IsActive(); }, 4.0), 0.0);
+    EXPECT_EQ(gun->roundsShot, gun->roundsTotal) << "the second burst fires the rest";
 }
