@@ -66,7 +66,10 @@ void EarnedCurrencyEffect::PlayItems(std::function<void()> onComplete, int befor
         if (onComplete) onComplete();
         return;
     }
-    coins[n - 1]->onComplete = [this, cb = std::move(onComplete)] {
+    // Every item restarts, so the last one lands for every caller still waiting on it too.
+    coins[n - 1]->onComplete = [this, earlier = std::move(coins[n - 1]->onComplete),
+                                cb = std::move(onComplete)] {
+        if (earlier) earlier();
         ShowCounter(0);
         if (cb) cb();
     };
@@ -91,8 +94,9 @@ void EarnedCurrencyEffect::OnItemLanded(EarnedCoinGUI& item) {
     AddedFX() += item.addGold;
     ShowCounter(BeforeFX() + AddedFX());
     if (item.onComplete) {
-        // Kept aside: the callback may start the next Play, which sets it again.
-        const std::function<void()> cb = item.onComplete;
+        // Taken off first: the callback may start the next Play, which sets it again.
+        const std::function<void()> cb = std::move(item.onComplete);
+        item.onComplete = nullptr;
         cb();
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinCollectSound(0.8f);

@@ -42,11 +42,18 @@ void EarnedPointsEffect::PlayItems(int before, int amount, std::function<void()>
         EarnedFlyingItem& item = *items[i];
         shares[i] = i < count - 1 ? share : amount - (count - 1) * share;
         SetShare(i, shares[i]);
-        item.onComplete = nullptr;
         item.SetWait(0.15f + 0.5f * static_cast<float>(i) / static_cast<float>(count));
         item.Fly(flight);
     }
-    items[count - 1]->onComplete = std::move(onComplete);
+    // An item still carrying an earlier caller's completion keeps it: it lands for both.
+    std::function<void()>& last = items[count - 1]->onComplete;
+    if (!last)
+        last = std::move(onComplete);
+    else if (onComplete)
+        last = [earlier = std::move(last), cb = std::move(onComplete)] {
+            earlier();
+            cb();
+        };
     PlayStartSound();
     VibrationUnit::Vibrate(25);
 }

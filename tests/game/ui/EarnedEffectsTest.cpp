@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,5 +159,32 @@ TEST(EarnedSkipitsEffect, AboveFiftyTheTicketsShareTheAmount) {
         EXPECT_EQ(fx->skipitsAdded, c.amount);
         EXPECT_EQ(game::SkipitsGUI::inst->txt_quantity->text, std::to_string(c.amount));
         EXPECT_EQ(callbacks, 1);
+    }
+}
+
+// A second Play while the first one's items still fly: each caller is called back once, when the
+// last item it started lands (the whole pool for coins and cores, so the same item for both).
+TEST(EarnedEffects, ASecondPlayInFlightKeepsTheFirstCallersCompletion) {
+    using Play = std::function<void(int amount, std::function<void()> cb)>;
+    struct Case {
+        const char* effect;
+        Play play;
+    };
+    const Case cases[] = {
+        {"coins", [](int a, std::function<void()> cb) { game::EarnedCoinsEffect::inst->Play(cb, 0, a, false); }},
+        {"cores", [](int a, std::function<void()> cb) { game::EarnedCoresEffect::inst->Play(cb, 0, a, false); }},
+        {"medals", [](int a, std::function<void()> cb) { game::EarnedMedalsEffect::inst->Play(0, a, cb); }},
+        {"skip-its", [](int a, std::function<void()> cb) { game::EarnedSkipitsEffect::inst->Play(0, a, cb); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        GameSceneFixture game;
+        std::vector<int> calls;
+        c.play(3, [&] { calls.push_back(1); });
+        game.scene.StepSeconds(0.3f, GameSceneFixture::kFrame);  // still bursting
+        c.play(5, [&] { calls.push_back(2); });
+        ASSERT_GE(game.StepUntil([&] { return calls.size() >= 2; }, 5.0), 0.0);
+        game.scene.StepSeconds(2.0f, GameSceneFixture::kFrame);
+        EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     }
 }
