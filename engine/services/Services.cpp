@@ -27,6 +27,10 @@ Slot<Analytics, LocalAnalytics> analyticsSlot;
 Vibrator& Services::GetVibrator() {
     return vibratorSlot.Get();
 }
+std::weak_ptr<Vibrator> Services::GetVibratorHandle() {
+    vibratorSlot.Get();
+    return vibratorSlot.instance;
+}
 AttributionService& Services::GetAttribution() {
     return attributionSlot.Get();
 }

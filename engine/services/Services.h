@@ -24,6 +24,8 @@ public:
     static NotificationService& GetNotifications();
     static RemoteConfig& GetRemoteConfig();
     static Analytics& GetAnalytics();
+    // A reference that reads as empty once the vibrator is replaced, for callers that keep one.
+    static std::weak_ptr<Vibrator> GetVibratorHandle();
 
     // None restores a fresh local stand-in.
     static void SetVibrator(std::shared_ptr<Vibrator> s);

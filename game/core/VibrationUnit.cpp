@@ -25,17 +25,25 @@ engine::Routine SecondLevelLostPulse() {
 
 VibrationUnit::VibrateResolver_Android::VibrateResolver_Android() {
     // The editor has no device vibrator: vibrations are skipped there.
-    if (GameManager::isEditor) {
-        Vibrator = nullptr;
-        return;
-    }
-    engine::Vibrator& device = engine::Services::GetVibrator();
-    Vibrator = device.HasVibrator() ? &device : nullptr;
+    reachesDevice = !GameManager::isEditor;
+    ObtainVibrator();
+}
+
+void VibrationUnit::VibrateResolver_Android::ObtainVibrator() {
+    Vibrator.reset();
+    if (!reachesDevice) return;
+    std::weak_ptr<engine::Vibrator> device = engine::Services::GetVibratorHandle();
+    if (const auto d = device.lock(); d && d->HasVibrator()) Vibrator = std::move(device);
 }
 
 void VibrationUnit::VibrateResolver_Android::Vibrate(int64_t millis) {
-    if (!PlayerPrefsController::vibro || !Vibrator) return;
-    Vibrator->Vibrate(millis);
+    if (!PlayerPrefsController::vibro || !reachesDevice) return;
+    std::shared_ptr<engine::Vibrator> device = Vibrator.lock();
+    if (!device) {  // none yet, or the service was replaced since
+        ObtainVibrator();
+        device = Vibrator.lock();
+    }
+    if (device) device->Vibrate(millis);
 }
 
 void VibrationUnit::Init() {
@@ -92,7 +100,7 @@ void VibrationUnit::VibrateLevelLost() {
 void VibrationUnit::ResetStatics() {
     ResolverStorage().reset();
     vibrateResolver = nullptr;
-    VibrateResolver_Android::Vibrator = nullptr;
+    VibrateResolver_Android::Vibrator.reset();
     lastTimeVibratedStd = 0.0f;
 }
 

@@ -9,6 +9,7 @@
 // delay by const reference, so a mutable float variable picks the clock form and a constant or
 // literal picks the delay form.
 #include <cstdint>
+#include <memory>
 
 namespace engine {
 class Vibrator;
@@ -31,9 +32,14 @@ public:
         VibrateResolver_Android();
         void Vibrate(int64_t millis) override;
 
-        // None in the editor or on a device without one. Owned by the engine's service table,
-        // which keeps it alive until the service is replaced.
-        static inline engine::Vibrator* Vibrator = nullptr;
+        // Empty in the editor or on a device without one. The engine's service table owns the
+        // vibrator; a replaced one reads as expired, and the next call takes its successor.
+        static inline std::weak_ptr<engine::Vibrator> Vibrator;
+
+    private:
+        void ObtainVibrator();
+
+        bool reachesDevice = false;  // false in the editor, which has no device vibrator
     };
 
     // Kept for the other platform; never created.

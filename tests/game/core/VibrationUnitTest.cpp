@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/services/Services.h"
@@ -124,7 +125,7 @@ TEST(VibrationUnit, ADeviceWithoutVibratorSkipsEveryPulse) {
     game::PlayerPrefsController::vibro = true;
     engine::Services::GetLocalVibrator()->present = false;
     VibrationUnit::Init();
-    EXPECT_EQ(VibrationUnit::VibrateResolver_Android::Vibrator, nullptr);
+    EXPECT_TRUE(VibrationUnit::VibrateResolver_Android::Vibrator.expired());
     VibrationUnit::Vibrate(30);
     EXPECT_TRUE(engine::Services::GetLocalVibrator()->Pulses().empty());
 }
@@ -133,5 +134,17 @@ TEST(VibrationUnit, TheEditorObtainsNoVibrator) {
     TestScene scene;
     game::GameManager::isEditor = true;
     VibrationUnit::Init();
-    EXPECT_EQ(VibrationUnit::VibrateResolver_Android::Vibrator, nullptr);
+    EXPECT_TRUE(VibrationUnit::VibrateResolver_Android::Vibrator.expired());
+}
+
+// The service table frees a replaced vibrator; the next pulse goes to its successor.
+TEST_F(VibrationFixture, PulsesReachAVibratorSwappedInAfterStartUp) {
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        auto next = std::make_shared<engine::LocalVibrator>();
+        next->present = present;
+        engine::Services::SetVibrator(next);
+        VibrationUnit::Vibrate(20);
+        EXPECT_EQ(next->Pulses().size(), present ? 1u : 0u);
+    }
 }
