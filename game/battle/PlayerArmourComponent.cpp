@@ -48,8 +48,10 @@ void PlayerArmourComponent::Disable() {
 
 void PlayerArmourComponent::OnGoActive() {
     using T = EquipmentSpec::CompareType;
+    // GetSpecValue's -1 for a spec the item lacks must not turn into a -0.01 contribution.
     const auto spec = [this](T type) {
-        return (equipItem ? equipItem->GetSpecValue(type) : -1.0f) / DAMAGE_DISPLAY_SCALE;
+        const EquipmentSpec* s = equipItem ? equipItem->GetSpec(type) : nullptr;
+        return s ? s->currValue / DAMAGE_DISPLAY_SCALE : 0.0f;
     };
     armor = spec(T::Armour);
     defense = spec(T::Defense);

@@ -173,6 +173,23 @@ TEST(PlayerDamageIntake, TheArmourPiecesFixTheFightsHealthArmourAndAttack) {
     }
 }
 
+TEST(PlayerDamageIntake, ASpecTheArmourLacksContributesNothing) {
+    using Spec = game::EquipmentSpec::CompareType;
+    PlayerFightFixture f(false);
+    auto& p = f.P();
+    game::EquipItem* item = f.Equip(401);
+    ASSERT_NE(item, nullptr);
+    game::EquipmentSpec defense;
+    defense.typeName = Spec::Defense;
+    defense.currValue = 20.0f;
+    item->upgradeableSpecs = {defense};
+    p.CalculateHealthArmorParams();
+    EXPECT_FLOAT_EQ(p.healthMax, p.healthMaxStd);
+    EXPECT_FLOAT_EQ(p.armorMax, 0.0f);
+    EXPECT_FLOAT_EQ(p.weaponDamageMultiplier, 1.0f);
+    EXPECT_FLOAT_EQ(p.armorDefense, 0.2f);
+}
+
 TEST(PlayerDamageIntake, AHitOfNothingChangesNothing) {
     for (const bool blocking : {false, true}) {
         SCOPED_TRACE(blocking ? "blocking" : "unguarded");
