@@ -18,7 +18,7 @@
 #include "game/core/Tween.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
-#include "game/enemies/PlayerEnemy.h"
+#include "game/enemies/league/PlayerEnemy.h"
 #include "game/ui/TutorialController.h"
 
 namespace game {

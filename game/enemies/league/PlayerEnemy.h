@@ -1,6 +1,7 @@
 #pragma once
-// The league's robot opponent. So far only its preparation for a match, which hands back the
-// outfit it wears; it neither fights nor takes damage yet.
+// The league's robot opponent. So far its preparation for a match, which hands back the outfit
+// it wears, and the hook that the player released an attack; it neither fights nor takes damage
+// yet.
 #include "game/enemies/Enemy.h"
 
 namespace game {
@@ -16,6 +17,8 @@ public:
         faceID = 0;
         attachID = 0;
     }
+    // It starts its reaction unless it is knocked out; none yet.
+    void OnPlayerReleasedAttack();
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/enemies/PlayerEnemy.h"
+#include "game/enemies/league/PlayerEnemy.h"
 
 namespace game {
 
