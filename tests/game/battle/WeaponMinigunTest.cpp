@@ -4,11 +4,11 @@
 
 #include "engine/resources/Prefabs.h"
 #include "game/battle/MinigunBullet.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/PlayerRobot.h"
 #include "game/battle/WeaponParent.h"
 #include "game/battle/WeaponPool.h"
 #include "game/core/TweenController.h"
-#include "game/battle/PlayerController.h"
-#include "game/battle/PlayerRobot.h"
 #include "support/GunFightScript.h"
 #include "support/WeaponTestKit.h"
 

@@ -171,10 +171,13 @@ TEST(EarnedEffects, ASecondPlayInFlightKeepsTheFirstCallersCompletion) {
         Play play;
     };
     const Case cases[] = {
-        {"coins", [](int a, std::function<void()> cb) { game::EarnedCoinsEffect::inst->Play(cb, 0, a, false); }},
-        {"cores", [](int a, std::function<void()> cb) { game::EarnedCoresEffect::inst->Play(cb, 0, a, false); }},
+        {"coins",
+         [](int a, std::function<void()> cb) { game::EarnedCoinsEffect::inst->Play(cb, 0, a, false); }},
+        {"cores",
+         [](int a, std::function<void()> cb) { game::EarnedCoresEffect::inst->Play(cb, 0, a, false); }},
         {"medals", [](int a, std::function<void()> cb) { game::EarnedMedalsEffect::inst->Play(0, a, cb); }},
-        {"skip-its", [](int a, std::function<void()> cb) { game::EarnedSkipitsEffect::inst->Play(0, a, cb); }},
+        {"skip-its",
+         [](int a, std::function<void()> cb) { game::EarnedSkipitsEffect::inst->Play(0, a, cb); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.effect);
