@@ -24,6 +24,7 @@
 #include "game/enemies/EnemyWeaponBlaster.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/NewMainMenu.h"
+#include "support/FightFixture.h"
 #include "support/GameSceneFixture.h"
 
 using game::AngryRobot1;
@@ -154,6 +155,42 @@ TEST(AngryRobot1, AttackRollsFollowTheWeaponAndTheLevel) {
     }
 }
 
+TEST(AngryRobot1, OneDrawPicksItsAttack) {
+    struct Case {
+        int level;
+        float r;
+        DamageType struck;
+    };
+    const Case cases[] = {
+        {5, 0.29f, DamageType::SIMPLE},    {5, 0.3f, DamageType::HARD},   {5, 0.49f, DamageType::HARD},
+        {5, 0.5f, DamageType::PROJECTILE}, {2, 0.4f, DamageType::SIMPLE},  // no hard punches before level 3
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", r " << c.r);
+        FightFixture fight({.level = c.level});
+        ASSERT_TRUE(fight.InFight());
+        AngryRobot1* robot = fight.EnemyAs<AngryRobot1>();
+        ASSERT_NE(robot, nullptr);
+        engine::Random::QueueFloatDraws({c.r});
+        const uint64_t draws = engine::Random::DrawCount();
+        robot->Attack();
+        EXPECT_EQ(engine::Random::DrawCount() - draws, 1u);
+        EXPECT_EQ(robot->damageTypeToStrike, c.struck);
+    }
+}
+
+TEST(AngryRobot1, APunchThroughTheFightLandsOnIt) {
+    FightFixture fight;
+    ASSERT_TRUE(fight.InFight());
+    AngryRobot1* robot = fight.EnemyAs<AngryRobot1>();
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(robot->id, 0);
+    const float before = robot->health;
+    fight.Punch();
+    EXPECT_LT(robot->health, before);
+    EXPECT_EQ(fight.game.State(), game::GameStateType::ACTIVE);
+}
+
 TEST(AngryRobot1, StrikesFollowTheIntegrityTable) {
     struct Case {
         Integrity integrity;
@@ -207,18 +244,18 @@ TEST(AngryRobot1, BlowsLandAsSharesOfTheLevelDamageAndPauseTheLoop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        GameSceneFixture game(5);
-        StartFight(game);
+        FightFixture fight({.level = 5});
+        ASSERT_TRUE(fight.InFight());
         AngryRobot1& robot = Robot();
-        game::PlayerController& player = *game::PlayerController::inst;
+        game::PlayerController& player = fight.Player();
         robot.integrityState = c.integrity;
         const float before = player.health;
         robot.restrictActionsOnAttackCondition = true;
         robot.Strike(c.type);
-        game.scene.StepSeconds(robot.attackTime + 0.25f);  // the shot flies 0.15 s more
+        fight.Seconds(robot.attackTime + 0.25f);  // the shot flies 0.15 s more
         EXPECT_NEAR(before - player.health, c.share * robot.currLevelDamageMultiplier, 1e-4f);
         EXPECT_TRUE(robot.restrictActionsOnAttackCondition);
-        game.scene.StepSeconds(c.pause);
+        fight.Seconds(c.pause);
         EXPECT_FALSE(robot.restrictActionsOnAttackCondition) << "free after the pause";
     }
 }
