@@ -3,6 +3,7 @@
 #include "content/CountersAndToastContent.h"
 #include "content/EndOfFightContent.h"
 #include "content/GameScene.h"
+#include "content/MenuExtrasContent.h"
 #include "content/RewardFlightContent.h"
 #include "content/TabBadgesContent.h"
 #include "content/TutorialContent.h"
@@ -291,13 +292,12 @@ void BuildUi(World& world, game::GameManager& manager) {
     manager.buttonRepair = repair;
     BuildMainMenu(world, manager, root);
 
-    manager.tipsOnFail = AddOn<game::TipsOnFail>(world, "TipsOnFail", root);
     manager.countersGUI = BuildCounters(world, root);
     manager.rewardCatcher = BuildRewardFlights(world, root);
     BuildIncome(world, manager, root);
     manager.upCardsController = AddOn<game::UpgradeCardsController>(world, "UpgradeCardsController", root);
     manager.healthBar = BuildPlayerHealthBar(world, root);
-    AddOn<game::MenuOptions>(world, "MenuOptions", root);
+    BuildMenuOptions(world, root);
     BuildTutorials(world, root);
     BuildGUImessage(world, root);
     AddOn<game::EarnedText>(world, "EarnedText", root);
@@ -314,6 +314,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     BuildScope(world, root);
 
     BuildControlButtons(world, root);
+    manager.tipsOnFail = BuildTipsOnFail(world, root);
     BuildOopsMsg(world, root);  // last, so that it lies over the rest of the canvas
 
     GameObject& gameoverAds = world.CreateObject("MenuGameoverAds");
