@@ -128,6 +128,7 @@ void BuildTabBadges(World& world, const MenuTabs& tabs) {
     game::MM_Btn_Lootboxes& lootboxes = tabs.lootboxes;
     lootboxes.curve_notification = WiggleCurve();
     lootboxes.pe_glow = Glow(world, &lootboxes.GetTransform());
+    // The spinning star behind the round count.
     GameObject& count = world.CreateObject("BoxCountBadge", &lootboxes.GetTransform());
     Place(count, kBadgeCorner, {60.0f, 60.0f});
     GameObject& deco = world.CreateObject("Deco", &count.GetTransform());
@@ -136,7 +137,9 @@ void BuildTabBadges(World& world, const MenuTabs& tabs) {
     decoImage.sprite = "badge_star";
     decoImage.color = {1.0f, 0.8f, 0.2f, 0.9f};
     decoImage.raycastTarget = false;
-    auto& countImage = count.AddComponent<engine::Image>();
+    GameObject& circle = world.CreateObject("Circle", &count.GetTransform());
+    Place(circle, {0.0f, 0.0f}, {54.0f, 54.0f});
+    auto& countImage = circle.AddComponent<engine::Image>();
     countImage.sprite = "badge_round";
     countImage.color = kBadgeRed;
     countImage.raycastTarget = false;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/GameStatics.h"
 #include "game/battle/equipment/EquipItem.h"
@@ -283,4 +284,20 @@ TEST(MM_Btn_PVP, TheBadgeFollowsTheSavedFlagAndADisabledTabShowsNone) {
     tab.CheckAndStartNotif();
     EXPECT_FALSE(tab.go_notif->ActiveSelf());
     EXPECT_FALSE(tab.tween_notification.IsActive());
+}
+
+TEST(MM_Btn_Lootboxes, ATapOnTheTooltipOpensTheLootBoxMenu) {
+    MenuScene menu(15);
+    auto& tab = *game::MM_Btn_Lootboxes::inst;
+    PlayerPrefsController::LastTimeOpenedLootBoxes_set(5);
+    tab.HideToolTip();
+    menu.game.scene.StepSeconds(0.5f);
+    tab.CheckShowToolTip(0.0f);
+    menu.game.scene.StepSeconds(0.7f);
+    ASSERT_EQ(tab.fch_toolTip.currState, FS::ON);
+    const engine::Rect r = tab.rt_openBoxesToolTip->GetScreenRect();
+    engine::Input::InjectTap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    menu.game.scene.StepSeconds(0.5f);
+    EXPECT_EQ(game::NewMainMenu::inst->currMenuBtn.Get(), static_cast<game::MM_Btn*>(&tab));
+    EXPECT_NE(game::LootBoxesMenuController::inst->flowChecker.currState, FS::OFF);
 }

@@ -195,3 +195,22 @@ TEST(MenuOptions, MusicOffStopsItAndOnStartsTheTrackAgainAndDecidesTheSetting) {
     EXPECT_EQ(PlayerPrefsController::music, before);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerPrefsController::MUSIC_KEY, -7), before ? 1 : 0);
 }
+
+TEST(MenuOptions, TheGearAndTheTogglesTakeTapsOnTheScreen) {
+    OptionsScene s;
+    MenuOptions& o = *s.options;
+    const auto tapOn = [&](const engine::RectTransform& rect) {
+        const engine::Rect r = rect.GetScreenRect();
+        engine::Input::InjectTap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+        s.game.scene.StepFrames(2);
+    };
+    tapOn(*o.rt_btnOptions);
+    EXPECT_EQ(o.flowChecker.currState, FS::FLOW_TO_ON);
+    ASSERT_TRUE(s.game.StepUntilOn(o.flowChecker));
+    const bool before = PlayerPrefsController::vibro;
+    tapOn(*o.btn_vibro->rt);
+    EXPECT_EQ(PlayerPrefsController::vibro, !before);
+    EXPECT_EQ(o.flowChecker.currState, FS::ON) << "a tap on the open panel does not close it";
+    tapOn(*o.rt_btnOptions);
+    EXPECT_EQ(o.flowChecker.currState, FS::FLOW_TO_OFF);
+}
