@@ -28,8 +28,6 @@
 #include "game/services/kit/CloudServicesManager.h"
 #include "game/services/kit/QirvoSDKSettings.h"
 #include "game/services/kit/RemoteConfigValues.h"
-#include "game/ui/EarnedBlueprintsEffect.h"
-#include "game/ui/FlyingLootboxes3DController.h"
 
 namespace game {
 
@@ -55,8 +53,6 @@ void ResetGameStatics() {
     PVPscreenMenu::ResetStatics();
     PlanetsMenu::ResetStatics();
     PlanetsSceneController::ResetStatics();
-    EarnedBlueprintsEffect::ResetStatics();
-    FlyingLootboxes3DController::ResetStatics();
     EquipTypePoolsController::ResetStatics();
     EquipSlotsController::ResetStatics();
     UpgradeFX::ResetStatics();

@@ -3,6 +3,9 @@
 #include "content/CountersAndToastContent.h"
 #include "content/EndOfFightContent.h"
 #include "content/GameScene.h"
+#include "content/MenuExtrasContent.h"
+#include "content/RewardFlightContent.h"
+#include "content/TabBadgesContent.h"
 #include "content/TutorialContent.h"
 #include "content/scene/Builders.h"
 #include "engine/render/SpriteRenderer.h"
@@ -122,13 +125,13 @@ void BuildMainMenu(World& world, game::GameManager& manager, Transform* root) {
     barRect.sizeDelta = {0.0f, kTabHeight * 1.25f};
     auto& menu = barGo.AddComponent<game::NewMainMenu>();
     Transform* bar = &barGo.GetTransform();
-    menu.buttons = {
-        BuildTab<game::MM_Btn_IAP>(world, bar, "MM_Btn_IAP", false, true),
-        BuildTab<game::MM_Btn_Inventory>(world, bar, "MM_Btn_Inventory", false, false),
-        BuildTab<game::MM_Btn_Missions>(world, bar, "MM_Btn_Missions", false, true),
-        BuildTab<game::MM_Btn_Lootboxes>(world, bar, "MM_Btn_Lootboxes", false, true),
-        BuildTab<game::MM_Btn_PVP>(world, bar, "MM_Btn_PVP", true, false),
-    };
+    auto& shop = BuildTab<game::MM_Btn_IAP>(world, bar, "MM_Btn_IAP", false, true);
+    auto& inventory = BuildTab<game::MM_Btn_Inventory>(world, bar, "MM_Btn_Inventory", false, false);
+    auto& missions = BuildTab<game::MM_Btn_Missions>(world, bar, "MM_Btn_Missions", false, true);
+    auto& lootboxes = BuildTab<game::MM_Btn_Lootboxes>(world, bar, "MM_Btn_Lootboxes", false, true);
+    auto& league = BuildTab<game::MM_Btn_PVP>(world, bar, "MM_Btn_PVP", true, false);
+    menu.buttons = {shop, inventory, missions, lootboxes, league};
+    BuildTabBadges(world, {shop, inventory, missions, lootboxes, league});
     menu.color_outline_selected = {1.0f, 0.86f, 0.3f, 1.0f};
     menu.color_outline_unselected = {0.22f, 0.27f, 0.38f, 1.0f};
     menu.color_outline_deact = {0.3f, 0.3f, 0.3f, 1.0f};
@@ -289,13 +292,12 @@ void BuildUi(World& world, game::GameManager& manager) {
     manager.buttonRepair = repair;
     BuildMainMenu(world, manager, root);
 
-    manager.tipsOnFail = AddOn<game::TipsOnFail>(world, "TipsOnFail", root);
     manager.countersGUI = BuildCounters(world, root);
-    manager.rewardCatcher = AddOn<game::RewardCatcher>(world, "RewardCatcher", root);
+    manager.rewardCatcher = BuildRewardFlights(world, root);
     BuildIncome(world, manager, root);
     manager.upCardsController = AddOn<game::UpgradeCardsController>(world, "UpgradeCardsController", root);
     manager.healthBar = BuildPlayerHealthBar(world, root);
-    AddOn<game::MenuOptions>(world, "MenuOptions", root);
+    BuildMenuOptions(world, root);
     BuildTutorials(world, root);
     BuildGUImessage(world, root);
     AddOn<game::EarnedText>(world, "EarnedText", root);
@@ -312,6 +314,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     BuildScope(world, root);
 
     BuildControlButtons(world, root);
+    manager.tipsOnFail = BuildTipsOnFail(world, root);
     BuildOopsMsg(world, root);  // last, so that it lies over the rest of the canvas
 
     GameObject& gameoverAds = world.CreateObject("MenuGameoverAds");

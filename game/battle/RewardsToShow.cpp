@@ -18,15 +18,16 @@ void RewardsToShow::Init() {
     tween_upCardsDelay = TweenValue(1.0f, nullptr);
     // The amounts are read when the delay ends, so a later win replaces what flies.
     tween_upCardsDelay.onComplete = [] {
-        EarnedBlueprintsEffect::Play(upCardsToShow[0], upCardsToShow[1], upCardsToShow[2], upCardsToShow[3],
-                                     true, nullptr);
+        if (EarnedBlueprintsEffect* cards = EarnedBlueprintsEffect::inst.Get())
+            cards->Play(upCardsToShow[0], upCardsToShow[1], upCardsToShow[2], upCardsToShow[3], true, nullptr);
     };
     tween_lootBoxesDelay = TweenValue(1.0f, nullptr);
     tween_lootBoxesDelay.onComplete = [] {
-        FlyingLootboxes3DController::EngageLootboxes(nullptr, true,
-                                                     {{LootBoxType::SIMPLE, lootBoxesToShow[0]},
-                                                      {LootBoxType::ADVANCED, lootBoxesToShow[1]},
-                                                      {LootBoxType::ULTRA, lootBoxesToShow[2]}});
+        if (FlyingLootboxes3DController* boxes = FlyingLootboxes3DController::inst.Get())
+            boxes->EngageLootboxes(nullptr, true,
+                                   {{LootBoxType::SIMPLE, lootBoxesToShow[0]},
+                                    {LootBoxType::ADVANCED, lootBoxesToShow[1]},
+                                    {LootBoxType::ULTRA, lootBoxesToShow[2]}});
     };
     initialised = true;
 }

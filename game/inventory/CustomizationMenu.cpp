@@ -1,5 +1,7 @@
 #include "game/inventory/CustomizationMenu.h"
 
+#include "game/inventory/InventoryMenu.h"
+
 namespace game {
 
 void CustomizationMenu::Awake() {
@@ -8,6 +10,13 @@ void CustomizationMenu::Awake() {
 
 void CustomizationMenu::CheckSkipitsIcon(bool hasSkipits) {
     showsSkipitsIcon = hasSkipits;
+}
+
+void CustomizationMenu::HideDown(bool returnToInvMenu) {
+    if (flowChecker.currState != FlowChecker::FlowState::ON) return;
+    if (InventoryMenu::inst && InventoryMenu::inst->flowChecker.currState != FlowChecker::FlowState::OFF) return;
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+    if (returnToInvMenu && InventoryMenu::inst) InventoryMenu::inst->ShowUp(false);
 }
 
 }  // namespace game

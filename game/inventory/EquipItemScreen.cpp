@@ -2,6 +2,7 @@
 
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/save/PlayerPrefsController.h"
 
 namespace game {
@@ -42,6 +43,20 @@ void EquipItemScreen::UpgradeNewItem(EquipItem* newItem, int newLvl, int minLeve
         }
     }
     newItem->SetCurrUpgradeLevel(newLvl);
+}
+
+bool EquipItemScreen::CheckCanUpgradeItems(bool checkHasAtLeastOne) {
+    const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
+    if (!pools) return false;
+    bool any = false;
+    for (const auto& [id, items] : pools->instances_primID_rarLvl) {
+        for (int i = 0; i < items.Count(); ++i) {
+            if (!CheckCanUpgradeItem(items[i])) continue;
+            if (checkHasAtLeastOne) return true;
+            any = true;
+        }
+    }
+    return any;
 }
 
 }  // namespace game

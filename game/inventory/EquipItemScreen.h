@@ -19,6 +19,8 @@ public:
     bool ShowUp(EquipItem* item);
     // Whether the item can be upgraded now. Upgrades are not on offer yet, so never.
     static bool CheckCanUpgradeItem(const EquipItem* item);
+    // With checkHasAtLeastOne, true at the first owned item that can be upgraded now.
+    static bool CheckCanUpgradeItems(bool checkHasAtLeastOne);
     // Gives a new item newLvl - minLevel spec levels, one at a time to each spec in turn that
     // can still grow, and sets its item level to newLvl.
     static void UpgradeNewItem(EquipItem* newItem, int newLvl, int minLevel);

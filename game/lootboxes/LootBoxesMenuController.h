@@ -15,6 +15,10 @@ public:
     void HideDown();
     // Fully open and nothing animating.
     bool CanClick() const { return flowChecker.currState == FlowChecker::FlowState::ON; }
+    // The unopened boxes of all kinds.
+    static int HasLootboxes();
+    // The player level at which a box was last opened (0 on a new game).
+    static int lastTimeOpenedLb();
 
     static inline engine::Ref<LootBoxesMenuController> inst;
     bool inited = false;

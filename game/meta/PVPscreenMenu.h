@@ -19,6 +19,8 @@ public:
     bool CanHideDown() const { return flowChecker.currState == FlowChecker::FlowState::ON; }
     void ShowUp();
     void HideDown();
+    // The league week's countdown and its claim; no week runs yet, so nothing to refresh.
+    void UpdateTimerAndCheckClaim() {}
     // (-1, -1) without a battle, (health fraction, -1) after a league win, (minus the enemy's
     // health fraction, -1) after any loss. Always clears pvpBattleStarted.
     static void CheckTournamentState(float hpPercent_vector, int pointsToAdd);

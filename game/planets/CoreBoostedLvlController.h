@@ -15,6 +15,8 @@ public:
 
     // The boosted cores were dropped: the offer is over and the mission cools down; saved.
     void OnCoresCollectedInBattle();
+    // Whether the tab should call the player to the mission; no mission is offered yet.
+    bool IsAvailable_checkStartNotif() const { return false; }
 
     static inline engine::Ref<CoreBoostedLvlController> inst;
     CurrState currState = CurrState::COOLDOWN;

@@ -19,6 +19,8 @@ public:
     bool HideDown(bool startMission);
     // On at once.
     void ToggleOn(bool full);
+    // Fully shown; no mission-pack, weaken or medal animation blocks input yet.
+    bool CanClick() const { return flowChecker.currState == FlowChecker::FlowState::ON; }
     // The started planet mission's coin reward after booking it; -1 without a planet mission.
     int OnMissionComplete();
     // Counts a lost attempt of the started planet mission.

@@ -28,6 +28,8 @@ public:
     PlanetScene* GetPlanetByType(PlanetType planetType) const;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
+    // Some locked planet costs no more medals than the player has.
+    bool CanUnlockNewPlanet() const;
 
     static inline engine::Ref<PlanetsSceneController> inst;
     // The planet map has been initialised.

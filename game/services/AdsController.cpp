@@ -12,6 +12,7 @@
 #include "game/ui/ButtonRepair.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/NewMainMenu.h"
+#include "game/ui/RewardCatcher.h"
 #include "game/ui/OopsMsg.h"
 
 namespace game {
@@ -40,6 +41,7 @@ void AdsController::UpdateSpecifiedPositions() {
     if (ButtonPlay::inst) ButtonPlay::inst->UpdatePos_main();
     if (ButtonRepair::inst) ButtonRepair::inst->UpdatePos_main();
     if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->SwitchPos_main();
+    if (RewardCatcher::inst) RewardCatcher::inst->SwitchPos_main();
 }
 
 bool AdsController::IsRVready() const {

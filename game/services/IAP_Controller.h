@@ -18,6 +18,8 @@ public:
                 std::function<void()> onHideDownStartAction, std::function<void()> onHideDownCompleteAction);
     // Without force, false when already closed or closing.
     bool HideDown(bool force);
+    // Whether the watch-a-video combo offer can be taken now; it has no cooldown yet.
+    bool CanBuySomething() const { return true; }
     // Writes the combo's coins and cores into its four texts.
     void UpdateRVcomboTxt();
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.

@@ -22,14 +22,24 @@ void EarnedFlyingItem::Init(engine::Transform* parent) {
 }
 
 void EarnedFlyingItem::Fly(const Flight& f) {
+    const bool curveDir = Tween::RandomBoolean();
+    const engine::Vector3 point{Tween::RandomRange(-f.burstRange, f.burstRange),
+                                Tween::RandomRange(-f.burstRange, f.burstRange), 0.0f};
+    const float s = Tween::RandomRange(f.burstScaleMin, f.burstScaleMax);
+    Launch(f, point, s, curveDir);
+}
+
+void EarnedFlyingItem::FlyTo(const Flight& f, engine::Vector3 burstPoint, float burstScale) {
+    Launch(f, burstPoint, burstScale, Tween::RandomBoolean());
+}
+
+void EarnedFlyingItem::Launch(const Flight& f, engine::Vector3 point, float s, bool curveDir) {
     flight = f;
     GetGameObject().SetActive(true);
     tweenStageFirst = true;
-    posCurveDir = Tween::RandomBoolean();
+    posCurveDir = curveDir;
     posFrom = {0.0f, 0.0f, 0.0f};
-    posDiff = {Tween::RandomRange(-f.burstRange, f.burstRange),
-               Tween::RandomRange(-f.burstRange, f.burstRange), 0.0f};
-    const float s = Tween::RandomRange(f.burstScaleMin, f.burstScaleMax);
+    posDiff = point;
     scaleFrom = {0.0f, 0.0f, 0.0f};
     scaleDiff = {s, s, s};
     tweenFly.SetTime(f.burstTime);

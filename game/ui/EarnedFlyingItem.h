@@ -28,6 +28,8 @@ public:
     void Init(engine::Transform* parent);
     // Starts the burst (restarting one under way); the target is asked for at the wait.
     void Fly(const Flight& flight);
+    // The same, bursting to a chosen local point at a chosen scale.
+    void FlyTo(const Flight& flight, engine::Vector3 burstPoint, float burstScale);
     // Seconds between the burst and the flight.
     void SetWait(float seconds) { tweenFly.SetDelay(seconds); }
 
@@ -50,6 +52,7 @@ protected:
     virtual void OnStageStep(float v) { (void)v; }
 
 private:
+    void Launch(const Flight& flight, engine::Vector3 point, float scale, bool curveDir);
     void Step(float v);
     void BeginFlight();
     Flight flight;

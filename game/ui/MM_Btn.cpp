@@ -1,6 +1,7 @@
 #include "game/ui/MM_Btn.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/core/VibrationUnit.h"
 #include "game/ui/NewMainMenu.h"
 
 namespace game {
@@ -19,6 +20,22 @@ void MM_Btn::BaseInit() {
         img_icon = rt_icon->GetComponent<engine::Image>();
     }
     stdEnabled = isEnabled();
+    if (pe_glow) rt_btnCenter = pe_glow->GetComponent<engine::RectTransform>();
+}
+
+void MM_Btn::PlayGlowPE() {
+    if (!pe_glow) return;
+    if (!isEnabled() && !GlowsWhileDisabled()) return;
+    pe_glow->Play();
+    VibrationUnit::VibrateSmart(14, 0.0385f);
+}
+
+void MM_Btn::SetIconRotation(float degrees) {
+    if (rt_icon) rt_icon->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+}
+
+void MM_Btn::SetIconScale(float x, float y) {
+    if (rt_icon) rt_icon->GetTransform().localScale = {x, y, 1.0f};
 }
 
 void MM_Btn::OnClick() {

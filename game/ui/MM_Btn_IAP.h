@@ -1,5 +1,7 @@
 #pragma once
-// The main menu's shop tab. Its menu is the shop, so far one that only opens and closes.
+// The main menu's shop tab. While enabled its icon wiggles every 2.36 s whatever the offers, and
+// its badge shows while the shop's watch-a-video combo offer can be taken.
+#include "engine/scene/GameObject.h"
 #include "game/ui/MM_Btn.h"
 
 namespace game {
@@ -7,6 +9,7 @@ namespace game {
 class MM_Btn_IAP : public MM_Btn {
 public:
     void Awake() override;
+    void Update() override;
 
     void Init() override;
     bool CanShowUpThisMenu() override;
@@ -18,6 +21,7 @@ public:
     void StopNotif() override;
 
     static inline engine::Ref<MM_Btn_IAP> inst;
+    engine::Ref<engine::GameObject> go_notification_comboOffer;
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #pragma once
-// The main menu's missions tab. Until the planet map is in the game its menu is the Play
-// button with the map's open state behind it.
+// The main menu's missions tab. From level 3 with the shop lesson done its menu is the planet
+// map; before that it is the Play button over the prepare camera. Its badge, never before
+// level 3, calls the player to a planet that can be unlocked or to the core-boosted mission; while
+// it stands for that mission it is re-checked every 5 s from another tab, so it drops when the
+// mission runs out.
+#include "engine/scene/GameObject.h"
 #include "game/ui/MM_Btn.h"
 
 namespace game {
@@ -8,6 +12,7 @@ namespace game {
 class MM_Btn_Missions : public MM_Btn {
 public:
     void Awake() override;
+    void Update() override;
 
     void Init() override;
     bool CanShowUpThisMenu() override;
@@ -17,9 +22,18 @@ public:
     void ToggleThisMenuOn() override;
     void CheckAndStartNotif() override;
     void StopNotif() override;
+    // The core-boosted mission became available (true) or ran out (false).
+    void CheckAndStartNotif_CoreBoostedLvl(bool cblIsAvailable);
 
-    int badgeChecks = 0;
     static inline engine::Ref<MM_Btn_Missions> inst;
+    engine::Ref<engine::GameObject> go_notification_unlockPlanet;
+    bool cblNotif_active = false;
+
+private:
+    static bool PlanetsMode();
+    // Below level 3 and on a disabled tab the badge is hidden; false then.
+    bool BadgeAllowed();
+    void SetBadge(bool on);
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
-// The main menu's league tab, open from level 3. The league screen behind it so far only
-// opens and closes.
+// The main menu's league tab, open from level 3. Its badge, kept in the save store, calls the
+// player to a league reward to claim, and the icon pulses while it shows. Once a second it lets
+// the league screen refresh its countdown and notice the week's end.
+#include "engine/scene/GameObject.h"
 #include "game/ui/MM_Btn.h"
 
 namespace game {
@@ -8,6 +10,7 @@ namespace game {
 class MM_Btn_PVP : public MM_Btn {
 public:
     void Awake() override;
+    void Update() override;
 
     void Init() override;
     bool CanShowUpThisMenu() override;
@@ -19,6 +22,7 @@ public:
     void StopNotif() override;
 
     static inline engine::Ref<MM_Btn_PVP> inst;
+    engine::Ref<engine::GameObject> go_notif;
 };
 
 }  // namespace game

@@ -5,8 +5,12 @@
 
 namespace game {
 
+void MO_button_music::Prepare() {
+    ShowState(PlayerPrefsController::music);
+}
+
 void MO_button_music::EnableMusic() {
-    shownOn = true;
+    ShowState(true);
     PlayerPrefsController::WriteMusic(true);
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCurrMusic();
 }
@@ -14,7 +18,7 @@ void MO_button_music::EnableMusic() {
 void MO_button_music::OnClick() {
     PlayerPrefsController::musicNotDefined = false;
     if (PlayerPrefsController::music) {
-        shownOn = false;
+        ShowState(false);
         PlayerPrefsController::WriteMusic(false);
         if (SoundPlayer::inst) SoundPlayer::inst->OnClick_DisableMusic();
     } else {

@@ -1,18 +1,16 @@
 #pragma once
-// The options menu's music button. So far its on/off look, the player's press and the turn-on
-// that an undecided music setting uses when it is decided on.
-#include "engine/scene/Behaviour.h"
+// The options panel's music toggle. A tap decides the music setting for good: from then on the
+// remote default no longer does.
+#include "game/ui/MO_button.h"
 
 namespace game {
 
-class MO_button_music : public engine::Behaviour {
+class MO_button_music : public MO_button {
 public:
-    // Shows the button on, saves music on and plays the selected track.
+    void Prepare() override;
+    void OnClick() override;
+    // On look, music saved on and the current track started; also the remote default's way in.
     void EnableMusic();
-    // The player's press: it decides the setting whichever way it goes.
-    void OnClick();
-
-    bool shownOn = false;
 };
 
 }  // namespace game

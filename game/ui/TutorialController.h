@@ -72,6 +72,9 @@ public:
     bool dragTutorialActive = false;
     bool punchTutorialActive = false;
     bool blockTutorialActive = false;
+    // Menu lessons hold other screens back while they run; none runs yet.
+    bool InMenuTutorialActive = false;
+    bool lootboxTutorialActive = false;
     // Skips the block lesson and the menu lessons; honoured in the editor only.
     bool ignoreTutorials = false;
 

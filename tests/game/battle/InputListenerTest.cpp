@@ -86,11 +86,11 @@ TEST_F(ListenerFixture, ForwardsPointerAndFrameCallsInFrameOrder) {
 
 TEST_F(ListenerFixture, TapClosesTheGearAndThePopupEvenWithoutAHandler) {
     using FS = game::FlowChecker::FlowState;
-    options->isOpen = true;
+    options->flowChecker.currState = FS::ON;
     income->flowChecker.currState = FS::ON;
     income->hideOnMasterTap = true;
     Tap();
-    EXPECT_FALSE(options->isOpen);
+    EXPECT_EQ(options->flowChecker.currState, FS::FLOW_TO_OFF);
     EXPECT_EQ(income->flowChecker.currState, FS::FLOW_TO_OFF);
 
     income->flowChecker.currState = FS::ON;
@@ -102,12 +102,12 @@ TEST_F(ListenerFixture, TapClosesTheGearAndThePopupEvenWithoutAHandler) {
 TEST_F(ListenerFixture, IgnoreInputSilencesOnlyThePointerSlots) {
     InstallAll();
     listener->ignoreInput = true;
-    options->isOpen = true;
+    options->flowChecker.currState = game::FlowChecker::FlowState::ON;
     Input::InjectTouch(0, {540, 960}, TouchPhase::Began);
     scene.StepFrames(2);
     Input::InjectTouch(0, {540, 960}, TouchPhase::Ended);
     scene.Step();
-    EXPECT_FALSE(options->isOpen);
+    EXPECT_EQ(options->flowChecker.currState, game::FlowChecker::FlowState::FLOW_TO_OFF);
     EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "update", "fixed", "update", "fixed", "update"}));
 }
 

@@ -223,10 +223,11 @@ TEST(PlayerPrefsController, CountersSaturateInsteadOfWrapping) {
     TestScene scene;
     PlayerPrefs::OpenInMemory();
     auto& tab = scene.Add<game::MM_Btn_Lootboxes>();
+    tab.text_notifQuantity = scene.Add<engine::Text>("count");
     P::SetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA, kMax - 1, true);
     P::AddLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA, 5, true);
     EXPECT_EQ(P::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA), kMax);
-    EXPECT_EQ(tab.badgeCount, kMax);
+    EXPECT_EQ(tab.text_notifQuantity->text, std::to_string(kMax));
     P::level = kMax;
     P::LevelComplete();
     EXPECT_EQ(P::level, kMax);
