@@ -492,9 +492,6 @@ const EquipmentCatalogue* CurrentEquipmentCatalogue() {
 }
 
 void BuildEquipment(World& world, Transform* inventoryRoot, game::InventoryMenu& menu) {
-    AddOn<game::ItemsScrollListController>(world, "ItemsScrollList", inventoryRoot);
-    AddOn<game::MergeSystem>(world, "MergeSystem", inventoryRoot);
-
     GameObject& poolsObject = world.CreateObject("EquipTypePoolsController", inventoryRoot);
     poolsObject.AddComponent<engine::RectTransform>();
     auto& pools = poolsObject.AddComponent<game::EquipTypePoolsController>();

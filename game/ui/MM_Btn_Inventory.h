@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's inventory tab, open from level 3. Its badge re-evaluation counts the checks
 // so far; the inventory screen behind it only opens and closes.
+#include "engine/animation/AnimationCurve.h"
 #include "game/ui/MM_Btn.h"
 
 namespace game {
@@ -19,6 +20,9 @@ public:
     void StopNotif() override;
 
     int badgeChecks = 0;
+    // Its badge pulse, which the inventory's level-up badges reuse.
+    engine::AnimationCurve curve_notification;
+    bool mainBtnHasNotification_canUpgrade = false;
     static inline engine::Ref<MM_Btn_Inventory> inst;
 };
 
