@@ -38,7 +38,7 @@ constexpr float kPanelHeight = 560.0f;
 constexpr Vector2 kCell{160.0f, 196.0f};
 constexpr Vector2 kCellSpacing{12.0f, 14.0f};
 constexpr int kColumns = 6;
-constexpr int kSpecRows = 6;  // the largest spec count of the catalogue is 5
+constexpr int kSpecRows = 6;  // more than the largest spec count of the catalogue (4)
 constexpr Vector2 kCardSize{900.0f, 1180.0f};
 
 engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {
