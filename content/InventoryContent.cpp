@@ -70,6 +70,7 @@ engine::Image& Img(World& w, const std::string& name, Transform* parent, Vector2
     auto& img = go.AddComponent<engine::Image>();
     img.color = color;
     img.sprite = sprite;
+    img.raycastTarget = false;  // decoration; buttons and blockers turn it back on
     return img;
 }
 
@@ -87,6 +88,7 @@ engine::Text& Txt(World& w, const std::string& name, Transform* parent, Vector2 
 GameObject& Btn(World& w, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
                 engine::Color color, const std::string& label) {
     engine::Image& img = Img(w, name, parent, pos, size, color);
+    img.raycastTarget = true;
     img.GetGameObject().AddComponent<engine::Button>();
     if (!label.empty()) Txt(w, "Label", &img.GetTransform(), {0, 0}, size, label, 34.0f);
     return img.GetGameObject();
@@ -122,6 +124,7 @@ void BuildFlask(World& w, Transform* panel, game::InventoryMenu& menu) {
     GameObject& go = Node(w, "FlaskBtn", panel, {-90, -60}, {140, 110}, {1, 1});
     auto& flask = go.AddComponent<game::FlaskBtn>();
     flask.img_whiteBG = Img(w, "WhiteBG", &go.GetTransform(), {0, 0}, {140, 110}, engine::Color::White());
+    flask.img_whiteBG->raycastTarget = true;
     flask.btn = flask.img_whiteBG->GetGameObject().AddComponent<engine::Button>();
     flask.rt_flaskShadow = Img(w, "Shadow", &go.GetTransform(), {4, -4}, {60, 70}, {0, 0, 0, 0.4f})
                                .GetGameObject()
@@ -168,16 +171,18 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
     GameObject& go = Node(w, "MergeSystem", panel, {0, 420}, {1040, 380}, {0.5f, 1.0f});
     auto& merge = go.AddComponent<game::MergeSystem>();
     Transform* root = &go.GetTransform();
-    GameObject& collider = Node(w, "MainCollider", panel, {0, 0}, {0, 0});
-    collider.SetActive(true);
-    merge.go_mainCollider = Node(w, "Background", root, {0, -600}, {1080, 400});
+    // Above the panel, clear of the list: a release there closes the panel.
+    merge.go_mainCollider = Node(w, "Background", root, {0, 500}, {1080, 620});
     merge.go_mainCollider->AddComponent<engine::Image>().color = {0, 0, 0, 0.01f};
     merge.go_mainCollider->AddComponent<engine::Button>();
     engine::Image& blocker = Img(w, "InventoryBlocker", panel, {0, 0}, {1080, 600}, {0, 0, 0, 0.01f});
+    blocker.raycastTarget = true;
     blocker.SetEnabled(false);
     merge.inventoryMenuCollider = blocker;
 
-    merge.rtWrapperMaskBG = Img(w, "MaskBG", root, {0, 0}, {1040, 380}, kPanel).GetGameObject().GetComponent<engine::RectTransform>();
+    engine::Image& maskBg = Img(w, "MaskBG", root, {0, 0}, {1040, 380}, kPanel);
+    maskBg.raycastTarget = true;  // the panel takes the taps over the list below it
+    merge.rtWrapperMaskBG = maskBg.GetGameObject().GetComponent<engine::RectTransform>();
     merge.rtBottomBlackLine =
         Img(w, "BottomLine", root, {0, -190}, {1040, 6}, {0, 0, 0, 1}).GetGameObject().GetComponent<engine::RectTransform>();
     GameObject& content = Node(w, "MaskContent", root, {0, 0}, {1040, 380});
@@ -348,6 +353,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     s.go_btnUpgrade_std = up;
     s.btnUpgradeUnderlay = Img(w, "Underlay", &up.GetTransform(), {0, -6}, {420, 100}, s.colorBntUpgrade_underlay_on);
     s.btnUpgradeBg = Img(w, "Bg", &up.GetTransform(), {0, 0}, {420, 100}, s.colorBntUpgrade_on);
+    s.btnUpgradeBg->raycastTarget = true;
     s.btnUpgrade_std = s.btnUpgradeBg->GetGameObject().AddComponent<engine::Button>();
     s.btnUpgradeTxt = Txt(w, "Text", &up.GetTransform(), {0, 0}, {420, 100}, "UPGRADE", 40.0f);
     s.go_upgradeNotification = Img(w, "Badge", &up.GetTransform(), {200, 44}, {36, 36}, {1, 0.25f, 0.2f, 1}, "badge_upgrade").GetGameObject();
