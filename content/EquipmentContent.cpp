@@ -454,7 +454,7 @@ void BuildSlots(World& world, Transform* root, game::InventoryMenu& menu) {
         {EquipSlotType::SHIELD,
          "Slot_Shield",
          {0.5f, 0},
-         {0, 420},
+         {0, 860},  // above the inventory panel's card list
          TransformValues({-0.3f, 1.3f, -1.7f}, {4, 10, 0}, {1, 1, 1})},
         {EquipSlotType::ARMOUR_TOP,
          "Slot_ArmourTop",

@@ -40,6 +40,7 @@ constexpr Vector2 kCellSpacing{12.0f, 14.0f};
 constexpr int kColumns = 6;
 constexpr int kSpecRows = 6;  // more than the largest spec count of the catalogue (4)
 constexpr Vector2 kCardSize{900.0f, 1180.0f};
+constexpr float kMergePanelAboveList = 810.0f;  // its centre over the panel's top edge
 
 engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {
     auto& r = go.AddComponent<engine::RectTransform>();
@@ -168,11 +169,12 @@ game::MergeItemSlot& BuildMergeSlot(World& w, Transform* parent, const std::stri
 }
 
 void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
-    GameObject& go = Node(w, "MergeSystem", panel, {0, 420}, {1040, 380}, {0.5f, 1.0f});
+    // High on the screen, above the robot's side slots.
+    GameObject& go = Node(w, "MergeSystem", panel, {0, kMergePanelAboveList}, {1040, 380}, {0.5f, 1.0f});
     auto& merge = go.AddComponent<game::MergeSystem>();
     Transform* root = &go.GetTransform();
-    // Above the panel, clear of the list: a release there closes the panel.
-    merge.go_mainCollider = Node(w, "Background", root, {0, 500}, {1080, 620});
+    // Between the panel and the list; the slots lie over it and keep their taps.
+    merge.go_mainCollider = Node(w, "Background", root, {0, -400}, {1080, 420});
     merge.go_mainCollider->AddComponent<engine::Image>().color = {0, 0, 0, 0.01f};
     merge.go_mainCollider->AddComponent<engine::Button>();
     engine::Image& blocker = Img(w, "InventoryBlocker", panel, {0, 0}, {1080, 600}, {0, 0, 0, 0.01f});
@@ -199,12 +201,12 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
     merge.text_resultItemRarLvl = Txt(w, "NextRarity", c, {330, -90}, {300, 36}, "", 28.0f);
     merge.text_selectItemsHint = Txt(w, "Hint", c, {0, 170}, {700, 40}, "Select three equal items", 30.0f);
     merge.text_mergeDone = Txt(w, "Done", c, {0, 170}, {700, 40}, "Merged!", 32.0f);
-    GameObject& rows = Node(w, "MergedSpecs", c, {-100, -120}, {700, 150});
+    GameObject& rows = Node(w, "MergedSpecs", c, {-180, -115}, {660, 150});
     merge.go_itemMergedSpecsWrapper = rows;
     for (int i = 0; i < kSpecRows; ++i) {
-        const float x = i % 2 == 0 ? -175.0f : 175.0f;
+        const float x = i % 2 == 0 ? -165.0f : 165.0f;
         const float y = 50.0f - 48.0f * static_cast<float>(i / 2);
-        GameObject& row = Node(w, "Row" + std::to_string(i), &rows.GetTransform(), {x, y}, {340, 44});
+        GameObject& row = Node(w, "Row" + std::to_string(i), &rows.GetTransform(), {x, y}, {320, 44});
         auto& ctl = row.AddComponent<game::MergeSpecsController>();
         ctl.specNameTxt = Txt(w, "Name", &row.GetTransform(), {-80, 0}, {180, 40}, "", 24.0f);
         ctl.specValueTxt = Txt(w, "Value", &row.GetTransform(), {80, 0}, {120, 40}, "", 24.0f);
@@ -223,15 +225,19 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
     GameObject& reset = Btn(w, "Reset", c, {460, 150}, {70, 70}, {0.7f, 0.5f, 0.1f, 1.0f}, "R");
     merge.btnVar_reset = reset;
     merge.btn_reset = reset.GetComponent<engine::Button>();
-    merge.go_btnMerge = Btn(w, "Merge", c, {330, -150}, {240, 70}, {0.2f, 0.75f, 0.3f, 1.0f}, "MERGE");
-    merge.go_btnMergeOff = Btn(w, "MergeOff", c, {330, -150}, {240, 70}, {0.35f, 0.35f, 0.35f, 1.0f}, "MERGE");
-    merge.go_btnMergeOk = Btn(w, "MergeOk", c, {120, -150}, {160, 70}, {0.25f, 0.55f, 0.95f, 1.0f}, "OK");
+    merge.go_btnMerge = Btn(w, "Merge", c, {420, -150}, {180, 70}, {0.2f, 0.75f, 0.3f, 1.0f}, "MERGE");
+    merge.go_btnMergeOff = Btn(w, "MergeOff", c, {420, -150}, {180, 70}, {0.35f, 0.35f, 0.35f, 1.0f}, "MERGE");
+    merge.go_btnMergeOk = Btn(w, "MergeOk", c, {250, -150}, {140, 70}, {0.25f, 0.55f, 0.95f, 1.0f}, "OK");
     merge.img_readyDot = Img(w, "ReadyDot", c, {200, 40}, {26, 26}, merge.color_dot_off);
     merge.pes_readyDot.emplace_back(Particles(w, "ReadyPE", &merge.img_readyDot->GetTransform()));
-    GameObject& rarLabel = Node(w, "NewRarity", &merge.mSlot_resulting->GetTransform(), {0, 0}, {200, 40});
+    // The new rarity's name rises by 54 from just over the slot's top edge.
+    GameObject& rarHolder = Node(w, "NewRarityHolder", &merge.mSlot_resulting->GetTransform(), {0, 80}, {200, 40});
+    GameObject& rarLabel = Node(w, "NewRarity", &rarHolder.GetTransform(), {0, 0}, {200, 40});
     merge.rt_Item_BG_rarLvlTxt = rarLabel.GetComponent<engine::RectTransform>();
     merge.text_Item_BG_rarLvlTxt = rarLabel.AddComponent<engine::Text>();
-    GameObject& tap = Node(w, "TapToEquip", &merge.mSlot_resulting->GetTransform(), {0, -130}, {220, 50});
+    merge.text_Item_BG_rarLvlTxt->alignment = engine::TextAnchor::MiddleCenter;
+    merge.text_Item_BG_rarLvlTxt->fontSize = 34.0f;
+    GameObject& tap = Node(w, "TapToEquip", &merge.mSlot_resulting->GetTransform(), {0, -128}, {220, 46});
     merge.rt_TapToEquipBtnFX = tap.GetComponent<engine::RectTransform>();
     merge.btn_TapToEquip = tap.AddComponent<engine::Button>();
     tap.AddComponent<engine::Image>().color = {0.25f, 0.55f, 0.95f, 1.0f};
