@@ -1,6 +1,12 @@
 #include "content/InventoryContent.h"
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "content/ContentTables.h"
+#include "engine/json/JsonObjectReader.h"
+#include "engine/log/Log.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleSystem.h"
@@ -32,15 +38,122 @@ using engine::Transform;
 using engine::Vector2;
 using engine::World;
 
-// Panel layout on the 1080 x 1920 reference canvas.
-constexpr float kPanelShownY = 190.0f;  // just above the tab bar
-constexpr float kPanelHeight = 560.0f;
-constexpr Vector2 kCell{160.0f, 196.0f};
-constexpr Vector2 kCellSpacing{12.0f, 14.0f};
-constexpr int kColumns = 6;
-constexpr int kSpecRows = 6;  // more than the largest spec count of the catalogue (4)
 constexpr Vector2 kCardSize{900.0f, 1180.0f};
-constexpr float kMergePanelAboveList = 810.0f;  // its centre over the panel's top edge
+
+// The authored values of data/inventory.json, with the same values as defaults. Positions are
+// on the 1080 x 1920 reference canvas.
+struct InventoryTable {
+    float panelShownY = 190.0f;  // just above the tab bar
+    float panelHeight = 560.0f;
+    std::vector<float> listCell{160.0f, 196.0f};
+    std::vector<float> listCellSpacing{12.0f, 14.0f};
+    int listColumns = 6;
+    int specRows = 6;  // at least the largest spec count of the catalogue (4)
+    float mergePanelAboveList = 810.0f;  // the merge panel's centre over the panel's top edge
+    engine::Color colorUpgradeOn{0.2f, 0.75f, 0.25f, 1.0f};
+    engine::Color colorUpgradeOff{0.4f, 0.4f, 0.4f, 1.0f};
+    engine::Color colorUpgradeUnderlayOn{0.1f, 0.45f, 0.15f, 1.0f};
+    engine::Color colorUpgradeUnderlayOff{0.25f, 0.25f, 0.25f, 1.0f};
+    engine::Color colorUpgradeTextOff{0.7f, 0.7f, 0.7f, 1.0f};
+    engine::Color colorReadyDotOff{0.3f, 0.3f, 0.3f, 1.0f};
+    engine::Color colorReadyDotNotReady{1.0f, 0.6f, 0.1f, 1.0f};
+    engine::Color colorReadyDotReady{0.2f, 1.0f, 0.3f, 1.0f};
+    engine::Color colorFlaskDisabled{0.45f, 0.45f, 0.45f, 1.0f};
+    engine::AnimationCurve curveItemLvlScale{{0.0f, 1.0f, 0.0f, 0.0f}, {0.3f, 1.45f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveUpgradeTypeHintScale{{0.0f, 0.0f, 0.0f, 0.0f}, {0.35f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveUpgradeTypeHintRotation{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.3f, 12.0f, 0.0f, 0.0f}, {0.6f, -8.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveBtnAdsScale{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveBtnAdsRotation{{0.0f, 0.0f, 0.0f, 0.0f}, {0.1f, 10.0f, 0.0f, 0.0f}, {0.2f, -10.0f, 0.0f, 0.0f},
+                                               {0.3f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveFastInEasedOut{{0.0f, 0.0f, 0.0f, 0.0f}, {0.35f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveFloatingTextAlpha{
+        {0.0f, 0.0f, 0.0f, 0.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {0.7f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveMergeScaleOut{{0.0f, 1.0f, 0.0f, 0.0f}, {0.3f, 1.15f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveMergeResultUpScale{{0.0f, 0.0f, 0.0f, 0.0f}, {0.35f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    engine::AnimationCurve curveFlaskPress{{0.0f, 1.0f, 0.0f, 0.0f}, {0.3f, 0.7f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+
+    Vector2 Cell() const { return {listCell[0], listCell[1]}; }
+    Vector2 CellSpacing() const { return {listCellSpacing[0], listCellSpacing[1]}; }
+};
+
+// Entries of the wrong shape keep their default, with a line in the log.
+void ToColor(engine::JsonObjectReader& r, const char* name, engine::Color& out) {
+    std::vector<float> v;
+    r.Read(name, v);
+    if (v.empty()) return;
+    if (v.size() != 4) {
+        engine::Log::Warning(std::string("inventory.json: ") + name + " needs four numbers; kept its default");
+        return;
+    }
+    out = {v[0], v[1], v[2], v[3]};
+}
+
+void ToCurve(engine::JsonObjectReader& r, const char* name, engine::AnimationCurve& out) {
+    std::vector<float> v;
+    r.Read(name, v);
+    if (v.empty()) return;
+    if (v.size() % 4 != 0) {
+        engine::Log::Warning(std::string("inventory.json: ") + name + " needs keys of four numbers; kept its default");
+        return;
+    }
+    std::vector<engine::Keyframe> keys;
+    for (size_t i = 0; i < v.size(); i += 4)
+        keys.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
+    out = engine::AnimationCurve(std::move(keys));
+}
+
+void ToPair(engine::JsonObjectReader& r, const char* name, std::vector<float>& out) {
+    std::vector<float> v;
+    r.Read(name, v);
+    if (v.empty()) return;
+    if (v.size() != 2) {
+        engine::Log::Warning(std::string("inventory.json: ") + name + " needs two numbers; kept its default");
+        return;
+    }
+    out = v;
+}
+
+InventoryTable ReadInventoryTable() {
+    InventoryTable t;
+    std::string text;
+    if (!ReadContentTable("inventory.json", text)) return t;
+    engine::JsonObjectReader r(text, "inventory.json");
+    r.Read("panelShownY", t.panelShownY);
+    r.Read("panelHeight", t.panelHeight);
+    ToPair(r, "listCell", t.listCell);
+    ToPair(r, "listCellSpacing", t.listCellSpacing);
+    r.Read("listColumns", t.listColumns);
+    r.Read("specRows", t.specRows);
+    r.Read("mergePanelAboveList", t.mergePanelAboveList);
+    if (t.listColumns < 1) t.listColumns = 1;
+    if (t.specRows < 4) t.specRows = 4;  // never fewer rows than the largest item has specs
+    ToColor(r, "colorUpgradeOn", t.colorUpgradeOn);
+    ToColor(r, "colorUpgradeOff", t.colorUpgradeOff);
+    ToColor(r, "colorUpgradeUnderlayOn", t.colorUpgradeUnderlayOn);
+    ToColor(r, "colorUpgradeUnderlayOff", t.colorUpgradeUnderlayOff);
+    ToColor(r, "colorUpgradeTextOff", t.colorUpgradeTextOff);
+    ToColor(r, "colorReadyDotOff", t.colorReadyDotOff);
+    ToColor(r, "colorReadyDotNotReady", t.colorReadyDotNotReady);
+    ToColor(r, "colorReadyDotReady", t.colorReadyDotReady);
+    ToColor(r, "colorFlaskDisabled", t.colorFlaskDisabled);
+    ToCurve(r, "curveItemLvlScale", t.curveItemLvlScale);
+    ToCurve(r, "curveUpgradeTypeHintScale", t.curveUpgradeTypeHintScale);
+    ToCurve(r, "curveUpgradeTypeHintRotation", t.curveUpgradeTypeHintRotation);
+    ToCurve(r, "curveBtnAdsScale", t.curveBtnAdsScale);
+    ToCurve(r, "curveBtnAdsRotation", t.curveBtnAdsRotation);
+    ToCurve(r, "curveFastInEasedOut", t.curveFastInEasedOut);
+    ToCurve(r, "curveFloatingTextAlpha", t.curveFloatingTextAlpha);
+    ToCurve(r, "curveMergeScaleOut", t.curveMergeScaleOut);
+    ToCurve(r, "curveMergeResultUpScale", t.curveMergeResultUpScale);
+    ToCurve(r, "curveFlaskPress", t.curveFlaskPress);
+    if (!r.Ok()) {
+        engine::Log::Warning(r.Error() + "; the inventory keeps its defaults");
+        return InventoryTable();
+    }
+    return t;
+}
 
 engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {
     auto& r = go.AddComponent<engine::RectTransform>();
@@ -114,14 +227,10 @@ engine::AnimationCurve Oscillation() {
     return c;
 }
 
-engine::AnimationCurve RiseAndFall() {
-    return {{0.0f, 0.0f, 0.0f, 0.0f}, {0.35f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-}
-
 const engine::Color kPanel{0.09f, 0.12f, 0.18f, 0.96f};
 const engine::Color kFrame{0.3f, 0.42f, 0.62f, 1.0f};
 
-void BuildFlask(World& w, Transform* panel, game::InventoryMenu& menu) {
+void BuildFlask(World& w, Transform* panel, game::InventoryMenu& menu, const InventoryTable& t) {
     GameObject& go = Node(w, "FlaskBtn", panel, {-90, -60}, {140, 110}, {1, 1});
     auto& flask = go.AddComponent<game::FlaskBtn>();
     flask.img_whiteBG = Img(w, "WhiteBG", &go.GetTransform(), {0, 0}, {140, 110}, engine::Color::White());
@@ -139,7 +248,8 @@ void BuildFlask(World& w, Transform* panel, game::InventoryMenu& menu) {
     flask.notif_canMerge =
         Img(w, "Badge", &go.GetTransform(), {-60, 48}, {30, 30}, {1.0f, 0.25f, 0.2f, 1.0f}, "badge_new").GetGameObject();
     flask.chemPE = Particles(w, "ChemPE", &go.GetTransform());
-    flask.curve_flask = {{0.0f, 1.0f, 0.0f, 0.0f}, {0.3f, 0.7f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    flask.curve_flask = t.curveFlaskPress;
+    flask.color_disabled = t.colorFlaskDisabled;
     menu.flaskBtn = flask;
 }
 
@@ -168,9 +278,9 @@ game::MergeItemSlot& BuildMergeSlot(World& w, Transform* parent, const std::stri
     return slot;
 }
 
-void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
+void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu, const InventoryTable& t) {
     // High on the screen, above the robot's side slots.
-    GameObject& go = Node(w, "MergeSystem", panel, {0, kMergePanelAboveList}, {1040, 380}, {0.5f, 1.0f});
+    GameObject& go = Node(w, "MergeSystem", panel, {0, t.mergePanelAboveList}, {1040, 380}, {0.5f, 1.0f});
     auto& merge = go.AddComponent<game::MergeSystem>();
     Transform* root = &go.GetTransform();
     // Between the panel and the list; the slots lie over it and keep their taps.
@@ -182,6 +292,9 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
     blocker.SetEnabled(false);
     merge.inventoryMenuCollider = blocker;
 
+    merge.color_dot_off = t.colorReadyDotOff;
+    merge.color_dot_notReady = t.colorReadyDotNotReady;
+    merge.color_dot_ready = t.colorReadyDotReady;
     engine::Image& maskBg = Img(w, "MaskBG", root, {0, 0}, {1040, 380}, kPanel);
     maskBg.raycastTarget = true;  // the panel takes the taps over the list below it
     merge.rtWrapperMaskBG = maskBg.GetGameObject().GetComponent<engine::RectTransform>();
@@ -203,7 +316,7 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
     merge.text_mergeDone = Txt(w, "Done", c, {0, 170}, {700, 40}, "Merged!", 32.0f);
     GameObject& rows = Node(w, "MergedSpecs", c, {-180, -115}, {660, 150});
     merge.go_itemMergedSpecsWrapper = rows;
-    for (int i = 0; i < kSpecRows; ++i) {
+    for (int i = 0; i < t.specRows; ++i) {
         const float x = i % 2 == 0 ? -165.0f : 165.0f;
         const float y = 50.0f - 48.0f * static_cast<float>(i / 2);
         GameObject& row = Node(w, "Row" + std::to_string(i), &rows.GetTransform(), {x, y}, {320, 44});
@@ -248,8 +361,8 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
     merge.pe_corners = Particles(w, "Corners", root);
     merge.bg_pe = Particles(w, "BgPE", root);
     merge.curve_oscillation = Oscillation();
-    merge.curve_scaleOut = {{0.0f, 1.0f, 0.0f, 0.0f}, {0.3f, 1.15f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-    merge.curve_mSlotResult_upScale = RiseAndFall();
+    merge.curve_scaleOut = t.curveMergeScaleOut;
+    merge.curve_mSlotResult_upScale = t.curveMergeResultUpScale;
     merge.sound_mergeStart = engine::AudioClip::Create("merge_start", 0.4f);
     merge.sound_mergeOk = engine::AudioClip::Create("merge_ok", 0.5f);
     menu.mergeSystem = merge;
@@ -258,12 +371,13 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu) {
 }  // namespace
 
 void BuildInventoryPanel(World& w, Transform* /*root*/, game::InventoryMenu& menu) {
+    const InventoryTable t = ReadInventoryTable();
     auto& rect = menu.GetGameObject().AddComponent<engine::RectTransform>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 0};
     rect.pivot = {0.5f, 0.0f};
-    rect.sizeDelta = {0, kPanelHeight};
-    rect.anchoredPosition = {0, kPanelShownY};
+    rect.sizeDelta = {0, t.panelHeight};
+    rect.anchoredPosition = {0, t.panelShownY};
     menu.rt = rect;
     Transform* panel = &menu.GetTransform();
     GameObject& outline = w.CreateObject("Outline", panel);
@@ -280,12 +394,13 @@ void BuildInventoryPanel(World& w, Transform* /*root*/, game::InventoryMenu& men
     auto& listRect = listGo.AddComponent<engine::RectTransform>();
     listRect.anchorMin = listRect.anchorMax = {0.5f, 1.0f};
     listRect.pivot = {0.5f, 1.0f};
-    listRect.sizeDelta = {kColumns * kCell.x + (kColumns - 1) * kCellSpacing.x, 10};
+    const auto columns = static_cast<float>(t.listColumns);
+    listRect.sizeDelta = {columns * t.Cell().x + (columns - 1.0f) * t.CellSpacing().x, 10};
     auto& grid = listGo.AddComponent<engine::GridLayoutGroup>();
-    grid.cellSize = kCell;
-    grid.spacing = kCellSpacing;
+    grid.cellSize = t.Cell();
+    grid.spacing = t.CellSpacing();
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid.constraintCount = kColumns;
+    grid.constraintCount = t.listColumns;
     grid.padding.top = 20;
     auto& list = listGo.AddComponent<game::ItemsScrollListController>();
     list.rt = listRect;
@@ -295,17 +410,23 @@ void BuildInventoryPanel(World& w, Transform* /*root*/, game::InventoryMenu& men
     list.junkyard = &junk.GetTransform();
     menu.itemsScrollListController = list;
 
-    GameObject& blocker = Node(w, "ListBlocker", &inner.GetTransform(), {0, 0}, {1080, kPanelHeight});
+    GameObject& blocker = Node(w, "ListBlocker", &inner.GetTransform(), {0, 0}, {1080, t.panelHeight});
     blocker.AddComponent<engine::Image>().color = {0, 0, 0, 0.3f};
     menu.go_scrollListCollider = blocker;
-    BuildFlask(w, panel, menu);
-    BuildMergePanel(w, panel, menu);
+    BuildFlask(w, panel, menu, t);
+    BuildMergePanel(w, panel, menu, t);
 }
 
 void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
+    const InventoryTable table = ReadInventoryTable();
     GameObject& go = w.CreateObject("EquipItemScreen", root);
     Fill(go);
     auto& s = go.AddComponent<game::EquipItemScreen>();
+    s.colorBntUpgrade_on = table.colorUpgradeOn;
+    s.colorBntUpgrade_off = table.colorUpgradeOff;
+    s.colorBntUpgrade_underlay_on = table.colorUpgradeUnderlayOn;
+    s.colorBntUpgrade_underlay_off = table.colorUpgradeUnderlayOff;
+    s.colorBntUpgradeTxt_off = table.colorUpgradeTextOff;
     Transform* t = &go.GetTransform();
     GameObject& closer = w.CreateObject("BgCloser", t);
     Fill(closer);
@@ -332,7 +453,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     GameObject& pool = w.CreateObject("SpecIconsPool", m);
     pool.SetActive(false);
     s.transSpecIconsPool = &pool.GetTransform();
-    for (int i = 0; i < kSpecRows; ++i) {
+    for (int i = 0; i < table.specRows; ++i) {
         GameObject& row = Node(w, "Spec" + std::to_string(i), m, {0, 90.0f - 62.0f * static_cast<float>(i)}, {820, 56});
         auto& ctl = row.AddComponent<game::SpecUpgradeController>();
         ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-380, 0}, {44, 44}, engine::Color::White());
@@ -390,19 +511,19 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     s.rt_raysFinishPoint = Node(w, "RaysFinish", &s.itemBg->GetTransform(), {200, 0}, {1, 1}).GetComponent<engine::RectTransform>();
     s.itemUpgradeSnd = engine::AudioClip::Create("item_upgrade", 0.5f);
     s.upgradePE = Particles(w, "UpgradePE", m);
-    s.curve_itemLvlScale = {{0.0f, 1.0f, 0.0f, 0.0f}, {0.3f, 1.45f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
-    s.curveScale_upgradeTypeHint = RiseAndFall();
-    s.curveRotation_upgradeTypeHint = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.3f, 12.0f, 0.0f, 0.0f}, {0.6f, -8.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-    s.curveScale_btnAds = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-    s.curveRotation_btnAdsImgs = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.1f, 10.0f, 0.0f, 0.0f}, {0.2f, -10.0f, 0.0f, 0.0f}, {0.3f, 0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
-    s.curve_fastIn_easedOut = RiseAndFall();
+    s.curve_itemLvlScale = table.curveItemLvlScale;
+    s.curveScale_upgradeTypeHint = table.curveUpgradeTypeHintScale;
+    s.curveRotation_upgradeTypeHint = table.curveUpgradeTypeHintRotation;
+    s.curveScale_btnAds = table.curveBtnAdsScale;
+    s.curveRotation_btnAdsImgs = table.curveBtnAdsRotation;
+    s.curve_fastIn_easedOut = table.curveFastInEasedOut;
     menu.eqItemScreen = s;
 
     GameObject& plus = Node(w, "Plus1Effect", t, {0, 0}, {10, 10});
     auto& p = plus.AddComponent<game::_Plus1effect>();
     p.txt = Txt(w, "Text", &plus.GetTransform(), {0, 0}, {10, 4}, "+1", 2.0f);
     p.particles = Particles(w, "PE", &plus.GetTransform());
-    p.curve_alpha = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.15f, 1.0f, 0.0f, 0.0f}, {0.7f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    p.curve_alpha = table.curveFloatingTextAlpha;
     p.sound = engine::AudioClip::Create("plus_one", 0.2f);
     menu._plus1effect = p;
     GameObject& unlock = Node(w, "UnlockEffect", t, {0, 0}, {10, 10});
