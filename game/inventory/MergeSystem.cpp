@@ -538,14 +538,13 @@ void MergeSystem::SetMergeAvailable(bool onItemAdded, EquipItem* releasedItem) {
 }
 
 void MergeSystem::OnReset() {
-    EquipItem* released = nullptr;
     for (const engine::Ref<MergeItemSlot>& slot : mSlots_incoming) {
         if (!slot || !slot->hasItem) continue;
         slot->Prepare();
         slot->itemToMerge = nullptr;
         slot->PlayApply();
     }
-    SetMergeAvailable(false, released);
+    SetMergeAvailable(false, nullptr);
     if (rt_Item_BG_rarLvlTxt) rt_Item_BG_rarLvlTxt->GetGameObject().SetActive(false);
     if (rt_TapToEquipBtnFX) rt_TapToEquipBtnFX->GetGameObject().SetActive(false);
     if (MergeItemSlot* r = mSlot_resulting.Get(); r && r->rt_wrapper) {
