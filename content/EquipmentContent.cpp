@@ -281,16 +281,21 @@ void BuildDecorationTemplates(World& world, game::EquipTypePoolsController& pool
     engine::Image& merge = AddImage(world, "MergeUnavailable", root, "card_merge_unavailable", {180, 220},
                                     {d.mergeUnavailableX, d.mergeUnavailableY});
     merge.GetGameObject().SetActive(false);
+    // Decorations never take a tap: the card's background button answers it, also under the
+    // merge-unavailable cover.
+    merge.raycastTarget = false;
     pools.prefab_mergeUnavailableNotif = merge.GetGameObject();
 
     engine::Image& equipped = AddImage(world, "Equipped", root, "card_equipped_marker", {40, 40},
                                        {d.equippedMarkerX, d.equippedMarkerY});
     equipped.GetGameObject().SetActive(false);
+    equipped.raycastTarget = false;
     pools.prefab_selectedInSlotNotif = equipped.GetGameObject();
 
     for (size_t k = 0; k < d.kindIcons.size(); ++k) {
         engine::Image& icon = AddImage(world, "KindIcon_" + std::string(kKindNames[k]), root, d.kindIcons[k],
                                        {36, 36}, {d.kindIconX, d.kindIconY});
+        icon.raycastTarget = false;
         pools.prefabs_eqTypeImg.emplace_back(icon.GetGameObject());
     }
 
@@ -304,11 +309,13 @@ void BuildDecorationTemplates(World& world, game::EquipTypePoolsController& pool
     engine::Image& upgrade =
         AddImage(world, "UpgradeBadge", root, "badge_upgrade", {34, 34}, {d.upgradeBadgeX, d.upgradeBadgeY});
     upgrade.GetGameObject().SetActive(false);
+    upgrade.raycastTarget = false;
     pools.prefab_itemNotification_lvlUp = upgrade.GetGameObject();
 
     engine::Image& fresh =
         AddImage(world, "NewBadge", root, "badge_new", {44, 28}, {d.newItemBadgeX, d.newItemBadgeY});
     fresh.GetGameObject().SetActive(false);
+    fresh.raycastTarget = false;
     pools.prefab_itemNotification_new = fresh.GetGameObject();
 }
 
@@ -319,7 +326,7 @@ void BuildTemplateCard(World& world, Transform* pool, const ItemTemplateRecord& 
     AddRect(card, {180, 220});
     engine::Image& bg = AddImage(world, "Bg", &card.GetTransform(), bgSprite, {180, 220});
     bg.GetGameObject().AddComponent<engine::Button>();
-    AddImage(world, "Picture", &card.GetTransform(), record.picture, {150, 150}, {0, 10});
+    AddImage(world, "Picture", &card.GetTransform(), record.picture, {150, 150}, {0, 10}).raycastTarget = false;
 
     auto& item = card.AddComponent<game::EquipItem>();
     item.Item_Unique_ID = record.Item_Unique_ID;
@@ -382,15 +389,18 @@ void BuildSlot(World& world, game::EquipSlotsController& slots, const SlotLayout
     bg.GetGameObject().AddComponent<engine::Button>();
     slot.img_bg = bg;
     engine::Image& picture = AddImage(world, "Picture", item, "", {130, 130});
+    picture.raycastTarget = false;
     slot.selectedImg = picture;
     slot.rt_selectedImg = picture.GetGameObject().GetComponent<engine::RectTransform>();
     GameObject& level = world.CreateObject("Level", item);
     AddRect(level, {70, 30}, {0, -62});
     slot.text_itemLvl = level.AddComponent<engine::Text>();
-    slot.go_notification_newItem =
-        AddImage(world, "NewBadge", item, "badge_new", {44, 28}, {-56, 62}).GetGameObject();
-    slot.go_notification_lvlUp =
-        AddImage(world, "UpgradeBadge", item, "badge_upgrade", {34, 34}, {60, -60}).GetGameObject();
+    engine::Image& newBadge = AddImage(world, "NewBadge", item, "badge_new", {44, 28}, {-56, 62});
+    newBadge.raycastTarget = false;
+    slot.go_notification_newItem = newBadge.GetGameObject();
+    engine::Image& lvlUpBadge = AddImage(world, "UpgradeBadge", item, "badge_upgrade", {34, 34}, {60, -60});
+    lvlUpBadge.raycastTarget = false;
+    slot.go_notification_lvlUp = lvlUpBadge.GetGameObject();
     slots.equipSlots[static_cast<size_t>(layout.type)] = slot;
 }
 
@@ -444,7 +454,7 @@ void BuildSlots(World& world, Transform* root, game::InventoryMenu& menu) {
         {EquipSlotType::SHIELD,
          "Slot_Shield",
          {0.5f, 0},
-         {0, 420},
+         {0, 860},  // above the inventory panel's card list
          TransformValues({-0.3f, 1.3f, -1.7f}, {4, 10, 0}, {1, 1, 1})},
         {EquipSlotType::ARMOUR_TOP,
          "Slot_ArmourTop",
@@ -492,9 +502,6 @@ const EquipmentCatalogue* CurrentEquipmentCatalogue() {
 }
 
 void BuildEquipment(World& world, Transform* inventoryRoot, game::InventoryMenu& menu) {
-    AddOn<game::ItemsScrollListController>(world, "ItemsScrollList", inventoryRoot);
-    AddOn<game::MergeSystem>(world, "MergeSystem", inventoryRoot);
-
     GameObject& poolsObject = world.CreateObject("EquipTypePoolsController", inventoryRoot);
     poolsObject.AddComponent<engine::RectTransform>();
     auto& pools = poolsObject.AddComponent<game::EquipTypePoolsController>();

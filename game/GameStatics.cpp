@@ -20,6 +20,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/inventory/ItemsScrollListController.h"
 #include "game/inventory/MergeSystem.h"
+#include "game/inventory/EquipItemScreen.h"
+#include "game/inventory/UpgradeCardsController.h"
 #include "game/lootboxes/GridLootCollector.h"
 #include "game/meta/FakeNames.h"
 #include "game/meta/PVPscreenMenu.h"
@@ -58,6 +60,8 @@ void ResetGameStatics() {
     UpgradeFX::ResetStatics();
     ItemsScrollListController::ResetStatics();
     MergeSystem::ResetStatics();
+    EquipItemScreen::ResetStatics();
+    UpgradeCardsController::ResetStatics();
     GridLootCollector::ResetStatics();
     Enemy::ResetStatics();
     engine::ResetEngineStatics();

@@ -1,4 +1,7 @@
 #include "content/EquipmentContent.h"
+#include "content/InventoryContent.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "content/scene/Builders.h"
 #include "game/battle/GameManager.h"
 #include "game/inventory/CustomizationMenu.h"
@@ -12,12 +15,19 @@ namespace content {
 void BuildInventory(engine::World& world, game::GameManager& manager) {
     engine::GameObject& inventory = world.CreateObject("InventorySystem");
     inventory.SetActive(false);
+    // Its own canvas, over the menu's.
+    auto& rect = inventory.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    inventory.AddComponent<engine::Canvas>();
     auto& inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
     manager.inventoryMenu = inventoryMenu;
     inventoryMenu.oopsMsg = game::OopsMsg::inst;  // the canvas's toast, registered when it was built
-    AddOn<game::EquipItemScreen>(world, "EquipItemScreen", &inventory.GetTransform());
     AddOn<game::CustomizationMenu>(world, "CustomizationMenu", &inventory.GetTransform());
+    BuildInventoryPanel(world, &inventory.GetTransform(), inventoryMenu);
     BuildEquipment(world, &inventory.GetTransform(), inventoryMenu);
+    BuildItemScreen(world, &inventory.GetTransform(), inventoryMenu);
+    BuildUpgradeCardPictures(world, manager);
     manager.go_inventorySystem = inventory;
 }
 

@@ -1,32 +1,72 @@
 #pragma once
-// The inventory screen; its root object is activated just before its Init, which starts the
-// equipment pools and then the slots that look items up in them, and readies the failure
-// toast it holds.
+// The inventory panel of the main menu: it slides up from the bottom over the robot with the
+// card list, the robot's five slots, the item screen and the merge panel, and initialises
+// those parts at start-up. The inventory tab opens and closes it; the customization menu
+// switches to and from it without moving the camera.
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/FlowChecker.h"
+#include "game/core/TweenValue.h"
 
 namespace game {
 
+class EquipItemScreen;
 class EquipSlotsController;
 class EquipTypePoolsController;
+class FlaskBtn;
+class ItemsScrollListController;
+class MergeSystem;
 class OopsMsg;
+class _Plus1effect;
+class _UnlockEffect;
 
 class InventoryMenu : public engine::Behaviour {
 public:
-    // Once, from the game manager's start-up.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Once, from the game manager's start-up; its root object is activated just before.
     void Init();
-    // So far the screen only opens and closes at once; ignoreCamera leaves the camera alone.
     void ShowUp(bool ignoreCamera);
-    // False when it was not open.
+    // Only while ON; false otherwise.
     bool HideDown(bool ignoreCamera);
+    void setComponentsEnabled(bool enabled);
 
     static inline engine::Ref<InventoryMenu> inst;
+
+    float hiddenY = -590.0f;
+    float showUpTime = 0.23f;
+    float hideDownTime = 0.23f;
+    float deltaY = 0.0f;
+    engine::Ref<engine::RectTransform> rt;
+    engine::Ref<engine::GameObject> go_outline;
+    engine::Ref<engine::GameObject> go_innerWrapper;
+    TweenValue tween_showUp;
+    FlowChecker flowChecker;
     engine::Ref<EquipTypePoolsController> equipTypePoolsController;
     engine::Ref<EquipSlotsController> equipSlotsController;
+    engine::Ref<EquipItemScreen> eqItemScreen;
+    engine::Ref<ItemsScrollListController> itemsScrollListController;
+    engine::Ref<_UnlockEffect> _unlockEffect;
+    engine::Ref<_Plus1effect> _plus1effect;
     engine::Ref<OopsMsg> oopsMsg;
+    engine::Ref<MergeSystem> mergeSystem;
+    engine::Ref<FlaskBtn> flaskBtn;
+    engine::Ref<engine::GameObject> go_scrollListCollider;
+    std::vector<engine::Ref<engine::RectTransform>> rts_upgradeNotifs;
+    float upgradeNotif_scaleFrom = 0.92f;
+    float upgradeNotif_scaleDiff = 0.44f;
+    TweenValue tween_upgradeNotifications;
     bool inited = false;
-    FlowChecker flowChecker;
+
+private:
+    void OnSlideComplete();
+    void PulseBadges(float v);
+    void ResetBadgeScales();
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // One granted reward: its kind, a secondary kind (the card kind for upgrade cards), a
 // quantity and, for equipment, the item granted.
+#include <string>
+
 #include "engine/scene/Ref.h"
 #include "game/lootboxes/LootType.h"
 
@@ -16,6 +18,8 @@ public:
     int secondaryType = 0;
     int quantity = 1;
     engine::Ref<EquipItem> lootedItem;
+    std::string itemImg;   // the picture shown for it (card loot: the card kind's)
+    std::string itemName;  // card loot: the card kind's display name
 };
 
 }  // namespace game

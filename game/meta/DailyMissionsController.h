@@ -24,6 +24,9 @@ public:
     DailyMission dm_dodgeHit;
     DailyMission dm_watchRV;
     DailyMission dm_breakEnmParts;
+    DailyMission dm_upgradeWeapon;
+    DailyMission dm_upgradeArmour;
+    DailyMission dm_upgradeShield;
 };
 
 }  // namespace game

@@ -33,7 +33,7 @@ void MG_Win_EarningsView::Init() {
         MG_Win_RV_Earning* e = earnings_upcards[i].Get();
         if (!e) continue;
         auto addCards = [this, i](int q) {
-            UpgradeCardsController::AddUpCards(i, q);
+            if (UpgradeCardsController* cards = UpgradeCardsController::inst.Get()) cards->AddUpCards(i, q);
             upCardsAdded[i] += q;
         };
         e->Init(addCards, addCards);
@@ -129,7 +129,7 @@ MG_Win_RV_Earning* MG_Win_EarningsView::PrepareAndShow(int rawGolda, float delay
                 e->Prepare(count);
                 rvEarningsInUse.Add(e);
             } else {
-                UpgradeCardsController::AddUpCards(i, count);
+                if (UpgradeCardsController* cards = UpgradeCardsController::inst.Get()) cards->AddUpCards(i, count);
                 upCardsAdded[i] = count;
             }
         }

@@ -90,7 +90,7 @@ bool MM_Btn_Inventory::AnyUnseenItem() {
 
 void MM_Btn_Inventory::Refresh(int canMerge, int canUpgrade) {
     const bool unseen = AnyUnseenItem();
-    const bool merge = canMerge == kAsk ? FlaskBtn::CheckMergeAvailable() : canMerge != 0;
+    const bool merge = canMerge == kAsk ? (FlaskBtn::inst && FlaskBtn::inst->CheckMergeAvailable()) : canMerge != 0;
     const bool skin = CustomizationMenu::inst && CustomizationMenu::inst->HasAtLeastOneUnseenSkin();
     if (go_mainBtnNotification_newEquip) go_mainBtnNotification_newEquip->SetActive(merge || unseen || skin);
     const bool upgrade = canUpgrade == kAsk ? EquipItemScreen::CheckCanUpgradeItems(true) : canUpgrade != 0;

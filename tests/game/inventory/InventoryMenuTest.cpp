@@ -1,0 +1,152 @@
+// The inventory panel and its card list: the slide with the camera's inventory pose, the order
+// of the cards, the fills with their badges, the shrink before a view switch, the staggered
+// pop-in and the fit of an empty list.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/battle/MainCamera.h"
+#include "game/core/TweenController.h"
+#include "tests/game/inventory/InventoryFixture.h"
+
+namespace {
+
+using FS = game::FlowChecker::FlowState;
+using Pose = game::MainCamera::PositionState;
+
+std::vector<game::EquipItem*> ShownCards() {
+    std::vector<game::EquipItem*> out;
+    for (const auto& card : InventoryGame::List().siblingItemsList)
+        if (card && card->GetGameObject().ActiveSelf()) out.push_back(card.Get());
+    return out;
+}
+
+TEST(InventoryMenu, SlidesUpWithTheCameraAndDownBackToThePreparePose) {
+    InventoryGame game;
+    game::InventoryMenu& menu = InventoryGame::Menu();
+    const float shownY = menu.hiddenY + menu.deltaY;
+    EXPECT_FALSE(InventoryGame::Shown(menu.go_innerWrapper)) << "closed at start";
+    menu.ShowUp(false);
+    EXPECT_EQ(menu.flowChecker.currState, FS::FLOW_TO_ON);
+    EXPECT_EQ(game::MainCamera::inst->positionState, Pose::INVENTORY);
+    EXPECT_TRUE(InventoryGame::Shown(menu.go_innerWrapper));
+    EXPECT_NEAR(game.StepUntil([&] { return menu.flowChecker.currState == FS::ON; }), 0.23, 2.0 / 60.0);
+    EXPECT_FLOAT_EQ(menu.rt->anchoredPosition.y, shownY);
+
+    ASSERT_TRUE(game.OpenScreen(InventoryGame::Owned(InventoryGame::kHammer)));
+    EXPECT_TRUE(menu.HideDown(false));
+    EXPECT_FALSE(menu.HideDown(false)) << "only while ON";
+    EXPECT_EQ(game::MainCamera::inst->positionState, Pose::PREPARE);
+    EXPECT_NEAR(game.StepUntil([&] { return menu.flowChecker.currState == FS::OFF; }), 0.23, 2.0 / 60.0);
+    EXPECT_FLOAT_EQ(menu.rt->anchoredPosition.y, menu.hiddenY);
+    EXPECT_EQ(InventoryGame::Screen().flowChecker.currState, FS::OFF) << "the item screen closed with it";
+    EXPECT_FALSE(InventoryGame::Shown(menu.go_innerWrapper));
+}
+
+TEST(InventoryMenu, TheCustomizationSwitchLeavesTheCameraWhereItIs) {
+    InventoryGame game;
+    const Pose before = game::MainCamera::inst->positionState;
+    InventoryGame::Menu().ShowUp(true);
+    EXPECT_EQ(game::MainCamera::inst->positionState, before);
+    ASSERT_TRUE(game.StepUntilOn(InventoryGame::Menu().flowChecker));
+    EXPECT_TRUE(InventoryGame::Menu().HideDown(true));
+    EXPECT_EQ(game::MainCamera::inst->positionState, before);
+}
+
+TEST(ItemsScrollListController, CardsStandByRarityDescendingThenByBaseId) {
+    InventoryGame game;
+    InventoryGame::Give(InventoryGame::kStormGun, 1);
+    game::EquipItem* topHammer = InventoryGame::Give(InventoryGame::kHammer, 3);
+    game::EquipItem* bulwark = InventoryGame::Give(InventoryGame::kBulwark, 2);
+    game::EquipItem* rareHammer = InventoryGame::Give(InventoryGame::kHammer, 2);
+    const auto& list = InventoryGame::List().siblingItemsList;
+    for (size_t i = 0; i + 1 < list.size(); ++i) {
+        const game::EquipItem& a = *list[i];
+        const game::EquipItem& b = *list[i + 1];
+        EXPECT_TRUE(a.currRarityLevel() > b.currRarityLevel() ||
+                    (a.currRarityLevel() == b.currRarityLevel() && a.Item_Unique_ID <= b.Item_Unique_ID))
+            << i;
+        EXPECT_EQ(a.GetTransform().GetSiblingIndex(), static_cast<int>(i));
+    }
+    EXPECT_EQ(list[0].Get(), topHammer);
+    EXPECT_EQ(list[1].Get(), rareHammer);
+    EXPECT_EQ(list[2].Get(), bulwark);
+}
+
+TEST(ItemsScrollListController, OpeningShowsUnlockedUnwornCardsWithSavedNewBadgesAndClosingSeesThemAll) {
+    InventoryGame game;
+    game::EquipItem* fresh = InventoryGame::Give(InventoryGame::kBulwark);
+    game::EquipItem* seen = InventoryGame::Give(InventoryGame::kStormGun);
+    game::PlayerPrefsController::SetEquipItemUnseenState(seen->itemID_tuple, false);
+    game::EquipItem* worn = InventoryGame::Give(InventoryGame::kGreatsword);
+    InventoryGame::Slots().FindAndUseSlotForItem(worn, false);
+    ASSERT_TRUE(game.OpenInventory());
+    for (const auto& card : InventoryGame::List().siblingItemsList) {
+        const bool expected = card->IsUnlocked() && !card->selectedInSlot;
+        EXPECT_EQ(card->GetGameObject().ActiveSelf(), expected) << card->itemName;
+        EXPECT_FLOAT_EQ(card->GetTransform().localScale.x, 1.0f);
+    }
+    EXPECT_TRUE(InventoryGame::Shown(fresh->go_notificationNewItem));
+    EXPECT_FALSE(InventoryGame::Shown(seen->go_notificationNewItem));
+    EXPECT_FALSE(worn->GetGameObject().ActiveSelf());
+
+    InventoryGame::Menu().HideDown(false);
+    game.StepUntil([] { return InventoryGame::Menu().flowChecker.currState == FS::OFF; });
+    EXPECT_FALSE(game::PlayerPrefsController::CheckIfEquipItemIsUnseen(fresh->itemID_tuple));
+    EXPECT_FALSE(game::PlayerPrefsController::CheckIfEquipItemIsUnseen(worn->itemID_tuple));
+}
+
+TEST(ItemsScrollListController, ASwitchOfViewShrinksTheCardsFirstUnlessNoneShows) {
+    InventoryGame game;
+    for (int i = 0; i < 3; ++i)
+        InventoryGame::Give(InventoryGame::kBulwark);
+    ASSERT_TRUE(game.OpenInventory());
+    game::ItemsScrollListController& list = InventoryGame::List();
+    game::EquipItem* card = ShownCards().at(0);
+    list.ToggleItems_ForInvMenu();
+    game.scene.StepSeconds(0.1f);
+    EXPECT_LT(card->GetTransform().localScale.x, 0.9f);
+    EXPECT_GT(card->GetTransform().localScale.x, 0.0f);
+    EXPECT_NEAR(game.StepUntil([&] { return !list.tween_hideDown.IsActive(); }), 0.1, 2.0 / 60.0);
+
+    for (game::EquipItem* c : ShownCards())
+        c->GetGameObject().SetActive(false);
+    list.ToggleItems_ForInvMenu();
+    EXPECT_FALSE(list.tween_hideDown.IsActive());
+    EXPECT_FALSE(ShownCards().empty()) << "filled at once";
+}
+
+TEST(ItemsScrollListController, CardsPopInOneAfterAnotherEvery28Milliseconds) {
+    InventoryGame game;
+    InventoryGame::UnequipAll();
+    while (ShownCards().size() < 10) {
+        InventoryGame::Give(InventoryGame::kBulwark);
+        InventoryGame::List().PrepareItemsList_forInvMenu_onShowUp();
+    }
+    std::vector<game::EquipItem*> cards = ShownCards();
+    ASSERT_EQ(cards.size(), 10u);
+    game.scene.Step(0.001f);  // a tween started between frames takes its first step with the last delta
+    InventoryGame::List().PrepareItemsList_forInvMenu();
+    std::vector<double> started(cards.size(), -1.0);
+    const double t0 = game.Now();
+    while (game.Now() - t0 < 0.5) {
+        game.scene.Step(0.001f);
+        for (size_t i = 0; i < cards.size(); ++i)
+            if (started[i] < 0.0 && cards[i]->GetTransform().localScale.x > 0.0f) started[i] = game.Now() - t0;
+    }
+    ASSERT_GE(started.front(), 0.0);
+    EXPECT_NEAR(started.back() - started.front(), 0.252, 0.0025);
+    for (size_t i = 1; i < cards.size(); ++i)
+        EXPECT_GT(started[i], started[i - 1]);
+}
+
+TEST(ItemsScrollListController, AnEmptyListFitsItsContentToHeightTen) {
+    InventoryGame game;
+    for (const auto& card : InventoryGame::List().siblingItemsList)
+        card->GetGameObject().SetActive(false);
+    game::TweenController::inst->StartRoutine(InventoryGame::List().FitRectCourotine());
+    game.scene.StepFrames(3);
+    EXPECT_FLOAT_EQ(InventoryGame::List().rt->sizeDelta.y, 10.0f);
+}
+
+}  // namespace
