@@ -17,11 +17,11 @@ public:
     void OnKnockout() override;
     bool CheckBlockStart() override;
     void OnBlockEnd() override;
-    float OnTakeDamage(float damage, bool perfect, DamageType damageType, bool& blocking) override;
     void TryPlayEnergyBlockedSound(bool /*perfect*/) override {}
-    void AddEnergy(float val) override;
-    void ReduceEnergy(float val, bool byDamage) override;
     void Break() override;
+    // No body to flash or tint: the energy shows on the block button only.
+    void FlashOnHit() override {}
+    void ShowEnergy() override;
 
 private:
     void ElectroOn();
