@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/battle/ObservableParent.h"
@@ -16,6 +17,10 @@
 namespace game {
 
 using Integrity = AngryRobot1::Robot1IntegrityState;
+
+namespace {
+const engine::Prefabs::Kind kKind{"AngryRobot1", engine::Prefabs::AddAs<AngryRobot1>};
+}  // namespace
 
 float AngryRobot1::getHealthTotal() const {
     if (firstLevel) return FIRST_LEVEL_HEALTH;
