@@ -23,9 +23,18 @@ const MonsterPartArgs& Args(const PrefabArgs& args) {
     return static_cast<const MonsterPartArgs&>(args);
 }
 
-GameObject* BuildProjectile(const MonsterPartArgs& a, const char* ownKind, Transform& weapon) {
+// The weapon's body in the monster's material, and its projectile kind under it: the one the
+// entry names, else the weapon's own.
+template <class Weapon>
+Weapon& BuildWeaponBody(World& world, const char* name, Transform* parent, const MonsterPartArgs& a,
+                        const char* ownProjectile, GameObject*& projectile) {
+    GameObject& body = world.CreateObject(name, parent);
+    AddMonsterRenderer(body, a.material);
+    auto& weapon = body.AddComponent<Weapon>();
     const std::string& named = a.monster.weaponProjectile;
-    return Prefabs::InstantiateKind(named.empty() ? std::string_view(ownKind) : std::string_view(named), weapon, a);
+    projectile = Prefabs::InstantiateKind(named.empty() ? std::string_view(ownProjectile) : std::string_view(named),
+                                          body.GetTransform(), a);
+    return weapon;
 }
 
 GameObject& BuildBlasterShot(World& world, Transform* parent, const PrefabArgs& args) {
@@ -56,31 +65,29 @@ GameObject& BuildRocket(World& world, Transform* parent, const PrefabArgs& args)
 
 GameObject& BuildBlaster(World& world, Transform* parent, const PrefabArgs& args) {
     const MonsterPartArgs& a = Args(args);
-    GameObject& weaponObject = world.CreateObject("Blaster", parent);
-    AddMonsterRenderer(weaponObject, a.material);
-    auto& blaster = weaponObject.AddComponent<game::EnemyWeaponBlaster>();
-    if (GameObject* shot = BuildProjectile(a, "EnemyBlasterShot", weaponObject.GetTransform())) {
+    GameObject* shot = nullptr;
+    auto& blaster = BuildWeaponBody<game::EnemyWeaponBlaster>(world, "Blaster", parent, a, "EnemyBlasterShot", shot);
+    if (shot) {
         shot->GetTransform().localPosition = a.monster.weaponMuzzle;
         blaster.projectile = shot;
         blaster.projectileTransform = &shot->GetTransform();
     }
-    GameObject& muzzle = world.CreateObject("Muzzle", &weaponObject.GetTransform());
+    GameObject& muzzle = world.CreateObject("Muzzle", &blaster.GetTransform());
     muzzle.GetTransform().localPosition = a.monster.weaponMuzzle;
     blaster.fxTransform = &muzzle.GetTransform();
-    return weaponObject;
+    return blaster.GetGameObject();
 }
 
 GameObject& BuildRocketLauncher(World& world, Transform* parent, const PrefabArgs& args) {
-    const MonsterPartArgs& a = Args(args);
-    GameObject& weaponObject = world.CreateObject("RocketLauncher", parent);
-    AddMonsterRenderer(weaponObject, a.material);
-    auto& launcher = weaponObject.AddComponent<game::EnemyWeaponRocket>();
-    if (GameObject* rocket = BuildProjectile(a, "EnemyRocket", weaponObject.GetTransform())) {
+    GameObject* rocket = nullptr;
+    auto& launcher =
+        BuildWeaponBody<game::EnemyWeaponRocket>(world, "RocketLauncher", parent, Args(args), "EnemyRocket", rocket);
+    if (rocket) {
         launcher.projectileTransform = &rocket->GetTransform();
         launcher.projectileRenderer = rocket->GetComponent<engine::MeshRenderer>();
         launcher.particles = rocket->GetComponentInChildren<engine::ParticleSystem>(true);
     }
-    return weaponObject;
+    return launcher.GetGameObject();
 }
 
 const Prefabs::Kind kBlaster{"EnemyWeaponBlaster", BuildBlaster};

@@ -4,8 +4,8 @@
 // name, as it would an authored prefab. The table is static state: ResetStatics clears it
 // and content registers again.
 //
-// Kinds are the code that content names by kind in its tables: a class of component (a
-// monster, a body part) or a factory of a small tree (a weapon, a projectile). Each kind
+// Kinds are the code that content names by kind in its tables: a class of component (an
+// enemy, a body part) or a factory of a small tree (a weapon, a projectile). Each kind
 // registers itself from its own file with a static Kind, so a builder reads the kind from
 // data instead of switching on names, and a new kind is a new file. Kinds are looked up apart
 // from the prefabs (a monster's prefab may bear its class's name) and outlive ResetStatics:

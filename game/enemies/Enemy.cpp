@@ -413,11 +413,7 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
         for (const engine::Ref<EnemyModule>& part : bodyParts) {
             if (!part) continue;
             const uint8_t code = part->HitHighlighted(damage);
-            if (code > EnemyModule::HIT_ON) {
-                // A part knocked off ends the block and the attack under way.
-                blocking = false;
-                if (attackStarted) CheckPunchCancel(true);
-            }
+            if (code > EnemyModule::HIT_ON) OnPartKnockedOffByHit();
             hitMode = std::max(hitMode, code);
         }
     }
@@ -442,8 +438,14 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
         OnHitWhileBlocking();
     else
         OnPunched(damage, projectile, hitMode);
+    AfterHitReaction();
     if (EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get())
         hitFx->Play(hitPos, damage, damageParticlesGradient(), hitMode);
+}
+
+void Enemy::OnPartKnockedOffByHit() {
+    blocking = false;
+    if (attackStarted) CheckPunchCancel(true);
 }
 
 void Enemy::OnHitWhileBlocking() {
@@ -467,10 +469,8 @@ void Enemy::OnPunched(float damage, bool projectile, uint8_t hitMode) {
 void Enemy::PlayDamageSound(bool projectile, bool knockOut) {
     SoundPlayer* sound = SoundPlayer::inst;
     if (!sound) return;
-    if (knockOut)
-        sound->PlaySoundFX(dmgClip, 0.7f, uint8_t{2}, 0.8f);
-    else
-        sound->PlaySoundFX(dmgClip, projectile ? 0.4f : 0.7f, uint8_t{0}, 1.0f);
+    const HitSound& h = knockOut ? dmgSoundKnockOut : (projectile ? dmgSoundShot : dmgSoundPunch);
+    sound->PlaySoundFX(dmgClip, h.volume, h.source, h.pitch);
 }
 
 engine::Routine Enemy::PunchedCoroutine() {

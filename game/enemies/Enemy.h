@@ -106,6 +106,8 @@ public:
     // ---- hooks of the shared flows ----
     // A body part's knock-off, by its index in bodyParts; every part reports it.
     virtual void OnBodyPartTossed(int /*index*/) {}
+    // A hit that knocked a part off: it ends the block and the attack under way.
+    virtual void OnPartKnockedOffByHit();
     virtual void AnimateBlocked() {}
     virtual void AnimatePunched() {}
     // The blocked hit: the blocked animation, the blocked sound and a short vibration.
@@ -114,7 +116,9 @@ public:
     // per limiter window for all enemies, the shake, the punched restriction, the hit sound
     // and the vibration of the hit mode.
     virtual void OnPunched(float damage, bool projectile, uint8_t hitMode);
-    // dmgClip: louder and lower for the knock-out, quieter for a shot.
+    // After the blocked or plain reaction, before the hit effect: a recovery move, say.
+    virtual void AfterHitReaction() {}
+    // dmgClip with the settings below; an enemy with other sounds at these moments overrides it.
     virtual void PlayDamageSound(bool projectile, bool knockOut);
     virtual engine::Routine PunchedCoroutine();
 
@@ -221,7 +225,15 @@ public:
     float landingTime = 0.383f;
     float knockOutTime = 1.833f;
     float punchedRestrictTime = 1.2f;
+    struct HitSound {
+        float volume = 1.0f;
+        uint8_t source = 0;
+        float pitch = 1.0f;
+    };
     engine::AudioClipRef dmgClip;  // the hit sound
+    HitSound dmgSoundKnockOut{0.7f, 2, 0.8f};
+    HitSound dmgSoundPunch{0.7f, 0, 1.0f};
+    HitSound dmgSoundShot{0.4f, 0, 1.0f};
     int alteredOnPlanetID_Mod2 = -1;
     engine::Ref<EnemyAltered> alteredVersion;
     bool altered = false;
