@@ -46,22 +46,9 @@ void EnergyShieldHands::Unselect() {
     if (PlayerController* player = PlayerController::inst.Get()) player->SetShield(nullptr);
 }
 
-void EnergyShieldHands::Disable() {
-    GetGameObject().SetActive(false);
-}
-
 void EnergyShieldHands::OnLevelStart() {
     GetGameObject().SetActive(true);
     ReadFightNumbers();
-}
-
-void EnergyShieldHands::OnLevelFinish() {
-    onStage = false;
-}
-
-void EnergyShieldHands::OnKnockout() {
-    onStage = false;
-    if (active) Break();
 }
 
 bool EnergyShieldHands::CheckBlockStart() {

@@ -1,6 +1,7 @@
 #pragma once
 // The energy rules without a shield body: the robot's hands crackle while it blocks. It breaks
-// silently and throws no debris.
+// silently and throws no debris. Having no body, it keeps the energy shield's hiding, level
+// finish and knock-out as they are.
 #include "engine/routine/Routine.h"
 #include "game/battle/EnergyShield.h"
 
@@ -11,10 +12,7 @@ public:
     void Init() override;
     void SelectThisEquip() override;
     void Unselect() override;
-    void Disable() override;
     void OnLevelStart() override;
-    void OnLevelFinish() override;
-    void OnKnockout() override;
     bool CheckBlockStart() override;
     void OnBlockEnd() override;
     void TryPlayEnergyBlockedSound(bool /*perfect*/) override {}
