@@ -3,8 +3,9 @@
 // what they share: the one-time set-up, the per-fight preparation with its level scaling and
 // caps, the arrival, the behaviour loop that decides at the end of each of its cycles whether
 // to attack or block, the attack protocol subclasses fill in (Attack -> Strike ->
-// StrikeItself), the anti-repeat rule of attack kinds, the correction of damage taken, the
-// damage dealt to the player, the stun, the knock-out and the white hit blink.
+// StrikeItself), the anti-repeat rule of attack kinds, the player's hit through the body parts
+// with its reactions, the parts' set-up, the damage dealt to the player, the stun, the
+// knock-out and the white hit blink. Subclasses fill in the attacks and the small hooks.
 //
 // The director (EnemyController) owns every enemy, initialises it once and drives the current
 // one; the base reports a knock-out back to it. An enemy decides nothing per frame: its loop,
