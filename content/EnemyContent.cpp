@@ -29,11 +29,9 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleTossed.h"
 #include "game/enemies/EnemyModuleTrigger.h"
-#include "game/enemies/EnemyWeaponBlaster.h"
-#include "game/enemies/EnemyWeaponRocket.h"
+#include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/LandingFX.h"
 #include "game/enemies/Outline.h"
-#include "game/monsters/AngryRobot1.h"
 
 namespace content {
 
@@ -86,6 +84,8 @@ void ReadGradient(JsonObjectReader& r, const char* name, engine::Gradient& out) 
 void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
     if (!Require(r, "name") || !Require(r, "position")) return;
     r.Read("name", p.name);
+    r.Read("kind", p.kind);
+    if (r.Ok() && !engine::Prefabs::IsComponentKind(p.kind)) r.Reject("kind", "is not a body-part kind");
     r.Read("maxHealthPercent", p.maxHealthPercent);
     if (r.Has("material")) {
         std::string m;
@@ -132,6 +132,10 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
     if (!Require(r, "prefab") || !Require(r, "id") || !Require(r, "animator") || !Require(r, "bodyParts"))
         return;
     r.Read("prefab", m.prefab);
+    r.Read("kind", m.kind);
+    if (r.Ok() && m.kind.empty()) m.kind = m.prefab;
+    if (r.Ok() && !engine::Prefabs::IsComponentKind(m.kind))
+        r.Reject(r.Has("kind") ? "kind" : "prefab", "names no kind of monster");
     r.Read("id", m.id);
     r.Read("enemyName", m.enemyName);
     r.Read("enemySprite", m.enemySprite);
@@ -140,6 +144,12 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
     r.Read("alteredOnPlanetID_Mod2", m.alteredOnPlanetID_Mod2);
     r.Read("material", m.material);
     r.Read("texture", m.texture);
+    if (r.Has("damageSound")) {
+        JsonObjectReader d = r.ReadObject("damageSound");
+        d.Read("clip", m.damageSound);
+        d.Read("length", m.damageSoundLength);
+    }
+    r.Read("healthBarPart", m.healthBarPart);
     ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
     ReadVector(r, "stunnedEffectTargetOffset", m.stunnedEffectTargetOffset);
     ReadVector(r, "auraBone", m.auraBone);
@@ -169,8 +179,10 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
     if (r.Has("weapon")) {
         JsonObjectReader w = r.ReadObject("weapon");
         w.Read("kind", m.weaponKind);
-        if (w.Ok() && m.weaponKind != "EnemyWeaponBlaster" && m.weaponKind != "EnemyWeaponRocket")
-            w.Reject("kind", "is not a monster weapon");
+        if (w.Ok() && !engine::Prefabs::IsObjectKind(m.weaponKind)) w.Reject("kind", "is not a monster weapon");
+        w.Read("projectile", m.weaponProjectile);
+        if (w.Ok() && !m.weaponProjectile.empty() && !engine::Prefabs::IsObjectKind(m.weaponProjectile))
+            w.Reject("projectile", "is not a projectile kind");
         ReadVector(w, "muzzle", m.weaponMuzzle);
     }
     ReadAnimator(r, m);
@@ -180,6 +192,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         if (!p.Ok()) return;
         m.bodyParts.push_back(std::move(part));
     }
+    if (r.Ok() && m.bodyParts.empty()) r.Reject("bodyParts", "has no body parts");
     if (r.Has("tossedCopy")) {
         JsonObjectReader t = r.ReadObject("tossedCopy");
         t.Read("disposable", m.tossedDisposable);
@@ -195,8 +208,9 @@ std::optional<EnemyTable>& LoadedTable() {
     return table;
 }
 
-// An effect that plays only when asked, with room for a small burst.
-engine::ParticleSystem& AddEffect(World& world, const std::string& name, Transform* parent) {
+}  // namespace
+
+engine::ParticleSystem& AddMonsterEffect(World& world, const std::string& name, Transform* parent) {
     auto& fx = AddOn<engine::ParticleSystem>(world, name, parent);
     fx.main.playOnAwake = false;
     fx.main.loop = false;
@@ -207,11 +221,13 @@ engine::ParticleSystem& AddEffect(World& world, const std::string& name, Transfo
     return fx;
 }
 
-engine::MeshRenderer& AddRenderer(GameObject& object, const std::shared_ptr<engine::Material>& material) {
+engine::MeshRenderer& AddMonsterRenderer(GameObject& object, const std::shared_ptr<engine::Material>& material) {
     auto& r = object.AddComponent<engine::MeshRenderer>();
     r.SetSharedMaterial(material);
     return r;
 }
+
+namespace {
 
 std::shared_ptr<engine::Material> MonsterMaterial(const MonsterRecord& m) {
     if (engine::Resources::Contains(m.material))
@@ -233,16 +249,10 @@ std::shared_ptr<const engine::AnimatorController> MonsterController(const Monste
     return controller;
 }
 
-// One body part: its piece of the model with outline, its trigger on the enemy layer and its
-// physics copy beside the model, thrown from where the part was.
-game::EnemyModule& BuildPart(World& world, const MonsterRecord& m, const BodyPartRecord& p, Transform& model,
-                             Transform& root, const std::shared_ptr<engine::Material>& material) {
-    GameObject& object = world.CreateObject(p.name, &model);
-    object.GetTransform().localPosition = p.position;
-    engine::MeshRenderer& renderer = AddRenderer(object, material);
-    renderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
-    object.AddComponent<game::Outline>();
-    auto& part = object.AddComponent<game::EnemyModule>();
+// A body part's trigger on the enemy layer and its physics copy beside the model, thrown from
+// where the part was; shared by every part kind.
+void BuildPartPieces(World& world, const MonsterRecord& m, const BodyPartRecord& p, game::EnemyModule& part,
+                     Transform& root, const std::shared_ptr<engine::Material>& material) {
     part.maxHealthPercent = p.maxHealthPercent;
     part.moduleMaterial = p.material;
     part.goodForCoreBoosting = p.goodForCoreBoosting;
@@ -252,10 +262,10 @@ game::EnemyModule& BuildPart(World& world, const MonsterRecord& m, const BodyPar
     part.reloadDelayMin = p.reloadDelayMin;
     part.reloadDelayMax = p.reloadDelayMax;
     part.reloadTime = p.reloadTime;
-    part.reloadScaleTransform = &object.GetTransform();
-    part.coreBoostedFX_parent = &object.GetTransform();
+    part.reloadScaleTransform = &part.GetTransform();
+    part.coreBoostedFX_parent = &part.GetTransform();
 
-    GameObject& triggerObject = world.CreateObject(p.name + "_Trigger", &object.GetTransform());
+    GameObject& triggerObject = world.CreateObject(p.name + "_Trigger", &part.GetTransform());
     triggerObject.layer = kEnemyLayer;
     auto& box = triggerObject.AddComponent<engine::BoxCollider>();
     box.size = p.colliderSize;
@@ -265,7 +275,7 @@ game::EnemyModule& BuildPart(World& world, const MonsterRecord& m, const BodyPar
     GameObject& copyObject = world.CreateObject(p.name + "_Tossed", &root);
     copyObject.layer = kDebrisLayer;
     copyObject.GetTransform().localPosition = p.position;
-    auto& copyRenderer = AddRenderer(copyObject, material);
+    auto& copyRenderer = AddMonsterRenderer(copyObject, material);
     copyRenderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
     auto& body = copyObject.AddComponent<engine::Rigidbody>();
     body.mass = m.tossedMass;
@@ -274,135 +284,113 @@ game::EnemyModule& BuildPart(World& world, const MonsterRecord& m, const BodyPar
     copyCollider.meshBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
     copyCollider.convex = true;
     auto& copy = copyObject.AddComponent<game::EnemyModuleTossed>();
-    copy.rootBoneTransform = &object.GetTransform();
+    copy.rootBoneTransform = &part.GetTransform();
     copy.disposable = m.tossedDisposable;
     copy.disposeDelay = m.tossedDisposeDelay;
     copy.disposeTime = m.tossedDisposeTime;
     part.partTossed = copy;
+}
+
+// One body part: its piece of the model with outline, its trigger on the enemy layer and its
+// physics copy beside the model, thrown from where the part was.
+game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPartRecord& p, Transform& model,
+                             Transform& root, const std::shared_ptr<engine::Material>& material) {
+    GameObject& object = world.CreateObject(p.name, &model);
+    object.GetTransform().localPosition = p.position;
+    engine::MeshRenderer& renderer = AddMonsterRenderer(object, material);
+    renderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
+    object.AddComponent<game::Outline>();
+    auto* part = dynamic_cast<game::EnemyModule*>(engine::Prefabs::AddKind(p.kind, object));
+    if (!part) {
+        engine::Log::Error(m.prefab + ": the body part " + p.name + " is of no body-part kind");
+        return nullptr;
+    }
+    BuildPartPieces(world, m, p, *part, root, material);
     return part;
 }
 
-GameObject& BuildAngryRobot1(World& world, Transform* parent) {
-    const EnemyTable* table = CurrentEnemyTable();
-    const MonsterRecord* m = table ? table->Find("AngryRobot1") : nullptr;
-    GameObject& rootObject = world.CreateObject("AngryRobot1", parent);
-    auto& robot = rootObject.AddComponent<game::AngryRobot1>();
-    if (!m) {
-        engine::Log::Error("AngryRobot1: no record in the enemy table; it stays a bare enemy");
+
+}  // namespace
+
+GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& table, const MonsterRecord& m) {
+    GameObject& rootObject = world.CreateObject(m.prefab, parent);
+    auto* enemy = dynamic_cast<game::Enemy*>(engine::Prefabs::AddKind(m.kind, rootObject));
+    if (!enemy) {
+        engine::Log::Error(m.prefab + ": its kind " + m.kind + " is no enemy; it stays a bare object");
         return rootObject;
     }
+    game::Enemy& robot = *enemy;
     Transform& root = rootObject.GetTransform();
-    robot.id = m->id;
-    robot.enemyName = m->enemyName;
-    robot.enemySprite = m->enemySprite;
-    robot.healthTotal = m->healthTotal;
-    robot.useWeapon_ = m->useWeapon;
-    robot.alteredOnPlanetID_Mod2 = m->alteredOnPlanetID_Mod2;
-    robot.texture = m->texture;
-    robot.material = MonsterMaterial(*m);
-    robot.healthBarTargetOffset = m->healthBarTargetOffset;
-    robot.stunnedEffectTargetOffset = m->stunnedEffectTargetOffset;
-    robot.auraTransformValues = m->auraTransform;
-    robot.dmgClip = engine::AudioClip::Create("angry_robot_1_dmg", 0.45f);
+    robot.id = m.id;
+    robot.enemyName = m.enemyName;
+    robot.enemySprite = m.enemySprite;
+    robot.healthTotal = m.healthTotal;
+    robot.useWeapon_ = m.useWeapon;
+    robot.alteredOnPlanetID_Mod2 = m.alteredOnPlanetID_Mod2;
+    robot.texture = m.texture;
+    robot.material = MonsterMaterial(m);
+    robot.healthBarTargetOffset = m.healthBarTargetOffset;
+    robot.stunnedEffectTargetOffset = m.stunnedEffectTargetOffset;
+    robot.auraTransformValues = m.auraTransform;
+    if (!m.damageSound.empty()) robot.dmgClip = engine::AudioClip::Create(m.damageSound, m.damageSoundLength);
 
     GameObject& modelObject = world.CreateObject("Model", &root);
     Transform& model = modelObject.GetTransform();
     robot.shaker = &modelObject.AddComponent<game::Shaker>();
     auto& animator = modelObject.AddComponent<engine::Animator>();
-    animator.SetController(MonsterController(*m));
+    animator.SetController(MonsterController(m));
 
     GameObject& bodyObject = world.CreateObject("BodyCollider", &model);
     bodyObject.layer = kEnemyLayer;
     auto& capsule = bodyObject.AddComponent<engine::CapsuleCollider>();
-    capsule.center = m->bodyCenter;
-    capsule.radius = m->bodyRadius;
-    capsule.height = m->bodyHeight;
+    capsule.center = m.bodyCenter;
+    capsule.radius = m.bodyRadius;
+    capsule.height = m.bodyHeight;
     capsule.isTrigger = true;
     bodyObject.AddComponent<game::EnemyCollider>();
 
     GameObject& auraBone = world.CreateObject("AuraBone", &model);
-    auraBone.GetTransform().localPosition = m->auraBone;
+    auraBone.GetTransform().localPosition = m.auraBone;
     robot.auraBoneTransform = &auraBone.GetTransform();
 
     GameObject& alteredObject = world.CreateObject("Altered", &root);
     auto& alt = alteredObject.AddComponent<game::EnemyAltered>();
-    alt.healthTotal = m->altered.healthTotal;
-    alt.blockTimeLong = m->altered.blockTimeLong;
-    alt.blockActionUnderDangerFrequency = m->altered.blockActionUnderDangerFrequency;
-    alt.playerPrepareAttackTimeToBlock = m->altered.playerPrepareAttackTimeToBlock;
-    alt.delayBetweenActionsMin = m->altered.delayBetweenActionsMin;
-    alt.delayBetweenActionsMax = m->altered.delayBetweenActionsMax;
-    alt.useWeapon = m->altered.useWeapon;
-    alt.texture = m->altered.texture;
+    alt.healthTotal = m.altered.healthTotal;
+    alt.blockTimeLong = m.altered.blockTimeLong;
+    alt.blockActionUnderDangerFrequency = m.altered.blockActionUnderDangerFrequency;
+    alt.playerPrepareAttackTimeToBlock = m.altered.playerPrepareAttackTimeToBlock;
+    alt.delayBetweenActionsMin = m.altered.delayBetweenActionsMin;
+    alt.delayBetweenActionsMax = m.altered.delayBetweenActionsMax;
+    alt.useWeapon = m.altered.useWeapon;
+    alt.texture = m.altered.texture;
     robot.alteredVersion = alt;
 
     const std::shared_ptr<engine::Material> material = robot.material;
-    for (const BodyPartRecord& p : m->bodyParts) {
-        game::EnemyModule& part = BuildPart(world, *m, p, model, root, material);
-        robot.bodyParts.emplace_back(&part);
-        if (p.name == "Head") {
-            robot.healthBarTargetTransform = &part.GetTransform();
-            robot.stunnedEffectTargetTransform = &part.GetTransform();
+    for (const BodyPartRecord& p : m.bodyParts) {
+        game::EnemyModule* part = BuildPart(world, m, p, model, root, material);
+        if (!part) continue;
+        robot.bodyParts.emplace_back(part);
+        if (p.name == m.healthBarPart) {
+            robot.healthBarTargetTransform = &part->GetTransform();
+            robot.stunnedEffectTargetTransform = &part->GetTransform();
         }
         if (!p.carriesWeapon) continue;
-        game::EnemyWeaponAbstract& weapon =
-            BuildMonsterWeapon(world, *table, *m, part.GetTransform(), material);
-        robot.weapon = weapon;
-        part.relatedWeapon = weapon;
+        if (game::EnemyWeaponAbstract* weapon = BuildMonsterWeapon(world, table, m, part->GetTransform(), material)) {
+            robot.weapon = weapon;
+            part->relatedWeapon = weapon;
+        }
     }
     return rootObject;
 }
 
-game::EnemyWeaponAbstract& BuildBlaster(World& world, const MonsterRecord& m, Transform& carrier,
-                                        const std::shared_ptr<engine::Material>& material) {
-    GameObject& weaponObject = world.CreateObject("Blaster", &carrier);
-    AddRenderer(weaponObject, material);
-    auto& blaster = weaponObject.AddComponent<game::EnemyWeaponBlaster>();
-    GameObject& shot = world.CreateObject("BlasterShot", &weaponObject.GetTransform());
-    shot.GetTransform().localPosition = m.weaponMuzzle;
-    AddRenderer(shot, material);
-    blaster.projectile = shot;
-    blaster.projectileTransform = &shot.GetTransform();
-    GameObject& muzzle = world.CreateObject("Muzzle", &weaponObject.GetTransform());
-    muzzle.GetTransform().localPosition = m.weaponMuzzle;
-    blaster.fxTransform = &muzzle.GetTransform();
-    return blaster;
-}
-
-// The rocket sits in the launcher at its authored pose; its exhaust rides on it and emits only
-// while it flies.
-game::EnemyWeaponAbstract& BuildRocketLauncher(World& world, const RocketLauncherRecord& looks,
-                                               Transform& carrier,
-                                               const std::shared_ptr<engine::Material>& material) {
-    GameObject& weaponObject = world.CreateObject("RocketLauncher", &carrier);
-    AddRenderer(weaponObject, material);
-    auto& launcher = weaponObject.AddComponent<game::EnemyWeaponRocket>();
-    GameObject& rocket = world.CreateObject("Rocket", &weaponObject.GetTransform());
-    rocket.GetTransform().localPosition = looks.rocketPosition;
-    rocket.GetTransform().localScale = looks.rocketScale;
-    launcher.projectileRenderer = AddRenderer(rocket, material);
-    launcher.projectileTransform = &rocket.GetTransform();
-    engine::ParticleSystem& exhaust = AddEffect(world, "RocketExhaust", &rocket.GetTransform());
-    exhaust.GetTransform().localPosition = looks.exhaustPosition;
-    exhaust.main.loop = true;
-    exhaust.main.startLifetime = looks.exhaustLifetime;
-    exhaust.main.maxParticles = looks.exhaustMaxParticles;
-    exhaust.emission.rateOverTime = looks.exhaustRate;
-    // Created playing (the component wakes before its settings are written); a loaded rocket
-    // shows no exhaust.
-    exhaust.Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-    launcher.particles = exhaust;
-    return launcher;
-}
-
-}  // namespace
-
-game::EnemyWeaponAbstract& BuildMonsterWeapon(World& world, const EnemyTable& table,
-                                              const MonsterRecord& monster, Transform& carrier,
-                                              const std::shared_ptr<engine::Material>& material) {
-    if (monster.weaponKind == "EnemyWeaponRocket")
-        return BuildRocketLauncher(world, table.rocketLauncher, carrier, material);
-    return BuildBlaster(world, monster, carrier, material);
+game::EnemyWeaponAbstract* BuildMonsterWeapon(World& world, const EnemyTable& table, const MonsterRecord& monster,
+                                              Transform& carrier, const std::shared_ptr<engine::Material>& material) {
+    (void)world;  // the kind builds in the carrier's world
+    const MonsterPartArgs args(table, monster, material);
+    GameObject* root = engine::Prefabs::InstantiateKind(monster.weaponKind, carrier, args);
+    auto* weapon = root ? root->GetComponent<game::EnemyWeaponAbstract>() : nullptr;
+    if (root && !weapon) engine::Log::Error(monster.prefab + ": its weapon kind " + monster.weaponKind + " builds no weapon");
+    return weapon;
 }
 
 const MonsterRecord* EnemyTable::Find(std::string_view prefab) const {
@@ -440,9 +428,11 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
         for (JsonObjectReader& r : reader.ReadObjects("monsters")) {
             MonsterRecord m;
             ReadMonster(r, m);
+            if (r.Ok() && table.Find(m.prefab)) r.Reject("prefab", "repeats an earlier monster");
             if (!r.Ok()) break;
             table.monsters.push_back(std::move(m));
         }
+        if (reader.Ok() && table.monsters.empty()) reader.Reject("monsters", "has no monsters");
     }
     if (!reader.Ok()) {
         error = reader.Error();
@@ -494,9 +484,19 @@ std::shared_ptr<engine::AnimatorController> BuildMonsterController(const Monster
 }
 
 void RegisterEnemyPrefabs() {
-    engine::Prefabs::Register("AngryRobot1", [](World& world, Transform* parent) -> GameObject& {
-        return BuildAngryRobot1(world, parent);
-    });
+    const EnemyTable* table = CurrentEnemyTable();
+    if (!table) return;
+    for (const MonsterRecord& m : table->monsters)
+        engine::Prefabs::Register(m.prefab, [prefab = m.prefab](World& world, Transform* parent) -> GameObject& {
+            // Read when built: a table loaded later counts.
+            const EnemyTable* current = CurrentEnemyTable();
+            const MonsterRecord* record = current ? current->Find(prefab) : nullptr;
+            if (!record) {
+                engine::Log::Error(prefab + ": no record in the enemy table; it stays a bare object");
+                return world.CreateObject(prefab, parent);
+            }
+            return BuildMonster(world, parent, *current, *record);
+        });
 }
 
 game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
@@ -512,17 +512,17 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
         director.bodyPartConditionGradient = table->bodyPartConditionGradient;
         director.bodyPartCoreBoostedGradient = table->bodyPartCoreBoostedGradient;
     }
-    director.chargeAuraPunchTransform = &AddEffect(world, "ChargeAuraPunch", d).GetTransform();
-    director.chargeAuraFireTransform = &AddEffect(world, "ChargeAuraFire", d).GetTransform();
-    director.bossAuraTransform = &AddEffect(world, "BossAura", d).GetTransform();
-    engine::ParticleSystem& ring = AddEffect(world, "AngryCircle", d);
+    director.chargeAuraPunchTransform = &AddMonsterEffect(world, "ChargeAuraPunch", d).GetTransform();
+    director.chargeAuraFireTransform = &AddMonsterEffect(world, "ChargeAuraFire", d).GetTransform();
+    director.bossAuraTransform = &AddMonsterEffect(world, "BossAura", d).GetTransform();
+    engine::ParticleSystem& ring = AddMonsterEffect(world, "AngryCircle", d);
     ring.GetTransform().localScale = table ? table->angryCircleScale : Vector3::One();
     director.angryCircleTransform = &ring.GetTransform();
-    engine::ParticleSystem& marker = AddEffect(world, "CoreBoostedPE", d);
+    engine::ParticleSystem& marker = AddMonsterEffect(world, "CoreBoostedPE", d);
     director.coreBoostedPE_go = &marker.GetGameObject();
-    director.enemyDisposeSmokeFX = AddEffect(world, "EnemyDisposeSmoke", d);
+    director.enemyDisposeSmokeFX = AddMonsterEffect(world, "EnemyDisposeSmoke", d);
     director.enemyDisposeSound = engine::AudioClip::Create("enemy_dispose", 0.8f);
-    AddEffect(world, "LandingFX", arenaRoot).GetGameObject().AddComponent<game::LandingFX>();
+    AddMonsterEffect(world, "LandingFX", arenaRoot).GetGameObject().AddComponent<game::LandingFX>();
 
     if (table)
         for (const MonsterRecord& m : table->monsters)

@@ -12,12 +12,16 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/render/Gradient.h"
+#include "engine/resources/Prefabs.h"
 #include "game/core/TransformValues.h"
 #include "game/enemies/EnemyModuleMaterial.h"
 
 namespace engine {
 class AnimatorController;
+class GameObject;
 class Material;
+class MeshRenderer;
+class ParticleSystem;
 class Transform;
 class World;
 }  // namespace engine
@@ -31,6 +35,8 @@ namespace content {
 
 struct BodyPartRecord {
     std::string name;
+    // The registered component kind of the part (EnemyModule or a variant of it).
+    std::string kind = "EnemyModule";
     float maxHealthPercent = 1.0f;
     game::EnemyModuleMaterial material = game::EnemyModuleMaterial::METAL;
     engine::Vector3 position;
@@ -66,6 +72,9 @@ struct AlteredRecord {
 
 struct MonsterRecord {
     std::string prefab;
+    // The registered component kind, the Enemy class that plays it; the prefab's name when
+    // the entry gives none.
+    std::string kind;
     int id = 0;
     std::string enemyName;
     std::string enemySprite;
@@ -74,6 +83,10 @@ struct MonsterRecord {
     int alteredOnPlanetID_Mod2 = -1;
     std::string material;
     std::string texture;
+    std::string damageSound;  // the hit sound's clip; empty: silent
+    float damageSoundLength = 0.45f;
+    // The part the health bar and the stun effect stand over.
+    std::string healthBarPart = "Head";
     engine::Vector3 healthBarTargetOffset;
     engine::Vector3 stunnedEffectTargetOffset;
     engine::Vector3 auraBone;
@@ -82,8 +95,10 @@ struct MonsterRecord {
     float bodyRadius = 0.5f;
     float bodyHeight = 2.0f;
     AlteredRecord altered;
-    // EnemyWeaponBlaster or EnemyWeaponRocket, on the part that carries the weapon.
+    // A registered weapon kind (EnemyWeaponBlaster, EnemyWeaponRocket), on the part that
+    // carries the weapon, and its projectile kind; empty: the weapon's own.
     std::string weaponKind = "EnemyWeaponBlaster";
+    std::string weaponProjectile;
     engine::Vector3 weaponMuzzle;
     std::vector<std::string> animatorParameters;
     std::vector<AnimatorStateRecord> animatorStates;
@@ -119,8 +134,18 @@ struct EnemyTable {
     const MonsterRecord* Find(std::string_view prefab) const;
 };
 
-// False, with one line in `error`, when the text is not a complete table; `label` names the
-// source in that line.
+// What a monster's weapon and projectile kinds build from.
+struct MonsterPartArgs : engine::PrefabArgs {
+    MonsterPartArgs(const EnemyTable& t, const MonsterRecord& m, std::shared_ptr<engine::Material> mat)
+        : table(t), monster(m), material(std::move(mat)) {}
+    const EnemyTable& table;
+    const MonsterRecord& monster;
+    std::shared_ptr<engine::Material> material;
+};
+
+// False, with one line in `error`, when the text is not a complete table (a table without
+// monsters, two entries of one prefab, a monster without body parts and an unknown kind
+// included); `label` names the source in that line.
 bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error);
 // Reads enemies.json from `dataDir` (empty: the game's own data folder) and keeps it for the
 // scene. False, with one line in `error`, when it cannot be read or is damaged.
@@ -132,10 +157,20 @@ const EnemyTable* CurrentEnemyTable();
 // The animator controller of a monster: a trigger per parameter, in order, and its states.
 std::shared_ptr<engine::AnimatorController> BuildMonsterController(const MonsterRecord& monster);
 // The monster's weapon of its authored kind under the part that carries it, with its projectile
-// and effects; not yet initialised.
-game::EnemyWeaponAbstract& BuildMonsterWeapon(engine::World& world, const EnemyTable& table,
+// and effects; not yet initialised. Null (logged) when the kind builds no enemy weapon.
+game::EnemyWeaponAbstract* BuildMonsterWeapon(engine::World& world, const EnemyTable& table,
                                               const MonsterRecord& monster, engine::Transform& carrier,
                                               const std::shared_ptr<engine::Material>& material);
+// A monster from its entry alone: the root with its kind's Enemy component, its model,
+// animator, colliders, body parts of their kinds, altered variant and weapon. The root stays
+// bare (logged) when the kind is not an enemy.
+engine::GameObject& BuildMonster(engine::World& world, engine::Transform* parent, const EnemyTable& table,
+                                 const MonsterRecord& monster);
+// Shared by the monster kinds: a renderer with the monster's material, and an effect that
+// plays only when asked, with room for a small burst.
+engine::MeshRenderer& AddMonsterRenderer(engine::GameObject& object,
+                                         const std::shared_ptr<engine::Material>& material);
+engine::ParticleSystem& AddMonsterEffect(engine::World& world, const std::string& name, engine::Transform* parent);
 // Registers every monster of the table as a prefab under its name.
 void RegisterEnemyPrefabs();
 // The director with its shared effects and its roster of monsters, under `arenaRoot`.

@@ -12,7 +12,50 @@ std::map<std::string, Prefabs::Factory, std::less<>>& Table() {
     static std::map<std::string, Prefabs::Factory, std::less<>> table;
     return table;
 }
+std::map<std::string, Prefabs::ComponentFactory, std::less<>>& ComponentKinds() {
+    static std::map<std::string, Prefabs::ComponentFactory, std::less<>> kinds;
+    return kinds;
+}
+std::map<std::string, Prefabs::KindFactory, std::less<>>& ObjectKinds() {
+    static std::map<std::string, Prefabs::KindFactory, std::less<>> kinds;
+    return kinds;
+}
 }  // namespace
+
+// No logging here: this runs before main, when the log may not exist yet.
+Prefabs::Kind::Kind(const char* name, ComponentFactory factory) {
+    ComponentKinds().insert_or_assign(name, factory);
+}
+
+Prefabs::Kind::Kind(const char* name, KindFactory factory) {
+    ObjectKinds().insert_or_assign(name, std::move(factory));
+}
+
+bool Prefabs::IsComponentKind(std::string_view name) {
+    return ComponentKinds().find(name) != ComponentKinds().end();
+}
+
+bool Prefabs::IsObjectKind(std::string_view name) {
+    return ObjectKinds().find(name) != ObjectKinds().end();
+}
+
+Component* Prefabs::AddKind(std::string_view name, GameObject& object) {
+    const auto it = ComponentKinds().find(name);
+    if (it == ComponentKinds().end()) {
+        Log::Error(fmt::format("Component kind '{}' is not registered", name));
+        return nullptr;
+    }
+    return &it->second(object);
+}
+
+GameObject* Prefabs::InstantiateKind(std::string_view name, Transform& parent, const PrefabArgs& args) {
+    const auto it = ObjectKinds().find(name);
+    if (it == ObjectKinds().end()) {
+        Log::Error(fmt::format("Object kind '{}' is not registered", name));
+        return nullptr;
+    }
+    return &it->second(parent.GetGameObject().GetWorld(), &parent, args);
+}
 
 void Prefabs::Register(std::string name, Factory factory) {
     if (!factory) {

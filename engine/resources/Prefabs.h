@@ -3,6 +3,13 @@
 // (enemies, projectiles, pooled effects, list cells) and game code instantiates them by
 // name, as it would an authored prefab. The table is static state: ResetStatics clears it
 // and content registers again.
+//
+// Kinds are the code that content names by kind in its tables: a class of component (an
+// enemy, a body part) or a factory of a small tree (a weapon, a projectile). Each kind
+// registers itself from its own file with a static Kind, so a builder reads the kind from
+// data instead of switching on names, and a new kind is a new file. Kinds are looked up apart
+// from the prefabs (a monster's prefab may bear its class's name) and outlive ResetStatics:
+// they are code, not content.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,7 +20,14 @@
 
 namespace engine {
 
+class Component;
 class World;
+
+// What a builder hands a kind's factory: the record it builds from. The factory casts it to
+// the type its builder passes.
+struct PrefabArgs {
+    virtual ~PrefabArgs() = default;
+};
 
 class Prefabs {
 public:
@@ -40,6 +54,24 @@ public:
         ReportMissingComponent(*root, name);
         return nullptr;
     }
+
+    using ComponentFactory = Component& (*)(GameObject&);
+    using KindFactory = std::function<GameObject&(World&, Transform* parent, const PrefabArgs& args)>;
+    // Registers at static initialisation; a second kind under one name replaces the first.
+    struct Kind {
+        Kind(const char* name, ComponentFactory factory);
+        Kind(const char* name, KindFactory factory);
+    };
+    template <class T>
+    static Component& AddAs(GameObject& object) {
+        return object.AddComponent<T>();
+    }
+    static bool IsComponentKind(std::string_view name);
+    static bool IsObjectKind(std::string_view name);
+    // The kind's component on the object; null (logged) for an unknown kind.
+    static Component* AddKind(std::string_view name, GameObject& object);
+    // The kind's tree under the parent, in its world; null (logged) for an unknown kind.
+    static GameObject* InstantiateKind(std::string_view name, Transform& parent, const PrefabArgs& args);
 
     static void ResetStatics();
 

@@ -171,9 +171,18 @@ float EnergyShield::OnTakeDamage(float damage, bool perfect, DamageType damageTy
     ReduceEnergy(damage, true);
     blocking = !depleted;
     if (depleted) Break();
+    FlashOnHit();
+    return result;
+}
+
+void EnergyShield::FlashOnHit() {
     showing = true;
     AnimateAlpha(alphaShown, 1.0f, timeFlash, easingOnHit.get());
-    return result;
+}
+
+void EnergyShield::ShowEnergy() {
+    SetColorKeepingAlpha(energyGradient.Evaluate(energyMax > 0.0f ? energyCurr / energyMax : 0.0f));
+    ShowEnergyOnButton();
 }
 
 void EnergyShield::TryPlayEnergyBlockedSound(bool perfect) {
@@ -202,8 +211,7 @@ void EnergyShield::ReduceEnergy(float val, bool byDamage) {
         if (!byDamage)
             if (PlayerController* player = PlayerController::inst.Get()) player->RequestReleaseAction();
     }
-    SetColorKeepingAlpha(energyGradient.Evaluate(energyMax > 0.0f ? energyCurr / energyMax : 0.0f));
-    ShowEnergyOnButton();
+    ShowEnergy();
 }
 
 void EnergyShield::AddEnergy(float val) {
@@ -211,8 +219,7 @@ void EnergyShield::AddEnergy(float val) {
     energyCurr += val;
     if (energyCurr > energyMax) energyCurr = energyMax;
     if (energyCurr >= energyMaxHalf && depleted) depleted = false;
-    SetColorKeepingAlpha(energyGradient.Evaluate(energyMax > 0.0f ? energyCurr / energyMax : 0.0f));
-    ShowEnergyOnButton();
+    ShowEnergy();
 }
 
 void EnergyShield::Break() {

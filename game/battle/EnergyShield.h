@@ -40,6 +40,10 @@ public:
     virtual void AddEnergy(float val);
     virtual void ReduceEnergy(float val, bool byDamage);
     virtual void Break();
+    // The shield's answer to a blocked hit, after the energy step.
+    virtual void FlashOnHit();
+    // The energy level tinting the shield and filling the block button.
+    virtual void ShowEnergy();
 
     engine::Ref<engine::MeshRenderer> meshRenderer;
     std::shared_ptr<engine::Material> material;

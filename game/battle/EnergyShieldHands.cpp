@@ -46,22 +46,9 @@ void EnergyShieldHands::Unselect() {
     if (PlayerController* player = PlayerController::inst.Get()) player->SetShield(nullptr);
 }
 
-void EnergyShieldHands::Disable() {
-    GetGameObject().SetActive(false);
-}
-
 void EnergyShieldHands::OnLevelStart() {
     GetGameObject().SetActive(true);
     ReadFightNumbers();
-}
-
-void EnergyShieldHands::OnLevelFinish() {
-    onStage = false;
-}
-
-void EnergyShieldHands::OnKnockout() {
-    onStage = false;
-    if (active) Break();
 }
 
 bool EnergyShieldHands::CheckBlockStart() {
@@ -76,33 +63,7 @@ void EnergyShieldHands::OnBlockEnd() {
     ElectroOff();
 }
 
-float EnergyShieldHands::OnTakeDamage(float damage, bool perfect, DamageType damageType, bool& blocking) {
-    const float through = damage - FightDefense(perfect, damageType);
-    const float result = through < 0.01f ? 0.0f : through;
-    ReduceEnergy(damage, true);
-    blocking = !depleted;
-    if (depleted) Break();
-    return result;
-}
-
-void EnergyShieldHands::ReduceEnergy(float val, bool byDamage) {
-    if (energyCurr <= 0.0f) return;
-    energyCurr -= val;
-    if (energyCurr <= 0.0f) {
-        energyCurr = 0.0f;
-        depleted = true;
-        active = false;
-        if (!byDamage)
-            if (PlayerController* player = PlayerController::inst.Get()) player->RequestReleaseAction();
-    }
-    ShowEnergyOnButton();
-}
-
-void EnergyShieldHands::AddEnergy(float val) {
-    if (energyCurr >= energyMax) return;
-    energyCurr += val;
-    if (energyCurr > energyMax) energyCurr = energyMax;
-    if (energyCurr >= energyMaxHalf && depleted) depleted = false;
+void EnergyShieldHands::ShowEnergy() {
     ShowEnergyOnButton();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The energy rules without a shield body: the robot's hands crackle while it blocks. It breaks
-// silently and throws no debris.
+// silently and throws no debris. Having no body, it keeps the energy shield's hiding, level
+// finish and knock-out as they are.
 #include "engine/routine/Routine.h"
 #include "game/battle/EnergyShield.h"
 
@@ -11,17 +12,14 @@ public:
     void Init() override;
     void SelectThisEquip() override;
     void Unselect() override;
-    void Disable() override;
     void OnLevelStart() override;
-    void OnLevelFinish() override;
-    void OnKnockout() override;
     bool CheckBlockStart() override;
     void OnBlockEnd() override;
-    float OnTakeDamage(float damage, bool perfect, DamageType damageType, bool& blocking) override;
     void TryPlayEnergyBlockedSound(bool /*perfect*/) override {}
-    void AddEnergy(float val) override;
-    void ReduceEnergy(float val, bool byDamage) override;
     void Break() override;
+    // No body to flash or tint: the energy shows on the block button only.
+    void FlashOnHit() override {}
+    void ShowEnergy() override;
 
 private:
     void ElectroOn();

@@ -1,5 +1,5 @@
 #pragma once
-// A melee weapon that leaves a trail for a second after each strike.
+// A melee weapon that leaves a trail for a second after each strike; the axe shares it.
 #include "engine/audio/AudioClip.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/battle/MeleeWeapon.h"

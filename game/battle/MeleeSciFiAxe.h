@@ -1,18 +1,12 @@
 #pragma once
-// A melee weapon that leaves a trail for a second after each strike; its blade sound stays silent.
+// The hammer's trail on an axe; its blade sound stays silent.
 #include "engine/audio/AudioClip.h"
-#include "engine/render/TrailRenderer.h"
-#include "game/battle/MeleeWeapon.h"
+#include "game/battle/MeleeHammer.h"
 
 namespace game {
 
-class MeleeSciFiAxe : public MeleeWeapon {
+class MeleeSciFiAxe : public MeleeHammer {
 public:
-    void Init() override;
-    void OnAttackStart() override;
-
-    engine::Ref<engine::TrailRenderer> trail;
-    TweenValue tweenTrail;
     engine::AudioClipRef bladeSound;
 };
 

@@ -3,12 +3,10 @@
 
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/MainCamera.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/WeaponMinigun.h"
 #include "game/battle/WeaponPool.h"
-#include "game/enemies/EnemyController.h"
 
 namespace game {
 
@@ -70,14 +68,8 @@ void MinigunBullet::OnArrived() {
         Disable();
         return;
     }
-    ObservableParent* aim = ObservableParent::inst.Get();
-    if (aim && aim->IsRaycastingEnemy(splashRadius)) {
-        const PlayerController* player = PlayerController::inst.Get();
-        const float multiplier = player ? player->weaponDamageMultiplier : 1.0f;
-        if (EnemyController* enemies = EnemyController::inst.Get())
-            enemies->DealDamage(damage * multiplier, true, -1.0f);
+    if (PlayerController::HitEnemyUnderAim(splashRadius, damage, true, -1.0f, 0.3f)) {
         if (BulletHitFX* hit = BulletHitFX::inst.Get()) hit->Play(GetTransform().Position());
-        if (MainCamera* camera = MainCamera::inst.Get()) camera->EnableShaking(0.3f, false, -1.0f);
         Disable();
         return;
     }

@@ -134,6 +134,12 @@ public:
     bool getBothControlAttackButtons() const;
 
     static inline engine::Ref<PlayerController> inst;
+
+    // Where every strike and shot of the player lands: on the enemy under the aim, or within
+    // the splash radius of it, scaled by the weapon damage multiplier, with a camera shake of
+    // shakeTime. False on a miss, which deals nothing; the caller plays its own hit effect.
+    static bool HitEnemyUnderAim(float splashRadius, float damage, bool projectile, float crit,
+                                 float shakeTime);
     engine::Ref<PlayerRobot> playerRobot;
     engine::Ref<engine::GameObject> go_lvlUpParticles;
     std::vector<engine::Ref<engine::ParticleSystem>> pes_lvlUpParticles;

@@ -184,18 +184,27 @@ engine::Routine PlayerController::PunchHitRoutine(bool handR) {
     co_await engine::WaitSeconds{punchAttackTime - 0.05f};
     MeleeWeaponParent* melee = playerRobot ? playerRobot->GetMeleeWeaponParent(handR) : nullptr;
     const float splash = melee ? melee->GetSplashRadius() : 0.0f;
-    if (ObservableParent::inst && ObservableParent::inst->IsRaycastingEnemy(splash)) {
-        float crit = -1.0f;
-        const float damage = GetPunchCurrMeleeAttackDamage(handR, crit);
-        if (EnemyController::inst)
-            EnemyController::inst->DealDamage(damage * weaponDamageMultiplier, false,
-                                              crit * weaponDamageMultiplier);
+    float crit = -1.0f;
+    const float damage = GetPunchCurrMeleeAttackDamage(handR, crit);
+    if (HitEnemyUnderAim(splash, damage, false, crit, 0.2f))
         if (PunchFX::inst) PunchFX::inst->Play();
-        if (MainCamera::inst) MainCamera::inst->EnableShaking(0.2f, false, -1.0f);
-    }
     // The strike may have ended the fight and the robot with it.
     melee = playerRobot ? playerRobot->GetMeleeWeaponParent(handR) : nullptr;
     if (melee) melee->OnAttack();
+}
+
+bool PlayerController::HitEnemyUnderAim(float splashRadius, float damage, bool projectile, float crit,
+                                        float shakeTime) {
+    ObservableParent* aim = ObservableParent::inst.Get();
+    if (!aim || !aim->IsRaycastingEnemy(splashRadius)) return false;
+    const PlayerController* player = inst.Get();
+    const float multiplier = player ? player->weaponDamageMultiplier : 1.0f;
+    // A negative crit means none; it stays negative.
+    if (crit > 0.0f) crit *= multiplier;
+    if (EnemyController* enemies = EnemyController::inst.Get())
+        enemies->DealDamage(damage * multiplier, projectile, crit);
+    if (MainCamera* camera = MainCamera::inst.Get()) camera->EnableShaking(shakeTime, false, -1.0f);
+    return true;
 }
 
 float PlayerController::GetPunchCurrMeleeAttackDamage(bool handR, float& crit) {

@@ -14,7 +14,6 @@
 #include "game/battle/WeaponPool.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/VibrationUnit.h"
-#include "game/enemies/EnemyController.h"
 
 namespace game {
 
@@ -220,12 +219,7 @@ void WeaponPlasmaGun::OnProjectileArrived() {
         RestoreProjectile();
         return;
     }
-    ObservableParent* aim = ObservableParent::inst.Get();
-    if (aim && aim->IsRaycastingEnemy(splashRadius)) {
-        const PlayerController* player = PlayerController::inst.Get();
-        const float multiplier = player ? player->weaponDamageMultiplier : 1.0f;
-        if (EnemyController* enemies = EnemyController::inst.Get())
-            enemies->DealDamage(damageCurr * multiplier, true, -1.0f);
+    if (PlayerController::HitEnemyUnderAim(splashRadius, damageCurr, true, -1.0f, 0.3f)) {
         for (const auto& fx : projectileFXs)
             if (fx) {
                 fx->Stop();
@@ -233,7 +227,6 @@ void WeaponPlasmaGun::OnProjectileArrived() {
             }
         for (const auto& fx : projectileHit_FXs)
             if (fx) fx->Play();
-        if (MainCamera* camera = MainCamera::inst.Get()) camera->EnableShaking(0.3f, false, -1.0f);
         StartRoutine(RestoreProjectileLater());
     } else {
         if (projectileTransform) projectilePosFrom = projectileTransform->Position();

@@ -3,12 +3,10 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/battle/MainCamera.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/VibrationUnit.h"
-#include "game/enemies/EnemyController.h"
 
 namespace game {
 
@@ -110,17 +108,11 @@ void WeaponRocketLauncher::Fire() {
 
 void WeaponRocketLauncher::OnRocketArrived() {
     if (rocketFlyStageOne) {
-        ObservableParent* aim = ObservableParent::inst.Get();
-        if (aim && aim->IsRaycastingEnemy(splashRadius)) {
+        if (PlayerController::HitEnemyUnderAim(splashRadius, damage, true, -1.0f, 0.3f)) {
             ShowRocket(false);
-            const PlayerController* player = PlayerController::inst.Get();
-            const float multiplier = player ? player->weaponDamageMultiplier : 1.0f;
-            if (EnemyController* enemies = EnemyController::inst.Get())
-                enemies->DealDamage(damage * multiplier, true, -1.0f);
             if (KaboomFx* kaboom = KaboomFx::inst.Get())
                 kaboom->Fire(rocketTransform ? rocketTransform->Position() : GetTransform().Position(), 0.0f,
                              false);
-            if (MainCamera* camera = MainCamera::inst.Get()) camera->EnableShaking(0.3f, false, -1.0f);
             if (particles) particles->Stop();
             return;
         }

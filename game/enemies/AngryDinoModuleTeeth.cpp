@@ -5,6 +5,7 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/Scope.h"
 #include "game/core/SoundPlayer.h"
@@ -12,6 +13,10 @@
 #include "game/enemies/EnemyModuleTrigger.h"
 
 namespace game {
+
+namespace {
+const engine::Prefabs::Kind kKind{"AngryDinoModuleTeeth", engine::Prefabs::AddAs<AngryDinoModuleTeeth>};
+}  // namespace
 
 void AngryDinoModuleTeeth::Init(float enemyHealthTotalArg, std::function<void()> onTossedArg,
                                 EnemyModule* /*parentModule*/) {

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/resources/Prefabs.h"
 #include "game/battle/Scope.h"
 #include "game/core/SoundPlayer.h"
 
 namespace game {
+
+namespace {
+const engine::Prefabs::Kind kKind{"BlackKnightHorns", engine::Prefabs::AddAs<BlackKnightHorns>};
+}  // namespace
 
 uint8_t BlackKnightHorns::HitHighlighted(float damage) {
     if (!highlighted) return HIT_NONE;

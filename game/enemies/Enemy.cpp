@@ -6,14 +6,18 @@
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "game/battle/EnemyHitAddVFX.h"
+#include "game/battle/GameManager.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/MissionDescription.h"
 #include "game/battle/PlayerController.h"
+#include "game/battle/PunchFX.h"
 #include "game/battle/Scope.h"
 #include "game/battle/StunnedEffect.h"
 #include "game/core/Shaker.h"
 #include "game/core/SoundPlayer.h"
+#include "game/core/Tween.h"
 #include "game/core/VibrationUnit.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyAltered.h"
@@ -133,6 +137,40 @@ void Enemy::Init() {
 
     tweenStrikeItself = TweenValue(1.0f, nullptr);
     tweenStrikeItself.onComplete = [this] { StrikeItself(); };
+    InitBodyParts();
+}
+
+void Enemy::InitBodyParts() {
+    const float total = getHealthTotal();
+    for (size_t i = 0; i < bodyParts.size(); ++i)
+        if (EnemyModule* part = bodyParts[i].Get())
+            part->Init(total, [this, i] { OnBodyPartTossed(static_cast<int>(i)); }, nullptr);
+}
+
+void Enemy::PrepareBodyParts(uint8_t isWeaken, bool isCoreBoostedArg) {
+    // The search walks at most once round the parts: with none marked good for boosting, no
+    // part carries the boosted core.
+    int boosted = -1;
+    const int count = static_cast<int>(bodyParts.size());
+    if (isCoreBoostedArg && count > 0) {
+        int k = engine::Random::Range(0, count);
+        for (int step = 0; step < count; ++step, k = (k + 1) % count) {
+            const EnemyModule* part = bodyParts[static_cast<size_t>(k)].Get();
+            if (part && part->goodForCoreBoosting) {
+                boosted = k;
+                break;
+            }
+        }
+    }
+    const float total = getHealthTotal();
+    for (int i = 0; i < count; ++i)
+        if (EnemyModule* part = bodyParts[static_cast<size_t>(i)].Get())
+            part->Prepare(total, isWeaken == 1, i == boosted);
+}
+
+void Enemy::DisableBodyParts() {
+    for (const engine::Ref<EnemyModule>& part : bodyParts)
+        if (part) part->Disable();
 }
 
 void Enemy::WhiteBlinkStep(float v) {
@@ -198,6 +236,7 @@ void Enemy::Prepare(bool alteredArg, int levelToCalc, MissionHardType missionHar
         material->SetTexture("_EmissionMap", inUse);
     }
     if (useWeapon() && weapon) weapon->Enable(true);
+    PrepareBodyParts(isWeaken, isCoreBoostedArg);
 }
 
 void Enemy::Disable() {
@@ -206,6 +245,7 @@ void Enemy::Disable() {
     allowBehaviour(true);
     behave = false;
     if (weapon) weapon->Disable();
+    DisableBodyParts();
 }
 
 void Enemy::Arrive() {
@@ -360,6 +400,82 @@ void Enemy::InflictDamageToThePlayer(float damage, DamageType damageType, float 
     const float s = damagePercentMin == 0.0f ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin;
     if (PlayerController* player = PlayerController::inst.Get())
         player->DealDamage(damage * m, s * damage * m, damageType);
+}
+
+void Enemy::DealDamage(float damage, bool projectile, float crit) {
+    if (knockedOut) return;
+    if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::ACTIVE) return;
+    uint8_t kind = 0;
+    damage = GetCorrectedDamage(damage, projectile, crit, kind);
+
+    uint8_t hitMode = 0;
+    if (hasBodyParts) {
+        for (const engine::Ref<EnemyModule>& part : bodyParts) {
+            if (!part) continue;
+            const uint8_t code = part->HitHighlighted(damage);
+            if (code > EnemyModule::HIT_ON) OnPartKnockedOffByHit();
+            hitMode = std::max(hitMode, code);
+        }
+    }
+    CheckPunchCancel(false);
+
+    health -= damage;
+    if (health < minHealthMargin) health = 0.0f;
+    if (HealthBar* bar = HealthBar::inst.Get())
+        bar->SetVal(health / getHealthTotal(), true, damage * 100.0f, kind);
+
+    const engine::Vector3 hitPos =
+        PunchFX::inst ? PunchFX::inst->GetTransform().Position() : GetTransform().Position();
+    if (health == 0.0f) {
+        KnockOut();
+        if (EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get())
+            hitFx->Play(hitPos, 100.0f, damageParticlesGradient(), hitMode);
+        PlayDamageSound(projectile, true);
+        VibrationUnit::Vibrate(50);
+        return;
+    }
+    if (blocking)
+        OnHitWhileBlocking();
+    else
+        OnPunched(damage, projectile, hitMode);
+    AfterHitReaction();
+    if (EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get())
+        hitFx->Play(hitPos, damage, damageParticlesGradient(), hitMode);
+}
+
+void Enemy::OnPartKnockedOffByHit() {
+    blocking = false;
+    if (attackStarted) CheckPunchCancel(true);
+}
+
+void Enemy::OnHitWhileBlocking() {
+    AnimateBlocked();
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayEnemyBlocked();
+    VibrationUnit::Vibrate(35);
+}
+
+void Enemy::OnPunched(float damage, bool projectile, uint8_t hitMode) {
+    if (Tween::AllowLimitedAction(lastTimeColorBlinked, 0.3f)) {
+        tweenWhiteBlink.Start();
+        if (!attackStarted) AnimatePunched();
+    }
+    Shake(damage);
+    restrictActionsOnPunchedCondition = true;
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(PunchedCoroutine());
+    PlayDamageSound(projectile, false);
+    VibrationUnit::VibrateOnEnemyHit(hitMode);
+}
+
+void Enemy::PlayDamageSound(bool projectile, bool knockOut) {
+    SoundPlayer* sound = SoundPlayer::inst;
+    if (!sound) return;
+    const HitSound& h = knockOut ? dmgSoundKnockOut : (projectile ? dmgSoundShot : dmgSoundPunch);
+    sound->PlaySoundFX(dmgClip, h.volume, h.source, h.pitch);
+}
+
+engine::Routine Enemy::PunchedCoroutine() {
+    co_await engine::WaitSeconds{punchedRestrictTime};
+    restrictActionsOnPunchedCondition = false;
 }
 
 void Enemy::KnockOut() {

@@ -3,8 +3,9 @@
 // what they share: the one-time set-up, the per-fight preparation with its level scaling and
 // caps, the arrival, the behaviour loop that decides at the end of each of its cycles whether
 // to attack or block, the attack protocol subclasses fill in (Attack -> Strike ->
-// StrikeItself), the anti-repeat rule of attack kinds, the correction of damage taken, the
-// damage dealt to the player, the stun, the knock-out and the white hit blink.
+// StrikeItself), the anti-repeat rule of attack kinds, the player's hit through the body parts
+// with its reactions, the parts' set-up, the damage dealt to the player, the stun, the
+// knock-out and the white hit blink. Subclasses fill in the attacks and the small hooks.
 //
 // The director (EnemyController) owns every enemy, initialises it once and drives the current
 // one; the base reports a knock-out back to it. An enemy decides nothing per frame: its loop,
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Gradient.h"
@@ -78,7 +80,12 @@ public:
     virtual void CheckPunchCancel(bool anyway);
     // damage: a share of the level damage; damagePercentMin 0 takes DAMAGE_DEF_MIN_PERCENT.
     virtual void InflictDamageToThePlayer(float damage, DamageType damageType, float damagePercentMin);
-    virtual void DealDamage(float damage, bool projectile, float crit) = 0;
+    // The player's hit, one flow for every enemy: ignored while knocked out or outside the
+    // active fight; corrected, spread over the body parts, checked against the attack's break
+    // window, taken from health and shown on the bar; then the knock-out, the blocked or the
+    // punched reaction with the hit effect, sound and vibration. Enemies change the reactions
+    // through the hooks below rather than the flow.
+    virtual void DealDamage(float damage, bool projectile, float crit);
     // Reports the defeat to the director each time it runs, so subclasses guard it with
     // knockedOut.
     virtual void KnockOut();
@@ -97,6 +104,25 @@ public:
     virtual void EndBlocking();
     virtual void Tease() {}
 
+    // ---- hooks of the shared flows ----
+    // A body part's knock-off, by its index in bodyParts; every part reports it.
+    virtual void OnBodyPartTossed(int /*index*/) {}
+    // A hit that knocked a part off: it ends the block and the attack under way.
+    virtual void OnPartKnockedOffByHit();
+    virtual void AnimateBlocked() {}
+    virtual void AnimatePunched() {}
+    // The blocked hit: the blocked animation, the blocked sound and a short vibration.
+    virtual void OnHitWhileBlocking();
+    // The plain hit: one white blink (with the punched animation when no attack is under way)
+    // per limiter window for all enemies, the shake, the punched restriction, the hit sound
+    // and the vibration of the hit mode.
+    virtual void OnPunched(float damage, bool projectile, uint8_t hitMode);
+    // After the blocked or plain reaction, before the hit effect: a recovery move, say.
+    virtual void AfterHitReaction() {}
+    // dmgClip with the settings below; an enemy with other sounds at these moments overrides it.
+    virtual void PlayDamageSound(bool projectile, bool knockOut);
+    virtual engine::Routine PunchedCoroutine();
+
     // ---- not virtual ----
     // A negative time blocks for blockTimeLong of the stat set in use.
     bool Block(float time);
@@ -106,6 +132,12 @@ public:
     void Shake(float force);
     engine::Routine StartDelayBeforeBehaveCoroutine();
     engine::Routine StunnedCoroutine();
+    // The parts' shared set-up, run by Init, Prepare and Disable: the knock-off callbacks, the
+    // level health and the core-boosted part (a random start, then the first part good for
+    // boosting, wrapping round once), and hiding them.
+    void InitBodyParts();
+    void PrepareBodyParts(uint8_t isWeaken, bool isCoreBoosted);
+    void DisableBodyParts();
 
     // ---- properties ----
     bool useWeapon() const;
@@ -193,6 +225,16 @@ public:
     static inline engine::Color colorWhiteBlink{2.5f, 2.5f, 2.5f, 2.5f};
     float landingTime = 0.383f;
     float knockOutTime = 1.833f;
+    float punchedRestrictTime = 1.2f;
+    struct HitSound {
+        float volume = 1.0f;
+        uint8_t source = 0;
+        float pitch = 1.0f;
+    };
+    engine::AudioClipRef dmgClip;  // the hit sound
+    HitSound dmgSoundKnockOut{0.7f, 2, 0.8f};
+    HitSound dmgSoundPunch{0.7f, 0, 1.0f};
+    HitSound dmgSoundShot{0.4f, 0, 1.0f};
     int alteredOnPlanetID_Mod2 = -1;
     engine::Ref<EnemyAltered> alteredVersion;
     bool altered = false;

@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/Scope.h"
@@ -19,6 +20,10 @@
 #include "game/enemies/Outline.h"
 
 namespace game {
+
+namespace {
+const engine::Prefabs::Kind kKind{"EnemyModule", engine::Prefabs::AddAs<EnemyModule>};
+}  // namespace
 
 namespace {
 constexpr const char* kEmissionColor = "_EmissionColor";

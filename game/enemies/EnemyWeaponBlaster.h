@@ -4,19 +4,17 @@
 // so the base's reload and ready flag go unused.
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/EnemyWeaponRanged.h"
 
 namespace engine {
 class GameObject;
-class MeshRenderer;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
-class EnemyWeaponBlaster : public EnemyWeaponAbstract {
+class EnemyWeaponBlaster : public EnemyWeaponRanged {
 public:
-    void Init(Enemy* owner) override;
     void Enable(bool handRight) override;
     void Disable() override;
     void Fire() override;
@@ -24,22 +22,14 @@ public:
     // The world point the shot flies to.
     static constexpr engine::Vector3 target{0.0f, 3.0f, 0.0f};
 
-    engine::Ref<engine::MeshRenderer> meshRenderer;
-    engine::Ref<engine::Transform> projectileTransform;
     engine::Ref<engine::GameObject> projectile;
     engine::Ref<engine::Transform> fxTransform;
-    engine::Vector3 projectilePosStd;
-    engine::Vector3 projectileScaleStd{1.0f, 1.0f, 1.0f};
-    engine::Vector3 posFrom;
-    engine::Vector3 posDiff;
-    engine::Vector3 rotFrom;
-    engine::Vector3 rotDiff;
-    TweenValue tweenProjectile;
 
-private:
-    void OnFlightStep(float p);
-    void OnHit();
-    void RestoreProjectile();
+protected:
+    float FlightTime() const override { return 0.15f; }
+    engine::Vector3 FlightTarget() const override { return target; }
+    bool TurnsInFlight() const override { return true; }
+    void OnLanded() override;
 };
 
 }  // namespace game

@@ -6,21 +6,11 @@
 #include "game/battle/KaboomFx.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/enemies/Enemy.h"
 
 namespace game {
 
 void EnemyWeaponRocket::Init(Enemy* owner) {
-    EnemyWeaponAbstract::Init(owner);
-    meshRenderer = GetComponent<engine::MeshRenderer>();
-    // The monsters' launcher always hits for the same share; the authored value has no say.
-    damage = 0.4f;
-    if (projectileTransform) {
-        projectilePosStd = projectileTransform->localPosition;
-        projectileScaleStd = projectileTransform->localScale;
-    }
-    tweenProjectile = TweenValue(0.21f, [this](float p) { OnFlightStep(p); });
-    tweenProjectile.onComplete = [this] { OnHit(); };
+    EnemyWeaponRanged::Init(owner);
     tweenRocketReload = TweenValue(
         1.0f, [this](float p) { OnReloadStep(p); }, &Easing::OutQuad::inst);
 }
@@ -40,22 +30,12 @@ void EnemyWeaponRocket::Disable() {
 
 void EnemyWeaponRocket::Fire() {
     tweenRocketReload.Break();
-    if (engine::Transform* rocket = projectileTransform.Get()) {
-        rocket->SetParent(nullptr, true);
-        posFrom = rocket->Position();
-        posDiff = target - posFrom;
-    }
-    tweenProjectile.Start();
+    Launch();
     if (particles) particles->Play();
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayRocketLaunch(false);
 }
 
-void EnemyWeaponRocket::OnFlightStep(float p) {
-    if (engine::Transform* rocket = projectileTransform.Get()) rocket->SetPosition(posFrom + posDiff * p);
-}
-
-void EnemyWeaponRocket::OnHit() {
-    if (Enemy* owner = enemy.Get()) owner->InflictDamageToThePlayer(damage, DamageType::PROJECTILE, 0.2f);
+void EnemyWeaponRocket::OnLanded() {
     engine::Transform* rocket = projectileTransform.Get();
     if (KaboomFx* fx = KaboomFx::inst.Get())
         fx->Fire(rocket ? rocket->Position() : GetTransform().Position(), 0.5f, false);
@@ -81,15 +61,6 @@ void EnemyWeaponRocket::OnReloadStep(float p) {
     rocket->localPosition = posFrom + posDiff * p;
     rocket->SetLocalEulerAngles(rotFrom + rotDiff * p);
     rocket->localScale = scaleFrom + scaleDiff * p;
-}
-
-void EnemyWeaponRocket::RestoreProjectile() {
-    engine::Transform* rocket = projectileTransform.Get();
-    if (!rocket) return;
-    rocket->SetParent(&GetTransform(), false);
-    rocket->localPosition = projectilePosStd;
-    rocket->SetLocalEulerAngles(engine::Vector3::Zero());
-    rocket->localScale = projectileScaleStd;
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 // base's reload and ready flag go unused.
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/EnemyWeaponRanged.h"
 
 namespace engine {
 class MeshRenderer;
@@ -15,7 +15,7 @@ class Transform;
 
 namespace game {
 
-class EnemyWeaponRocket : public EnemyWeaponAbstract {
+class EnemyWeaponRocket : public EnemyWeaponRanged {
 public:
     void Init(Enemy* owner) override;
     void Enable(bool handRight) override;
@@ -25,31 +25,26 @@ public:
     // The world point the rocket flies to.
     static constexpr engine::Vector3 target{0.0f, 3.0f, 2.0f};
 
-    engine::Ref<engine::MeshRenderer> meshRenderer;
-    engine::Ref<engine::Transform> projectileTransform;
     engine::Ref<engine::MeshRenderer> projectileRenderer;
     engine::Ref<engine::ParticleSystem> particles;
-    engine::Vector3 projectilePosStd;
-    engine::Vector3 projectileScaleStd{1.0f, 1.0f, 1.0f};
-    // Shared by the flight (world space) and the reload slide (local space); the slide is
-    // broken before a flight begins, so the two never run on the same values.
-    engine::Vector3 posFrom;
-    engine::Vector3 posDiff;
-    engine::Vector3 rotFrom;
-    engine::Vector3 rotDiff;
+    // The reload slide reuses the flight's posFrom, posDiff, rotFrom and rotDiff in local
+    // space; the slide is broken before a flight begins, so the two never run on the same
+    // values.
     engine::Vector3 scaleFrom;
     engine::Vector3 scaleDiff;
     // The local pose, inside the launcher, from which a new rocket slides out.
     engine::Vector3 posReload{0.0f, -1.1f, -1.6f};
     engine::Vector3 rotReload{-90.0f, 0.0f, 0.0f};
-    TweenValue tweenProjectile;
     TweenValue tweenRocketReload;
 
+protected:
+    float FlightTime() const override { return 0.21f; }
+    engine::Vector3 FlightTarget() const override { return target; }
+    // The blast, then a new rocket slides out of the launcher.
+    void OnLanded() override;
+
 private:
-    void OnFlightStep(float p);
-    void OnHit();
     void OnReloadStep(float p);
-    void RestoreProjectile();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/enemies/EyeballCovidMask.h"
 
+#include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/Scope.h"
 #include "game/core/SoundPlayer.h"
@@ -7,6 +8,10 @@
 #include "game/enemies/EnemyWeaponAbstract.h"
 
 namespace game {
+
+namespace {
+const engine::Prefabs::Kind kKind{"EyeballCovidMask", engine::Prefabs::AddAs<EyeballCovidMask>};
+}  // namespace
 
 void EyeballCovidMask::Highlight(float damagePercentArg) {
     if (tossed || highlighted) return;

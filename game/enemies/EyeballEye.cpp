@@ -1,5 +1,6 @@
 #include "game/enemies/EyeballEye.h"
 
+#include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/Scope.h"
 #include "game/core/SoundPlayer.h"
@@ -8,6 +9,10 @@
 #include "game/monsters/EyeLaserBeam.h"
 
 namespace game {
+
+namespace {
+const engine::Prefabs::Kind kKind{"EyeballEye", engine::Prefabs::AddAs<EyeballEye>};
+}  // namespace
 
 void EyeballEye::Init(float enemyHealthTotalArg, std::function<void()> onTossedArg, EnemyModule* parent) {
     EnemyModule::Init(enemyHealthTotalArg, std::move(onTossedArg), parent);

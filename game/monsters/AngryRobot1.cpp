@@ -1,29 +1,26 @@
 #include "game/monsters/AngryRobot1.h"
 
-#include <algorithm>
 
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "game/battle/EnemyHitAddVFX.h"
-#include "game/battle/GameManager.h"
-#include "game/battle/HealthBar.h"
 #include "game/battle/ObservableParent.h"
-#include "game/battle/PunchFX.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/Tween.h"
-#include "game/core/VibrationUnit.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyController.h"
-#include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 
 namespace game {
 
 using Integrity = AngryRobot1::Robot1IntegrityState;
+
+namespace {
+const engine::Prefabs::Kind kKind{"AngryRobot1", engine::Prefabs::AddAs<AngryRobot1>};
+}  // namespace
 
 float AngryRobot1::getHealthTotal() const {
     if (firstLevel) return FIRST_LEVEL_HEALTH;
@@ -66,15 +63,6 @@ void AngryRobot1::Init() {
         engine::Log::Warning("AngryRobot1: its animator lacks the twelve parameters it plays");
     }
 
-    const float total = getHealthTotal();
-    for (size_t i = 0; i < bodyParts.size(); ++i) {
-        EnemyModule* part = bodyParts[i].Get();
-        if (!part) continue;
-        std::function<void()> onTossed;
-        if (i == 0) onTossed = [this] { OnLeftArmTossed(); };
-        if (i == 1) onTossed = [this] { OnRightArmTossed(); };
-        part->Init(total, std::move(onTossed), nullptr);
-    }
     Disable();
 }
 
@@ -84,33 +72,7 @@ void AngryRobot1::Prepare(bool alteredArg, int level, MissionHardType missionHar
     firstLevel = PlayerPrefsController::level == 1;
     Enemy::Prepare(alteredArg, level, missionHardType, isWeaken, isCoreBoostedArg);
     if (firstLevel) health = getHealthTotal();
-
-    // The search walks at most once round the parts: with none marked good for boosting, no
-    // part carries the boosted core.
-    int boosted = -1;
-    const int count = static_cast<int>(bodyParts.size());
-    if (isCoreBoostedArg && count > 0) {
-        int k = engine::Random::Range(0, count);
-        for (int step = 0; step < count; ++step, k = (k + 1) % count) {
-            const EnemyModule* part = bodyParts[static_cast<size_t>(k)].Get();
-            if (part && part->goodForCoreBoosting) {
-                boosted = k;
-                break;
-            }
-        }
-    }
-
-    const float total = getHealthTotal();
-    for (int i = 0; i < count; ++i)
-        if (EnemyModule* part = bodyParts[static_cast<size_t>(i)].Get())
-            part->Prepare(total, isWeaken == 1, i == boosted);
     integrityState = Integrity::FULL;
-}
-
-void AngryRobot1::Disable() {
-    Enemy::Disable();
-    for (const engine::Ref<EnemyModule>& part : bodyParts)
-        if (part) part->Disable();
 }
 
 void AngryRobot1::Arrive() {
@@ -218,69 +180,13 @@ void AngryRobot1::StrikeItself() {
 
 // ---------------------------------------------------------------- the player's hits
 
-void AngryRobot1::DealDamage(float damage, bool projectile, float crit) {
-    if (knockedOut) return;
-    if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::ACTIVE) return;
-    uint8_t kind = 0;
-    damage = GetCorrectedDamage(damage, projectile, crit, kind);
-
-    uint8_t hitMode = 0;
-    if (hasBodyParts) {
-        for (const engine::Ref<EnemyModule>& part : bodyParts) {
-            if (!part) continue;
-            const uint8_t code = part->HitHighlighted(damage);
-            if (code > EnemyModule::HIT_ON) {
-                // A part knocked off ends the block and the attack under way.
-                blocking = false;
-                if (attackStarted) CheckPunchCancel(true);
-            }
-            hitMode = std::max(hitMode, code);
-        }
-    }
-    CheckPunchCancel(false);
-
-    health -= damage;
-    if (health < minHealthMargin) health = 0.0f;
-    const float total = getHealthTotal();
-    if (HealthBar* bar = HealthBar::inst.Get()) bar->SetVal(health / total, true, damage * 100.0f, kind);
-
-    EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get();
-    const engine::Vector3 hitPos =
-        PunchFX::inst ? PunchFX::inst->GetTransform().Position() : GetTransform().Position();
-    SoundPlayer* sound = SoundPlayer::inst;
-    if (health == 0.0f) {
-        KnockOut();
-        if (hitFx) hitFx->Play(hitPos, 100.0f, damageParticlesGradient(), hitMode);
-        if (sound) sound->PlaySoundFX(dmgClip, 0.7f, uint8_t{2}, 0.8f);
-        VibrationUnit::Vibrate(50);
-        return;
-    }
-    if (blocking) {
-        Animate(blockedCondition);
-        if (sound) sound->PlayEnemyBlocked();
-        VibrationUnit::Vibrate(35);
-    } else {
-        if (Tween::AllowLimitedAction(lastTimeColorBlinked, 0.3f)) {
-            tweenWhiteBlink.Start();
-            if (!attackStarted) AnimatePunched();
-        }
-        Shake(damage);
-        restrictActionsOnPunchedCondition = true;
-        if (GetGameObject().ActiveInHierarchy()) StartRoutine(PunchedCoroutine());
-        if (sound) sound->PlaySoundFX(dmgClip, projectile ? 0.4f : 0.7f, uint8_t{0}, 1.0f);
-        VibrationUnit::VibrateOnEnemyHit(hitMode);
-    }
-    if (hitFx) hitFx->Play(hitPos, damage, damageParticlesGradient(), hitMode);
-}
-
-engine::Routine AngryRobot1::PunchedCoroutine() {
-    co_await engine::WaitSeconds{1.2f};
-    restrictActionsOnPunchedCondition = false;
-}
-
 void AngryRobot1::AnimatePunched() {
     const ObservableParent* aim = ObservableParent::inst.Get();
     Animate(aim && aim->isFacedToLeft() ? punchedLeftCondition : punchedRightCondition);
+}
+
+void AngryRobot1::AnimateBlocked() {
+    Animate(blockedCondition);
 }
 
 void AngryRobot1::KnockOut() {
@@ -316,6 +222,11 @@ engine::Routine AngryRobot1::TeaseSoundCoroutine() {
 }
 
 // ---------------------------------------------------------------- integrity
+
+void AngryRobot1::OnBodyPartTossed(int index) {
+    if (index == 0) OnLeftArmTossed();
+    if (index == 1) OnRightArmTossed();
+}
 
 void AngryRobot1::OnLeftArmTossed() {
     if (integrityState == Integrity::FULL)

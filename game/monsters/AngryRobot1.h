@@ -5,8 +5,8 @@
 // level 1 it is a gentle teacher: fixed health, no hard punches, no block, longer pauses.
 //
 // Its animator's parameters are read by position at Init; the body parts 0 and 1 are the
-// left and right arm and report their loss through OnLeftArmTossed and OnRightArmTossed.
-#include "engine/audio/AudioClip.h"
+// left and right arm and report their loss through OnLeftArmTossed and OnRightArmTossed. The
+// base runs the damage, stun and knock-out flows; the robot fills in its animations.
 #include "game/enemies/Enemy.h"
 
 namespace game {
@@ -20,9 +20,7 @@ public:
     void Init() override;
     void Prepare(bool altered, int level, MissionHardType missionHardType, uint8_t isWeaken,
                  bool isCoreBoosted) override;
-    void Disable() override;
     void Arrive() override;
-    void DealDamage(float damage, bool projectile, float crit) override;
     void KnockOut() override;
     void Stun() override;
     void Attack() override;
@@ -31,14 +29,15 @@ public:
     bool StartBlocking() override;
     void EndBlocking() override;
     void Tease() override;
+    void OnBodyPartTossed(int index) override;
+    void AnimateBlocked() override;
+    void AnimatePunched() override;
 
     // The weapon sits on the right arm.
     bool allowWeapon() const;
     void OnLeftArmTossed();
     void OnRightArmTossed();
-    void AnimatePunched();
     engine::Routine TeseSoundCoroutine();
-    engine::Routine PunchedCoroutine();
     engine::Routine TeaseSoundCoroutine();
 
     // The health of the first level's fight, whatever the scaling.
@@ -62,7 +61,6 @@ public:
     float fireAttackTime = 100.0f / 60.0f;
     Robot1IntegrityState integrityState = Robot1IntegrityState::FULL;
     bool firstLevel = false;
-    engine::AudioClipRef dmgClip;
 };
 
 }  // namespace game

@@ -1,11 +1,24 @@
-// The enemy table: a monster's weapon is one of the monster guns, named by kind.
+// The enemy table: its kinds, what makes it damaged, and a monster built from its entry alone.
 #include "content/EnemyContent.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/ContentTables.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyModule.h"
+#include "game/monsters/AngryRobot1.h"
+#include "game/ui/NewMainMenu.h"
+#include "support/GameSceneFixture.h"
+#include "support/RunGame.h"
+#include "support/TempDir.h"
 
 TEST(EnemyContent, AMonsterWeaponIsABlasterOrARocketAndNothingElse) {
     std::string text;
@@ -30,4 +43,134 @@ TEST(EnemyContent, AMonsterWeaponIsABlasterOrARocketAndNothingElse) {
             EXPECT_NE(error.find("kind"), std::string::npos) << error;
         }
     }
+}
+
+namespace {
+
+nlohmann::json ShippedTable() {
+    std::string text;
+    EXPECT_TRUE(content::ReadTableFile(std::string(VELKARON_CONTENT_DIR) + "/enemies.json", text));
+    return nlohmann::json::parse(text);
+}
+
+// The shipped robot's entry under another name, id and colours.
+nlohmann::json TealRobot(const nlohmann::json& shipped) {
+    nlohmann::json teal = shipped["monsters"][0];
+    teal["prefab"] = "AngryRobotTeal";
+    teal["id"] = 7;
+    teal["enemyName"] = "Teal Robot";
+    teal["material"] = "AngryRobotTeal_Body";
+    teal["texture"] = "angry_robot_teal";
+    teal["altered"]["texture"] = "angry_robot_teal_altered";
+    return teal;
+}
+
+}  // namespace
+
+TEST(EnemyContent, ADamagedRosterIsRefusedWithOneLineNamingTheProblem) {
+    using Edit = void (*)(nlohmann::json&);
+    struct Case {
+        const char* why;
+        Edit edit;
+        const char* fragment;
+    };
+    const Case cases[] = {
+        {"no monsters", [](nlohmann::json& t) { t["monsters"] = nlohmann::json::array(); },
+         "field monsters has no monsters"},
+        {"a monster of no kind", [](nlohmann::json& t) { t["monsters"][0]["kind"] = "AngryToaster"; },
+         "field monsters[0].kind names no kind of monster"},
+        {"a prefab of no kind, none given",
+         [](nlohmann::json& t) {
+             t["monsters"][0].erase("kind");
+             t["monsters"][0]["prefab"] = "AngryToaster";
+         },
+         "field monsters[0].prefab names no kind of monster"},
+        {"a body part of no kind", [](nlohmann::json& t) { t["monsters"][0]["bodyParts"][2]["kind"] = "Wing"; },
+         "field monsters[0].bodyParts[2].kind is not a body-part kind"},
+        {"a projectile of no kind", [](nlohmann::json& t) { t["monsters"][0]["weapon"]["projectile"] = "Pie"; },
+         "field monsters[0].weapon.projectile is not a projectile kind"},
+        {"no body parts", [](nlohmann::json& t) { t["monsters"][0]["bodyParts"] = nlohmann::json::array(); },
+         "field monsters[0].bodyParts has no body parts"},
+        {"one prefab twice", [](nlohmann::json& t) { t["monsters"].push_back(t["monsters"][0]); },
+         "field monsters[1].prefab repeats an earlier monster"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        nlohmann::json edited = ShippedTable();
+        c.edit(edited);
+        content::EnemyTable table;
+        std::string error;
+        EXPECT_FALSE(content::ParseEnemyTable(edited.dump(), "the enemy table t.json", table, error));
+        EXPECT_EQ(error.find("JSON for the enemy table t.json: "), 0u) << error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+        EXPECT_TRUE(table.monsters.empty()) << "nothing is kept of a damaged table";
+    }
+}
+
+TEST(EnemyContent, TheProgramStopsOnADamagedRoster) {
+    TempDir dir;
+    for (const char* name : {"equipment.json", "player_robot.json"})
+        std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/" + name, dir.File(name));
+    nlohmann::json table = ShippedTable();
+    table["monsters"].push_back(table["monsters"][0]);
+    std::ofstream(dir.File("enemies.json")) << table.dump(2);
+    std::string out;
+    EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 1", &out), 1);
+    EXPECT_EQ(out,
+              "velkaron: JSON for the enemy table " + dir.File("enemies.json") +
+                  ": field monsters[1].prefab repeats an earlier monster\n");
+}
+
+// A monster made from its entry alone, a copy of the first robot under another name and
+// colours: it joins the roster, is chosen, arrives, loses an arm and health to the player's
+// hits through its parts, and its knock-out wins the fight.
+TEST(EnemyContent, AMonsterBuiltFromItsEntryAloneIsFoughtAndBeaten) {
+    nlohmann::json text = ShippedTable();
+    text["monsters"] = nlohmann::json::array({TealRobot(text)});
+    content::EnemyTable table;
+    std::string error;
+    ASSERT_TRUE(content::ParseEnemyTable(text.dump(), "test", table, error)) << error;
+
+    GameSceneFixture game(5);
+    game::EnemyController& director = *game::EnemyController::inst;
+    engine::GameObject& built =
+        content::BuildMonster(game.scene.world, &director.GetTransform(), table, table.monsters[0]);
+    auto* teal = built.GetComponent<game::AngryRobot1>();
+    ASSERT_NE(teal, nullptr) << "its kind plays it";
+    EXPECT_EQ(built.name, "AngryRobotTeal");
+    EXPECT_EQ(teal->enemyName, "Teal Robot");
+    ASSERT_TRUE(teal->material);
+    EXPECT_EQ(teal->material->name, "AngryRobotTeal_Body");
+    const game::Enemy* shipped = director.enemies.front().Get();
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_NE(teal->material, shipped->material) << "its own colours";
+    ASSERT_EQ(teal->bodyParts.size(), 5u);
+    ASSERT_TRUE(teal->weapon);
+    teal->GetTransform().localPosition = table.monsterPosition;
+    teal->Init();
+    director.enemies.emplace_back(teal);
+
+    game::PlayerPrefsController::SetEnemy(7, false);
+    director.PrepareDefault();
+    game::NewMainMenu::inst->HideDown();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    ASSERT_EQ(director.enemyCurr.Get(), teal);
+    EXPECT_TRUE(teal->GetGameObject().ActiveInHierarchy()) << "it has arrived";
+    teal->allowBehaviour(false);
+    game.scene.StepSeconds(0.3f);
+
+    const float full = teal->health;
+    game::EnemyModule& arm = *teal->bodyParts[0];
+    arm.Highlight(1.0f);
+    director.DealDamage(arm.health() + 0.001f, false, -1.0f);
+    EXPECT_TRUE(arm.tossed) << "the hit landed on the aimed part";
+    EXPECT_EQ(teal->integrityState, game::AngryRobot1::Robot1IntegrityState::LEFT_HAND_MISSING);
+    EXPECT_LT(teal->health, full);
+    EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
+
+    director.DealDamage(teal->health, false, -1.0f);
+    EXPECT_TRUE(teal->knockedOut);
+    EXPECT_EQ(game.State(), game::GameStateType::LEVEL_COMPLETE);
 }

@@ -90,3 +90,43 @@ TEST_F(PrefabsFixture, ReRegisteringReplacesAndResetClearsTheTable) {
     EXPECT_FALSE(Prefabs::IsRegistered("Drone"));
     EXPECT_EQ(Prefabs::Instantiate("Drone"), nullptr);
 }
+
+namespace {
+struct Wing : Behaviour {};
+struct Span : PrefabArgs {
+    explicit Span(float w) : width(w) {}
+    float width;
+};
+GameObject& BuildWing(World& world, Transform* parent, const PrefabArgs& args) {
+    GameObject& wing = world.CreateObject("Wing", parent);
+    wing.GetTransform().localScale = {static_cast<const Span&>(args).width, 1, 1};
+    return wing;
+}
+// Registered before main, as a kind's own file does.
+const Prefabs::Kind kDroneKind{"Drone", Prefabs::AddAs<Wing>};
+const Prefabs::Kind kWingKind{"Wing", BuildWing};
+}  // namespace
+
+TEST_F(PrefabsFixture, KindsOutliveTheResetAndAreLookedUpApartFromPrefabs) {
+    GameObject& holder = scene.Object("holder");
+    ASSERT_TRUE(Prefabs::IsComponentKind("Drone"));
+    Component* added = Prefabs::AddKind("Drone", holder);
+    EXPECT_NE(dynamic_cast<Wing*>(added), nullptr) << "the kind, not the prefab of the same name";
+    EXPECT_NE(Prefabs::Instantiate<Body>("Drone"), nullptr) << "and the prefab is still the prefab";
+
+    GameObject* wing = Prefabs::InstantiateKind("Wing", holder.GetTransform(), Span(3.0f));
+    ASSERT_NE(wing, nullptr);
+    EXPECT_EQ(wing->GetTransform().Parent(), &holder.GetTransform());
+    EXPECT_FLOAT_EQ(wing->GetTransform().localScale.x, 3.0f) << "built from the args it was handed";
+    EXPECT_FALSE(Prefabs::IsRegistered("Wing"));
+
+    LogCapture log;
+    EXPECT_EQ(Prefabs::AddKind("Tail", holder), nullptr);
+    EXPECT_EQ(Prefabs::InstantiateKind("Tail", holder.GetTransform(), Span(1.0f)), nullptr);
+    EXPECT_TRUE(log.Contains("Component kind 'Tail' is not registered"));
+    EXPECT_TRUE(log.Contains("Object kind 'Tail' is not registered"));
+
+    Prefabs::ResetStatics();
+    EXPECT_TRUE(Prefabs::IsComponentKind("Drone"));
+    EXPECT_TRUE(Prefabs::IsObjectKind("Wing"));
+}

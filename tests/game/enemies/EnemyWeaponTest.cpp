@@ -132,8 +132,10 @@ TEST(EnemyWeapon, TheMonsterGunsStrikeTheirShareOfTheLevelDamageAsADodgeableShot
         if (c.player == Player::Armoured) p.armorDefense = 10.0f;
 
         const content::MonsterRecord record = MonsterWith(c.kind);
-        EnemyWeaponAbstract& weapon = content::BuildMonsterWeapon(
+        EnemyWeaponAbstract* built = content::BuildMonsterWeapon(
             f.game.scene.world, *content::CurrentEnemyTable(), record, robot.GetTransform(), robot.material);
+        ASSERT_NE(built, nullptr);
+        EnemyWeaponAbstract& weapon = *built;
         weapon.damage = 3.0f;  // authored: the monsters' guns ignore it
         weapon.Init(&robot);
         weapon.Enable(true);
@@ -165,7 +167,7 @@ struct RocketScene {
         carrier.GetTransform().SetPosition({1.0f, 2.0f, 8.0f});
         carrier.GetTransform().SetEulerAngles({0.0f, 160.0f, 10.0f});
         const content::MonsterRecord record = MonsterWith("EnemyWeaponRocket");
-        rocket = dynamic_cast<EnemyWeaponRocket*>(&content::BuildMonsterWeapon(
+        rocket = dynamic_cast<EnemyWeaponRocket*>(content::BuildMonsterWeapon(
             scene.world, *content::CurrentEnemyTable(), record, carrier.GetTransform(), nullptr));
         rocket->Init(owner);
         rocket->Enable(true);
