@@ -231,3 +231,29 @@ TEST(MergeSystem, ASpecAtItsTopShowsItsValueInWhiteAndKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MergeSystem, APickAfterAMergeStartsAgainWithTheMergedItemWhenTheRaritiesMatch) {
+    MergeGame game;
+    std::vector<game::EquipItem*> common = game.GiveMany(kAxe, 1, 3);
+    std::vector<game::EquipItem*> rare = game.GiveMany(kAxe, 2, 2);
+    ASSERT_TRUE(game.OpenMerge());
+    game::MergeSystem& merge = InventoryGame::Merge();
+    merge.TryToAddItem(common[0]);
+    game::EquipItem* kept = MergeGame::Kept();
+    merge.OnMergeClicked();
+    ASSERT_GT(game.StepUntil([&] { return !merge.mergeInProgress; }), 0.0);
+    ASSERT_EQ(kept->currRarityLevel(), 2);
+    EXPECT_EQ(merge.mergeableGroupsCurrCount, 1) << "the merged axe and the two rare ones";
+
+    EXPECT_TRUE(merge.TryToAddItem(rare[1]));
+    const std::vector<game::EquipItem*> picks = MergeGame::Incoming();
+    EXPECT_EQ(picks[0], kept);
+    EXPECT_EQ(picks[1], rare[1]);
+    EXPECT_EQ(picks[2], rare[0]) << "filled in automatically";
+    EXPECT_TRUE(InventoryGame::Shown(merge.go_btnMerge));
+    EXPECT_FALSE(InventoryGame::Shown(merge.go_btnMergeOk)) << "out of the done state";
+}
+
+}  // namespace
