@@ -24,6 +24,7 @@
 #include "game/meta/FakeNames.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/kit/CloudServicesManager.h"
 #include "game/services/kit/QirvoSDKSettings.h"
@@ -55,6 +56,7 @@ void ResetGameStatics() {
     PVPscreenMenu::ResetStatics();
     PlanetsMenu::ResetStatics();
     PlanetsSceneController::ResetStatics();
+    PlanetScene::ResetStatics();
     EarnedBlueprintsEffect::ResetStatics();
     FlyingLootboxes3DController::ResetStatics();
     EquipTypePoolsController::ResetStatics();

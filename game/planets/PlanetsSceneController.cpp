@@ -19,6 +19,11 @@ PlanetScene* PlanetsSceneController::GetPlanetByType(PlanetType planetType) cons
     return nullptr;
 }
 
+bool PlanetsSceneController::CheckIfPlanetUnlocked(PlanetType planetType) const {
+    const PlanetScene* planet = GetPlanetByType(planetType);
+    return planet && planet->unlocked;
+}
+
 void PlanetsSceneController::CheckSkipitsIcon(bool hasSkipits) {
     showsSkipitsIcon = hasSkipits;
 }

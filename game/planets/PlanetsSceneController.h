@@ -26,6 +26,8 @@ public:
     // The location saved as selected for the next fight; none before the map knows one.
     Background* GetCurrentBG() const;
     PlanetScene* GetPlanetByType(PlanetType planetType) const;
+    // The unlocked flag of the first planet of that type; false when none.
+    bool CheckIfPlanetUnlocked(PlanetType planetType) const;
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
