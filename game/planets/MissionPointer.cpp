@@ -29,4 +29,8 @@ void MissionPointer::SetPosition(engine::Vector3 point, bool write) {
                                              write);
 }
 
+bool MissionPointer::IsLocked() const {
+    return missionLock && missionLock->ActiveSelf();
+}
+
 }  // namespace game

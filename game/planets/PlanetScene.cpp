@@ -23,6 +23,14 @@ void PlanetScene::Init() {
     if (SequencesController* sequences = sequencesController.Get()) sequences->Init(this);
 }
 
+void PlanetScene::UnlockRestMissions() {
+    for (int i = 0; i < list_pointers.Count(); ++i) {
+        MissionPointer* pointer = list_pointers[i];
+        if (pointer && pointer->state == MissionPointerState::HAS_MISSION && pointer->missionLock)
+            pointer->missionLock->SetActive(false);
+    }
+}
+
 Background* PlanetScene::GetBackgroundByID(int bgID) const {
     for (const engine::Ref<Background>& b : backgrounds)
         if (b && b->tupleID.second == bgID) return b.Get();

@@ -30,6 +30,8 @@ public:
     // Once, from the planets scene: the shared lists, the enemy array in use (the director's
     // own when the planet names none), the pointers' records, the clock and the sequences.
     void Init();
+    // The sequence's box was claimed: every pointer that still holds a mission loses its lock.
+    void UnlockRestMissions();
     // The background whose id matches, else the planet's first background.
     Background* GetBackgroundByID(int bgID) const;
 
@@ -67,6 +69,8 @@ public:
     engine::Ref<engine::Transform> modelTransform;
 
     static constexpr int POINTERS_AMOUNT = 5;
+    static constexpr float POINTERS_SHOW_DELAY_START = 0.25f;
+    static constexpr float POINTERS_SHOW_DELAY_STEP = 0.1f;
     static inline MyList<Background*> bcksToChooseFrom{20};
     static inline MyList<Enemy*> enemiesToChooseFrom{20};
     static inline MyList<Enemy*> enemiesToExclude{5};

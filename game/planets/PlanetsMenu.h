@@ -27,6 +27,8 @@ public:
     bool EnemyWithOwnMusic() const;
     // May open a purchase promotion 0.4 s later; the caller starts it on the tween host.
     static engine::Routine TryToShowIAPpromosCRT();
+    // A sequence's reward box ended its flight; so far the map has nothing to do then.
+    void OnFlyingLootboxAnimationComplete() {}
     bool LastMissionIsCoreBoosted() const;
     bool LastMissionIsChallenge() const;
 
