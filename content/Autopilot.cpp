@@ -60,6 +60,8 @@ void Autopilot::Start() {
     playId = buttons->Find("Play");
     repairId = buttons->Find("Repair");
     nextId = buttons->Find("Next");
+    retryId = buttons->Find("Retry");
+    noThanksId = buttons->Find("NoThanks");
 }
 
 void Autopilot::Update() {
@@ -78,6 +80,9 @@ void Autopilot::PlayMenus() {
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
         if (TapMenuButton(repairId) || TapMenuButton(playId)) return;
+    }
+    if (state == game::GameStateType::LEVEL_LOST) {
+        if (TapMenuButton(retryId) || TapMenuButton(noThanksId)) return;
     }
     if (state == game::GameStateType::LEVEL_COMPLETE) {
         if (TapMenuButton(nextId)) return;

@@ -4,7 +4,8 @@
 // from the game's state. In a fight it steps aside when an enemy's blow is about to land (or
 // holds the shield up when no dodge is ready), otherwise it holds a ready attack button, drags
 // the aim onto a body part that is still on and lets go once the action may be released. In
-// the menus it presses Play, Repair, Next and the win screen's tap-to-close as they show.
+// the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
+// or the revive offer's "no, thanks", as they show.
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -58,6 +59,8 @@ private:
     int playId = -1;
     int repairId = -1;
     int nextId = -1;
+    int retryId = -1;
+    int noThanksId = -1;
     bool holding = false;
     engine::Vector2 finger;
     float heldSince = 0.0f;  // unscaled seconds

@@ -30,14 +30,15 @@ using game::GameStateType;
 using game::PlayerPrefsController;
 
 struct OnDemandFight {
+    // No name: the autopilot alone, from the menu.
     OnDemandFight(const std::string& name, bool autopilot, int savedLevel = 1) {
         engine::Random::ResetStatics();
         engine::PlayerPrefs::OpenInMemory();
         if (savedLevel > 1) engine::PlayerPrefs::SetInt(PlayerPrefsController::LEVEL_KEY, savedLevel);
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
-        onDemand = &content::EnemyOnDemand::Attach(scene.world, name);
-        if (autopilot) content::Autopilot::Attach(scene.world).pressPlay = false;
+        if (!name.empty()) onDemand = &content::EnemyOnDemand::Attach(scene.world, name);
+        if (autopilot) content::Autopilot::Attach(scene.world).pressPlay = name.empty();
     }
 
     // Steps to `seconds` of unscaled game time, watching for a lesson and for the opponent.
@@ -110,6 +111,19 @@ TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {
     EXPECT_TRUE(game.fought.empty());
     EXPECT_EQ(game.State(), GameStateType::PREPARE);
     EXPECT_EQ(game.run.Summary().fightsWon + game.run.Summary().fightsLost, 0);
+}
+
+// Without an opponent on demand the autopilot takes the menu's road: Play, the first level's
+// lesson, the fight, Next, and the same again on level 2.
+TEST(Autopilot, PlaysTheFirstLevelsFromTheMenuLessonIncluded) {
+    OnDemandFight game("", true);
+    // Level 3 is the planet map's; the road here ends at its menu.
+    for (double t = 5.0; t <= 90.0 && PlayerPrefsController::level < 3; t += 5.0)
+        game.PlayTo(t);
+    EXPECT_TRUE(game.lessonSeen);
+    EXPECT_EQ(game.run.Summary().fightsWon, 2);
+    EXPECT_EQ(game.run.Summary().fightsLost, 0);
+    EXPECT_EQ(PlayerPrefsController::level, 3);
 }
 
 // The program's own road, twice on one data folder: the fight and its summary, then the save
