@@ -11,7 +11,10 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/battle/PlayerController.h"
 #include "game/ui/ButtonPlay.h"
+#include "game/ui/ButtonRepair.h"
+#include "game/ui/TipsOnFail.h"
 #include "game/ui/NewMainMenu.h"
 
 namespace content {
@@ -92,6 +95,12 @@ void EnemyOnDemand::StartFight() {
         if (!location) location = backgrounds->GetDefaultBG();
         backgrounds->SetCurrBackground(location);
         backgrounds->PrepareCurrBackground(false);
+    }
+    // A mission fight only ever starts from the menu, which a damaged robot reaches repaired.
+    if (game::PlayerPrefsController::playerRobotIsDamaged()) {
+        if (game::PlayerController* player = game::PlayerController::inst.Get()) player->Repair();
+        if (game::ButtonRepair* repair = game::ButtonRepair::inst.Get()) repair->Deact();
+        if (game::TipsOnFail* tips = game::TipsOnFail::inst.Get()) tips->HideDown();
     }
     if (game::ButtonPlay* play = game::ButtonPlay::inst.Get()) play->Deact();
     if (game::NewMainMenu* menu = game::NewMainMenu::inst.Get()) menu->HideDown();

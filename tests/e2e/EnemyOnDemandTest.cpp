@@ -19,6 +19,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/ui/ButtonRepair.h"
 #include "game/ui/TutorialController.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
@@ -31,10 +32,11 @@ using game::PlayerPrefsController;
 
 struct OnDemandFight {
     // No name: the autopilot alone, from the menu.
-    OnDemandFight(const std::string& name, bool autopilot, int savedLevel = 1) {
+    OnDemandFight(const std::string& name, bool autopilot, int savedLevel = 1, bool robotDamaged = false) {
         engine::Random::ResetStatics();
         engine::PlayerPrefs::OpenInMemory();
         if (savedLevel > 1) engine::PlayerPrefs::SetInt(PlayerPrefsController::LEVEL_KEY, savedLevel);
+        if (robotDamaged) PlayerPrefsController::playerRobotIsDamaged(true);
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         if (!name.empty()) onDemand = &content::EnemyOnDemand::Attach(scene.world, name);
@@ -89,6 +91,17 @@ TEST(EnemyOnDemand, TheAutopilotWinsAtLevelOneWithoutTheLesson) {
 
 TEST(EnemyOnDemand, TheAutopilotWinsAtLevelThreeWithoutAPlanetMap) {
     ExpectAutopilotWinAt(3);
+}
+
+TEST(EnemyOnDemand, ARobotLeftDamagedIsRepairedBeforeTheFight) {
+    OnDemandFight game("AngryRobot1", true, 2, true);
+    game.PlayTo(5.0);
+    EXPECT_EQ(game.State(), GameStateType::ACTIVE);
+    EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
+    EXPECT_FALSE(game::ButtonRepair::inst->GetGameObject().ActiveInHierarchy());
+    game.PlayTo(120.0);
+    EXPECT_EQ(game.run.Summary().fightsWon, 1);
+    EXPECT_EQ(game.State(), GameStateType::PREPARE);
 }
 
 TEST(EnemyOnDemand, NobodyPlayingLosesTheFightAndOnlyItsAttemptIsBooked) {
