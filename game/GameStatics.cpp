@@ -24,6 +24,7 @@
 #include "game/meta/FakeNames.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/kit/CloudServicesManager.h"
@@ -57,6 +58,7 @@ void ResetGameStatics() {
     PlanetsMenu::ResetStatics();
     PlanetsSceneController::ResetStatics();
     PlanetScene::ResetStatics();
+    MissionPointer::ResetStatics();
     EarnedBlueprintsEffect::ResetStatics();
     FlyingLootboxes3DController::ResetStatics();
     EquipTypePoolsController::ResetStatics();

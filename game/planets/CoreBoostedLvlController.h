@@ -7,6 +7,8 @@
 
 namespace game {
 
+class MissionPointer;
+
 class CoreBoostedLvlController : public engine::Behaviour {
 public:
     using CurrState = CoreBoostedLvlControllerState;
@@ -15,6 +17,9 @@ public:
 
     // The boosted cores were dropped: the offer is over and the mission cools down; saved.
     void OnCoresCollectedInBattle();
+    // A pointer of an open mission came in or went; so far the offer is not shown on the map.
+    void TryToShowUp(MissionPointer* /*pointer*/) {}
+    void TryToHideDown(MissionPointer* /*pointer*/) {}
 
     static inline engine::Ref<CoreBoostedLvlController> inst;
     CurrState currState = CurrState::COOLDOWN;

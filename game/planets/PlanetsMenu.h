@@ -8,6 +8,7 @@
 namespace game {
 
 class MissionDescription;
+class NewEnemyFX;
 
 class PlanetsMenu : public engine::Behaviour {
 public:
@@ -27,6 +28,8 @@ public:
     bool EnemyWithOwnMusic() const;
     // May open a purchase promotion 0.4 s later; the caller starts it on the tween host.
     static engine::Routine TryToShowIAPpromosCRT();
+    // A planet turned its new pack into view; so far the map has nothing to do then.
+    void OnNewMissionPackAnimationComplete(float /*delay*/) {}
     // A sequence's reward box ended its flight; so far the map has nothing to do then.
     void OnFlyingLootboxAnimationComplete() {}
     bool LastMissionIsCoreBoosted() const;
@@ -36,6 +39,7 @@ public:
     // The planet mission being fought or just ended; none outside planet missions.
     MissionDescription* startedMission = nullptr;
     bool inited = false;
+    engine::Ref<NewEnemyFX> newEnemyFX;
     FlowChecker flowChecker;
     int missionsFailed = 0;
     // The medal reward of the planet mission being played; -1 without one.

@@ -2,6 +2,7 @@
 // The planet map's scene controller. So far its planets, its initialised flag, its sky and fog
 // and the skip-it effect of the weaken sights.
 #include <memory>
+#include <string>
 #include <vector>
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Color.h"
@@ -13,11 +14,13 @@
 
 namespace engine {
 class Material;
+class ParticleSystem;
 }
 
 namespace game {
 
 class Background;
+class MissionPointer;
 class PlanetScene;
 
 class PlanetsSceneController : public engine::Behaviour {
@@ -28,6 +31,8 @@ public:
     PlanetScene* GetPlanetByType(PlanetType planetType) const;
     // The unlocked flag of the first planet of that type; false when none.
     bool CheckIfPlanetUnlocked(PlanetType planetType) const;
+    // The boss effect goes onto the pointer; off, only the pointer that owns it takes it away.
+    void ToggleBossPE(MissionPointer* pointer, bool toggleOn);
     // While shown, its rewarded-video button shows the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
 
@@ -36,6 +41,14 @@ public:
     static inline bool initOk = false;
     static void ResetStatics() { initOk = false; }
     bool showsSkipitsIcon = false;
+    // Prefabs of a planet's pointers, pointer clock and sequence template, copied per planet.
+    std::string missionPointerPrefab = "MissionPointer";
+    std::string pointersClockPrefab = "MissionPointersClock";
+    std::string sequencesPrefab = "SequencesTemplate";
+    // The easing of a planet's turn to a new pack.
+    engine::AnimationCurve curvePlanetsRotate = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::Ref<engine::ParticleSystem> pe_bossMissionFX;
+    engine::Ref<MissionPointer> mPointer_boss;
     std::vector<engine::Ref<PlanetScene>> planets;
     engine::Ref<Background> currentBG;
     // The planet shown, whose mission is being played.
