@@ -20,6 +20,8 @@ public:
     // A pointer of an open mission came in or went; so far the offer is not shown on the map.
     void TryToShowUp(MissionPointer* /*pointer*/) {}
     void TryToHideDown(MissionPointer* /*pointer*/) {}
+    // The planets screen closed; so far nothing of the offer is shown.
+    void Deact() {}
 
     static inline engine::Ref<CoreBoostedLvlController> inst;
     CurrState currState = CurrState::COOLDOWN;

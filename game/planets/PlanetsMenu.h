@@ -28,6 +28,10 @@ public:
     bool EnemyWithOwnMusic() const;
     // May open a purchase promotion 0.4 s later; the caller starts it on the tween host.
     static engine::Routine TryToShowIAPpromosCRT();
+    // Taps are taken: so far, while the screen is on and the carousel stands still.
+    bool CanClick() const;
+    // A tap or swipe on the map's free area; so far nothing else closes.
+    void OnScreenTapOrSwipe() {}
     // A planet turned its new pack into view; so far the map has nothing to do then.
     void OnNewMissionPackAnimationComplete(float /*delay*/) {}
     // A sequence's reward box ended its flight; so far the map has nothing to do then.
