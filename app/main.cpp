@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "content/Autopilot.h"
 #include "content/DataFolderSetup.h"
 #include "content/EnemyContent.h"
+#include "content/EnemyOnDemand.h"
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
@@ -129,6 +131,14 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", screenshotFile, "write the last of the --frames frames to FILE as PNG")
         ->type_name("FILE")
         ->needs(windowFlag);
+    // Development options: one opponent at once, and fingers that play.
+    std::string enemyName;
+    bool autopilot = false;
+    app.add_option("--enemy", enemyName,
+                   "start a fight against this opponent of the roster at once, at the save's level; "
+                   "'list' prints the roster")
+        ->type_name("NAME");
+    app.add_flag("--autopilot", autopilot, "the game plays itself: every fight, and Play on the menu");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -192,6 +202,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velkaron: %s\n", enemyTableError.c_str());
         return 1;
     }
+    if (enemyName == "list") {
+        for (const std::string& name : content::EnemyOnDemand::RosterNames())
+            std::printf("%s\n", name.c_str());
+        return 0;
+    }
+    if (app.count("--enemy") > 0 && !content::EnemyOnDemand::InRoster(enemyName))
+        return Refuse(content::EnemyOnDemand::UnknownNameLine(enemyName));
     if (dataDir.empty()) dataDir = engine::DataFolder::DefaultPath(kProgramName);
     if (!content::UseDataFolder(dataDir, remoteConfigFile, offline)) return 1;
 
@@ -200,6 +217,8 @@ int main(int argc, char** argv) {
     for (const Tap& tap : taps)
         engine::Input::InjectTap({tap.x, tap.y}, tap.time);
     content::BuildGameScene(world);
+    if (app.count("--enemy") > 0) content::EnemyOnDemand::Attach(world, enemyName);
+    if (autopilot) content::Autopilot::Attach(world).pressPlay = app.count("--enemy") == 0;
     if (!run.BindScene(world, scriptError)) return Refuse(scriptError);
     if (windowed) {
         engine::WindowRunOptions options;

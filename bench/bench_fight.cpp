@@ -4,10 +4,14 @@
 // its blocks and dodges; and the allocations per frame in steady state, which must stay 0.
 #include <benchmark/benchmark.h>
 
+#include "content/Autopilot.h"
+#include "content/EnemyOnDemand.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
 #include "game/GameStatics.h"
+#include "game/battle/PlayerController.h"
+#include "game/enemies/Enemy.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/FightScript.h"
 #include "tests/support/GunFightScript.h"
@@ -66,6 +70,44 @@ BENCHMARK(BM_FightFrameAimingAndFiring)
     ->Arg(GunFightScript::kPlasmaGun)
     ->Arg(GunFightScript::kRocketLauncher)
     ->Unit(benchmark::kMicrosecond);
+
+// The autopilot's fight against one opponent, started as the program's --enemy starts it. Both
+// sides are kept standing, so the loop times the fight itself and never its end; a minute of
+// warm-up knocks off what the punches knock off.
+void BM_FightFrameAutopilot(benchmark::State& state) {
+    game::ResetGameStatics();
+    GameSceneFixture game(3);
+    content::EnemyOnDemand::Attach(game.scene.world, "AngryRobot1");
+    content::Autopilot::Attach(game.scene.world).pressPlay = false;
+    if (game.StepUntilState(game::GameStateType::ACTIVE) < 0.0) {
+        state.SkipWithError("the fight did not reach ACTIVE");
+        return;
+    }
+    auto step = [&game] {
+        if (game::Enemy* enemy = game::EnemyController::inst->enemyCurr.Get()) enemy->health = enemy->healthTotal;
+        game::PlayerController* player = game::PlayerController::inst.Get();
+        if (player) player->health = player->healthMax;
+        game.scene.Step(GameSceneFixture::kFrame);
+    };
+    constexpr int kClearFrames = 600;
+    for (int i = 0; i < 60 * 60; ++i)
+        step();
+    engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
+    int frame = 0;
+    const long before = countingnew::allocations.load();
+    for (auto _ : state) {
+        if (++frame % kClearFrames == 0) {
+            engine::AudioJournal::Clear();
+            if (vibrator) vibrator->Clear();
+        }
+        step();
+    }
+    const long allocated = countingnew::allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+    if (game.State() != game::GameStateType::ACTIVE) state.SkipWithError("the fight left ACTIVE");
+}
+BENCHMARK(BM_FightFrameAutopilot)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

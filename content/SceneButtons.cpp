@@ -53,4 +53,12 @@ engine::Vector2 SceneButtons::Centre(int id) const {
     return best ? best->rect->GetScreenRect().Center() : named.indexedCentre;
 }
 
+bool SceneButtons::Shown(int id) const {
+    if (id < 0 || static_cast<size_t>(id) >= entries.size()) return false;
+    const std::string& name = entries[static_cast<size_t>(id)].name;
+    for (const Entry& e : entries)
+        if (e.name == name && e.rect && e.rect->GetGameObject().ActiveInHierarchy()) return true;
+    return false;
+}
+
 }  // namespace content

@@ -27,6 +27,8 @@ public:
     // Where the button is now. Of several with one name, the one shown wins; a button
     // destroyed since keeps the place it had when indexed.
     engine::Vector2 Centre(int id) const override;
+    // One button of that name is active in the hierarchy.
+    bool Shown(int id) const;
 
 private:
     struct Entry {

@@ -26,10 +26,14 @@
 #include "game/meta/FakeNames.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/kit/CloudServicesManager.h"
 #include "game/services/kit/QirvoSDKSettings.h"
 #include "game/services/kit/RemoteConfigValues.h"
+#include "game/ui/EarnedBlueprintsEffect.h"
+#include "game/ui/FlyingLootboxes3DController.h"
 
 namespace game {
 
@@ -55,6 +59,8 @@ void ResetGameStatics() {
     PVPscreenMenu::ResetStatics();
     PlanetsMenu::ResetStatics();
     PlanetsSceneController::ResetStatics();
+    PlanetScene::ResetStatics();
+    MissionPointer::ResetStatics();
     EquipTypePoolsController::ResetStatics();
     EquipSlotsController::ResetStatics();
     UpgradeFX::ResetStatics();

@@ -12,6 +12,7 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/planets/PlanetsMenu.h"
 #include "game/services/kit/QirvoSDK.h"
 #include "game/ui/TutorialController.h"
 
@@ -37,9 +38,11 @@ void GSt_active::Apply() {
 
     const int level = PlayerPrefsController::level;
     TutorialController* tutorial = TutorialController::inst.Get();
-    if (level == 1 && !revive) {
+    // A planet mission's fight brings no lesson, whatever the level.
+    const bool lesson = !PlanetsMenu::inst || !PlanetsMenu::inst->startedMission;
+    if (lesson && level == 1 && !revive) {
         if (tutorial) tutorial->StartTutorial();
-    } else if (!tutorial || !tutorial->IsTutorialBlockRequired() || revive) {
+    } else if (!lesson || !tutorial || !tutorial->IsTutorialBlockRequired() || revive) {
         if (ControlButtonsController::inst) ControlButtonsController::inst->OnActive();
     } else {
         tutorial->StartBlockTutorial();

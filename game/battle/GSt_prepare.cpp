@@ -141,9 +141,11 @@ engine::Routine GSt_prepare::GoActiveRoutine() {
     co_await engine::WaitSeconds{goActive_wait_3};
     if (ControlButtonsController* buttons = ControlButtonsController::inst.Get()) {
         buttons->OnGoActive();
+        // A planet mission's fight brings no lesson, whatever the level.
+        const bool lesson = !PlanetsMenu::inst || !PlanetsMenu::inst->startedMission;
         const bool blockTutorial =
-            TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
-        if (PlayerPrefsController::level == 1) {
+            lesson && TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
+        if (lesson && PlayerPrefsController::level == 1) {
             for (ControlButton* b : {static_cast<ControlButton*>(buttons->buttonAttackRight.Get()),
                                      buttons->buttonDodgeLeft.Get(), buttons->buttonDodgeRight.Get()})
                 if (b) b->OnReady(0.0f, 1.0f);

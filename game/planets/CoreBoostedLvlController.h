@@ -7,6 +7,8 @@
 
 namespace game {
 
+class MissionPointer;
+
 class CoreBoostedLvlController : public engine::Behaviour {
 public:
     using CurrState = CoreBoostedLvlControllerState;
@@ -17,6 +19,11 @@ public:
     void OnCoresCollectedInBattle();
     // Whether the tab should call the player to the mission; no mission is offered yet.
     bool IsAvailable_checkStartNotif() const { return false; }
+    // A pointer of an open mission came in or went; so far the offer is not shown on the map.
+    void TryToShowUp(MissionPointer* /*pointer*/) {}
+    void TryToHideDown(MissionPointer* /*pointer*/) {}
+    // The planets screen closed; so far nothing of the offer is shown.
+    void Deact() {}
 
     static inline engine::Ref<CoreBoostedLvlController> inst;
     CurrState currState = CurrState::COOLDOWN;

@@ -5,6 +5,7 @@
 #include "game/battle/MissionDescription.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/planets/PlanetsSceneController.h"
 
 namespace game {
 
@@ -49,6 +50,12 @@ bool PlanetsMenu::LastMissionIsCoreBoosted() const {
 
 bool PlanetsMenu::LastMissionIsChallenge() const {
     return startedMission && !startedMission->challengeEnemies.empty();
+}
+
+bool PlanetsMenu::CanClick() const {
+    const PlanetsSceneController* planets = PlanetsSceneController::inst.Get();
+    return flowChecker.currState == FlowChecker::FlowState::ON && planets &&
+           planets->flowChecker.currState == FlowChecker::FlowState::ON;
 }
 
 bool PlanetsMenu::ShowUp() {

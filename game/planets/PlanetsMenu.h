@@ -8,6 +8,7 @@
 namespace game {
 
 class MissionDescription;
+class NewEnemyFX;
 
 class PlanetsMenu : public engine::Behaviour {
 public:
@@ -19,8 +20,6 @@ public:
     bool HideDown(bool startMission);
     // On at once.
     void ToggleOn(bool full);
-    // Fully shown; no mission-pack, weaken or medal animation blocks input yet.
-    bool CanClick() const { return flowChecker.currState == FlowChecker::FlowState::ON; }
     // The started planet mission's coin reward after booking it; -1 without a planet mission.
     int OnMissionComplete();
     // Counts a lost attempt of the started planet mission.
@@ -29,6 +28,14 @@ public:
     bool EnemyWithOwnMusic() const;
     // May open a purchase promotion 0.4 s later; the caller starts it on the tween host.
     static engine::Routine TryToShowIAPpromosCRT();
+    // Taps are taken: so far, while the screen is on and the carousel stands still.
+    bool CanClick() const;
+    // A tap or swipe on the map's free area; so far nothing else closes.
+    void OnScreenTapOrSwipe() {}
+    // A planet turned its new pack into view; so far the map has nothing to do then.
+    void OnNewMissionPackAnimationComplete(float /*delay*/) {}
+    // A sequence's reward box ended its flight; so far the map has nothing to do then.
+    void OnFlyingLootboxAnimationComplete() {}
     bool LastMissionIsCoreBoosted() const;
     bool LastMissionIsChallenge() const;
 
@@ -36,6 +43,7 @@ public:
     // The planet mission being fought or just ended; none outside planet missions.
     MissionDescription* startedMission = nullptr;
     bool inited = false;
+    engine::Ref<NewEnemyFX> newEnemyFX;
     FlowChecker flowChecker;
     int missionsFailed = 0;
     // The medal reward of the planet mission being played; -1 without one.

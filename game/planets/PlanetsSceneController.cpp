@@ -1,17 +1,145 @@
 #include "game/planets/PlanetsSceneController.h"
 
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
 #include "game/battle/Background.h"
+#include "game/battle/MainCamera.h"
+#include "game/core/Easing.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/Tween.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/planets/CoreBoostedLvlController.h"
+#include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 
 namespace game {
+
+namespace {
+using FS = FlowChecker::FlowState;
+
+engine::ParticleSystem* ChildEffect(engine::Transform& t, int child) {
+    if (t.ChildCount() <= child) return nullptr;
+    return t.GetChild(child)->GetGameObject().GetComponent<engine::ParticleSystem>();
+}
+}  // namespace
 
 void PlanetsSceneController::Awake() {
     inst = this;
 }
 
+PlanetScene* PlanetsSceneController::SavedPlanet() const {
+    const size_t i = static_cast<size_t>(PlayerPrefsController::GetPlanetTypeSelected());
+    return i < planets.size() ? planets[i].Get() : nullptr;
+}
+
+void PlanetsSceneController::Init() {
+    inst = this;
+    flowChecker = FlowChecker();
+    if (engine::SpriteRenderer* sprite = sr_darken.Get()) {
+        color_darken = sprite->color;
+        sprite->GetGameObject().SetActive(false);
+    }
+    tween_darken = TweenValue(0.2f, [this](float v) {
+        if (engine::SpriteRenderer* sprite = sr_darken.Get())
+            sprite->color = {color_darken.r, color_darken.g, color_darken.b, color_darken.a * v};
+    });
+    tween_darken.onComplete = [this] {
+        if (tween_darken.direction == Tween::Direction::BACKWARD && sr_darken)
+            sr_darken->GetGameObject().SetActive(false);
+    };
+    for (const engine::Ref<PlanetScene>& p : planets)
+        if (p) p->Init();
+    tweenRotator = TweenValue(rotatorTime, [this](float v) { OnRotatorStep(v); }, &Easing::InOutQuad::inst);
+    tweenRotator.onComplete = [this] { flowChecker.currState = FS::ON; };
+    currPlanet = currUnlockedPlanet = SavedPlanet();
+    pe_adsIcon.clear();
+    pe_skipitsIcon.clear();
+    trans_pes_weakenSights.clear();
+    for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights) {
+        engine::Transform* t = sight ? &sight->GetTransform() : nullptr;
+        pe_adsIcon.emplace_back(t ? ChildEffect(*t, 1) : nullptr);
+        pe_skipitsIcon.emplace_back(t ? ChildEffect(*t, 2) : nullptr);
+        trans_pes_weakenSights.emplace_back(t);
+        if (sight) sight->GetGameObject().SetActive(false);
+    }
+    flowChecker.currState = FS::OFF;
+    GetGameObject().SetActive(false);
+    initOk = true;
+}
+
+void PlanetsSceneController::ShowPlanets(bool toggleImmediately) {
+    GetGameObject().SetActive(true);
+    if (sr_darken) sr_darken->GetGameObject().SetActive(false);
+    weakenMode_toggleOn = false;
+    for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights)
+        if (sight) sight->GetGameObject().SetActive(false);
+    if (engine::ParticleSystem* boss = pe_bossMissionFX.Get()) {
+        boss->Stop(true);
+        boss->Clear(true);
+    }
+    mPointer_boss = nullptr;
+    currPlanet = currUnlockedPlanet = SavedPlanet();
+    PlanetScene* planet = currPlanet.Get();
+    if (circleTransform && planet) circleTransform->SetLocalEulerAngles(planet->rotatorRotOnThis);
+    for (const engine::Ref<PlanetScene>& p : planets) {
+        if (!p) continue;
+        p->Prepare();
+        p->KeepRotation();
+        p->visible = true;
+    }
+    if (planet) planet->Select();
+    if (MainCamera* camera = MainCamera::inst.Get()) camera->GotoPlanetsMenu(toggleImmediately ? 0.0f : 0.55f);
+    flowChecker.currState = FS::ON;
+}
+
+void PlanetsSceneController::HidePlanets() {
+    GetGameObject().SetActive(false);
+    if (CoreBoostedLvlController* boosted = CoreBoostedLvlController::inst.Get()) boosted->Deact();
+    for (const engine::Ref<PlanetScene>& p : planets)
+        if (p) p->visible = false;
+    if (PlanetScene* planet = currPlanet.Get()) planet->Unselect();
+    flowChecker.currState = FS::OFF;
+}
+
+void PlanetsSceneController::TogglePlanet(bool right) {
+    const PlanetScene* planet = currPlanet.Get();
+    if (!planet) return;
+    TogglePlanet(right ? planet->rightPlanet.Get() : planet->leftPlanet.Get());
+}
+
+void PlanetsSceneController::TogglePlanet(PlanetScene* planetToShow) {
+    if (flowChecker.currState != FS::ON || !planetToShow) return;
+    if (PlanetScene* old = currPlanet.Get()) old->Unselect();
+    StartTurnTo(planetToShow);
+}
+
+void PlanetsSceneController::StartTurnTo(PlanetScene* planet) {
+    currPlanet = planet;
+    planet->Select();
+    // A locked planet can be shown, never saved as the one to reopen on.
+    if (planet->unlocked) {
+        PlayerPrefsController::SetPlanetTypeSelected(planet->planetType);
+        currUnlockedPlanet = planet;
+    }
+    rotatorRotFrom = circleTransform ? Tween::GetRotation(*circleTransform) : engine::Vector3::Zero();
+    rotatorRotDiff = Tween::SimplifyEulerAngles(planet->rotatorRotOnThis - rotatorRotFrom);
+    flowChecker.currState = FS::FLOW_TO_ON;
+    tweenRotator.Start();
+    if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
+}
+
+void PlanetsSceneController::OnRotatorStep(float v) {
+    if (circleTransform) circleTransform->SetLocalEulerAngles(rotatorRotFrom + rotatorRotDiff * v);
+    if (PlanetScene* planet = currPlanet.Get()) planet->UpdateModelRotToStd(v);
+    for (const engine::Ref<PlanetScene>& p : planets)
+        if (p) p->KeepRotation();
+}
+
 Background* PlanetsSceneController::GetCurrentBG() const {
-    return currentBG.Get();
+    const std::pair<PlanetType, int> saved = PlayerPrefsController::GetPlanetBGselected();
+    const size_t i = static_cast<size_t>(saved.first);
+    const PlanetScene* planet = i < planets.size() ? planets[i].Get() : nullptr;
+    return planet ? planet->GetBackgroundByID(saved.second) : nullptr;
 }
 
 PlanetScene* PlanetsSceneController::GetPlanetByType(PlanetType planetType) const {
@@ -20,19 +148,112 @@ PlanetScene* PlanetsSceneController::GetPlanetByType(PlanetType planetType) cons
     return nullptr;
 }
 
-void PlanetsSceneController::CheckSkipitsIcon(bool hasSkipits) {
-    showsSkipitsIcon = hasSkipits;
+bool PlanetsSceneController::CheckIfPlanetUnlocked(PlanetType planetType) const {
+    const PlanetScene* planet = GetPlanetByType(planetType);
+    return planet && planet->unlocked;
 }
 
 bool PlanetsSceneController::CanUnlockNewPlanet() const {
-    for (const auto& ref : planets) {
-        const PlanetScene* planet = ref.Get();
-        // The first planet is open from the start.
-        if (!planet || planet->planetType == PlanetType::EARTH) continue;
-        if (PlayerPrefsController::GetPlanetUnlockedByType(planet->planetType)) continue;
-        if (planet->costPlanetPointsToUnlock <= PlayerPrefsController::planetPoints) return true;
+    for (const engine::Ref<PlanetScene>& p : planets)
+        if (p && !p->unlocked && p->costPlanetPointsToUnlock <= PlayerPrefsController::planetPoints) return true;
+    return false;
+}
+
+bool PlanetsSceneController::IsCurrPlanetComplete() const {
+    const PlanetScene* planet = currPlanet.Get();
+    if (!planet || !planet->unlocked) return false;
+    for (size_t i = 0; i < planets.size(); ++i) {
+        if (planets[i].Get() != planet) continue;
+        if (i + 1 == planets.size()) return true;
+        for (size_t k = i + 1; k < planets.size(); ++k)
+            if (planets[k] && planets[k]->unlocked) return true;
+        return false;
     }
     return false;
+}
+
+bool PlanetsSceneController::IsCurrPlanetMPointerCanBeWeaken(int pointerID) const {
+    const PlanetScene* planet = currPlanet.Get();
+    if (!planet || pointerID < 0 || pointerID >= planet->list_pointers.Count()) return false;
+    const MissionPointer* p = planet->list_pointers[pointerID];
+    if (!p || p->state != MissionPointerState::HAS_MISSION) return false;
+    const MissionDescription& md = p->missionDescription;
+    return md.missionLevel >= 2 && !md.isWeaken && !md.isCoreBoosted;
+}
+
+bool PlanetsSceneController::ToggleWeakenSights(bool toggleOn) {
+    if (!toggleOn) {
+        if (!weakenMode_toggleOn) return false;
+        for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights) {
+            if (!sight) continue;
+            sight->Stop(true);
+            sight->GetGameObject().SetActive(false);
+        }
+        weakenMode_toggleOn = false;
+        ToggleDarken(false);
+        return true;
+    }
+    const PlanetScene* planet = currPlanet.Get();
+    if (!planet || !planet->unlocked || weakenMode_toggleOn) return false;
+    bool any = false;
+    for (int i = 0; i < planet->list_pointers.Count() && static_cast<size_t>(i) < pes_weakenSights.size(); ++i) {
+        engine::ParticleSystem* sight = pes_weakenSights[static_cast<size_t>(i)].Get();
+        if (!sight || !IsCurrPlanetMPointerCanBeWeaken(i)) continue;
+        sight->GetGameObject().SetActive(true);
+        engine::Transform& t = sight->GetTransform();
+        t.SetParent(&planet->list_pointers[i]->GetTransform());
+        t.localPosition = engine::Vector3::Zero();
+        t.localRotation = engine::Quaternion::Identity();
+        t.localScale = engine::Vector3::One();
+        sight->Play(true);
+        any = true;
+    }
+    if (!any) return false;
+    weakenMode_toggleOn = true;
+    ToggleDarken(true);
+    CheckSkipitsIcon(PlayerPrefsController::skipits > 0);
+    return true;
+}
+
+void PlanetsSceneController::ToggleDarken(bool toggleOn) {
+    if (toggleOn && sr_darken) sr_darken->GetGameObject().SetActive(true);
+    tween_darken.direction = toggleOn ? Tween::Direction::FORWARD : Tween::Direction::BACKWARD;
+    tween_darken.Start();
+}
+
+void PlanetsSceneController::CheckSkipitsIcon(bool hasSkipits) {
+    showsSkipitsIcon = hasSkipits;
+    if (flowChecker.currState == FS::OFF || !weakenMode_toggleOn) return;
+    for (size_t i = 0; i < pe_adsIcon.size(); ++i) {
+        engine::ParticleSystem* ads = pe_adsIcon[i].Get();
+        engine::ParticleSystem* skip = i < pe_skipitsIcon.size() ? pe_skipitsIcon[i].Get() : nullptr;
+        engine::ParticleSystem* off = hasSkipits ? ads : skip;
+        engine::ParticleSystem* on = hasSkipits ? skip : ads;
+        if (off) {
+            off->Stop(true);
+            off->Clear(true);
+        }
+        if (on) on->Play(true);
+    }
+}
+
+void PlanetsSceneController::ToggleBossPE(MissionPointer* pointer, bool toggleOn) {
+    engine::ParticleSystem* fx = pe_bossMissionFX.Get();
+    if (toggleOn) {
+        mPointer_boss = pointer;
+        if (!fx || !pointer) return;
+        engine::Transform& t = fx->GetTransform();
+        t.SetParent(&pointer->GetTransform());
+        t.localPosition = engine::Vector3::Zero();
+        t.localRotation = engine::Quaternion::Identity();
+        t.localScale = {1.6f, 1.6f, 1.6f};
+        fx->Clear(true);
+        fx->Play(true);
+        return;
+    }
+    if (mPointer_boss && !mPointer_boss->Equals(pointer)) return;
+    mPointer_boss = nullptr;
+    if (fx) fx->Stop(true);
 }
 
 }  // namespace game

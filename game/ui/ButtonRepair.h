@@ -10,6 +10,8 @@ class ButtonRepair : public SlideInButton {
 public:
     // Once, from the game manager's start-up, before the tab bar's.
     void Init();
+    // Off at once, even while sliding in.
+    void Deact() { Remove(); }
 
     static inline engine::Ref<ButtonRepair> inst;
     float hideDelay = 0.8f;  // seconds of scaled game time

@@ -143,3 +143,16 @@ TEST(Main, ScriptPressingPlayStartsTheFightAndTheRunEndsWithItsSummary) {
     EXPECT_NE(output.find("the run ended before line 2 of the input script (at 9 s)"), std::string::npos)
         << output;
 }
+
+TEST(Main, EnemyListsTheRosterAndRefusesUnknownNames) {
+    std::string out;
+    EXPECT_EQ(RunGame("--enemy list", &out), 0);
+    EXPECT_EQ(out, "AngryRobot1\n");
+
+    TempDir dir;
+    EXPECT_EQ(RunGame("--data " + dir.File("d") + " --enemy NoSuchRobot --frames 2", &out), 2);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_NE(out.find("NoSuchRobot"), std::string::npos) << out;
+    EXPECT_NE(out.find("AngryRobot1"), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("d")));
+}

@@ -1,0 +1,217 @@
+#include "content/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/SceneButtons.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/ControlButtonsController.h"
+#include "game/battle/GameManager.h"
+#include "game/battle/ObservableParent.h"
+#include "game/battle/PlayerController.h"
+#include "game/core/Tween.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyModule.h"
+#include "game/enemies/EnemyModuleTrigger.h"
+#include "game/ui/MenuGamover_Win_New.h"
+#include "game/ui/TutorialController.h"
+
+namespace content {
+
+namespace {
+
+constexpr float kRadToDeg = 57.29578f;
+
+bool Usable(const game::ControlButton* b) {
+    return b && b->ready && b->GetGameObject().ActiveInHierarchy() && b->button;
+}
+
+engine::Vector2 ScreenPoint(const game::ControlButton& b) {
+    const auto* rect = b.button->GetGameObject().GetComponent<engine::RectTransform>();
+    return rect ? rect->GetScreenRect().Center() : engine::Vector2{};
+}
+
+// The blow of a strike in progress lands this many real seconds from now; none without one.
+bool BlowComing(const game::Enemy& enemy, float& inSeconds) {
+    if (!enemy.attackStarted || enemy.knockedOut) return false;
+    inSeconds = enemy.attackStartTime + enemy.attackTime - engine::Time::RealtimeSinceStartup();
+    return true;
+}
+
+}  // namespace
+
+Autopilot::Autopilot() = default;
+Autopilot::~Autopilot() = default;
+
+Autopilot& Autopilot::Attach(engine::World& world) {
+    return world.CreateObject("Autopilot").AddComponent<Autopilot>();
+}
+
+void Autopilot::Start() {
+    buttons = std::make_unique<SceneButtons>(GetGameObject().GetWorld());
+    playId = buttons->Find("Play");
+    repairId = buttons->Find("Repair");
+    nextId = buttons->Find("Next");
+    retryId = buttons->Find("Retry");
+    noThanksId = buttons->Find("NoThanks");
+}
+
+void Autopilot::Update() {
+    const game::GameManager* manager = game::GameManager::inst.Get();
+    if (!manager) return;
+    if (manager->GetGameState() == game::GameStateType::ACTIVE) {
+        Fight();
+        return;
+    }
+    if (holding) Lift();
+    PlayMenus();
+}
+
+void Autopilot::PlayMenus() {
+    if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
+    const game::GameStateType state = game::GameManager::inst->GetGameState();
+    if (state == game::GameStateType::PREPARE && pressPlay) {
+        if (TapMenuButton(repairId) || TapMenuButton(playId)) return;
+    }
+    if (state == game::GameStateType::LEVEL_LOST) {
+        if (TapMenuButton(retryId) || TapMenuButton(noThanksId)) return;
+    }
+    if (state == game::GameStateType::LEVEL_COMPLETE) {
+        if (TapMenuButton(nextId)) return;
+        // The win screen of later levels closes on a tap on its bar.
+        const game::MenuGamover_Win_New* win = game::MenuGamover_Win_New::inst.Get();
+        const engine::Button* close = win ? win->btn_tapToClose.Get() : nullptr;
+        const auto* rect = close ? close->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (rect && close->GetGameObject().ActiveInHierarchy()) {
+            engine::Input::InjectTap(rect->GetScreenRect().Center(), 0.0, kFinger);
+            nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
+        }
+    }
+}
+
+bool Autopilot::TapMenuButton(int id) {
+    if (id < 0 || !buttons->Shown(id)) return false;
+    engine::Input::InjectTap(buttons->Centre(id), 0.0, kFinger);
+    nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
+    return true;
+}
+
+void Autopilot::Tap(game::ControlButton* button) {
+    engine::Input::InjectTap(ScreenPoint(*button), 0.0, kFinger);
+}
+
+void Autopilot::Press(game::ControlButton* button) {
+    finger = ScreenPoint(*button);
+    engine::Input::InjectTouch(kFinger, finger, engine::TouchPhase::Began);
+    holding = true;
+    heldSince = engine::Time::UnscaledTime();
+}
+
+void Autopilot::Lift() {
+    engine::Input::InjectTouch(kFinger, finger, engine::TouchPhase::Ended);
+    holding = false;
+}
+
+void Autopilot::Fight() {
+    game::ControlButtonsController* panel = game::ControlButtonsController::inst.Get();
+    game::EnemyController* director = game::EnemyController::inst.Get();
+    const game::PlayerController* player = game::PlayerController::inst.Get();
+    if (!panel || !director || !player) return;
+    const game::Enemy* enemy = director->enemyCurr.Get();
+    game::ControlButton* dodges[2] = {panel->buttonDodgeLeft.Get(), panel->buttonDodgeRight.Get()};
+    if (!dodgeLeftNext) std::swap(dodges[0], dodges[1]);
+    const game::TutorialController* lesson = game::TutorialController::inst.Get();
+
+    float blowIn = 0.0f;
+    const bool blow = enemy && BlowComing(*enemy, blowIn);
+    const bool dodgeNow = (blow && blowIn <= dodgeLead) || (lesson && lesson->dodgeTutorialActive);
+    const bool blockNow = (blow && blowIn <= dodgeLead) || (lesson && lesson->blockTutorialActive);
+
+    if (holding) {
+        engine::Vector3 target;
+        const float heldFor = engine::Time::UnscaledTime() - heldSince;
+        float error = 0.0f;
+        if (enemy && TargetOf(*enemy, target)) {
+            engine::Vector2 next = finger;
+            error = AimFinger(target, next);
+            if (next.x != finger.x || next.y != finger.y) {
+                finger = next;
+                engine::Input::InjectTouch(kFinger, finger, engine::TouchPhase::Moved);
+                return;  // one change of the finger a frame
+            }
+        }
+        // Let go once the action may be released and the aim is on, or the blow is coming.
+        const bool releasable = player->actionReleaseAllowed || !player->actionPreparing;
+        if ((releasable && (error <= aimTolerance || blow)) || heldFor >= longestHold) Lift();
+        return;
+    }
+    if (dodgeNow) {
+        for (int i = 0; i < 2; ++i) {
+            if (!Usable(dodges[i])) continue;
+            Tap(dodges[i]);
+            dodgeLeftNext = dodges[i] != panel->buttonDodgeLeft.Get();
+            return;
+        }
+    }
+    if (player->dodge) return;
+    if (blockNow && Usable(panel->buttonBlock.Get()) && !player->blocking) {
+        Press(panel->buttonBlock.Get());
+        return;
+    }
+    // No attack into a blow that lands before the punch would.
+    if (blow && blowIn <= 1.0f) return;
+    if (!enemy || enemy->knockedOut || player->actionPreparing || player->actionIsPerforming) return;
+    for (game::ControlButton* attack : {static_cast<game::ControlButton*>(panel->buttonAttackRight.Get()),
+                                        static_cast<game::ControlButton*>(panel->buttonAttackLeft.Get())}) {
+        if (!Usable(attack)) continue;
+        Press(attack);
+        return;
+    }
+}
+
+bool Autopilot::TargetOf(const game::Enemy& enemy, engine::Vector3& target) {
+    for (const engine::Ref<game::EnemyModule>& part : enemy.bodyParts) {
+        if (!part || part->tossed || part->componentModule) continue;
+        for (const engine::Ref<game::EnemyModuleTrigger>& trigger : part->triggers) {
+            if (!trigger || !trigger->GetGameObject().ActiveInHierarchy()) continue;
+            target = trigger->GetCenterPos();
+            return true;
+        }
+    }
+    if (!enemy.transform) return false;
+    target = enemy.transform->Position() + engine::Vector3{0.0f, 2.0f, 0.0f};
+    return true;
+}
+
+float Autopilot::AimFinger(engine::Vector3 target, engine::Vector2& next) const {
+    const game::ObservableParent* pivot = game::ObservableParent::inst.Get();
+    if (!pivot || !pivot->onFireButtonPressed || pivot->swordAimingMode) return 0.0f;
+    const engine::Transform& t = pivot->GetTransform();
+    const engine::Transform* parent = t.Parent();
+    const engine::Vector3 local = parent ? parent->InverseTransformPoint(target) : target;
+    const engine::Vector3 d = local - t.localPosition;
+    const float horizontal = std::sqrt(d.x * d.x + d.z * d.z);
+    const float yaw = std::atan2(d.x, d.z) * kRadToDeg;
+    const float pitch = std::atan2(-d.y, horizontal) * kRadToDeg;
+    const engine::Vector3 rot = game::Tween::GetRotation(t);
+    const float dYaw = std::clamp(yaw, -pivot->rotRange.y, pivot->rotRange.y) - rot.y;
+    const float dPitch = std::clamp(pitch, -pivot->rotRange.x, pivot->rotRange.x) - rot.x;
+    const float error = std::max(std::fabs(dYaw), std::fabs(dPitch));
+    if (error <= aimTolerance * 0.5f) return error;
+    // The pivot turns rotStepModifier degrees per centimetre of drag.
+    const float pixelsPerDegree = engine::Screen::Dpi() / 2.54f / pivot->rotStepModifier;
+    next.x = std::clamp(finger.x + dYaw * pixelsPerDegree, 1.0f, static_cast<float>(engine::Screen::Width() - 1));
+    next.y =
+        std::clamp(finger.y - dPitch * pixelsPerDegree, 1.0f, static_cast<float>(engine::Screen::Height() - 1));
+    return error;
+}
+
+}  // namespace content

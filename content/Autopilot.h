@@ -1,0 +1,71 @@
+#pragma once
+// A player's fingers for development runs, tests and benchmarks: it presses the scene's buttons
+// at their screen points, through the input layer like a touch screen, deciding every frame
+// from the game's state. In a fight it steps aside when an enemy's blow is about to land (or
+// holds the shield up when no dodge is ready), otherwise it holds a ready attack button, drags
+// the aim onto a body part that is still on and lets go once the action may be released. In
+// the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
+// or the revive offer's "no, thanks", as they show.
+#include <memory>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+class ControlButton;
+class Enemy;
+class PlayerController;
+}  // namespace game
+
+namespace content {
+
+class SceneButtons;
+
+class Autopilot : public engine::Behaviour {
+public:
+    Autopilot();
+    ~Autopilot() override;
+
+    void Start() override;
+    void Update() override;
+
+    static Autopilot& Attach(engine::World& world);
+
+    // Off: the menu's Play and Repair are left to someone else (one fight on demand is the
+    // whole run).
+    bool pressPlay = true;
+    float dodgeLead = 0.3f;         // seconds of real time before a blow lands
+    float menuTapInterval = 1.0f;   // seconds between two taps on menu buttons
+    float aimTolerance = 1.5f;      // degrees either way
+    float longestHold = 2.0f;       // seconds, when the aim never settles
+
+private:
+    void PlayMenus();
+    void Fight();
+    bool TapMenuButton(int id);
+    void Tap(game::ControlButton* button);
+    void Press(game::ControlButton* button);
+    void Lift();
+    // The finger's next point to turn the aim onto `target`; the angle still to go, in degrees.
+    float AimFinger(engine::Vector3 target, engine::Vector2& finger) const;
+    static bool TargetOf(const game::Enemy& enemy, engine::Vector3& target);
+
+    static constexpr int kFinger = 0;
+    std::unique_ptr<SceneButtons> buttons;
+    int playId = -1;
+    int repairId = -1;
+    int nextId = -1;
+    int retryId = -1;
+    int noThanksId = -1;
+    bool holding = false;
+    engine::Vector2 finger;
+    float heldSince = 0.0f;  // unscaled seconds
+    float nextMenuTap = 0.0f;
+    bool dodgeLeftNext = true;
+};
+
+}  // namespace content

@@ -1,0 +1,159 @@
+// A fight against one opponent of the roster, started at once from a save as the program's
+// --enemy starts it: won by the autopilot, lost by nobody playing, each ending in its state with
+// its rewards booked in the store.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/Autopilot.h"
+#include "content/EnemyOnDemand.h"
+#include "content/GameScene.h"
+#include "content/HeadlessRun.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/battle/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/ui/ButtonRepair.h"
+#include "game/ui/TutorialController.h"
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using game::GameStateType;
+using game::PlayerPrefsController;
+
+struct OnDemandFight {
+    // No name: the autopilot alone, from the menu.
+    OnDemandFight(const std::string& name, bool autopilot, int savedLevel = 1, bool robotDamaged = false) {
+        engine::Random::ResetStatics();
+        engine::PlayerPrefs::OpenInMemory();
+        if (savedLevel > 1) engine::PlayerPrefs::SetInt(PlayerPrefsController::LEVEL_KEY, savedLevel);
+        if (robotDamaged) PlayerPrefsController::playerRobotIsDamaged(true);
+        engine::Input::Install(scene.world);
+        content::BuildGameScene(scene.world);
+        if (!name.empty()) onDemand = &content::EnemyOnDemand::Attach(scene.world, name);
+        if (autopilot) content::Autopilot::Attach(scene.world).pressPlay = name.empty();
+    }
+
+    // Steps to `seconds` of unscaled game time, watching for a lesson and for the opponent.
+    void PlayTo(double seconds) {
+        while (engine::Time::UnscaledTime() < seconds) {
+            run.StepFrame(scene.world);
+            const game::TutorialController* t = game::TutorialController::inst.Get();
+            if (t && (t->dodgeTutorialActive || t->dragTutorialActive || t->punchTutorialActive ||
+                      t->blockTutorialActive))
+                lessonSeen = true;
+            if (State() == GameStateType::ACTIVE && game::EnemyController::inst->enemyCurr)
+                fought = game::EnemyController::inst->enemyCurr->GetGameObject().name;
+        }
+    }
+    GameStateType State() const { return game::GameManager::inst->GetGameState(); }
+
+    TestScene scene;
+    content::HeadlessRun run;
+    content::EnemyOnDemand* onDemand = nullptr;
+    bool lessonSeen = false;
+    std::string fought;
+};
+
+// Statics outlive a scene within a test, so each saved level is a test of its own.
+void ExpectAutopilotWinAt(int level) {
+    OnDemandFight game("AngryRobot1", true, level);
+    game.PlayTo(120.0);
+
+    EXPECT_EQ(game.fought, "AngryRobot1");
+    EXPECT_GE(game.onDemand->Mission().missionLevel, 1);
+    EXPECT_LE(game.onDemand->Mission().missionLevel, level);  // the enemy's caps may lower it
+    EXPECT_FALSE(game.lessonSeen);
+    EXPECT_EQ(game.run.Summary().fightsWon, 1);
+    EXPECT_EQ(game.run.Summary().fightsLost, 0);
+    EXPECT_EQ(game.State(), GameStateType::PREPARE);
+    EXPECT_TRUE(game.onDemand->finished);
+    EXPECT_EQ(game::PlanetsMenu::inst->startedMission, nullptr);  // the menu's fights are its own again
+    // The win's level and the mission's coins, in the store.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerPrefsController::LEVEL_KEY), level + 1);
+    EXPECT_GT(game.onDemand->Mission().coinsReward, 0);
+    EXPECT_EQ(PlayerPrefsController::golda, game.onDemand->Mission().coinsReward);
+    EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
+}
+
+TEST(EnemyOnDemand, TheAutopilotWinsAtLevelOneWithoutTheLesson) {
+    ExpectAutopilotWinAt(1);
+}
+
+TEST(EnemyOnDemand, TheAutopilotWinsAtLevelThreeWithoutAPlanetMap) {
+    ExpectAutopilotWinAt(3);
+}
+
+TEST(EnemyOnDemand, ARobotLeftDamagedIsRepairedBeforeTheFight) {
+    OnDemandFight game("AngryRobot1", true, 2, true);
+    game.PlayTo(5.0);
+    EXPECT_EQ(game.State(), GameStateType::ACTIVE);
+    EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
+    EXPECT_FALSE(game::ButtonRepair::inst->GetGameObject().ActiveInHierarchy());
+    game.PlayTo(120.0);
+    EXPECT_EQ(game.run.Summary().fightsWon, 1);
+    EXPECT_EQ(game.State(), GameStateType::PREPARE);
+}
+
+TEST(EnemyOnDemand, NobodyPlayingLosesTheFightAndOnlyItsAttemptIsBooked) {
+    OnDemandFight game("AngryRobot1", false);
+    game.PlayTo(240.0);
+
+    EXPECT_EQ(game.fought, "AngryRobot1");
+    EXPECT_FALSE(game.lessonSeen);
+    EXPECT_EQ(game.run.Summary().fightsWon, 0);
+    EXPECT_EQ(game.run.Summary().fightsLost, 1);
+    EXPECT_EQ(game.State(), GameStateType::LEVEL_LOST);  // the lost panel waits for a press
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerPrefsController::LEVEL_KEY, 1), 1);
+    EXPECT_EQ(PlayerPrefsController::lvlAttempts, 1);
+    EXPECT_EQ(PlayerPrefsController::golda, 0);
+}
+
+TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {
+    OnDemandFight game("NoSuchRobot", true);
+    game.PlayTo(10.0);
+    EXPECT_TRUE(game.fought.empty());
+    EXPECT_EQ(game.State(), GameStateType::PREPARE);
+    EXPECT_EQ(game.run.Summary().fightsWon + game.run.Summary().fightsLost, 0);
+}
+
+// Without an opponent on demand the autopilot takes the menu's road: Play, the first level's
+// lesson, the fight, Next, and the same again on level 2.
+TEST(Autopilot, PlaysTheFirstLevelsFromTheMenuLessonIncluded) {
+    OnDemandFight game("", true);
+    // Level 3 is the planet map's; the road here ends at its menu.
+    for (double t = 5.0; t <= 90.0 && PlayerPrefsController::level < 3; t += 5.0)
+        game.PlayTo(t);
+    EXPECT_TRUE(game.lessonSeen);
+    EXPECT_EQ(game.run.Summary().fightsWon, 2);
+    EXPECT_EQ(game.run.Summary().fightsLost, 0);
+    EXPECT_EQ(PlayerPrefsController::level, 3);
+}
+
+// The program's own road, twice on one data folder: the fight and its summary, then the save
+// it left.
+TEST(EnemyOnDemand, TheProgramPlaysTheNamedOpponentAndSavesTheResult) {
+    TempDir dir;
+    const std::string won = "--data " + dir.File("won");
+    std::string out;
+    ASSERT_EQ(RunGame(won + " --enemy AngryRobot1 --autopilot --seconds 120", &out), 0) << out;
+    EXPECT_NE(out.find("velkaron: level 2, "), std::string::npos) << out;
+    EXPECT_NE(out.find("; fights won 1, lost 0;"), std::string::npos) << out;
+    const std::string summary = out.substr(out.find("velkaron: level 2, "));
+    ASSERT_EQ(RunGame(won + " --frames 1", &out), 0) << out;
+    EXPECT_NE(out.find(summary.substr(0, summary.find(';'))), std::string::npos) << out;
+
+    ASSERT_EQ(RunGame("--data " + dir.File("lost") + " --enemy AngryRobot1 --seconds 240", &out), 0) << out;
+    EXPECT_NE(out.find("velkaron: level 1, 0 coins, 0 cores; fights won 0, lost 1;"), std::string::npos) << out;
+}
+
+}  // namespace
