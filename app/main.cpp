@@ -11,12 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentTables.h"
 #include "content/DataFolderSetup.h"
-#include "content/EnemyContent.h"
-#include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
-#include "content/PlayerRobotContent.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/DataFolder.h"
@@ -181,15 +179,9 @@ int main(int argc, char** argv) {
     content::HeadlessRun run;
     std::string scriptError;
     if (app.count("--input") > 0 && !run.LoadScript(inputFile, scriptError)) return Refuse(scriptError);
-    std::string catalogueError;
-    if (!content::LoadEquipmentCatalogue(contentDir, catalogueError) ||
-        !content::LoadPlayerRobotTable(contentDir, catalogueError)) {
-        std::fprintf(stderr, "velkaron: %s\n", catalogueError.c_str());
-        return 1;
-    }
-    std::string enemyTableError;
-    if (!content::LoadEnemyTable(contentDir, enemyTableError)) {
-        std::fprintf(stderr, "velkaron: %s\n", enemyTableError.c_str());
+    std::string tableError;
+    if (!content::LoadContentTables(contentDir, tableError)) {
+        std::fprintf(stderr, "velkaron: %s\n", tableError.c_str());
         return 1;
     }
     if (dataDir.empty()) dataDir = engine::DataFolder::DefaultPath(kProgramName);

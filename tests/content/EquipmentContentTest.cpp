@@ -99,7 +99,8 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
     TempDir dir;
     std::string out;
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 1", &out), 1);
-    EXPECT_EQ(out, "velkaron: cannot read the equipment catalogue " + dir.File("equipment.json") + "\n");
+    EXPECT_EQ(out, "velkaron: the equipment catalogue " + dir.File("equipment.json") +
+                       " cannot be read: No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("d"))) << "stopped before the data folder";
 
     {
@@ -113,9 +114,9 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
 
     { std::ofstream(dir.File("equipment.json")) << GameCatalogueText(); }
     // The folder holds every table the program reads.
-    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/player_robot.json",
-                               dir.File("player_robot.json"));
-    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/enemies.json", dir.File("enemies.json"));
+    for (const char* name : {"player_robot.json", "enemies.json", "weapons.json", "arena.json", "camera.json",
+                             "tutorial.json"})
+        std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/" + name, dir.File(name));
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 2"), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/TestScene.h"
@@ -28,4 +29,40 @@ TEST(JsonObjectReader, ReadsArraysOfNumbersWholeOrNotAtAll) {
         EXPECT_EQ(reader.Ok(), c.ok);
         EXPECT_EQ(field, c.expected);
     }
+}
+
+namespace {
+
+// The shape that once returned a reader whose parent was a local of the function.
+engine::JsonObjectReader EntryOf(const std::string& text, const char* section, const char* name) {
+    engine::JsonObjectReader root(text, "table", false);
+    engine::JsonObjectReader part = root.ReadObject(section);
+    return part.ReadObject(name);
+}
+
+}  // namespace
+
+TEST(JsonObjectReader, NestedReaderOutlivesTheReadersItCameFrom) {
+    const std::string text = R"({"melee": {"Hammer": {"grip": 2147483648, "splash": "x", "size": 0.5}}})";
+    engine::JsonObjectReader entry = EntryOf(text, "melee", "Hammer");
+    float size = 0;
+    entry.Read("size", size);
+    EXPECT_FLOAT_EQ(size, 0.5f);
+    int grip = 7;
+    entry.Read("grip", grip);
+    EXPECT_EQ(grip, 7);
+    EXPECT_FALSE(entry.Ok());
+    EXPECT_EQ(entry.Error(), "JSON for table: field melee.Hammer.grip is not a 32-bit integer");
+
+    std::vector<engine::JsonObjectReader> rows;
+    {
+        engine::JsonObjectReader root(R"({"rows": [{"n": 1}, {"n": "two"}]})", "rows", false);
+        rows = root.ReadObjects("rows");
+    }
+    int n = 0;
+    rows[0].Read("n", n);
+    EXPECT_EQ(n, 1);
+    rows[1].Read("n", n);
+    EXPECT_FALSE(rows[0].Ok());  // one failure fails the whole text
+    EXPECT_EQ(rows[0].Error(), "JSON for rows: field rows[1].n is not an integer");
 }
