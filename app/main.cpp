@@ -119,12 +119,14 @@ int main(int argc, char** argv) {
     CLI::Option* windowFlag =
         app.add_flag("--window", windowed,
                      "play in a window (mouse: finger 0, Escape: back, P: pause, F12: screenshot into the "
-                     "data folder); with --frames, N frames by the fixed game step, else the wall clock");
+                     "data folder); with --frames or --seconds, that many frames by the fixed game step, "
+                     "else the wall clock");
     app.add_option("--window-size", windowSizeText,
                    "the window's size in pixels, the game's screen (default 540x960)")
         ->type_name("WxH")
         ->needs(windowFlag);
-    app.add_option("--screenshot", screenshotFile, "write the last of the --frames frames to FILE as PNG")
+    app.add_option("--screenshot", screenshotFile, "write the last of the --frames or --seconds frames to FILE as PNG (with 0 frames, the "
+                   "scene as built)")
         ->type_name("FILE")
         ->needs(windowFlag);
     try {
@@ -166,12 +168,15 @@ int main(int argc, char** argv) {
                             text, engine::Screen::Width(), engine::Screen::Height()));
         taps.push_back(*tap);
     }
+    // --frames or --seconds: that many frames by the fixed game step, windowed or not.
+    const bool counted = app.count("--frames") > 0 || app.count("--seconds") > 0;
+    if (app.count("--screenshot") > 0 && !counted)
+        return Refuse("--screenshot wants --frames or --seconds: the wall clock has no last frame");
     // Before the data folder is touched, so a machine without a display is told at once.
     engine::GameWindow window;
     if (windowed) {
         std::string windowError;
-        if (!window.Open("Velkaron", windowSize->first, windowSize->second, app.count("--frames") == 0,
-                         windowError)) {
+        if (!window.Open("Velkaron", windowSize->first, windowSize->second, !counted, windowError)) {
             std::fprintf(stderr, "velkaron: %s\n", windowError.c_str());
             return 1;
         }
@@ -195,7 +200,7 @@ int main(int argc, char** argv) {
     if (!run.BindScene(world, scriptError)) return Refuse(scriptError);
     if (windowed) {
         engine::WindowRunOptions options;
-        options.frames = app.count("--frames") > 0 ? *frames : -1;
+        options.frames = counted ? *frames : -1;
         options.screenshotFile = screenshotFile;
         options.screenshotFolder = dataDir;
         options.fontFile = VELKARON_FONT_FILE;
