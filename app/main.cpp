@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
                    "the window's size in pixels, the game's screen (default 540x960)")
         ->type_name("WxH")
         ->needs(windowFlag);
-    app.add_option("--screenshot", screenshotFile, "write the last of the --frames or --seconds frames to FILE as PNG (with 0 frames, the "
+    app.add_option("--screenshot", screenshotFile,
+                   "write the last of the --frames or --seconds frames to FILE as PNG (with 0 frames, the "
                    "scene as built)")
         ->type_name("FILE")
         ->needs(windowFlag);

@@ -73,6 +73,12 @@ bool ParseArenaData(const std::string& text, const std::string& what, ArenaData&
         ReadCount(r, "stickmanPosesID", l.stickmanPosesID, 0, kMaxLocations);
         r.Read("alienEnvironment", l.alienEnvironment);
         if (l.planet < 0 || l.planet > 4) r.Reject("planet", "is not a planet");
+        // The planet map finds a location by its planet and id, the scene by its name.
+        for (const LocationRecord& other : data.locations) {
+            if (other.planet == l.planet && other.id == l.id)
+                r.Reject("id", "repeats another location's on its planet");
+            if (other.name == l.name) r.Reject("name", "repeats another location's");
+        }
         data.locations.push_back(std::move(l));
     }
     JsonObjectReader crowd = root.ReadObject("crowd");

@@ -105,10 +105,10 @@ void ReadCameraTable(game::MainCamera& camera, RigPoints& points) {
     Apply(t.fovLootBox, camera.fovLootBox);
     Apply(t.fovWinPos, camera.fovWinPos);
     game::TransformValues* const poses[kPoses] = {
-        &camera.transformValuesPrepare,       &camera.transformValuesInventoryMenu,
+        &camera.transformValuesPrepare,        &camera.transformValuesInventoryMenu,
         &camera.transformValuesLootBoxPrepare, &camera.transformValuesLootBoxShow,
-        &camera.transformValuesCustomization, &camera.transformValuesWinPos,
-        &camera.transformValuesPlanetsDef,    &camera.transformValuesPlanetsMission};
+        &camera.transformValuesCustomization,  &camera.transformValuesWinPos,
+        &camera.transformValuesPlanetsDef,     &camera.transformValuesPlanetsMission};
     for (size_t i = 0; i < kPoses; ++i)
         Apply(t.poses[i], *poses[i]);
     engine::AnimationCurve* const curves[kCurves] = {&camera.goFirstPersonCurve, &camera.curve,

@@ -51,9 +51,12 @@ bool LoadTable(const std::string& folder, const char* name, const char* kind, co
 
 const std::vector<ContentTable>& ContentTableList() {
     static const std::vector<ContentTable> tables = {
-        {"equipment.json", LoadEquipmentCatalogue}, {"player_robot.json", LoadPlayerRobotTable},
-        {"enemies.json", LoadEnemyTable},           {"weapons.json", LoadWeaponsTable},
-        {"arena.json", LoadArenaTable},             {"camera.json", LoadCameraTable},
+        {"equipment.json", LoadEquipmentCatalogue},
+        {"player_robot.json", LoadPlayerRobotTable},
+        {"enemies.json", LoadEnemyTable},
+        {"weapons.json", LoadWeaponsTable},
+        {"arena.json", LoadArenaTable},
+        {"camera.json", LoadCameraTable},
         {"tutorial.json", LoadTutorialTable},
     };
     return tables;

@@ -18,7 +18,8 @@ constexpr int kMaxEffectParticles = 1024;
 
 // A number within [min, max] (finite by that alone).
 void ReadNumber(engine::JsonObjectReader& r, const char* name, float& out, float min, float max);
-void ReadNumber(engine::JsonObjectReader& r, const char* name, std::optional<float>& out, float min, float max);
+void ReadNumber(engine::JsonObjectReader& r, const char* name, std::optional<float>& out, float min,
+                float max);
 // A whole number within [min, max]; every count that sizes what the scene builds has one.
 void ReadCount(engine::JsonObjectReader& r, const char* name, int& out, int min, int max);
 // Three numbers.

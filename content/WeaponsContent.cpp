@@ -120,14 +120,13 @@ void ReadShields(JsonObjectReader& r, ShieldEntry& s) {
     ReadNumber(r, "deflectorSpeed", s.deflectorSpeed, 0.0f, kMaxDistance);
 }
 
-const char* const kMeleeNames[] = {"MeleeHammer",   "MeleeSciFiAxe",  "MeleeSpikesGauntlet",
-                                   "MeleeSword0",   "MeleeSwordBig",  "MeleeDaggerKnuckles"};
+const char* const kMeleeNames[] = {"MeleeHammer", "MeleeSciFiAxe", "MeleeSpikesGauntlet",
+                                   "MeleeSword0", "MeleeSwordBig", "MeleeDaggerKnuckles"};
 const char* const kGunNames[] = {"WeaponMinigun", "WeaponPlasmaGun", "WeaponRocketLauncher"};
 
-// The loaded table; the built-in one, read on first use, when the program loaded none (the
-// tests build scenes without the program's start-up). Empty when even that is damaged.
+// The loaded table; the content folder's, read on first use, when the program loaded none
+// (the tests build scenes without the program's start-up). Empty when even that is damaged.
 const WeaponsTable& CurrentTable() {
-    static const WeaponsTable empty;
     if (!LoadedTable()) {
         std::string error;
         if (!LoadWeaponsTable("", error)) {
@@ -135,7 +134,7 @@ const WeaponsTable& CurrentTable() {
             LoadedTable() = WeaponsTable{};
         }
     }
-    return LoadedTable() ? *LoadedTable() : empty;
+    return *LoadedTable();
 }
 
 const MeleeEntry& Melee(const char* name) {
@@ -277,8 +276,7 @@ void RegisterEnergyShield(const char* name) {
             const int pieces = entry.debrisPieces;
             for (int i = 0; i < pieces; ++i) {
                 GameObject& piece = world.CreateObject("Piece", &debris.GetTransform());
-                const float angle =
-                    6.2831853f * static_cast<float>(i) / static_cast<float>(pieces);
+                const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(pieces);
                 piece.AddComponent<engine::MeshRenderer>().localBounds = {
                     {0.4f * std::cos(angle), 0.4f * std::sin(angle), 0.0f}, {0.3f, 0.3f, 0.05f}};
                 piece.AddComponent<engine::BoxCollider>().size = {0.3f, 0.3f, 0.05f};

@@ -44,8 +44,8 @@ bool Screenshot::Save(const std::string& file, int width, int height) {
         Log::Error(fmt::format("window: cannot write the screenshot {}: {}", file, std::strerror(errno)));
         return false;
     }
-    const bool written = std::fwrite(encoded.data(), 1, encoded.size(), out) == encoded.size() &&
-                         std::fflush(out) == 0;
+    const bool written =
+        std::fwrite(encoded.data(), 1, encoded.size(), out) == encoded.size() && std::fflush(out) == 0;
     const int writeErrno = errno;
     const bool closed = std::fclose(out) == 0;
     if (!written || !closed) {

@@ -138,6 +138,38 @@ TEST(ContentTables, CountsThatSizeTheSceneAreBounded) {
     ReloadBuiltIn();
 }
 
+// A second entry under the same identity would be found in place of the first, or never.
+TEST(ContentTables, RepeatedEntriesAreRefused) {
+    struct Case {
+        const char* table;
+        const char* list;  // its first element is added again
+        const char* named;
+    };
+    const Case cases[] = {
+        {"arena.json", "/locations", "locations[11].id repeats"},
+        {"equipment.json", "/pools", "eqType repeats"},
+        {"equipment.json", "/pools/0/items", "Item_Unique_ID repeats"},
+        {"equipment.json", "/pools/0/items/0/upgradeableSpecs", "itemSpecID repeats"},
+        {"player_robot.json", "/animator/parameters", "repeats the name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + c.list);
+        TempDir dir;
+        nlohmann::json doc = nlohmann::json::parse(BuiltInText(c.table));
+        nlohmann::json& list = doc[nlohmann::json::json_pointer(c.list)];
+        list.push_back(list[0]);
+        std::ofstream(dir.File(c.table)) << doc.dump();
+        std::string error;
+        for (const content::ContentTable& t : content::ContentTableList()) {
+            if (std::string(t.name) == c.table) {
+                EXPECT_FALSE(t.load(dir.path, error));
+            }
+        }
+        EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    }
+    ReloadBuiltIn();
+}
+
 namespace {
 
 // Every field and list of a table by JSON pointer; of a list's elements, the first only, as

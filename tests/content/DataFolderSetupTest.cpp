@@ -119,12 +119,13 @@ TEST(DataFolderSetup, AStoreOrFolderThatCannotBeWrittenStopsTheStart) {
 // limit) once left its folders and instance.lock behind.
 TEST(DataFolderSetup, AFolderTheStoreCannotUseLeavesNothingBehind) {
     TempDir dir;
-    const std::string data = dir.File(std::string(200, 'a') + "/" + std::string(200, 'b') + "/" +
-                                      std::string(200, 'c'));
+    const std::string data =
+        dir.File(std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c'));
     std::string output;
     EXPECT_EQ(RunGame("--data " + data + " --frames 1", &output), 1);
     EXPECT_EQ(LineCount(output), 1) << output;
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path)) << "left " << std::filesystem::directory_iterator(dir.path)->path();
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path))
+        << "left " << std::filesystem::directory_iterator(dir.path)->path();
 
     // A folder that was there before keeps what it had.
     std::filesystem::create_directories(data);

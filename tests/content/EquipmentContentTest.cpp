@@ -114,8 +114,8 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
 
     { std::ofstream(dir.File("equipment.json")) << GameCatalogueText(); }
     // The folder holds every table the program reads.
-    for (const char* name : {"player_robot.json", "enemies.json", "weapons.json", "arena.json", "camera.json",
-                             "tutorial.json"})
+    for (const char* name :
+         {"player_robot.json", "enemies.json", "weapons.json", "arena.json", "camera.json", "tutorial.json"})
         std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/" + name, dir.File(name));
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 2"), 0);
 }

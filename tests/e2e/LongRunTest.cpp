@@ -42,7 +42,8 @@ bool PlayOneLostFight(GameSceneFixture& game) {
         game::PlayerController::inst->DealDamage(0.1f, 0.0f, game::DamageType::SIMPLE);
         game.scene.StepFrames(20);
     }
-    if (game.State() == S::ACTIVE) game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+    if (game.State() == S::ACTIVE)
+        game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
     if (game.State() != S::LEVEL_LOST) return false;
     auto* panel = game::MenuGamover::inst.Get();
     if (!game.StepUntilOn(panel->flowChecker)) return false;
@@ -50,7 +51,8 @@ bool PlayOneLostFight(GameSceneFixture& game) {
     if (game.StepUntilState(S::PREPARE) < 0) return false;
     if (!game.StepUntilOn(game::ButtonRepair::inst->flowChecker)) return false;
     game::ButtonRepair::inst->OnClick();
-    return game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }) >= 0;
+    return game.StepUntil([] { return GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker); }) >=
+           0;
 }
 
 }  // namespace
@@ -63,8 +65,8 @@ TEST(LongRun, AThousandFightsInOneProcessKeepMemoryFlat) {
     GameSceneFixture game(2);
     long peakAt100 = 0;
     for (int fight = 1; fight <= 1000; ++fight) {
-        ASSERT_TRUE(PlayOneLostFight(game)) << "fight " << fight << " stuck in state "
-                                            << static_cast<int>(game.State());
+        ASSERT_TRUE(PlayOneLostFight(game))
+            << "fight " << fight << " stuck in state " << static_cast<int>(game.State());
         if (fight == 100) peakAt100 = PeakResidentKb();
     }
     const long peakAt1000 = PeakResidentKb();

@@ -114,9 +114,9 @@ TEST(GSt_lvlComplete, AKillAtAnyWriteOfAWinLeavesTheOldStateOrTheWholeNewOne) {
                          prefs->GetInt(PlayerPrefsController::GOLD_KEY, 0)};
         if (!before) before = now;  // killed at the first write: nothing of the win is there
         ASSERT_EQ(before->level, 1);
-        const Booked won{before->level + 1, before->coins + game::GSt_lvlComplete::MIN_GOLDA_FOR_LVL_COMPLETE_DEFAULT};
-        EXPECT_TRUE(now == *before || now == won)
-            << "level " << now.level << ", " << now.coins << " coins";
+        const Booked won{before->level + 1,
+                         before->coins + game::GSt_lvlComplete::MIN_GOLDA_FOR_LVL_COMPLETE_DEFAULT};
+        EXPECT_TRUE(now == *before || now == won) << "level " << now.level << ", " << now.coins << " coins";
         if (finished) {
             EXPECT_EQ(now, won);
         }
