@@ -10,6 +10,10 @@ namespace engine {
 
 namespace {
 
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
 const nlohmann::json& EmptyObject() {
     static const nlohmann::json empty = nlohmann::json::object();
     return empty;
@@ -93,7 +97,8 @@ void JsonObjectReader::Read(const char* name, int64_t& field) {
 void JsonObjectReader::Read(const char* name, double& field) {
     const nlohmann::json* v = Find(name);
     if (!v) return;
-    if (!v->is_number()) {
+    // 1e400 parses as infinity, which no field means.
+    if (!v->is_number() || !std::isfinite(v->get<double>())) {
         Fail(name, "a number");
         return;
     }
@@ -103,7 +108,12 @@ void JsonObjectReader::Read(const char* name, double& field) {
 void JsonObjectReader::Read(const char* name, float& field) {
     double wide = field;
     Read(name, wide);
-    if (Ok()) field = static_cast<float>(wide);
+    if (!Ok()) return;
+    if (!FitsFloat(wide)) {
+        Fail(name, "a number in the float range");
+        return;
+    }
+    field = static_cast<float>(wide);
 }
 
 void JsonObjectReader::Read(const char* name, bool& field) {
@@ -149,7 +159,7 @@ void JsonObjectReader::Read(const char* name, std::vector<float>& field) {
     std::vector<float> items;
     if (v->is_array()) {
         for (const nlohmann::json& e : *v) {
-            if (!e.is_number()) break;
+            if (!e.is_number() || !FitsFloat(e.get<double>())) break;
             items.push_back(static_cast<float>(e.get<double>()));
         }
     }

@@ -19,6 +19,8 @@ TEST(JsonObjectReader, ReadsArraysOfNumbersWholeOrNotAtAll) {
         {R"({"b": [1]})", true, {9.0f}},  // absent: kept
         {R"({"a": [1, "x"]})", false, {9.0f}},
         {R"({"a": 4})", false, {9.0f}},
+        {R"({"a": [1, 1e300]})", false, {9.0f}},  // past the float range
+        {R"({"a": [3.0e38]})", true, {3.0e38f}},
     };
     LogCapture log;
     for (const Case& c : cases) {
@@ -65,4 +67,32 @@ TEST(JsonObjectReader, NestedReaderOutlivesTheReadersItCameFrom) {
     rows[1].Read("n", n);
     EXPECT_FALSE(rows[0].Ok());  // one failure fails the whole text
     EXPECT_EQ(rows[0].Error(), "JSON for rows: field rows[1].n is not an integer");
+}
+
+// A number out of the field's range once became an infinity (or an undefined conversion).
+TEST(JsonObjectReader, NumbersPastTheFieldsRangeAreRefused) {
+    struct Case {
+        const char* text;
+        bool floatOk;
+        bool doubleOk;
+    };
+    const Case cases[] = {
+        {R"({"a": 3.0e38})", true, true},
+        {R"({"a": -1e300})", false, true},
+        {R"({"a": 1e400})", false, false},  // parsed as infinity
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        float f = 1.0f;
+        engine::JsonObjectReader floats(c.text, "test", false);
+        floats.Read("a", f);
+        EXPECT_EQ(floats.Ok(), c.floatOk);
+        if (!c.floatOk) {
+            EXPECT_EQ(f, 1.0f);
+        }
+        double d = 1.0;
+        engine::JsonObjectReader doubles(c.text, "test", false);
+        doubles.Read("a", d);
+        EXPECT_EQ(doubles.Ok(), c.doubleOk);
+    }
 }
