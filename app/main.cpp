@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "content/Autopilot.h"
+#include "content/ContentTables.h"
 #include "content/DataFolderSetup.h"
-#include "content/EnemyContent.h"
 #include "content/EnemyOnDemand.h"
-#include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
-#include "content/PlayerRobotContent.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/DataFolder.h"
@@ -123,12 +121,15 @@ int main(int argc, char** argv) {
     CLI::Option* windowFlag =
         app.add_flag("--window", windowed,
                      "play in a window (mouse: finger 0, Escape: back, P: pause, F12: screenshot into the "
-                     "data folder); with --frames, N frames by the fixed game step, else the wall clock");
+                     "data folder); with --frames or --seconds, that many frames by the fixed game step, "
+                     "else the wall clock");
     app.add_option("--window-size", windowSizeText,
                    "the window's size in pixels, the game's screen (default 540x960)")
         ->type_name("WxH")
         ->needs(windowFlag);
-    app.add_option("--screenshot", screenshotFile, "write the last of the --frames frames to FILE as PNG")
+    app.add_option("--screenshot", screenshotFile,
+                   "write the last of the --frames or --seconds frames to FILE as PNG (with 0 frames, the "
+                   "scene as built)")
         ->type_name("FILE")
         ->needs(windowFlag);
     // Development options: one opponent at once, and fingers that play.
@@ -178,12 +179,15 @@ int main(int argc, char** argv) {
                             text, engine::Screen::Width(), engine::Screen::Height()));
         taps.push_back(*tap);
     }
+    // --frames or --seconds: that many frames by the fixed game step, windowed or not.
+    const bool counted = app.count("--frames") > 0 || app.count("--seconds") > 0;
+    if (app.count("--screenshot") > 0 && !counted)
+        return Refuse("--screenshot wants --frames or --seconds: the wall clock has no last frame");
     // Before the data folder is touched, so a machine without a display is told at once.
     engine::GameWindow window;
     if (windowed) {
         std::string windowError;
-        if (!window.Open("Velkaron", windowSize->first, windowSize->second, app.count("--frames") == 0,
-                         windowError)) {
+        if (!window.Open("Velkaron", windowSize->first, windowSize->second, !counted, windowError)) {
             std::fprintf(stderr, "velkaron: %s\n", windowError.c_str());
             return 1;
         }
@@ -191,15 +195,9 @@ int main(int argc, char** argv) {
     content::HeadlessRun run;
     std::string scriptError;
     if (app.count("--input") > 0 && !run.LoadScript(inputFile, scriptError)) return Refuse(scriptError);
-    std::string catalogueError;
-    if (!content::LoadEquipmentCatalogue(contentDir, catalogueError) ||
-        !content::LoadPlayerRobotTable(contentDir, catalogueError)) {
-        std::fprintf(stderr, "velkaron: %s\n", catalogueError.c_str());
-        return 1;
-    }
-    std::string enemyTableError;
-    if (!content::LoadEnemyTable(contentDir, enemyTableError)) {
-        std::fprintf(stderr, "velkaron: %s\n", enemyTableError.c_str());
+    std::string tableError;
+    if (!content::LoadContentTables(contentDir, tableError)) {
+        std::fprintf(stderr, "velkaron: %s\n", tableError.c_str());
         return 1;
     }
     if (enemyName == "list") {
@@ -222,7 +220,7 @@ int main(int argc, char** argv) {
     if (!run.BindScene(world, scriptError)) return Refuse(scriptError);
     if (windowed) {
         engine::WindowRunOptions options;
-        options.frames = app.count("--frames") > 0 ? *frames : -1;
+        options.frames = counted ? *frames : -1;
         options.screenshotFile = screenshotFile;
         options.screenshotFolder = dataDir;
         options.fontFile = VELKARON_FONT_FILE;

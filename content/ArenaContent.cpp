@@ -1,9 +1,12 @@
 #include "content/ArenaContent.h"
 
+#include <cmath>
 #include <optional>
 
 #include "content/ContentTables.h"
+#include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
+#include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
 
 namespace content {
@@ -12,42 +15,17 @@ namespace {
 
 using engine::JsonObjectReader;
 
-bool ReadVector(JsonObjectReader& r, const char* name, engine::Vector3& out) {
-    std::vector<float> v;
-    r.Read(name, v);
-    if (!r.Has(name)) return true;
-    if (v.size() != 3) {
-        r.Reject(name, "wants 3 numbers");
-        return false;
-    }
-    out = {v[0], v[1], v[2]};
-    return true;
-}
-
-bool ReadColor(JsonObjectReader& r, const char* name, engine::Color& out) {
-    std::vector<float> v;
-    r.Read(name, v);
-    if (!r.Has(name)) return true;
-    if (v.size() != 4) {
-        r.Reject(name, "wants 4 numbers");
-        return false;
-    }
-    out = {v[0], v[1], v[2], v[3]};
-    return true;
-}
-
 // Arrays of arrays have no reader call of their own; they are read from the raw element.
-bool ReadRows(const std::string& text, const char* group, const char* name, size_t width,
+bool ReadRows(const nlohmann::json& doc, const char* group, const char* name, size_t width,
               std::vector<std::vector<float>>& rows) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (!doc.is_object() || !doc.contains(group) || !doc[group].contains(name)) return true;
     const nlohmann::json& a = doc[group][name];
-    if (!a.is_array()) return false;
+    if (!a.is_array() || a.size() > kMaxArenaRows) return false;
     for (const nlohmann::json& row : a) {
         if (!row.is_array() || row.size() != width) return false;
         std::vector<float> values;
         for (const nlohmann::json& x : row) {
-            if (!x.is_number()) return false;
+            if (!x.is_number() || !std::isfinite(x.get<float>())) return false;
             values.push_back(x.get<float>());
         }
         rows.push_back(std::move(values));
@@ -55,19 +33,31 @@ bool ReadRows(const std::string& text, const char* group, const char* name, size
     return true;
 }
 
-bool ReadPose(JsonObjectReader& crowd, const char* name, game::TransformValues& pose) {
-    if (!crowd.Has(name)) return true;
+void ReadHelmetPose(JsonObjectReader& crowd, const char* name, game::TransformValues& pose) {
+    if (!crowd.Has(name)) return;
     JsonObjectReader r = crowd.ReadObject(name);
-    return ReadVector(r, "position", pose.position) && ReadVector(r, "rotation", pose.rotation) &&
-           ReadVector(r, "scale", pose.scale);
+    ReadVector3(r, "position", pose.position);
+    ReadVector3(r, "rotation", pose.rotation);
+    ReadVector3(r, "scale", pose.scale);
+}
+
+// Each list builds objects or rows one by one, so each has a bound.
+void Bounded(JsonObjectReader& r, const char* name, size_t size, size_t max) {
+    if (size > max) r.Reject(name, "holds more than " + std::to_string(max) + " entries");
 }
 
 }  // namespace
 
 bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error) {
+    return ParseArenaData(text, "the arena table", out, error);
+}
+
+bool ParseArenaData(const std::string& text, const std::string& what, ArenaData& out, std::string& error) {
     ArenaData data;
-    JsonObjectReader root(text, "the arena table", false);
-    for (JsonObjectReader& r : root.ReadObjects("locations")) {
+    JsonObjectReader root(text, what, false);
+    std::vector<JsonObjectReader> locations = root.ReadObjects("locations");
+    Bounded(root, "locations", locations.size(), kMaxLocations);
+    for (JsonObjectReader& r : locations) {
         LocationRecord l;
         r.Read("name", l.name);
         r.Read("kind", l.kind);
@@ -79,26 +69,34 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
         r.Read("fogOnActive", l.fogOnActive);
         r.Read("doTweenFog", l.doTweenFog);
         r.Read("enableWater", l.enableWater);
-        r.Read("gravityY", l.gravityY);
-        r.Read("stickmanPosesID", l.stickmanPosesID);
+        ReadNumber(r, "gravityY", l.gravityY, -1000.0f, 1000.0f);
+        ReadCount(r, "stickmanPosesID", l.stickmanPosesID, 0, kMaxLocations);
         r.Read("alienEnvironment", l.alienEnvironment);
         if (l.planet < 0 || l.planet > 4) r.Reject("planet", "is not a planet");
+        // The planet map finds a location by its planet and id, the scene by its name.
+        for (const LocationRecord& other : data.locations) {
+            if (other.planet == l.planet && other.id == l.id)
+                r.Reject("id", "repeats another location's on its planet");
+            if (other.name == l.name) r.Reject("name", "repeats another location's");
+        }
         data.locations.push_back(std::move(l));
     }
     JsonObjectReader crowd = root.ReadObject("crowd");
-    ReadPose(crowd, "safetyHelmet", data.safetyHelmet);
-    ReadPose(crowd, "spaceHelmet", data.spaceHelmet);
-    for (JsonObjectReader& r : crowd.ReadObjects("figures")) {
+    ReadHelmetPose(crowd, "safetyHelmet", data.safetyHelmet);
+    ReadHelmetPose(crowd, "spaceHelmet", data.spaceHelmet);
+    std::vector<JsonObjectReader> figures = crowd.ReadObjects("figures");
+    Bounded(crowd, "figures", figures.size(), kMaxFigures);
+    for (JsonObjectReader& r : figures) {
         FigureRecord f;
         r.Read("name", f.name);
-        ReadVector(r, "position", f.position);
-        ReadVector(r, "rotation", f.rotation);
+        ReadVector3(r, "position", f.position);
+        ReadVector3(r, "rotation", f.rotation);
         r.Read("idle", f.idle);
-        r.Read("runawayDelay", f.runawayDelay);
-        r.Read("runawayDirection", f.runawayDirection);
+        ReadNumber(r, "runawayDelay", f.runawayDelay, 0.0f, 3600.0f);
+        ReadCount(r, "runawayDirection", f.runawayDirection, 0, 2);
         r.Read("wearHelmet", f.wearHelmet);
-        ReadVector(r, "celebrate", f.celebrate);
-        ReadVector(r, "hideOffset", f.hideOffset);
+        ReadVector3(r, "celebrate", f.celebrate);
+        ReadVector3(r, "hideOffset", f.hideOffset);
         if (f.idle < 0 || f.idle > 3) r.Reject("idle", "is not an idle kind");
         data.figures.push_back(std::move(f));
     }
@@ -106,16 +104,19 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
     ReadColor(fx, "whiteNoiseDmgMax", data.whiteNoiseDmgMax);
     ReadColor(fx, "whiteNoiseClr", data.whiteNoiseClr);
     ReadColor(fx, "vignetteColor", data.vignetteColor);
-    fx.Read("starCarriers", data.starCarriers);
-    ReadVector(fx, "upgradePosWeapon", data.upgradePosWeapon);
-    ReadVector(fx, "upgradePosMelee", data.upgradePosMelee);
+    ReadCount(fx, "starCarriers", data.starCarriers, 0, kMaxStarCarriers);
+    ReadVector3(fx, "upgradePosWeapon", data.upgradePosWeapon);
+    ReadVector3(fx, "upgradePosMelee", data.upgradePosMelee);
     JsonObjectReader dbl = root.ReadObject("winDouble");
-    ReadVector(dbl, "posHidden", data.winDoublePosHidden);
+    ReadVector3(dbl, "posHidden", data.winDoublePosHidden);
     dbl.Read("backAccessories", data.backAccessories);
     dbl.Read("armourTopParts", data.armourTopParts);
     dbl.Read("armourBottomParts", data.armourBottomParts);
+    Bounded(dbl, "backAccessories", data.backAccessories.size(), kMaxFigures);
+    Bounded(dbl, "armourTopParts", data.armourTopParts.size(), kMaxFigures);
+    Bounded(dbl, "armourBottomParts", data.armourBottomParts.size(), kMaxFigures);
     if (!root.Ok()) {
-        error = "the arena table: " + root.Error();
+        error = root.Error();
         return false;
     }
 
@@ -128,10 +129,12 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
                      {"lightningAlpha", 2, {}},
                      {"gadostGradient", 4, {}},
                      {"gadostAlpha", 2, {}}};
+    nlohmann::json doc;
+    engine::JsonParser::Parse(text, doc);
     for (Rows& t : tables) {
-        if (!ReadRows(text, "effects", t.name, t.width, t.rows)) {
-            error = std::string("the arena table: field effects.") + t.name + " wants rows of " +
-                    std::to_string(t.width) + " numbers";
+        if (!ReadRows(doc, "effects", t.name, t.width, t.rows)) {
+            error = "JSON for " + what + ": field effects." + t.name + " wants at most " +
+                    std::to_string(kMaxArenaRows) + " rows of " + std::to_string(t.width) + " numbers";
             return false;
         }
     }
@@ -144,25 +147,42 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
     for (const auto& row : tables[3].rows)
         data.gadostAlpha.push_back({row[0], row[1]});
     if (data.locations.empty()) {
-        error = "the arena table has no locations";
+        error = what + " has no locations";
         return false;
     }
     out = std::move(data);
     return true;
 }
 
-const ArenaData& CurrentArenaData() {
+namespace {
+
+std::optional<ArenaData>& LoadedData() {
     static std::optional<ArenaData> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+bool LoadArenaTable(const std::string& folder, std::string& error) {
+    return LoadTable(
+        folder, "arena.json", "the arena table",
+        [](const std::string& text, const std::string& what, std::string& why) {
+            ArenaData data;
+            if (!ParseArenaData(text, what, data, why)) return false;
+            LoadedData() = std::move(data);
+            return true;
+        },
+        error);
+}
+
+const ArenaData& CurrentArenaData() {
+    std::optional<ArenaData>& loaded = LoadedData();
     if (loaded) return *loaded;
-    const std::string path = std::string(VELKARON_CONTENT_DIR) + "/arena.json";
-    std::string text;
-    ArenaData data;
     std::string error;
-    if (!ReadTableFile(path, text))
-        engine::Log::Error("cannot read the arena table " + path);
-    else if (!ParseArenaData(text, data, error))
+    if (!LoadArenaTable("", error)) {
         engine::Log::Error(error);
-    loaded = std::move(data);
+        loaded = ArenaData{};
+    }
     return *loaded;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The arena's authored numbers, in data/arena.json: the eleven locations with their sky, fog,
 // water, gravity and crowd pose, the crowd's figures and helmets, the fight effects' colours
-// and curves, and the win-pose double's accessories and armour parts. Read once when the scene
-// is built; a damaged table logs one line and the arena is built from the defaults below.
+// and curves, and the win-pose double's accessories and armour parts. Read once
+// at start-up, where a damaged table stops the program with one line.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,20 @@ struct ArenaData {
     std::vector<std::string> armourBottomParts;
 };
 
-// False, with one line in `error`, when the text is not a complete arena table.
+// Bounds on what the table sizes: each entry builds objects or effect keys.
+constexpr size_t kMaxLocations = 64;
+constexpr size_t kMaxFigures = 256;
+constexpr size_t kMaxArenaRows = 64;  // keys of one effect gradient or curve
+constexpr int kMaxStarCarriers = 16;
+
+// False, with one line in `error`, when the text is not a complete arena table; `what` names
+// the file in it.
+bool ParseArenaData(const std::string& text, const std::string& what, ArenaData& out, std::string& error);
 bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error);
-// The game's own table, read on first use; the defaults (logged) when it cannot be read.
+// Reads arena.json from `folder` (empty: the content folder) and keeps it when sound.
+bool LoadArenaTable(const std::string& folder, std::string& error);
+// The loaded table, or the content folder's, read on first use; the defaults (logged) when
+// that cannot be read.
 const ArenaData& CurrentArenaData();
 
 }  // namespace content

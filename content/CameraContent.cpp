@@ -1,9 +1,11 @@
 #include "content/CameraContent.h"
 
+#include <iterator>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableFields.h"
 #include "content/WeaponsContent.h"
 #include "content/scene/Builders.h"
 #include "engine/json/JsonObjectReader.h"
@@ -23,43 +25,6 @@ namespace {
 
 using engine::Vector3;
 
-// Table entries of the wrong length keep the value they would have replaced.
-bool Sized(const std::vector<float>& values, size_t size, const char* name) {
-    if (values.size() == size) return true;
-    engine::Log::Warning(std::string("camera.json: ") + name + " needs " + std::to_string(size) +
-                         " numbers; kept its default");
-    return false;
-}
-
-void ToPose(const std::vector<float>& v, const char* name, game::TransformValues& pose) {
-    if (v.empty() || !Sized(v, 6, name)) return;
-    pose = {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}, Vector3::One()};
-}
-
-void ToVector3(const std::vector<float>& v, const char* name, Vector3& out) {
-    if (v.empty() || !Sized(v, 3, name)) return;
-    out = {v[0], v[1], v[2]};
-}
-
-void ToColor(const std::vector<float>& v, const char* name, engine::Color& out) {
-    if (v.empty() || !Sized(v, 4, name)) return;
-    out = {v[0], v[1], v[2], v[3]};
-}
-
-// Keys as (time, value, in tangent, out tangent) quadruples.
-void ToCurve(const std::vector<float>& v, const char* name, engine::AnimationCurve& out) {
-    if (v.empty()) return;
-    if (v.size() % 4 != 0) {
-        engine::Log::Warning(std::string("camera.json: ") + name +
-                             " needs keys of four numbers; kept its default");
-        return;
-    }
-    std::vector<engine::Keyframe> keys;
-    for (size_t i = 0; i < v.size(); i += 4)
-        keys.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
-    out = engine::AnimationCurve(std::move(keys));
-}
-
 // Where the rig's authored points stand, besides the camera's own values.
 struct RigPoints {
     engine::Color coverColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -68,66 +33,92 @@ struct RigPoints {
     Vector3 lootboxFlyToPos{0.0f, -1.0f, 3.0f};
 };
 
-void ReadCameraTable(game::MainCamera& camera, RigPoints& points) {
-    std::string text;
-    if (!ReadContentTable("camera.json", text)) return;
-    engine::JsonObjectReader reader(text, "camera.json");
-    float shakingTime = camera.shakingTime;
-    float maxXY = camera.maxXYDegShakingOffset;
-    float fovPrepare = camera.fovPrepare;
-    float fovStd = camera.fovStd;
-    float fovLootBox = camera.fovLootBox;
-    float fovWinPos = camera.fovWinPos;
-    reader.Read("shakingTime", shakingTime);
-    reader.Read("maxXYDegShakingOffset", maxXY);
-    reader.Read("fovPrepare", fovPrepare);
-    reader.Read("fovStd", fovStd);
-    reader.Read("fovLootBox", fovLootBox);
-    reader.Read("fovWinPos", fovWinPos);
-    const char* const arrays[] = {"transformValuesPrepare",
-                                  "transformValuesInventoryMenu",
-                                  "transformValuesLootBoxPrepare",
-                                  "transformValuesLootBoxShow",
-                                  "transformValuesCustomization",
-                                  "transformValuesWinPos",
-                                  "transformValuesPlanetsDef",
-                                  "transformValuesPlanetsMission",
-                                  "goFirstPersonCurve",
-                                  "curve",
-                                  "curveSingle",
-                                  "skyboxLoaderAlphaCurve",
-                                  "skyboxLoaderColor",
-                                  "skyboxLoaderPosition",
-                                  "projectileTarget",
-                                  "lootboxFlyToPos"};
-    constexpr size_t kArrays = sizeof(arrays) / sizeof(arrays[0]);
-    std::vector<float> values[kArrays];
-    for (size_t i = 0; i < kArrays; ++i)
-        reader.Read(arrays[i], values[i]);
-    if (!reader.Ok()) return;
+const char* const kPoseNames[] = {"transformValuesPrepare",        "transformValuesInventoryMenu",
+                                  "transformValuesLootBoxPrepare", "transformValuesLootBoxShow",
+                                  "transformValuesCustomization",  "transformValuesWinPos",
+                                  "transformValuesPlanetsDef",     "transformValuesPlanetsMission"};
+const char* const kCurveNames[] = {"goFirstPersonCurve", "curve", "curveSingle", "skyboxLoaderAlphaCurve"};
+constexpr size_t kPoses = std::size(kPoseNames);
+constexpr size_t kCurves = std::size(kCurveNames);
 
-    camera.shakingTime = shakingTime;
-    camera.maxXYDegShakingOffset = maxXY;
-    camera.fovPrepare = fovPrepare;
-    camera.fovStd = fovStd;
-    camera.fovLootBox = fovLootBox;
-    camera.fovWinPos = fovWinPos;
-    ToPose(values[0], arrays[0], camera.transformValuesPrepare);
-    ToPose(values[1], arrays[1], camera.transformValuesInventoryMenu);
-    ToPose(values[2], arrays[2], camera.transformValuesLootBoxPrepare);
-    ToPose(values[3], arrays[3], camera.transformValuesLootBoxShow);
-    ToPose(values[4], arrays[4], camera.transformValuesCustomization);
-    ToPose(values[5], arrays[5], camera.transformValuesWinPos);
-    ToPose(values[6], arrays[6], camera.transformValuesPlanetsDef);
-    ToPose(values[7], arrays[7], camera.transformValuesPlanetsMission);
-    ToCurve(values[8], arrays[8], camera.goFirstPersonCurve);
-    ToCurve(values[9], arrays[9], camera.curve);
-    ToCurve(values[10], arrays[10], camera.curveSingle);
-    ToCurve(values[11], arrays[11], camera.skyboxLoaderAlphaCurve);
-    ToColor(values[12], arrays[12], points.coverColor);
-    ToVector3(values[13], arrays[13], points.coverPosition);
-    ToVector3(values[14], arrays[14], points.projectileTarget);
-    ToVector3(values[15], arrays[15], points.lootboxFlyToPos);
+// Each value absent from the table keeps the camera's own.
+struct CameraTable {
+    std::optional<float> shakingTime, maxXYDegShakingOffset, fovPrepare, fovStd, fovLootBox, fovWinPos;
+    std::optional<game::TransformValues> poses[kPoses];
+    std::optional<engine::AnimationCurve> curves[kCurves];
+    std::optional<engine::Color> coverColor;
+    std::optional<Vector3> coverPosition, projectileTarget, lootboxFlyToPos;
+};
+
+std::optional<CameraTable>& LoadedTable() {
+    static std::optional<CameraTable> table;
+    return table;
+}
+
+}  // namespace
+
+bool ParseCameraTable(const std::string& text, const std::string& what, std::string& error) {
+    CameraTable t;
+    engine::JsonObjectReader reader(text, what, false);
+    ReadNumber(reader, "shakingTime", t.shakingTime, 0.0f, 60.0f);
+    ReadNumber(reader, "maxXYDegShakingOffset", t.maxXYDegShakingOffset, 0.0f, 90.0f);
+    ReadNumber(reader, "fovPrepare", t.fovPrepare, 1.0f, 179.0f);
+    ReadNumber(reader, "fovStd", t.fovStd, 1.0f, 179.0f);
+    ReadNumber(reader, "fovLootBox", t.fovLootBox, 1.0f, 179.0f);
+    ReadNumber(reader, "fovWinPos", t.fovWinPos, 1.0f, 179.0f);
+    for (size_t i = 0; i < kPoses; ++i)
+        ReadPose(reader, kPoseNames[i], t.poses[i]);
+    for (size_t i = 0; i < kCurves; ++i)
+        ReadCurve(reader, kCurveNames[i], t.curves[i]);
+    ReadColor(reader, "skyboxLoaderColor", t.coverColor);
+    ReadVector3(reader, "skyboxLoaderPosition", t.coverPosition);
+    ReadVector3(reader, "projectileTarget", t.projectileTarget);
+    ReadVector3(reader, "lootboxFlyToPos", t.lootboxFlyToPos);
+    if (!reader.Ok()) {
+        error = reader.Error();
+        return false;
+    }
+    LoadedTable() = std::move(t);
+    return true;
+}
+
+namespace {
+
+template <class T>
+void Apply(const std::optional<T>& value, T& out) {
+    if (value) out = *value;
+}
+
+void ReadCameraTable(game::MainCamera& camera, RigPoints& points) {
+    if (!LoadedTable()) {
+        std::string error;
+        if (!LoadCameraTable("", error)) {
+            engine::Log::Error(error);
+            LoadedTable() = CameraTable{};
+        }
+    }
+    const CameraTable& t = *LoadedTable();
+    Apply(t.shakingTime, camera.shakingTime);
+    Apply(t.maxXYDegShakingOffset, camera.maxXYDegShakingOffset);
+    Apply(t.fovPrepare, camera.fovPrepare);
+    Apply(t.fovStd, camera.fovStd);
+    Apply(t.fovLootBox, camera.fovLootBox);
+    Apply(t.fovWinPos, camera.fovWinPos);
+    game::TransformValues* const poses[kPoses] = {
+        &camera.transformValuesPrepare,        &camera.transformValuesInventoryMenu,
+        &camera.transformValuesLootBoxPrepare, &camera.transformValuesLootBoxShow,
+        &camera.transformValuesCustomization,  &camera.transformValuesWinPos,
+        &camera.transformValuesPlanetsDef,     &camera.transformValuesPlanetsMission};
+    for (size_t i = 0; i < kPoses; ++i)
+        Apply(t.poses[i], *poses[i]);
+    engine::AnimationCurve* const curves[kCurves] = {&camera.goFirstPersonCurve, &camera.curve,
+                                                     &camera.curveSingle, &camera.skyboxLoaderAlphaCurve};
+    for (size_t i = 0; i < kCurves; ++i)
+        Apply(t.curves[i], *curves[i]);
+    Apply(t.coverColor, points.coverColor);
+    Apply(t.coverPosition, points.coverPosition);
+    Apply(t.projectileTarget, points.projectileTarget);
+    Apply(t.lootboxFlyToPos, points.lootboxFlyToPos);
 }
 
 engine::Camera& AddCamera(engine::World& world, const std::string& name, engine::Transform* parent,
@@ -145,6 +136,10 @@ engine::Transform& AddPoint(engine::World& world, const std::string& name, engin
 }
 
 }  // namespace
+
+bool LoadCameraTable(const std::string& folder, std::string& error) {
+    return LoadTable(folder, "camera.json", "the camera table", ParseCameraTable, error);
+}
 
 // The rig's pose is the pose of the view; the aim pivot stands at eye height on it, the slider
 // behind it lunges and shakes, and the envelope inside sways, so the three motions add up.

@@ -1,27 +1,76 @@
 #include "content/ContentTables.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "engine/log/Log.h"
+#include "content/ArenaContent.h"
+#include "content/CameraContent.h"
+#include "content/EnemyContent.h"
+#include "content/EquipmentContent.h"
+#include "content/InventoryContent.h"
+#include "content/MenuExtrasContent.h"
+#include "content/PlayerRobotContent.h"
+#include "content/TutorialContent.h"
+#include "content/WeaponsContent.h"
+#include "engine/platform/SmallFile.h"
 
 namespace content {
 
-bool ReadTableFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    if (file.bad()) return false;
-    text = content.str();
-    return true;
+namespace {
+
+std::string& Folder() {
+    static std::string folder;
+    return folder;
 }
 
-bool ReadContentTable(const std::string& name, std::string& text) {
-    const std::string path = std::string(VELKARON_CONTENT_DIR) + "/" + name;
-    if (ReadTableFile(path, text)) return true;
-    engine::Log::Warning("content table " + path + " cannot be read; its values keep their defaults");
-    return false;
+}  // namespace
+
+void SetContentFolder(const std::string& folder) {
+    Folder() = folder.empty() ? std::string(VELKARON_CONTENT_DIR) : folder;
+}
+
+const std::string& ContentFolder() {
+    if (Folder().empty()) SetContentFolder("");
+    return Folder();
+}
+
+bool ReadTableFile(const std::string& path, std::string& text, std::string& error) {
+    return engine::SmallFile::Read(path, kMaxTableBytes, text, error);
+}
+
+bool ReadTableFile(const std::string& path, std::string& text) {
+    std::string error;
+    return ReadTableFile(path, text, error);
+}
+
+bool LoadTable(const std::string& folder, const char* name, const char* kind, const TableParser& parse,
+               std::string& error) {
+    const std::string path = (folder.empty() ? ContentFolder() : folder) + "/" + name;
+    std::string text, why;
+    if (!ReadTableFile(path, text, why)) {
+        error = std::string(kind) + " " + path + " " + why;
+        return false;
+    }
+    return parse(text, std::string(kind) + " " + path, error);
+}
+
+const std::vector<ContentTable>& ContentTableList() {
+    static const std::vector<ContentTable> tables = {
+        {"equipment.json", LoadEquipmentCatalogue},
+        {"player_robot.json", LoadPlayerRobotTable},
+        {"enemies.json", LoadEnemyTable},
+        {"weapons.json", LoadWeaponsTable},
+        {"arena.json", LoadArenaTable},
+        {"camera.json", LoadCameraTable},
+        {"tutorial.json", LoadTutorialTable},
+        {"inventory.json", LoadInventoryTable},
+        {"menu.json", LoadMenuTable},
+    };
+    return tables;
+}
+
+bool LoadContentTables(const std::string& folder, std::string& error) {
+    SetContentFolder(folder);
+    for (const ContentTable& table : ContentTableList())
+        if (!table.load(folder, error)) return false;
+    return true;
 }
 
 }  // namespace content

@@ -18,9 +18,21 @@ bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, boo
     }
     // Taken before the store is opened: a second copy must not even read it while the
     // first one writes.
-    if (!engine::InstanceLock::Acquire(engine::DataFolder::File("instance.lock"), error) ||
+    const std::string lockFile = engine::DataFolder::File("instance.lock");
+    if (!engine::InstanceLock::Acquire(lockFile, error) ||
         !engine::PlayerPrefs::Open(engine::DataFolder::File("prefs.db"), &error)) {
         std::fprintf(stderr, "velkaron: %s\n", error.c_str());
+        // A folder this run made holds only what it put there (a path too long for the
+        // store, say): none of it is left behind.
+        if (engine::DataFolder::CreatedFolder()) {
+            engine::InstanceLock::Release();
+            std::error_code ignored;
+            std::filesystem::remove(lockFile, ignored);
+            engine::PlayerPrefs::Close();
+            for (const char* leftover : {"prefs.db", "prefs.db-wal", "prefs.db-shm", "prefs.db-journal"})
+                std::filesystem::remove(engine::DataFolder::File(leftover), ignored);
+        }
+        engine::DataFolder::Abandon();
         return false;
     }
     if (remoteConfigFile.empty()) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/ContentTables.h"
+#include "content/TableFields.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -420,8 +421,7 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
             ReadVector(e, "position", looks.exhaustPosition);
             e.Read("startLifetime", looks.exhaustLifetime);
             e.Read("rateOverTime", looks.exhaustRate);
-            e.Read("maxParticles", looks.exhaustMaxParticles);
-            if (e.Ok() && looks.exhaustMaxParticles <= 0) e.Reject("maxParticles", "is not above 0");
+            ReadCount(e, "maxParticles", looks.exhaustMaxParticles, 1, kMaxEffectParticles);
         }
     }
     if (Require(reader, "monsters")) {
@@ -443,17 +443,15 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
 }
 
 bool LoadEnemyTable(const std::string& dataDir, std::string& error) {
-    const std::string path =
-        (dataDir.empty() ? std::string(VELKARON_CONTENT_DIR) : dataDir) + "/enemies.json";
-    std::string text;
-    if (!ReadTableFile(path, text)) {
-        error = "cannot read the enemy table " + path;
-        return false;
-    }
-    EnemyTable table;
-    if (!ParseEnemyTable(text, "the enemy table " + path, table, error)) return false;
-    LoadedTable() = std::move(table);
-    return true;
+    return LoadTable(
+        dataDir, "enemies.json", "the enemy table",
+        [](const std::string& text, const std::string& what, std::string& why) {
+            EnemyTable table;
+            if (!ParseEnemyTable(text, what, table, why)) return false;
+            LoadedTable() = std::move(table);
+            return true;
+        },
+        error);
 }
 
 const EnemyTable* CurrentEnemyTable() {

@@ -476,17 +476,15 @@ void BuildSlots(World& world, Transform* root, game::InventoryMenu& menu) {
 }  // namespace
 
 bool LoadEquipmentCatalogue(const std::string& dataDir, std::string& error) {
-    const std::string path =
-        (dataDir.empty() ? std::string(VELKARON_CONTENT_DIR) : dataDir) + "/equipment.json";
-    std::string text;
-    if (!ReadTableFile(path, text)) {
-        error = "cannot read the equipment catalogue " + path;
-        return false;
-    }
-    EquipmentCatalogue catalogue;
-    if (!ParseEquipmentCatalogue(text, "the equipment catalogue " + path, catalogue, error)) return false;
-    LoadedCatalogue() = std::move(catalogue);
-    return true;
+    return LoadTable(
+        dataDir, "equipment.json", "the equipment catalogue",
+        [](const std::string& text, const std::string& what, std::string& why) {
+            EquipmentCatalogue table;
+            if (!ParseEquipmentCatalogue(text, what, table, why)) return false;
+            LoadedCatalogue() = std::move(table);
+            return true;
+        },
+        error);
 }
 
 const EquipmentCatalogue* CurrentEquipmentCatalogue() {

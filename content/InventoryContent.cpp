@@ -1,10 +1,12 @@
 #include "content/InventoryContent.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 
@@ -78,57 +80,50 @@ struct InventoryTable {
     Vector2 CellSpacing() const { return {listCellSpacing[0], listCellSpacing[1]}; }
 };
 
-// Entries of the wrong shape keep their default, with a line in the log.
-void ToColor(engine::JsonObjectReader& r, const char* name, engine::Color& out) {
-    std::vector<float> v;
-    r.Read(name, v);
-    if (v.empty()) return;
-    if (v.size() != 4) {
-        engine::Log::Warning(std::string("inventory.json: ") + name + " needs four numbers; kept its default");
-        return;
-    }
-    out = {v[0], v[1], v[2], v[3]};
-}
+// An absent entry keeps its default; one of the wrong shape refuses the table.
+void ToColor(engine::JsonObjectReader& r, const char* name, engine::Color& out) { ReadColor(r, name, out); }
 
 void ToCurve(engine::JsonObjectReader& r, const char* name, engine::AnimationCurve& out) {
-    std::vector<float> v;
-    r.Read(name, v);
-    if (v.empty()) return;
-    if (v.size() % 4 != 0) {
-        engine::Log::Warning(std::string("inventory.json: ") + name + " needs keys of four numbers; kept its default");
-        return;
-    }
-    std::vector<engine::Keyframe> keys;
-    for (size_t i = 0; i < v.size(); i += 4)
-        keys.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
-    out = engine::AnimationCurve(std::move(keys));
+    std::optional<engine::AnimationCurve> curve;
+    ReadCurve(r, name, curve);
+    if (curve) out = std::move(*curve);
 }
 
-void ToPair(engine::JsonObjectReader& r, const char* name, std::vector<float>& out) {
+void ToPair(engine::JsonObjectReader& r, const char* name, std::vector<float>& out, float min, float max) {
+    if (!r.Has(name)) return;
     std::vector<float> v;
     r.Read(name, v);
-    if (v.empty()) return;
-    if (v.size() != 2) {
-        engine::Log::Warning(std::string("inventory.json: ") + name + " needs two numbers; kept its default");
+    if (!r.Ok()) return;
+    if (v.size() != 2 || !(v[0] >= min && v[0] <= max) || !(v[1] >= min && v[1] <= max)) {
+        r.Reject(name, "wants two numbers from " + std::to_string(static_cast<int>(min)) + " to " +
+                           std::to_string(static_cast<int>(max)));
         return;
     }
     out = v;
 }
 
-InventoryTable ReadInventoryTable() {
+constexpr float kMaxScreenLength = 10000.0f;  // pixels; far past any screen
+constexpr int kMaxListColumns = 32;
+constexpr int kMaxSpecRows = 32;  // each row is a built object
+
+std::optional<InventoryTable>& LoadedInventoryTable() {
+    static std::optional<InventoryTable> table;
+    return table;
+}
+
+}  // namespace
+
+bool ParseInventoryTable(const std::string& text, const std::string& what, std::string& error) {
     InventoryTable t;
-    std::string text;
-    if (!ReadContentTable("inventory.json", text)) return t;
-    engine::JsonObjectReader r(text, "inventory.json");
-    r.Read("panelShownY", t.panelShownY);
-    r.Read("panelHeight", t.panelHeight);
-    ToPair(r, "listCell", t.listCell);
-    ToPair(r, "listCellSpacing", t.listCellSpacing);
-    r.Read("listColumns", t.listColumns);
-    r.Read("specRows", t.specRows);
-    r.Read("mergePanelAboveList", t.mergePanelAboveList);
-    if (t.listColumns < 1) t.listColumns = 1;
-    if (t.specRows < 4) t.specRows = 4;  // never fewer rows than the largest item has specs
+    engine::JsonObjectReader r(text, what, false);
+    ReadNumber(r, "panelShownY", t.panelShownY, -kMaxScreenLength, kMaxScreenLength);
+    ReadNumber(r, "panelHeight", t.panelHeight, 0.0f, kMaxScreenLength);
+    ToPair(r, "listCell", t.listCell, 1.0f, kMaxScreenLength);
+    ToPair(r, "listCellSpacing", t.listCellSpacing, 0.0f, kMaxScreenLength);
+    ReadCount(r, "listColumns", t.listColumns, 1, kMaxListColumns);
+    // never fewer rows than the largest item has specs
+    ReadCount(r, "specRows", t.specRows, 4, kMaxSpecRows);
+    ReadNumber(r, "mergePanelAboveList", t.mergePanelAboveList, -kMaxScreenLength, kMaxScreenLength);
     ToColor(r, "colorUpgradeOn", t.colorUpgradeOn);
     ToColor(r, "colorUpgradeOff", t.colorUpgradeOff);
     ToColor(r, "colorUpgradeUnderlayOn", t.colorUpgradeUnderlayOn);
@@ -149,10 +144,30 @@ InventoryTable ReadInventoryTable() {
     ToCurve(r, "curveMergeResultUpScale", t.curveMergeResultUpScale);
     ToCurve(r, "curveFlaskPress", t.curveFlaskPress);
     if (!r.Ok()) {
-        engine::Log::Warning(r.Error() + "; the inventory keeps its defaults");
-        return InventoryTable();
+        error = r.Error();
+        return false;
     }
-    return t;
+    LoadedInventoryTable() = std::move(t);
+    return true;
+}
+
+bool LoadInventoryTable(const std::string& folder, std::string& error) {
+    return LoadTable(folder, "inventory.json", "the inventory table", ParseInventoryTable, error);
+}
+
+namespace {
+
+// The table the program loaded at start-up; the content folder's on first use otherwise (the
+// tests build scenes without the program's start-up), the defaults when even that fails.
+const InventoryTable& ReadInventoryTable() {
+    if (!LoadedInventoryTable()) {
+        std::string error;
+        if (!LoadInventoryTable("", error)) {
+            engine::Log::Error(error);
+            LoadedInventoryTable() = InventoryTable{};
+        }
+    }
+    return *LoadedInventoryTable();
 }
 
 engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {
@@ -371,7 +386,7 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu, cons
 }  // namespace
 
 void BuildInventoryPanel(World& w, Transform* /*root*/, game::InventoryMenu& menu) {
-    const InventoryTable t = ReadInventoryTable();
+    const InventoryTable& t = ReadInventoryTable();
     auto& rect = menu.GetGameObject().AddComponent<engine::RectTransform>();
     rect.anchorMin = {0, 0};
     rect.anchorMax = {1, 0};
@@ -418,7 +433,7 @@ void BuildInventoryPanel(World& w, Transform* /*root*/, game::InventoryMenu& men
 }
 
 void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
-    const InventoryTable table = ReadInventoryTable();
+    const InventoryTable& table = ReadInventoryTable();
     GameObject& go = w.CreateObject("EquipItemScreen", root);
     Fill(go);
     auto& s = go.AddComponent<game::EquipItemScreen>();

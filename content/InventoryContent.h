@@ -2,6 +2,8 @@
 // The inventory's screens: the sliding panel with the card list and the flask button, the
 // merge panel with its slots and preview rows, the item screen with its spec rows, the two
 // small effects, and the upgrade-card pictures. Layout, colours and curves are authored here.
+#include <string>
+
 namespace engine {
 class Transform;
 class World;
@@ -13,6 +15,10 @@ class InventoryMenu;
 }  // namespace game
 
 namespace content {
+
+// Reads content/data/inventory.json (or the one in `folder`) and keeps it when sound.
+bool LoadInventoryTable(const std::string& folder, std::string& error);
+bool ParseInventoryTable(const std::string& text, const std::string& what, std::string& error);
 
 // The parts drawn under the inventory panel (list, merge panel, flask), before the slots.
 void BuildInventoryPanel(engine::World& world, engine::Transform* root, game::InventoryMenu& menu);

@@ -1,9 +1,11 @@
 #include "content/MenuExtrasContent.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -38,23 +40,63 @@ struct MenuTable {
     float optionsPanelHeight = 470.0f;
 };
 
-MenuTable ReadMenuTable() {
+constexpr size_t kMaxTips = 256;
+constexpr size_t kMaxTipBytes = 4096;
+constexpr float kMaxScreenLength = 10000.0f;  // pixels; far past any screen
+
+std::optional<MenuTable>& LoadedMenuTable() {
+    static std::optional<MenuTable> table;
+    return table;
+}
+
+}  // namespace
+
+bool ParseMenuTable(const std::string& text, const std::string& what, std::string& error) {
     MenuTable t;
-    std::string text;
-    if (!ReadContentTable("menu.json", text)) return t;
-    engine::JsonObjectReader reader(text, "menu.json");
-    std::vector<std::string> tips;
-    reader.Read("tips", tips);
-    if (!tips.empty()) t.tips = std::move(tips);
-    reader.Read("tipsPanelShownY", t.tipsPanelShownY);
-    reader.Read("tipsPanelHiddenY", t.tipsPanelHiddenY);
-    reader.Read("optionsPanelWidth", t.optionsPanelWidth);
-    reader.Read("optionsPanelHeight", t.optionsPanelHeight);
+    engine::JsonObjectReader reader(text, what, false);
+    if (reader.Has("tips")) {
+        std::vector<std::string> tips;
+        reader.Read("tips", tips);
+        if (reader.Ok() && (tips.empty() || tips.size() > kMaxTips))
+            reader.Reject("tips", "wants from 1 to " + std::to_string(kMaxTips) + " tips");
+        for (const std::string& tip : tips)
+            if (reader.Ok() && tip.size() > kMaxTipBytes)
+                reader.Reject("tips", "holds a tip longer than " + std::to_string(kMaxTipBytes) + " bytes");
+        if (reader.Ok()) t.tips = std::move(tips);
+    }
+    ReadNumber(reader, "tipsPanelShownY", t.tipsPanelShownY, -kMaxScreenLength, kMaxScreenLength);
+    ReadNumber(reader, "tipsPanelHiddenY", t.tipsPanelHiddenY, -kMaxScreenLength, kMaxScreenLength);
+    ReadNumber(reader, "optionsPanelWidth", t.optionsPanelWidth, 1.0f, kMaxScreenLength);
+    ReadNumber(reader, "optionsPanelHeight", t.optionsPanelHeight, 1.0f, kMaxScreenLength);
+    if (!reader.Ok()) {
+        error = reader.Error();
+        return false;
+    }
     if (t.optionsPanelHeight < t.optionsPanelWidth) {
-        engine::Log::Warning("menu.json: optionsPanelHeight is below its width; the panel opens to a square");
+        engine::Log::Warning(what + ": optionsPanelHeight is below its width; the panel opens to a square");
         t.optionsPanelHeight = t.optionsPanelWidth;
     }
-    return t;
+    LoadedMenuTable() = std::move(t);
+    return true;
+}
+
+bool LoadMenuTable(const std::string& folder, std::string& error) {
+    return LoadTable(folder, "menu.json", "the menu table", ParseMenuTable, error);
+}
+
+namespace {
+
+// The table the program loaded at start-up; the content folder's on first use otherwise (the
+// tests build scenes without the program's start-up), the defaults when even that fails.
+const MenuTable& ReadMenuTable() {
+    if (!LoadedMenuTable()) {
+        std::string error;
+        if (!LoadMenuTable("", error)) {
+            engine::Log::Error(error);
+            LoadedMenuTable() = MenuTable{};
+        }
+    }
+    return *LoadedMenuTable();
 }
 
 engine::RectTransform& Place(GameObject& go, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
@@ -106,7 +148,7 @@ Toggle& BuildToggle(World& world, Transform* parent, const std::string& name, fl
 }  // namespace
 
 game::TipsOnFail& BuildTipsOnFail(World& world, Transform* canvas) {
-    const MenuTable table = ReadMenuTable();
+    const MenuTable& table = ReadMenuTable();
     GameObject& go = world.CreateObject("TipsOnFail", canvas);
     auto& panelRect = Place(go, kMiddle, kMiddle, {0.0f, table.tipsPanelShownY}, {940.0f, 460.0f});
     // Only the got-it button takes taps; the panel lets them through to the repair button.
@@ -140,7 +182,7 @@ game::TipsOnFail& BuildTipsOnFail(World& world, Transform* canvas) {
 }
 
 game::MenuOptions& BuildMenuOptions(World& world, Transform* canvas) {
-    const MenuTable table = ReadMenuTable();
+    const MenuTable& table = ReadMenuTable();
     const float w = table.optionsPanelWidth;
     GameObject& go = world.CreateObject("MenuOptions", canvas);
     go.SetActive(false);  // wakes once its parts are in place

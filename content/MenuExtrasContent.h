@@ -2,6 +2,8 @@
 // The authored parts of the tip panel after a defeat and of the options gear: the panel, its
 // sign, tips and got-it button; the gear, the unrolling background and the three toggles. The
 // tips' texts and the panels' sizes come from content/data/menu.json.
+#include <string>
+
 namespace engine {
 class World;
 class Transform;
@@ -13,6 +15,10 @@ class TipsOnFail;
 }  // namespace game
 
 namespace content {
+
+// Reads content/data/menu.json (or the one in `folder`) and keeps it when sound.
+bool LoadMenuTable(const std::string& folder, std::string& error);
+bool ParseMenuTable(const std::string& text, const std::string& what, std::string& error);
 
 game::TipsOnFail& BuildTipsOnFail(engine::World& world, engine::Transform* canvas);
 game::MenuOptions& BuildMenuOptions(engine::World& world, engine::Transform* canvas);

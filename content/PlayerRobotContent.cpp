@@ -299,17 +299,15 @@ bool ParsePlayerRobotTable(std::string_view text, const std::string& label, Play
 }
 
 bool LoadPlayerRobotTable(const std::string& dataDir, std::string& error) {
-    const std::string path =
-        (dataDir.empty() ? std::string(VELKARON_CONTENT_DIR) : dataDir) + "/player_robot.json";
-    std::string text;
-    if (!ReadTableFile(path, text)) {
-        error = "cannot read the player robot table " + path;
-        return false;
-    }
-    PlayerRobotTable table;
-    if (!ParsePlayerRobotTable(text, "the player robot table " + path, table, error)) return false;
-    LoadedTable() = std::move(table);
-    return true;
+    return LoadTable(
+        dataDir, "player_robot.json", "the player robot table",
+        [](const std::string& text, const std::string& what, std::string& why) {
+            PlayerRobotTable table;
+            if (!ParsePlayerRobotTable(text, what, table, why)) return false;
+            LoadedTable() = std::move(table);
+            return true;
+        },
+        error);
 }
 
 const PlayerRobotTable* CurrentPlayerRobotTable() {

@@ -1,10 +1,12 @@
 #include "content/TutorialContent.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableFields.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -50,61 +52,61 @@ struct TutorialTable {
     std::string textChargeGun, textEnergyShield, textSword;
 };
 
-void ToVector3(const std::vector<float>& v, const char* name, Vector3& out) {
-    if (v.empty()) return;
-    if (v.size() != 3) {
-        engine::Log::Warning(std::string("tutorial.json: ") + name + " needs 3 numbers; kept its default");
-        return;
-    }
-    out = {v[0], v[1], v[2]};
+std::optional<TutorialTable>& LoadedTable() {
+    static std::optional<TutorialTable> table;
+    return table;
 }
 
-// Keys as (time, value, in tangent, out tangent) quadruples.
-void ToCurve(const std::vector<float>& v, const char* name, engine::AnimationCurve& out) {
-    if (v.empty()) return;
-    if (v.size() % 4 != 0) {
-        engine::Log::Warning(std::string("tutorial.json: ") + name +
-                             " needs keys of four numbers; kept its default");
-        return;
-    }
-    std::vector<engine::Keyframe> keys;
-    for (size_t i = 0; i < v.size(); i += 4)
-        keys.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
-    out = engine::AnimationCurve(std::move(keys));
-}
-
+// The loaded table, or the content folder's on first use; the defaults (logged) when that
+// cannot be read.
 TutorialTable ReadTutorialTable() {
-    TutorialTable t;
-    std::string text;
-    if (!ReadContentTable("tutorial.json", text)) return t;
-    engine::JsonObjectReader reader(text, "tutorial.json");
-    std::vector<float> v;
-    const std::pair<const char*, Vector3*> vectors[] = {{"tapDodgePos", &t.tapDodgePos},
-                                                        {"tapBlockPos", &t.tapBlockPos},
-                                                        {"dragPunchPosFrom", &t.dragPunchPosFrom},
-                                                        {"dragPunchPosTo", &t.dragPunchPosTo}};
-    for (const auto& [name, out] : vectors) {
-        v.clear();
-        reader.Read(name, v);
-        ToVector3(v, name, *out);
+    if (!LoadedTable()) {
+        std::string error;
+        if (!LoadTutorialTable("", error)) {
+            engine::Log::Error(error);
+            LoadedTable() = TutorialTable{};
+        }
     }
-    v.clear();
-    reader.Read("dragPunchCurve", v);
-    ToCurve(v, "dragPunchCurve", t.dragPunchCurve);
-    v.clear();
-    reader.Read("arrowSwingCurve", v);
-    ToCurve(v, "arrowSwingCurve", t.arrowSwingCurve);
+    return *LoadedTable();
+}
+
+}  // namespace
+
+bool ParseTutorialTable(const std::string& text, const std::string& what, std::string& error) {
+    TutorialTable t;
+    engine::JsonObjectReader reader(text, what, false);
+    ReadVector3(reader, "tapDodgePos", t.tapDodgePos);
+    ReadVector3(reader, "tapBlockPos", t.tapBlockPos);
+    ReadVector3(reader, "dragPunchPosFrom", t.dragPunchPosFrom);
+    ReadVector3(reader, "dragPunchPosTo", t.dragPunchPosTo);
+    std::optional<engine::AnimationCurve> curve;
+    ReadCurve(reader, "dragPunchCurve", curve);
+    if (curve) t.dragPunchCurve = *curve;
+    curve.reset();
+    ReadCurve(reader, "arrowSwingCurve", curve);
+    if (curve) t.arrowSwingCurve = *curve;
     reader.Read("holeSprite", t.holeSprite);
-    reader.Read("holeSpriteSize", t.holeSpriteSize);
-    reader.Read("arrowDownY", t.arrowDownY);
-    reader.Read("arrowDownScale", t.arrowDownScale);
+    ReadNumber(reader, "holeSpriteSize", t.holeSpriteSize, 0.0f, 10000.0f);
+    ReadNumber(reader, "arrowDownY", t.arrowDownY, -10000.0f, 10000.0f);
+    ReadNumber(reader, "arrowDownScale", t.arrowDownScale, 0.0f, 100.0f);
     reader.Read("shieldItemID", t.shieldItemID);
     reader.Read("gunItemID", t.gunItemID);
     reader.Read("textChargeGun", t.textChargeGun);
     reader.Read("textEnergyShield", t.textEnergyShield);
     reader.Read("textSword", t.textSword);
-    return t;
+    if (!reader.Ok()) {
+        error = reader.Error();
+        return false;
+    }
+    LoadedTable() = std::move(t);
+    return true;
 }
+
+bool LoadTutorialTable(const std::string& folder, std::string& error) {
+    return LoadTable(folder, "tutorial.json", "the tutorial table", ParseTutorialTable, error);
+}
+
+namespace {
 
 engine::RectTransform& AddRect(GameObject& go, engine::Vector2 pos, engine::Vector2 size) {
     auto& rect = go.AddComponent<engine::RectTransform>();

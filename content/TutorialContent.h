@@ -3,6 +3,8 @@
 // model and animator, the hole overlay, and the numbers of content/data/tutorial.json (the
 // hand's tap and drag places and curve, the arrow's swing, the weapon hints' wording and the
 // tutorial items).
+#include <string>
+
 namespace engine {
 class Transform;
 class World;
@@ -13,6 +15,11 @@ namespace content {
 // The hand's animator parameters, in the order the hand reads them: press, then tap.
 inline constexpr const char* kHandPushParameter = "push";
 inline constexpr const char* kHandTapParameter = "tap";
+
+// Checks tutorial.json's text whole and keeps it only when sound; `what` names it in `error`.
+bool ParseTutorialTable(const std::string& text, const std::string& what, std::string& error);
+// Reads tutorial.json from `folder` (empty: the content folder).
+bool LoadTutorialTable(const std::string& folder, std::string& error);
 
 // Under the canvas: the hint panel (which carries the tutorial component), the hand and the
 // hole overlay, each wired before it wakes.

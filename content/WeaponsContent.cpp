@@ -1,10 +1,13 @@
 #include "content/WeaponsContent.h"
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,6 +28,7 @@
 #include "game/battle/MeleeSpikesGauntlet.h"
 #include "game/battle/MeleeSword0.h"
 #include "game/battle/MeleeSwordBig.h"
+#include "game/battle/MeleeWeaponType.h"
 #include "game/battle/MinigunBullet.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/Shield0.h"
@@ -43,59 +47,120 @@ using engine::Transform;
 using engine::Vector3;
 using engine::World;
 
-// The table as text, read once; empty when it cannot be read (the components keep defaults).
-const std::string& WeaponsTable() {
-    static const std::string text = [] {
-        std::string t;
-        ReadContentTable("weapons.json", t);
-        return t;
-    }();
-    return text;
+struct MeleeEntry {
+    bool skinned = false;
+    int grip = 0;
+    std::optional<float> splashRadius;
+    std::optional<Vector3> posStd;
+    std::optional<bool> overrideHandScale;
+    std::optional<Vector3> manualHandScale;
+    std::optional<Vector3> bladesPos;
+};
+
+struct GunEntry {
+    std::optional<bool> continuingFiring;
+    std::optional<float> splashRadius;
+    std::optional<game::TransformValues> hidden;
+    std::optional<game::TransformValues> armed;
+    std::optional<Vector3> muzzle;
+    std::optional<engine::AnimationCurve> rocketFlyCurve;
+};
+
+struct ShieldEntry {
+    int debrisPieces = 6;
+    std::optional<float> alphaShown;
+    std::optional<engine::Color> prepareColor;
+    engine::Color energyColorFull = engine::Color::White();
+    engine::Color energyColorEmpty = engine::Color::White();
+    std::optional<float> deflectorSpeed;
+};
+
+struct WeaponsTable {
+    std::map<std::string, MeleeEntry, std::less<>> melee;
+    std::map<std::string, GunEntry, std::less<>> guns;
+    ShieldEntry shields;
+    std::optional<engine::AnimationCurve> splashDamageCurve;
+};
+
+constexpr float kMaxDistance = 100.0f;  // metres; a splash or an offset past it is a typo
+
+std::optional<WeaponsTable>& LoadedTable() {
+    static std::optional<WeaponsTable> table;
+    return table;
 }
 
-// One class's entry in a section of the table; an empty reader (nothing found) otherwise.
-JsonObjectReader Entry(const char* section, const char* name) {
-    JsonObjectReader root(WeaponsTable().empty() ? std::string_view("{}") : WeaponsTable(), "weapons.json");
-    JsonObjectReader part = root.ReadObject(section);
-    if (!name) return part;
-    return part.Has(name) ? part.ReadObject(name) : JsonObjectReader("{}", "weapons.json");
+void ReadMelee(JsonObjectReader& r, MeleeEntry& m) {
+    if (r.Has("skinned")) r.Read("skinned", m.skinned);
+    ReadCount(r, "grip", m.grip, static_cast<int>(game::MeleeWeaponType::DEFAULT_FIST),
+              static_cast<int>(game::MeleeWeaponType::GRIP_SWORD_BIG));
+    ReadNumber(r, "splashRadius", m.splashRadius, 0.0f, kMaxDistance);
+    ReadVector3(r, "posStd", m.posStd);
+    if (r.Has("overrideHandScale")) {
+        bool value = false;
+        r.Read("overrideHandScale", value);
+        m.overrideHandScale = value;
+    }
+    ReadVector3(r, "manualHandScale", m.manualHandScale);
+    ReadVector3(r, "bladesPos", m.bladesPos);
 }
 
-bool ReadVector(JsonObjectReader& r, const char* name, Vector3& out) {
-    std::vector<float> v;
-    r.Read(name, v);
-    if (v.size() != 3) return false;
-    out = {v[0], v[1], v[2]};
-    return true;
+void ReadGun(JsonObjectReader& r, GunEntry& g) {
+    if (r.Has("continuingFiring")) {
+        bool value = false;
+        r.Read("continuingFiring", value);
+        g.continuingFiring = value;
+    }
+    ReadNumber(r, "splashRadius", g.splashRadius, 0.0f, kMaxDistance);
+    ReadPose(r, "hidden", g.hidden);
+    ReadPose(r, "armed", g.armed);
+    ReadVector3(r, "muzzle", g.muzzle);
+    ReadCurve(r, "rocketFlyCurve", g.rocketFlyCurve);
 }
 
-void ReadPose(JsonObjectReader& r, const char* name, game::TransformValues& pose) {
-    std::vector<float> v;
-    r.Read(name, v);
-    if (v.size() == 6) pose = {{v[0], v[1], v[2]}, {v[3], v[4], v[5]}, Vector3::One()};
+void ReadShields(JsonObjectReader& r, ShieldEntry& s) {
+    ReadCount(r, "debrisPieces", s.debrisPieces, 1, kMaxDebrisPieces);
+    ReadNumber(r, "alphaShown", s.alphaShown, 0.0f, 1.0f);
+    ReadColor(r, "prepareColor", s.prepareColor);
+    ReadColor(r, "energyColorFull", s.energyColorFull);
+    ReadColor(r, "energyColorEmpty", s.energyColorEmpty);
+    ReadNumber(r, "deflectorSpeed", s.deflectorSpeed, 0.0f, kMaxDistance);
 }
 
-void ReadCurve(JsonObjectReader& r, const char* name, engine::AnimationCurve& out) {
-    std::vector<float> v;
-    r.Read(name, v);
-    if (v.empty() || v.size() % 4 != 0) return;
-    std::vector<engine::Keyframe> keys;
-    for (size_t i = 0; i < v.size(); i += 4)
-        keys.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
-    out = engine::AnimationCurve(std::move(keys));
+const char* const kMeleeNames[] = {"MeleeHammer", "MeleeSciFiAxe", "MeleeSpikesGauntlet",
+                                   "MeleeSword0", "MeleeSwordBig", "MeleeDaggerKnuckles"};
+const char* const kGunNames[] = {"WeaponMinigun", "WeaponPlasmaGun", "WeaponRocketLauncher"};
+
+// The loaded table; the content folder's, read on first use, when the program loaded none
+// (the tests build scenes without the program's start-up). Empty when even that is damaged.
+const WeaponsTable& CurrentTable() {
+    if (!LoadedTable()) {
+        std::string error;
+        if (!LoadWeaponsTable("", error)) {
+            engine::Log::Error(error);
+            LoadedTable() = WeaponsTable{};
+        }
+    }
+    return *LoadedTable();
 }
 
-engine::Color ReadColor(JsonObjectReader& r, const char* name, engine::Color fallback) {
-    std::vector<float> v;
-    r.Read(name, v);
-    return v.size() == 4 ? engine::Color{v[0], v[1], v[2], v[3]} : fallback;
+const MeleeEntry& Melee(const char* name) {
+    static const MeleeEntry none;
+    const auto& melee = CurrentTable().melee;
+    const auto it = melee.find(name);
+    return it == melee.end() ? none : it->second;
+}
+
+const GunEntry& Gun(const char* name) {
+    static const GunEntry none;
+    const auto& guns = CurrentTable().guns;
+    const auto it = guns.find(name);
+    return it == guns.end() ? none : it->second;
 }
 
 template <class T>
 T& MeleeObject(World& world, Transform* parent, const char* name) {
-    JsonObjectReader r = Entry("melee", name);
-    bool skinned = false;
-    r.Read("skinned", skinned);
+    const MeleeEntry& entry = Melee(name);
+    const bool skinned = entry.skinned;
     GameObject& go = world.CreateObject(name, parent);
     if (!skinned) go.AddComponent<engine::MeshRenderer>();
     auto& weapon = go.AddComponent<T>();
@@ -105,13 +170,11 @@ T& MeleeObject(World& world, Transform* parent, const char* name) {
         weapon.smrsL.emplace_back(
             world.CreateObject("HandL", &go.GetTransform()).AddComponent<engine::SkinnedMeshRenderer>());
     }
-    int grip = 0;
-    r.Read("grip", grip);
-    weapon.meleeWeaponType = static_cast<game::MeleeWeaponType>(grip);
-    r.Read("splashRadius", weapon.splashRadius);
-    ReadVector(r, "posStd", weapon.posStd);
-    r.Read("overrideHandScale", weapon.overrideHandScale);
-    ReadVector(r, "manualHandScale", weapon.manualHandScale);
+    weapon.meleeWeaponType = static_cast<game::MeleeWeaponType>(entry.grip);
+    if (entry.splashRadius) weapon.splashRadius = *entry.splashRadius;
+    if (entry.posStd) weapon.posStd = *entry.posStd;
+    if (entry.overrideHandScale) weapon.overrideHandScale = *entry.overrideHandScale;
+    if (entry.manualHandScale) weapon.manualHandScale = *entry.manualHandScale;
     return weapon;
 }
 
@@ -133,9 +196,7 @@ void RegisterMelee(const char* name) {
             GameObject& blades = world.CreateObject("Blades", &t);
             weapon.bladesTransform = blades.GetTransform();
             weapon.bladesRenderer = blades.AddComponent<engine::MeshRenderer>();
-            JsonObjectReader r = Entry("melee", name);
-            Vector3 pos;
-            if (ReadVector(r, "bladesPos", pos)) blades.GetTransform().localPosition = pos;
+            if (const auto& pos = Melee(name).bladesPos) blades.GetTransform().localPosition = *pos;
             weapon.bladesCurve = engine::AnimationCurve({{0, 0, 0, 6}, {0.25f, 1, 0, 0}, {1, 0, 0, 0}});
         }
         return weapon.GetGameObject();
@@ -144,14 +205,14 @@ void RegisterMelee(const char* name) {
 
 template <class T>
 T& GunObject(World& world, Transform* parent, const char* name) {
-    JsonObjectReader r = Entry("guns", name);
+    const GunEntry& entry = Gun(name);
     GameObject& go = world.CreateObject(name, parent);
     go.AddComponent<engine::MeshRenderer>();
     auto& gun = go.AddComponent<T>();
-    r.Read("continuingFiring", gun.continuingFiring);
-    r.Read("splashRadius", gun.splashRadius);
-    ReadPose(r, "hidden", gun.transformHidden);
-    ReadPose(r, "armed", gun.transformArmed);
+    if (entry.continuingFiring) gun.continuingFiring = *entry.continuingFiring;
+    if (entry.splashRadius) gun.splashRadius = *entry.splashRadius;
+    if (entry.hidden) gun.transformHidden = *entry.hidden;
+    if (entry.armed) gun.transformArmed = *entry.armed;
     return gun;
 }
 
@@ -169,9 +230,7 @@ void RegisterGuns() {
         gun.barrelsTransform = barrels.GetTransform();
         gun.barrelsRenderer = barrels.AddComponent<engine::MeshRenderer>();
         GameObject& muzzle = world.CreateObject("Muzzle", &t);
-        JsonObjectReader r = Entry("guns", "WeaponMinigun");
-        Vector3 pos;
-        if (ReadVector(r, "muzzle", pos)) muzzle.GetTransform().localPosition = pos;
+        if (const auto& pos = Gun("WeaponMinigun").muzzle) muzzle.GetTransform().localPosition = *pos;
         gun.bulletSwapnPos = muzzle.GetTransform();
         gun.audioSource = gun.GetGameObject().AddComponent<engine::AudioSource>();
         gun.firesFX =
@@ -207,8 +266,7 @@ void RegisterGuns() {
         gun.rocketRenderer = rocket.AddComponent<engine::MeshRenderer>();
         gun.particles =
             world.CreateObject("Exhaust", &rocket.GetTransform()).AddComponent<engine::ParticleSystem>();
-        JsonObjectReader r = Entry("guns", "WeaponRocketLauncher");
-        ReadCurve(r, "rocketFlyCurve", gun.rocketFlyCurve);
+        if (const auto& curve = Gun("WeaponRocketLauncher").rocketFlyCurve) gun.rocketFlyCurve = *curve;
         return gun.GetGameObject();
     });
 }
@@ -216,18 +274,16 @@ void RegisterGuns() {
 template <class T>
 void RegisterEnergyShield(const char* name) {
     engine::Prefabs::Register(name, [name](World& world, Transform* parent) -> GameObject& {
-        JsonObjectReader r = Entry("shields", nullptr);
+        const ShieldEntry& entry = CurrentTable().shields;
         GameObject& go = world.CreateObject(name, parent);
         go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>(name));
         if constexpr (!std::is_same_v<T, game::EnergyShieldHands>) {
             // The first child holds the debris pieces.
             GameObject& debris = world.CreateObject("Debris", &go.GetTransform());
-            int pieces = 6;
-            r.Read("debrisPieces", pieces);
+            const int pieces = entry.debrisPieces;
             for (int i = 0; i < pieces; ++i) {
                 GameObject& piece = world.CreateObject("Piece", &debris.GetTransform());
-                const float angle =
-                    6.2831853f * static_cast<float>(i) / static_cast<float>(pieces > 0 ? pieces : 1);
+                const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(pieces);
                 piece.AddComponent<engine::MeshRenderer>().localBounds = {
                     {0.4f * std::cos(angle), 0.4f * std::sin(angle), 0.0f}, {0.3f, 0.3f, 0.05f}};
                 piece.AddComponent<engine::BoxCollider>().size = {0.3f, 0.3f, 0.05f};
@@ -238,14 +294,14 @@ void RegisterEnergyShield(const char* name) {
         }
         auto& shield = go.AddComponent<T>();
         shield.shieldType = game::ShieldType::ENERGY;
-        r.Read("alphaShown", shield.alphaShown);
-        shield.prepareColor = ReadColor(r, "prepareColor", shield.prepareColor);
-        const engine::Color full = ReadColor(r, "energyColorFull", engine::Color::White());
-        const engine::Color empty = ReadColor(r, "energyColorEmpty", engine::Color::White());
-        shield.energyGradient.SetKeys({{empty, 0.0f}, {full, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+        if (entry.alphaShown) shield.alphaShown = *entry.alphaShown;
+        if (entry.prepareColor) shield.prepareColor = *entry.prepareColor;
+        shield.energyGradient.SetKeys({{entry.energyColorEmpty, 0.0f}, {entry.energyColorFull, 1.0f}},
+                                      {{1.0f, 0.0f}, {1.0f, 1.0f}});
         shield.curveOnHit = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
         shield.curveOnSelect = engine::AnimationCurve({{0, 0, 0, 0}, {0.3f, 1, 0, 0}, {1, 0, 0, 0}});
-        if constexpr (std::is_same_v<T, game::EnergyShield_Deflector>) r.Read("deflectorSpeed", shield.speed);
+        if constexpr (std::is_same_v<T, game::EnergyShield_Deflector>)
+            if (entry.deflectorSpeed) shield.speed = *entry.deflectorSpeed;
         return go;
     });
 }
@@ -277,8 +333,44 @@ Transform& BuildWeaponPool(World& world) {
 }
 
 void ApplyAimTable(game::ObservableParent& aim) {
-    JsonObjectReader r = Entry("aim", nullptr);
-    ReadCurve(r, "splashDamageCurve", aim.splashDamageCurve);
+    if (const auto& curve = CurrentTable().splashDamageCurve) aim.splashDamageCurve = *curve;
+}
+
+bool ParseWeaponsTable(const std::string& text, const std::string& what, std::string& error) {
+    WeaponsTable table;
+    JsonObjectReader root(text, what, false);
+    // Every weapon the equipment names has its entry; a table without one is damaged.
+    const auto require = [](JsonObjectReader& r, const char* name) {
+        if (r.Ok() && !r.Has(name)) r.Reject(name, "is missing");
+    };
+    for (const char* section : {"melee", "guns", "shields", "aim"})
+        require(root, section);
+    JsonObjectReader melee = root.ReadObject("melee");
+    for (const char* name : kMeleeNames) {
+        require(melee, name);
+        JsonObjectReader r = melee.ReadObject(name);
+        ReadMelee(r, table.melee[name]);
+    }
+    JsonObjectReader guns = root.ReadObject("guns");
+    for (const char* name : kGunNames) {
+        require(guns, name);
+        JsonObjectReader r = guns.ReadObject(name);
+        ReadGun(r, table.guns[name]);
+    }
+    JsonObjectReader shields = root.ReadObject("shields");
+    ReadShields(shields, table.shields);
+    JsonObjectReader aim = root.ReadObject("aim");
+    ReadCurve(aim, "splashDamageCurve", table.splashDamageCurve);
+    if (!root.Ok()) {
+        error = root.Error();
+        return false;
+    }
+    LoadedTable() = std::move(table);
+    return true;
+}
+
+bool LoadWeaponsTable(const std::string& folder, std::string& error) {
+    return LoadTable(folder, "weapons.json", "the weapons table", ParseWeaponsTable, error);
 }
 
 }  // namespace content

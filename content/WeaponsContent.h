@@ -2,6 +2,8 @@
 // The robot-side equipment components, registered in the prefab registry under the class names
 // that equipment.json names in each item's "equipment" entry. Their per-weapon values (grips,
 // splash radii, socket offsets, poses, curves, colours) come from data/weapons.json.
+#include <string>
+
 namespace engine {
 class World;
 class Transform;
@@ -12,6 +14,14 @@ class ObservableParent;
 }
 
 namespace content {
+
+// The shields' debris is built piece by piece, so its count is bounded.
+constexpr int kMaxDebrisPieces = 64;
+
+// Checks weapons.json's text whole and keeps it only when sound; `what` names it in `error`.
+bool ParseWeaponsTable(const std::string& text, const std::string& what, std::string& error);
+// Reads weapons.json from `folder` (empty: the content folder).
+bool LoadWeaponsTable(const std::string& folder, std::string& error);
 
 void RegisterEquipmentPrefabs();
 // The pool that parks weapons not in a hand and flying projectiles.

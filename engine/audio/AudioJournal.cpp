@@ -3,7 +3,10 @@
 namespace engine {
 
 void AudioJournal::Record(const AudioEvent& e) {
-    // Halving when full keeps recording amortised constant time.
+    // Its whole room is taken at once, so a long run's memory is flat from the first play
+    // rather than growing until the bound is reached; halving when full keeps recording
+    // amortised constant time.
+    if (maxEvents > 0 && events.capacity() < maxEvents) events.reserve(maxEvents);
     if (maxEvents > 0 && events.size() >= maxEvents)
         events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(events.size() / 2));
     events.push_back(e);

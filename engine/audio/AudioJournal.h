@@ -37,11 +37,12 @@ public:
     static int CountPlays(std::string_view clipName);
     static const AudioEvent* LastPlay();
 
-    // A long headless run keeps only the newest entries.
-    static inline size_t maxEvents = 20000;
+    // A long run keeps only the newest entries: a few minutes of a fight's sounds, in a
+    // fixed room (about 200 kB), so a game played for hours runs in flat memory.
+    static inline size_t maxEvents = 4096;
     static void ResetStatics() {
         events.clear();
-        maxEvents = 20000;
+        maxEvents = 4096;
     }
 
 private:

@@ -4,12 +4,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <type_traits>
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/platform/SmallFile.h"
 
 namespace engine {
 
@@ -94,23 +93,12 @@ constexpr std::string_view kFingerWord = "finger";
 }  // namespace
 
 bool InputScript::Load(const std::string& path, std::string& error) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        error = fmt::format("{}: cannot be opened", path);
+    // A pipe, a device or a huge file is refused at once, never waited on.
+    std::string text, why;
+    if (!SmallFile::Read(path, kMaxFileBytes, text, why)) {
+        error = fmt::format("{}: {}", path, why);
         return false;
     }
-    // One byte past the limit tells a file at the limit from a larger one, pipes included.
-    std::string text(kMaxFileBytes + 1, '\0');
-    const size_t got = std::fread(text.data(), 1, text.size(), file.get());
-    if (std::ferror(file.get())) {
-        error = fmt::format("{}: cannot be read", path);
-        return false;
-    }
-    if (got > kMaxFileBytes) {
-        error = fmt::format("{}: larger than {} bytes", path, kMaxFileBytes);
-        return false;
-    }
-    text.resize(got);
     return Parse(text, path, error);
 }
 
@@ -232,7 +220,7 @@ bool InputScript::Bind(const ButtonFinder& buttons, std::string& error) {
         if (e.button.empty()) continue;
         e.buttonId = buttons.Find(e.button);
         if (e.buttonId < 0) {
-            error = fmt::format("{}:{}: no button '{}' on the screen", fileName, e.line, e.button);
+            error = fmt::format("{}:{}: no button '{}' on the screen", fileName, e.line, Shown(e.button));
             return false;
         }
     }

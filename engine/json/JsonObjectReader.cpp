@@ -8,23 +8,41 @@
 
 namespace engine {
 
+namespace {
+
+bool FitsFloat(double d) {
+    return std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max();
+}
+
+const nlohmann::json& EmptyObject() {
+    static const nlohmann::json empty = nlohmann::json::object();
+    return empty;
+}
+
+}  // namespace
+
 JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what, bool logFailures)
-    : label(what), logFailures(logFailures) {
-    valid = JsonParser::Parse(text, object) == JsonParser::Result::Ok && object.is_object();
-    if (!valid) {
-        error = "JSON for " + label + " is not a valid object";
-        if (logFailures) Log::Warning(error + "; kept the previous values");
+    : shared(std::make_shared<Shared>()) {
+    shared->label = std::string(what);
+    shared->logFailures = logFailures;
+    const bool parsed =
+        JsonParser::Parse(text, shared->document) == JsonParser::Result::Ok && shared->document.is_object();
+    object = parsed ? &shared->document : &EmptyObject();
+    if (!parsed) {
+        shared->failed = true;
+        shared->error = "JSON for " + shared->label + " is not a valid object";
+        if (logFailures) Log::Warning(shared->error + "; kept the previous values");
     }
 }
 
-JsonObjectReader::JsonObjectReader(const nlohmann::json& element, JsonObjectReader& from,
+JsonObjectReader::JsonObjectReader(const nlohmann::json& element, const JsonObjectReader& from,
                                    std::string elementPath)
-    : object(element), label(from.label), path(std::move(elementPath)), parent(&from), valid(true) {}
+    : shared(from.shared), object(&element), path(std::move(elementPath)) {}
 
 const nlohmann::json* JsonObjectReader::Find(const char* name) const {
-    if (!valid) return nullptr;
-    const auto it = object.find(name);
-    return it == object.end() ? nullptr : &*it;
+    if (!Ok()) return nullptr;
+    const auto it = object->find(name);
+    return it == object->end() ? nullptr : &*it;
 }
 
 void JsonObjectReader::Fail(const char* name, const char* expected) {
@@ -32,25 +50,21 @@ void JsonObjectReader::Fail(const char* name, const char* expected) {
 }
 
 void JsonObjectReader::Reject(const char* name, std::string_view problem) {
-    if (!valid) return;
-    Record("JSON for " + label + ": field " + path + name + " " + std::string(problem));
+    if (!Ok()) return;
+    Record("JSON for " + shared->label + ": field " + path + name + " " + std::string(problem));
 }
 
 void JsonObjectReader::Record(std::string line) {
-    if (!valid) return;
-    valid = false;
-    error = std::move(line);
-    if (parent) {
-        parent->Record(error);
-    } else if (logFailures) {
-        Log::Warning(error + "; kept the previous values");
-    }
+    if (!Ok()) return;
+    shared->failed = true;
+    shared->error = std::move(line);
+    if (shared->logFailures) Log::Warning(shared->error + "; kept the previous values");
 }
 
 void JsonObjectReader::Read(const char* name, int& field) {
     int64_t wide = field;
     Read(name, wide);
-    if (!valid) return;
+    if (!Ok()) return;
     if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
         Fail(name, "a 32-bit integer");
         return;
@@ -83,7 +97,8 @@ void JsonObjectReader::Read(const char* name, int64_t& field) {
 void JsonObjectReader::Read(const char* name, double& field) {
     const nlohmann::json* v = Find(name);
     if (!v) return;
-    if (!v->is_number()) {
+    // 1e400 parses as infinity, which no field means.
+    if (!v->is_number() || !std::isfinite(v->get<double>())) {
         Fail(name, "a number");
         return;
     }
@@ -93,7 +108,12 @@ void JsonObjectReader::Read(const char* name, double& field) {
 void JsonObjectReader::Read(const char* name, float& field) {
     double wide = field;
     Read(name, wide);
-    if (valid) field = static_cast<float>(wide);
+    if (!Ok()) return;
+    if (!FitsFloat(wide)) {
+        Fail(name, "a number in the float range");
+        return;
+    }
+    field = static_cast<float>(wide);
 }
 
 void JsonObjectReader::Read(const char* name, bool& field) {
@@ -139,7 +159,7 @@ void JsonObjectReader::Read(const char* name, std::vector<float>& field) {
     std::vector<float> items;
     if (v->is_array()) {
         for (const nlohmann::json& e : *v) {
-            if (!e.is_number()) break;
+            if (!e.is_number() || !FitsFloat(e.get<double>())) break;
             items.push_back(static_cast<float>(e.get<double>()));
         }
     }
@@ -154,7 +174,7 @@ JsonObjectReader JsonObjectReader::ReadObject(const char* name) {
     const nlohmann::json* v = Find(name);
     if (v && v->is_object()) return JsonObjectReader(*v, *this, path + name + ".");
     if (v) Fail(name, "an object");
-    return JsonObjectReader(nlohmann::json::object(), *this, path + name + ".");
+    return JsonObjectReader(EmptyObject(), *this, path + name + ".");
 }
 
 std::vector<JsonObjectReader> JsonObjectReader::ReadObjects(const char* name) {

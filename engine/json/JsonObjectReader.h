@@ -6,8 +6,10 @@
 //
 // A table of records nests: ReadObjects gives one reader per element of an array of objects,
 // and a failure inside any of them also fails the reader it came from, so the caller checks
-// Ok() once at the end. Such readers must not outlive the reader they came from.
+// Ok() once at the end. A reader and every reader read from it share the parsed text and
+// the outcome, so any of them may outlive the others.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +24,9 @@ public:
     // key read).
     JsonObjectReader(std::string_view text, std::string_view what, bool logFailures = true);
 
-    bool Ok() const { return valid; }
+    bool Ok() const { return !shared->failed; }
     // The first failure as one line; empty while Ok().
-    const std::string& Error() const { return error; }
+    const std::string& Error() const { return shared->error; }
     bool Has(const char* name) const { return Find(name) != nullptr; }
 
     void Read(const char* name, int& field);
@@ -45,18 +47,23 @@ public:
     void Reject(const char* name, std::string_view problem);
 
 private:
-    JsonObjectReader(const nlohmann::json& element, JsonObjectReader& from, std::string elementPath);
+    // The parsed text and the first failure, held by every reader of one text.
+    struct Shared {
+        nlohmann::json document;
+        std::string label;
+        std::string error;
+        bool failed = false;
+        bool logFailures = true;
+    };
+
+    JsonObjectReader(const nlohmann::json& element, const JsonObjectReader& from, std::string elementPath);
     const nlohmann::json* Find(const char* name) const;
     void Fail(const char* name, const char* expected);
     void Record(std::string line);
 
-    nlohmann::json object;
-    std::string label;
-    std::string path;  // "items[2]." inside a table; empty at the top
-    std::string error;
-    JsonObjectReader* parent = nullptr;
-    bool logFailures = true;
-    bool valid = false;
+    std::shared_ptr<Shared> shared;
+    const nlohmann::json* object = nullptr;  // inside shared->document, or the empty object
+    std::string path;                        // "items[2]." inside a table; empty at the top
 };
 
 }  // namespace engine

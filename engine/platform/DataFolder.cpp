@@ -61,7 +61,19 @@ bool DataFolder::Use(const std::string& folder, std::string& error) {
     }
     std::remove(probe.c_str());
     path = folder;
+    created.clear();
+    for (const fs::path& p : missing)
+        created.push_back(p.string());
     return true;
+}
+
+void DataFolder::Abandon() {
+    for (const std::string& p : created) {
+        std::error_code ignored;
+        std::filesystem::remove(p, ignored);  // only an empty folder goes
+    }
+    created.clear();
+    path.clear();
 }
 
 std::string DataFolder::File(std::string_view name) {

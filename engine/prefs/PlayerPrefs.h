@@ -35,6 +35,17 @@ public:
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
     static bool Save() { return Store().Save(); }
+    // While one lives, the current store's saves are held and made as one at the end of the
+    // outermost (see PrefsStore::BeginBatch).
+    class SaveBatch {
+    public:
+        SaveBatch() { Store().BeginBatch(); }
+        ~SaveBatch() {
+            if (IsOpen()) Store().EndBatch();
+        }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
     // No store: the next use opens a fresh one in memory. Unsaved changes are dropped.
     static void ResetStatics() { store.reset(); }
 

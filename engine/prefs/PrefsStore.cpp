@@ -237,9 +237,13 @@ PrefsStore::Opened PrefsStore::Prepare(std::string& reason) {
             v = std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
                             sqlite3_column_bytes(st, 2));
         } else {
-            outcome = Opened::Damaged;
-            reason = "a value of unknown kind under key " + key;
-            break;
+            // One odd row (a blob, a text where a number belongs, an unknown kind) is that
+            // key's damage alone; the rest of the save stays.
+            damagedWhy.push_back(kind == kInt || kind == kFloat || kind == kString
+                                     ? "is not of its kind"
+                                     : "is of unknown kind " + std::to_string(kind));
+            damagedKeys.push_back(std::move(key));
+            continue;
         }
         values.insert_or_assign(std::move(key), Entry{std::move(v), false});
     }
@@ -340,7 +344,22 @@ void PrefsStore::Put(std::string_view key, Value value) {
     }
 }
 
+void PrefsStore::BeginBatch() {
+    ++batchDepth;
+}
+
+bool PrefsStore::EndBatch() {
+    if (batchDepth == 0) return true;
+    if (--batchDepth > 0 || !batchSavePending) return true;
+    batchSavePending = false;
+    return Save();
+}
+
 bool PrefsStore::Save() {
+    if (batchDepth > 0) {
+        batchSavePending = true;
+        return true;
+    }
     if (dirtyEntries.empty()) {
         lastSaveFailed = false;
         return true;

@@ -7,8 +7,9 @@
 // with a time stamp in its name, never deleted. A store that is only busy (another program
 // holds its lock) is waited for briefly and then refused, never moved aside; so is one that
 // cannot be written. A single value that cannot be read as its kind (an integer outside the
-// int range, a float outside the float range or a NaN, which SQLite keeps as NULL) is moved
-// to the table prefs_damaged and reads as missing; the rest of the store stays.
+// int range, a float outside the float range or a NaN, which SQLite keeps as NULL, a value
+// of another type than its kind names, or a kind unknown) is moved to the table
+// prefs_damaged and reads as missing; the rest of the store stays.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ public:
     // Writes what changed since the last save; false (logged) when the write failed, and
     // the changes stay pending for the next save.
     bool Save();
+    // Between these, Save() only notes that a save is wanted; the outermost EndBatch makes
+    // it, so changes that belong together (a win's level and reward) land in one
+    // transaction or not at all. EndBatch returns what that save returned.
+    void BeginBatch();
+    bool EndBatch();
     // The last save failed and its changes are still pending.
     bool LastSaveFailed() const { return lastSaveFailed; }
 
@@ -84,6 +90,8 @@ private:
     Map values;
     std::vector<Map::value_type*> dirtyEntries;
     bool lastSaveFailed = false;
+    int batchDepth = 0;
+    bool batchSavePending = false;
 };
 
 }  // namespace engine

@@ -37,6 +37,8 @@ void LocalAttributionService::TrackEvent(const AttributionEvent& e) {
                      "\"");
         return;
     }
+    if (events.size() >= kKeptEvents)
+        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(kKeptEvents / 2));
     events.push_back(e);
     if (folder.empty()) return;
     if (!LineFile::Append(folder + "/attribution.jsonl", ToJsonLine(e)))

@@ -2,7 +2,9 @@
 // The install-attribution service: events built from a six-character token, ordered
 // callback parameters and, for revenue, an amount and a currency. The local one validates
 // and journals them and, when given a folder, appends one JSON object per line to
-// attribution.jsonl there. Its journal records what it was asked, for tests and diagnostics.
+// attribution.jsonl there. Its journal records what it was asked, for tests and diagnostics:
+// the latest kKeptEvents only (the file has them all), so a long game keeps flat memory.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +37,9 @@ public:
 
 class LocalAttributionService : public AttributionService {
 public:
+    // Past this many, the older half is dropped from the journal.
+    static constexpr size_t kKeptEvents = 256;
+
     void TrackEvent(const AttributionEvent& e) override;
 
     // Empty: no file is written.

@@ -1,6 +1,7 @@
 #pragma once
-// The device's vibrator. The local one keeps every pulse: it records what it was asked, for
-// tests and diagnostics.
+// The device's vibrator. The local one records the pulses it was asked for, for tests and
+// diagnostics: the latest kKeptPulses of them, so a game played for hours keeps flat memory.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
         int64_t millis = 0;
         float realtime = 0.0f;  // seconds since start-up
     };
+
+    // Past this many, the older half is dropped.
+    static constexpr size_t kKeptPulses = 256;
 
     bool HasVibrator() const override { return present; }
     void Vibrate(int64_t millis) override;

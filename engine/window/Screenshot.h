@@ -14,6 +14,7 @@ public:
 private:
     std::vector<unsigned char> pixels;
     std::vector<unsigned char> flipped;
+    std::vector<unsigned char> encoded;
 };
 
 }  // namespace engine

@@ -41,6 +41,13 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     bool ok = true;
+    if (options.frames == 0 && !options.screenshotFile.empty()) {
+        // No frame to run: the picture is the scene as it was built.
+        window.PumpEvents();
+        world.drawPhase();
+        ok = shot.Save(options.screenshotFile, window.Width(), window.Height());
+        window.Present();
+    }
     for (int frame = 0; wallClock || frame < options.frames; ++frame) {
         if (!window.PumpEvents()) break;
         if (window.TakePauseToggle()) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GSt_cleanup.h"
@@ -46,6 +47,9 @@ int GSt_lvlComplete::PvpGoldaForHealth(float healthPercent) {
 }
 
 void GSt_lvlComplete::Apply() {
+    // The level, the attempts, the planet's progress and the reward are one change: a kill
+    // between their saves once left the next level without its coins.
+    engine::PlayerPrefs::SaveBatch batch;
     ClearInputHandlers();
     const int level = PlayerPrefsController::level;
     QirvoSDK::TrackLevelEvents(LevelEvents::Complete, level);

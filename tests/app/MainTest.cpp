@@ -122,7 +122,7 @@ TEST(Main, BadInputScriptExitsWithCodeTwoNamingItsLine) {
     }
     std::string output;
     EXPECT_EQ(RunGame("--input /no/such/script --frames 1", &output), 2);
-    EXPECT_NE(output.find("/no/such/script: cannot be opened"), std::string::npos) << output;
+    EXPECT_NE(output.find("/no/such/script: cannot be read"), std::string::npos) << output;
 }
 
 TEST(Main, ScriptPressingPlayStartsTheFightAndTheRunEndsWithItsSummary) {

@@ -114,3 +114,22 @@ TEST(DataFolderSetup, AStoreOrFolderThatCannotBeWrittenStopsTheStart) {
         EXPECT_FALSE(AnythingMovedAside(data));
     }
 }
+
+// A folder the system can make but the store cannot open in (its path is past SQLite's
+// limit) once left its folders and instance.lock behind.
+TEST(DataFolderSetup, AFolderTheStoreCannotUseLeavesNothingBehind) {
+    TempDir dir;
+    const std::string data =
+        dir.File(std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(200, 'c'));
+    std::string output;
+    EXPECT_EQ(RunGame("--data " + data + " --frames 1", &output), 1);
+    EXPECT_EQ(LineCount(output), 1) << output;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path))
+        << "left " << std::filesystem::directory_iterator(dir.path)->path();
+
+    // A folder that was there before keeps what it had.
+    std::filesystem::create_directories(data);
+    { std::ofstream(data + "/mine.txt") << "kept"; }
+    EXPECT_EQ(RunGame("--data " + data + " --frames 1", &output), 1);
+    EXPECT_TRUE(std::filesystem::exists(data + "/mine.txt"));
+}

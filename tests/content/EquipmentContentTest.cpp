@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "content/ContentTables.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -99,7 +100,8 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
     TempDir dir;
     std::string out;
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 1", &out), 1);
-    EXPECT_EQ(out, "velkaron: cannot read the equipment catalogue " + dir.File("equipment.json") + "\n");
+    EXPECT_EQ(out, "velkaron: the equipment catalogue " + dir.File("equipment.json") +
+                       " cannot be read: No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("d"))) << "stopped before the data folder";
 
     {
@@ -113,9 +115,9 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
 
     { std::ofstream(dir.File("equipment.json")) << GameCatalogueText(); }
     // The folder holds every table the program reads.
-    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/player_robot.json",
-                               dir.File("player_robot.json"));
-    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/enemies.json", dir.File("enemies.json"));
+    for (const content::ContentTable& table : content::ContentTableList())
+        if (std::string(table.name) != "equipment.json")
+            std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/" + table.name, dir.File(table.name));
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 2"), 0);
 }
 

@@ -93,7 +93,8 @@ TEST(PlayerRobotTable, TheProgramStopsOnAMissingOrDamagedTable) {
                                dir.File("equipment.json"));
     std::string out;
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 1", &out), 1);
-    EXPECT_EQ(out, "velkaron: cannot read the player robot table " + dir.File("player_robot.json") + "\n");
+    EXPECT_EQ(out, "velkaron: the player robot table " + dir.File("player_robot.json") +
+                       " cannot be read: No such file or directory\n");
 
     {
         std::ofstream(dir.File("player_robot.json"))

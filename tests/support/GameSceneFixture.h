@@ -1,6 +1,7 @@
 #pragma once
 // The whole game scene on a fresh in-memory store, stepped at 60 frames per second.
 #include <functional>
+#include <string>
 
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
@@ -16,9 +17,9 @@
 struct GameSceneFixture {
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // level 0 keeps the first-launch level (1).
-    explicit GameSceneFixture(int level = 0, bool robotDamaged = false) {
-        engine::PlayerPrefs::OpenInMemory();
+    // level 0 keeps the first-launch level (1); an empty storeFile is a store in memory.
+    explicit GameSceneFixture(int level = 0, bool robotDamaged = false, const std::string& storeFile = "") {
+        if (storeFile.empty() || !engine::PlayerPrefs::Open(storeFile)) engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         // The store has been read by the start-up; the first frame's PREPARE reads these.

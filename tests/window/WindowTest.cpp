@@ -218,3 +218,40 @@ TEST(Window, DrawingDoesNotChangeTheGame) {
         EXPECT_EQ(SavedState(dir.File(windowedData + "/prefs.db")), headless);
     }
 }
+
+// Each once ran on and exited 0: --seconds ran on the wall clock with no picture, 0 frames
+// wrote nothing, and a failed write of the picture went unnoticed.
+TEST(Window, EveryScreenshotAskedForIsWrittenOrRefusedWithOneLine) {
+    SKIP_WITHOUT_DISPLAY();
+    TempDir dir;
+    struct Case {
+        const char* why;
+        std::string args;
+        std::string file;  // written when the run succeeds
+        int code;
+    };
+    const Case cases[] = {
+        {"seconds", "--seconds 0.5 --screenshot " + dir.File("half.png"), dir.File("half.png"), 0},
+        {"no frames", "--frames 0 --screenshot " + dir.File("built.png"), dir.File("built.png"), 0},
+        {"a full device", "--frames 1 --screenshot /dev/full", "", 1},
+        {"an unwritable folder", "--frames 1 --screenshot " + dir.File("none/shot.png"), "", 1},
+        {"the wall clock", "--screenshot " + dir.File("never.png"), "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        std::string output;
+        EXPECT_EQ(RunGame(WindowRun(dir, "d", c.args), &output,
+                          std::string("env ASAN_OPTIONS='") + (asan ? asan : "") + ":detect_leaks=0'"),
+                  c.code)
+            << output;
+        if (c.code == 0) {
+            Picture shot;
+            ASSERT_TRUE(shot.Load(c.file));
+            EXPECT_EQ(shot.width, kWidth);
+            EXPECT_GT(shot.DistinctColours(), 1u) << "a blank picture";
+        } else {
+            EXPECT_NE(output.find("screenshot"), std::string::npos) << output;
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -161,6 +162,11 @@ TEST(InputScript, BindRefusesTheFirstUnknownButtonByItsLine) {
     EXPECT_EQ(script.Events()[0].buttonId, 0);
     EXPECT_EQ(script.Events()[1].buttonId, -1);
     EXPECT_EQ(script.Events()[2].buttonId, 1);
+
+    // A name as long as the file allows is cut in the message, not printed whole.
+    ASSERT_TRUE(script.Parse("1 tap " + std::string(100000, 'A'), "s.txt", error));
+    EXPECT_FALSE(script.Bind(buttons, error));
+    EXPECT_EQ(error, "s.txt:1: no button '" + std::string(40, 'A') + "...' on the screen");
 }
 
 // Fed as the program feeds it, each event reaches the input layer on the frame of its time,
@@ -210,9 +216,14 @@ TEST(InputScript, LoadNamesTheFileAndRefusesWhatItCannotRead) {
     EXPECT_EQ(error, good + ":2: unexpected 'x' after the event");
 
     EXPECT_FALSE(script.Load(dir.File("missing.txt"), error));
-    EXPECT_EQ(error, dir.File("missing.txt") + ": cannot be opened");
+    EXPECT_EQ(error, dir.File("missing.txt") + ": cannot be read: No such file or directory");
     EXPECT_FALSE(script.Load(dir.path, error));
-    EXPECT_EQ(error, dir.path + ": cannot be read");
+    EXPECT_EQ(error, dir.path + ": is not a regular file");
+    // A pipe with no writer once blocked the open for good.
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(script.Load(fifo, error));
+    EXPECT_EQ(error, fifo + ": is not a regular file");
 
     const std::string big = dir.File("big.txt");
     {
@@ -224,5 +235,5 @@ TEST(InputScript, LoadNamesTheFileAndRefusesWhatItCannotRead) {
     EXPECT_TRUE(script.Load(big, error)) << error;  // exactly at the limit
     { std::ofstream(big, std::ios::app) << "\n"; }
     EXPECT_FALSE(script.Load(big, error));
-    EXPECT_EQ(error, big + ": larger than 1048576 bytes");
+    EXPECT_EQ(error, big + ": is larger than 1048576 bytes");
 }

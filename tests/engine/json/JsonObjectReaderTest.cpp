@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/TestScene.h"
@@ -18,6 +19,8 @@ TEST(JsonObjectReader, ReadsArraysOfNumbersWholeOrNotAtAll) {
         {R"({"b": [1]})", true, {9.0f}},  // absent: kept
         {R"({"a": [1, "x"]})", false, {9.0f}},
         {R"({"a": 4})", false, {9.0f}},
+        {R"({"a": [1, 1e300]})", false, {9.0f}},  // past the float range
+        {R"({"a": [3.0e38]})", true, {3.0e38f}},
     };
     LogCapture log;
     for (const Case& c : cases) {
@@ -27,5 +30,69 @@ TEST(JsonObjectReader, ReadsArraysOfNumbersWholeOrNotAtAll) {
         reader.Read("a", field);
         EXPECT_EQ(reader.Ok(), c.ok);
         EXPECT_EQ(field, c.expected);
+    }
+}
+
+namespace {
+
+// The shape that once returned a reader whose parent was a local of the function.
+engine::JsonObjectReader EntryOf(const std::string& text, const char* section, const char* name) {
+    engine::JsonObjectReader root(text, "table", false);
+    engine::JsonObjectReader part = root.ReadObject(section);
+    return part.ReadObject(name);
+}
+
+}  // namespace
+
+TEST(JsonObjectReader, NestedReaderOutlivesTheReadersItCameFrom) {
+    const std::string text = R"({"melee": {"Hammer": {"grip": 2147483648, "splash": "x", "size": 0.5}}})";
+    engine::JsonObjectReader entry = EntryOf(text, "melee", "Hammer");
+    float size = 0;
+    entry.Read("size", size);
+    EXPECT_FLOAT_EQ(size, 0.5f);
+    int grip = 7;
+    entry.Read("grip", grip);
+    EXPECT_EQ(grip, 7);
+    EXPECT_FALSE(entry.Ok());
+    EXPECT_EQ(entry.Error(), "JSON for table: field melee.Hammer.grip is not a 32-bit integer");
+
+    std::vector<engine::JsonObjectReader> rows;
+    {
+        engine::JsonObjectReader root(R"({"rows": [{"n": 1}, {"n": "two"}]})", "rows", false);
+        rows = root.ReadObjects("rows");
+    }
+    int n = 0;
+    rows[0].Read("n", n);
+    EXPECT_EQ(n, 1);
+    rows[1].Read("n", n);
+    EXPECT_FALSE(rows[0].Ok());  // one failure fails the whole text
+    EXPECT_EQ(rows[0].Error(), "JSON for rows: field rows[1].n is not an integer");
+}
+
+// A number out of the field's range once became an infinity (or an undefined conversion).
+TEST(JsonObjectReader, NumbersPastTheFieldsRangeAreRefused) {
+    struct Case {
+        const char* text;
+        bool floatOk;
+        bool doubleOk;
+    };
+    const Case cases[] = {
+        {R"({"a": 3.0e38})", true, true},
+        {R"({"a": -1e300})", false, true},
+        {R"({"a": 1e400})", false, false},  // parsed as infinity
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        float f = 1.0f;
+        engine::JsonObjectReader floats(c.text, "test", false);
+        floats.Read("a", f);
+        EXPECT_EQ(floats.Ok(), c.floatOk);
+        if (!c.floatOk) {
+            EXPECT_EQ(f, 1.0f);
+        }
+        double d = 1.0;
+        engine::JsonObjectReader doubles(c.text, "test", false);
+        doubles.Read("a", d);
+        EXPECT_EQ(doubles.Ok(), c.doubleOk);
     }
 }

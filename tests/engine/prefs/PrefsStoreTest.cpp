@@ -261,6 +261,11 @@ TEST(PrefsStore, AValueThatCannotBeReadAsItsKindIsSetAsideAlone) {
         {"int past the bottom", "0, -2147483649", "outside the int range"},
         {"float past the float range", "1, 1.0e+300", "outside the float range"},
         {"a NaN float, stored as NULL", "1, NULL", "holds no number"},
+        // Each of these once made the whole store count as damaged and moved it aside.
+        {"a text where an int belongs", "0, 'ten'", "is not of its kind"},
+        {"a blob where a text belongs", "2, X'00FF'", "is not of its kind"},
+        {"an int where a text belongs", "2, 5", "is not of its kind"},
+        {"an unknown kind", "7, 1", "is of unknown kind 7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "support/TempDir.h"
 #include "support/TestScene.h"
 
 using namespace engine;
@@ -46,6 +47,37 @@ TEST(Services, StartWithLocalStandInsAndCanBeSwappedAndRestored) {
     Services::SetVibrator(nullptr);
     ASSERT_NE(Services::GetLocalVibrator(), nullptr);
     EXPECT_TRUE(Services::GetLocalVibrator()->Pulses().empty());
+}
+
+// Both journals once grew without end over a long game; they keep the latest records.
+TEST(LocalVibrator, KeepsOnlyTheLatestPulses) {
+    LocalVibrator vib;
+    for (int i = 1; i <= 1000; ++i)
+        vib.Vibrate(i);
+    ASSERT_FALSE(vib.Pulses().empty());
+    EXPECT_LE(vib.Pulses().size(), LocalVibrator::kKeptPulses);
+    EXPECT_GE(vib.Pulses().size(), LocalVibrator::kKeptPulses / 2);
+    for (size_t i = 0; i < vib.Pulses().size(); ++i)
+        EXPECT_EQ(vib.Pulses()[i].millis, 1000 - static_cast<int64_t>(vib.Pulses().size() - 1 - i));
+}
+
+TEST(LocalAttributionService, KeepsOnlyTheLatestEventsAndWritesThemAll) {
+    TempDir dir;
+    LocalAttributionService service;
+    service.SetFolder(dir.path);
+    for (int i = 0; i < 1000; ++i) {
+        AttributionEvent e("qxr4tn");
+        e.AddCallbackParameter("n", std::to_string(i));
+        service.TrackEvent(e);
+    }
+    EXPECT_LE(service.Events().size(), LocalAttributionService::kKeptEvents);
+    ASSERT_GE(service.Events().size(), LocalAttributionService::kKeptEvents / 2);
+    EXPECT_EQ(service.Events().back().callbackParameters[0].second, "999");
+    std::ifstream in(dir.File("attribution.jsonl"));
+    int lines = 0;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
+    EXPECT_EQ(lines, 1000);
 }
 
 TEST(LocalAttributionService, AppendsOneOrderedJsonObjectPerLine) {
