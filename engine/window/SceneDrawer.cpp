@@ -123,16 +123,27 @@ Color SceneDrawer::SkyColor(const Camera* camera) {
     return camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
 }
 
-bool SceneDrawer::Draw(int width, int height) {
+bool SceneDrawer::Draw(const Letterbox& v) {
     Camera* camera = Camera::Main();
     const Color sky = SkyColor(camera);
-    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    const bool bars = v.width < v.windowWidth || v.height < v.windowHeight;
+    if (bars) {
+        glViewport(0, 0, v.windowWidth, v.windowHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v.x, v.y, v.width, v.height);
+    }
+    glViewport(v.x, v.y, v.width, v.height);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     if (!camera) return false;
 
-    ApplyCamera(*camera, width, height);
+    ApplyCamera(*camera, v.gameWidth, v.gameHeight);
+    viewHeight = v.height;  // world texts are rendered for the window's pixels
     ApplyFog();
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -183,7 +194,6 @@ void SceneDrawer::ApplyCamera(const Camera& camera, int width, int height) {
         glFrustum(-h * aspect, h * aspect, -h, h, n, f);
     }
     orthographic = camera.orthographic;
-    viewHeight = height;
     // The engine's camera looks along its +z with y up; OpenGL's eye looks along -z, so the
     // forward row is negated.
     const Transform& t = camera.GetGameObject().GetTransform();

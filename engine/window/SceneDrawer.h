@@ -10,6 +10,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/window/Letterbox.h"
 
 namespace engine {
 
@@ -24,9 +25,12 @@ public:
 
     // False when no camera looks at the scene: the sky alone was drawn. Otherwise the
     // camera's projection and view stay loaded, for what is drawn in the world after it.
-    bool Draw(int width, int height);
+    // The game's screen goes where `view` puts it in the window; its bars are black.
+    bool Draw(const Letterbox& view);
+    // A window that is the game's screen.
+    bool Draw(int width, int height) { return Draw(Letterbox::Fit(width, height, width, height)); }
 
-    // Screen pixels per world unit at `p` for the camera of the last Draw (at least 1).
+    // Window pixels per world unit at `p` for the camera of the last Draw (at least 1).
     float PixelsPerUnitAt(Vector3 p) const;
     // The last Draw's view matrix (column-major), to place objects by their own transforms.
     const float* ViewMatrix() const { return view; }

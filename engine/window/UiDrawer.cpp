@@ -120,11 +120,12 @@ UiDrawer::~UiDrawer() {
     if (ttfStarted) TTF_Quit();
 }
 
-void UiDrawer::Draw(int width, int height) {
-    glViewport(0, 0, width, height);
+void UiDrawer::Draw(const Letterbox& view) {
+    screen = view;
+    glViewport(view.x, view.y, view.width, view.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);  // screen pixels, origin bottom-left as the game's
+    glOrtho(0, view.gameWidth, 0, view.gameHeight, -1, 1);  // the game's pixels, origin bottom-left
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
@@ -186,8 +187,11 @@ void UiDrawer::ApplyClip(const Clip& clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const int x = static_cast<int>(std::floor(clip.x0)), y = static_cast<int>(std::floor(clip.y0));
-    const int w = static_cast<int>(std::ceil(clip.x1)) - x, h = static_cast<int>(std::ceil(clip.y1)) - y;
+    // The scissor is in window pixels.
+    const float k = static_cast<float>(screen.width) / static_cast<float>(screen.gameWidth);
+    const float kx = static_cast<float>(screen.x), ky = static_cast<float>(screen.y);
+    const int x = static_cast<int>(std::floor(clip.x0 * k + kx)), y = static_cast<int>(std::floor(clip.y0 * k + ky));
+    const int w = static_cast<int>(std::ceil(clip.x1 * k + kx)) - x, h = static_cast<int>(std::ceil(clip.y1 * k + ky)) - y;
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, std::max(w, 0), std::max(h, 0));
 }
@@ -205,7 +209,7 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
         if (sprite && sprite->Enabled() && graphicShown) DrawSprite(*sprite, r);
         const Text* text = go.GetComponent<Text>();
         if (text && text->Enabled())
-            DrawText(*text, r, rect->ScreenScale().y, worldView ? worldPixelsPerUnit : 1.0f);
+            DrawText(*text, r, rect->ScreenScale().y, worldView ? worldPixelsPerUnit : screen.scale);
         const Button* button = go.GetComponent<Button>();
         if (button && button->Enabled() && !image && !text && !sprite) {
             // A bare button still shows where it takes touches.
@@ -321,7 +325,7 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
 
     // On the screen a texture pixel is a window pixel; in the world the texture is fitted to
     // the font size, whatever step its pixel size was rounded to.
-    const float k = worldView ? units / static_cast<float>(pixelSize) : 1.0f;
+    const float k = worldView ? units / static_cast<float>(pixelSize) : 1.0f / pixelsPerUnit;
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
     const float w = static_cast<float>(entry.width) * k, h = static_cast<float>(entry.height) * k;

@@ -4,7 +4,8 @@
 // transforms (their colour, or their material's when they have one), texts (size, colour,
 // alignment) and buttons that have no image of their own (as an outline), at their rect
 // transforms' screen rectangles. The canvases already scale from their reference size to
-// the screen, and the screen is the window, so rectangles are window pixels. A mask
+// the game's screen, so rectangles are the screen's pixels, which the window shows where its
+// Letterbox puts them; texts are rendered for the window's pixels. A mask
 // (RectMask2D, or Mask, whose graphic may stay hidden) clips what lies below it to its
 // rectangle.
 //
@@ -18,6 +19,8 @@
 // OpenGL context (GameWindow).
 #include <string>
 #include <unordered_map>
+
+#include "engine/window/Letterbox.h"
 
 struct _TTF_Font;
 
@@ -39,7 +42,9 @@ public:
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
 
-    void Draw(int width, int height);
+    void Draw(const Letterbox& view);
+    // A window that is the game's screen.
+    void Draw(int width, int height) { Draw(Letterbox::Fit(width, height, width, height)); }
     // In the scene as `view` last drew it, before Draw; nothing when it had no camera.
     void DrawWorldCanvases(const SceneDrawer& view);
 
@@ -77,6 +82,7 @@ private:
     std::unordered_map<int, _TTF_Font*> fonts;
     std::unordered_map<const Text*, TextTexture> texts;
     unsigned frame = 0;
+    Letterbox screen;  // of the last Draw
     // While a world canvas is drawn: the camera that sees it, and its pixels per canvas unit.
     const SceneDrawer* worldView = nullptr;
     float worldPixelsPerUnit = 1.0f;

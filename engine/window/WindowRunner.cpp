@@ -33,8 +33,8 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
     UiDrawer ui(options.fontFile);
     Screenshot shot;
     world.drawPhase = [&] {
-        if (scene.Draw(window.Width(), window.Height())) ui.DrawWorldCanvases(scene);
-        ui.Draw(window.Width(), window.Height());
+        if (scene.Draw(window.View())) ui.DrawWorldCanvases(scene);
+        ui.Draw(window.View());
     };
     const bool wallClock = options.frames < 0;
     bool paused = false;

@@ -30,8 +30,9 @@
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-// Play sits at 540,300 of the 1080x1920 reference screen; the window is half that.
-const std::string kTapPlay = "--tap 270,150@1";
+// The game's screen is 1080x1920 in any window; the default window shows it at half size.
+constexpr float kShown = 0.5f;
+const std::string kTapPlay = "--tap 540,300@1";
 
 struct Picture {
     int width = 0, height = 0;
@@ -70,7 +71,7 @@ int RunWindowed(const std::string& args) {
 }
 
 // The game's own state, stepped in this process like the program would be: the Play button's
-// rectangle and colour on a window-sized screen, and the enemy's surface colour.
+// rectangle and colour on the game's screen, and the enemy's surface colour.
 struct SceneFacts {
     engine::Rect playRect;
     engine::Color playColour;
@@ -78,7 +79,7 @@ struct SceneFacts {
 };
 
 SceneFacts ReadSceneFacts() {
-    engine::Screen::SetResolution(kWidth, kHeight);
+    engine::Screen::SetResolution(1080, 1920);
     GameSceneFixture game;
     game.StepUntil(
         [] {
@@ -88,7 +89,8 @@ SceneFacts ReadSceneFacts() {
         1.0);
     SceneFacts facts;
     const engine::Button& play = *game::ButtonPlay::inst->button;
-    facts.playRect = play.GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+    const engine::Rect r = play.GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+    facts.playRect = {r.x * kShown, r.y * kShown, r.width * kShown, r.height * kShown};
     facts.playColour = play.GetGameObject().GetComponent<engine::Image>()->color;
     // The enemy waits inactive in the menu.
     const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>(true);
@@ -187,8 +189,9 @@ std::string FightScript() {
     return script;
 }
 
-// Drawing only reads the game's state: a windowed run of the headless screen's size, with
-// the same taps or the same input script, saves the same store.
+// Drawing only reads the game's state: a windowed run, with the same taps or the same input
+// script, saves the same store as a headless one, in a window of the screen's size or of any
+// other (points are the game's screen's, whatever the window).
 TEST(Window, DrawingDoesNotChangeTheGame) {
     SKIP_WITHOUT_DISPLAY();
     TempDir dir;
@@ -196,12 +199,19 @@ TEST(Window, DrawingDoesNotChangeTheGame) {
     std::ofstream(script) << FightScript();
     struct Case {
         std::string args;
+        std::string window;
         const char* played;  // in the headless run's summary
         const char* why;
     };
     const Case cases[] = {
-        {"--tap 540,300@1 --tap 540,960@5 --tap 300,400@5.5 --frames 420", "fights won 0, lost 0", "taps"},
-        {"--input " + script + " --frames 1200", "fights won 1, lost 0", "a script that fights"},
+        {"--tap 540,300@1 --tap 540,960@5 --tap 300,400@5.5 --frames 420", "--window-size 1080x1920",
+         "fights won 0, lost 0", "taps"},
+        {"--input " + script + " --frames 1200", "--window-size 1080x1920", "fights won 1, lost 0",
+         "a script that fights"},
+        {"--input " + std::string(VELKARON_DEMO_DIR) + "/first-fight.txt --frames 1400", "",
+         "fights won 1, lost 0", "the demo in the default 540x960 window"},
+        {"--input " + script + " --frames 1200", "--window-size 700x700", "fights won 1, lost 0",
+         "a square window, letterboxed"},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -212,7 +222,7 @@ TEST(Window, DrawingDoesNotChangeTheGame) {
         std::string output;
         ASSERT_EQ(RunGame("--data " + dir.File(headlessData) + " " + c.args, &output), 0) << output;
         EXPECT_NE(output.find(c.played), std::string::npos) << output;
-        ASSERT_EQ(RunWindowed(WindowRun(dir, windowedData, "--window-size 1080x1920 " + c.args)), 0);
+        ASSERT_EQ(RunWindowed(WindowRun(dir, windowedData, c.window + " " + c.args)), 0);
         const auto headless = SavedState(dir.File(headlessData + "/prefs.db"));
         ASSERT_FALSE(headless.empty());
         EXPECT_EQ(SavedState(dir.File(windowedData + "/prefs.db")), headless);
