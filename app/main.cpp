@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
         options.frames = app.count("--frames") > 0 ? *frames : -1;
         options.screenshotFile = screenshotFile;
         options.screenshotFolder = dataDir;
-        options.fontFile = VELKARON_FONT_FILE;
+        options.fontFiles = {VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE};
         options.beforeStep = [&run] { run.FeedScript(); };
         const bool shotSaved = engine::RunWindowed(world, window, options);
         run.ReportUnplayed();

@@ -46,7 +46,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
     sparks.Emit(300);
 
     engine::SceneDrawer scene;
-    engine::UiDrawer ui(VELKARON_FONT_FILE);
+    engine::UiDrawer ui({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
     for (auto _ : state) {
         if (scene.Draw(window.Width(), window.Height())) ui.DrawWorldCanvases(scene);
         ui.Draw(window.Width(), window.Height());

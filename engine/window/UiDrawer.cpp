@@ -107,7 +107,7 @@ std::string WithoutTags(const std::string& s) {
 
 }  // namespace
 
-UiDrawer::UiDrawer(std::string font) : fontFile(std::move(font)) {
+UiDrawer::UiDrawer(std::vector<std::string> fontFiles) : fonts(std::move(fontFiles)) {
     ttfStarted = TTF_Init() == 0;
     if (!ttfStarted) Log::Warning(fmt::format("window: no text drawing ({})", TTF_GetError()));
 }
@@ -115,8 +115,7 @@ UiDrawer::UiDrawer(std::string font) : fontFile(std::move(font)) {
 UiDrawer::~UiDrawer() {
     for (auto& [text, entry] : texts)
         if (entry.texture) glDeleteTextures(1, &entry.texture);
-    for (auto& [size, font] : fonts)
-        if (font) TTF_CloseFont(font);
+    fonts.Close();
     if (ttfStarted) TTF_Quit();
 }
 
@@ -360,14 +359,9 @@ bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
     entry.pixelSize = pixelSize;
     entry.text = text.richText ? WithoutTags(text.text) : text.text;
     entry.width = entry.height = 0;
-    TTF_Font* font = FontOfSize(pixelSize);
-    if (!font || entry.text.empty()) return false;
+    if (entry.text.empty()) return false;
     // White glyphs, tinted when drawn, so a colour change needs no new texture.
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    if (!rendered) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
+    SDL_Surface* rgba = fonts.Render(entry.text, pixelSize);
     if (!rgba) return false;
     if (!entry.texture) glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
@@ -382,19 +376,6 @@ bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
     entry.height = rgba->h;
     SDL_FreeSurface(rgba);
     return true;
-}
-
-_TTF_Font* UiDrawer::FontOfSize(int pixelSize) {
-    const auto found = fonts.find(pixelSize);
-    if (found != fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);
-    if (!font && !fontMissingSaid) {
-        fontMissingSaid = true;
-        Log::Warning(
-            fmt::format("window: texts are not drawn: no font at {} ({})", fontFile, TTF_GetError()));
-    }
-    fonts.emplace(pixelSize, font);
-    return font;
 }
 
 void UiDrawer::ForgetUnseenTexts() {

@@ -14,15 +14,17 @@
 // stand at their own transforms. Their texts are rendered at about the pixel size they
 // take on the screen.
 //
-// Texts are rendered with SDL_ttf into one texture per text element, remade only when its
-// characters or pixel size change, so a steady frame allocates nothing. Needs a current
-// OpenGL context (GameWindow).
+// Texts are rendered with SDL_ttf, each character in the first font of the chain that has it
+// (FontChain), into one texture per text element, remade only when its characters or pixel
+// size change, so a steady frame allocates nothing. Needs a current OpenGL context
+// (GameWindow).
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "engine/window/FontChain.h"
 
 #include "engine/window/Letterbox.h"
-
-struct _TTF_Font;
 
 namespace engine {
 
@@ -36,8 +38,9 @@ struct Rect;
 
 class UiDrawer {
 public:
-    // `fontFile`: a TrueType font; without one, texts are left out (said once in the log).
-    explicit UiDrawer(std::string fontFile);
+    // `fontFiles`: TrueType fonts, tried in order for each character; without the first,
+    // texts are left out (said once in the log).
+    explicit UiDrawer(std::vector<std::string> fontFiles);
     ~UiDrawer();
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
@@ -73,13 +76,10 @@ private:
     void DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit);
     void DrawWorldText(const Text& text);
     bool Refresh(TextTexture& entry, const Text& text, int pixelSize);
-    _TTF_Font* FontOfSize(int pixelSize);
     void ForgetUnseenTexts();
 
-    std::string fontFile;
-    bool fontMissingSaid = false;
     bool ttfStarted = false;
-    std::unordered_map<int, _TTF_Font*> fonts;
+    FontChain fonts;
     std::unordered_map<const Text*, TextTexture> texts;
     unsigned frame = 0;
     Letterbox screen;  // of the last Draw

@@ -30,7 +30,7 @@ std::string TimestampedName(const std::string& folder) {
 
 bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& options) {
     SceneDrawer scene;
-    UiDrawer ui(options.fontFile);
+    UiDrawer ui(options.fontFiles);
     Screenshot shot;
     world.drawPhase = [&] {
         if (scene.Draw(window.View())) ui.DrawWorldCanvases(scene);
