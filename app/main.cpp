@@ -214,6 +214,7 @@ int main(int argc, char** argv) {
         options.screenshotFile = screenshotFile;
         options.screenshotFolder = dataDir;
         options.fontFiles = {VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE};
+        options.artFolder = VELKARON_ART_DIR;
         options.beforeStep = [&run] { run.FeedScript(); };
         const bool shotSaved = engine::RunWindowed(world, window, options);
         run.ReportUnplayed();

@@ -38,22 +38,36 @@ Vector2 RayToEdge(const Rect& r, Vector2 c, Vector2 d) {
     return {c.x + d.x * t, c.y + d.y * t};
 }
 
-void Quad(float x0, float y0, float x1, float y1) {
+// A picture stretched over a rectangle: each vertex takes the texture point under it, so a
+// partial fill shows the part of the picture it covers. No region: a plain quad.
+using Skin = UiDrawer::Skin;
+
+void Vertex(const Skin& s, float x, float y) {
+    if (s.region) {
+        const SpriteAtlas::Region& t = *s.region;
+        const float fx = s.r.width != 0.0f ? (x - s.r.x) / s.r.width : 0.0f;
+        const float fy = s.r.height != 0.0f ? (y - s.r.y) / s.r.height : 0.0f;
+        glTexCoord2f(t.u0 + (t.u1 - t.u0) * fx, t.v1 - (t.v1 - t.v0) * fy);  // v0 is the top
+    }
+    glVertex2f(x, y);
+}
+
+void Quad(float x0, float y0, float x1, float y1, const Skin& skin = {}) {
     glBegin(GL_QUADS);
-    glVertex2f(x0, y0), glVertex2f(x1, y0), glVertex2f(x1, y1), glVertex2f(x0, y1);
+    Vertex(skin, x0, y0), Vertex(skin, x1, y0), Vertex(skin, x1, y1), Vertex(skin, x0, y1);
     glEnd();
 }
 
 // A radial fill: a fan from `c` starting along angle `start` (radians, y up) and sweeping
 // `sweep` (negative: clockwise), clipped to the rectangle.
-void Fan(const Rect& r, Vector2 c, float start, float sweep) {
+void Fan(const Rect& r, Vector2 c, float start, float sweep, const Skin& skin) {
     const int steps = 2 + static_cast<int>(std::fabs(sweep) / (2.0f * kPi) * 64.0f);
     glBegin(GL_TRIANGLE_FAN);
-    glVertex2f(c.x, c.y);
+    Vertex(skin, c.x, c.y);
     for (int i = 0; i <= steps; ++i) {
         const float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
         const Vector2 p = RayToEdge(r, c, {std::cos(a), std::sin(a)});
-        glVertex2f(p.x, p.y);
+        Vertex(skin, p.x, p.y);
     }
     glEnd();
 }
@@ -244,7 +258,22 @@ void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {
     const float alpha = c.a * CanvasGroup::GroupAlpha(sprite.GetGameObject());
     if (alpha <= 0.0f) return;
     glColor4f(c.r, c.g, c.b, alpha);
-    Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax());
+    const Skin skin = BeginPicture(sprite.sprite, r);
+    Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin);
+    EndPicture(skin);
+}
+
+UiDrawer::Skin UiDrawer::BeginPicture(const std::string& sprite, const Rect& r) {
+    if (!atlas || sprite.empty() || !atlas->Texture()) return {};
+    const SpriteAtlas::Region* region = atlas->Find(sprite);
+    if (!region) return {};
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, atlas->Texture());
+    return {region, r};
+}
+
+void UiDrawer::EndPicture(const Skin& skin) {
+    if (skin.region) glDisable(GL_TEXTURE_2D);
 }
 
 // A text of a world canvas that no rect transform lays out stands at its own transform, in
@@ -263,24 +292,31 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
     const Color c = image.color;
     glColor4f(c.r, c.g, c.b, alpha);
     const float fill = image.fillAmount;
+    if (image.type == Image::Type::Filled && fill <= 0.0f) return;
+    const Skin skin = BeginPicture(image.sprite, r);
+    DrawImageShape(image, r, skin);
+    EndPicture(skin);
+}
+
+void UiDrawer::DrawImageShape(const Image& image, const Rect& r, const Skin& skin) {
+    const float fill = image.fillAmount;
     if (image.type != Image::Type::Filled || fill >= 1.0f) {
-        Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax());
+        Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin);
         return;
     }
-    if (fill <= 0.0f) return;
     const bool cw = image.fillClockwise;
     switch (image.fillMethod) {
         case Image::FillMethod::Horizontal:
             if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
-                Quad(r.XMax() - r.width * fill, r.YMin(), r.XMax(), r.YMax());
+                Quad(r.XMax() - r.width * fill, r.YMin(), r.XMax(), r.YMax(), skin);
             else
-                Quad(r.XMin(), r.YMin(), r.XMin() + r.width * fill, r.YMax());
+                Quad(r.XMin(), r.YMin(), r.XMin() + r.width * fill, r.YMax(), skin);
             break;
         case Image::FillMethod::Vertical:
             if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top))
-                Quad(r.XMin(), r.YMax() - r.height * fill, r.XMax(), r.YMax());
+                Quad(r.XMin(), r.YMax() - r.height * fill, r.XMax(), r.YMax(), skin);
             else
-                Quad(r.XMin(), r.YMin(), r.XMax(), r.YMin() + r.height * fill);
+                Quad(r.XMin(), r.YMin(), r.XMax(), r.YMin() + r.height * fill, skin);
             break;
         case Image::FillMethod::Radial90: {
             // Corners in the origin's order; the fan opens from the corner across the image.
@@ -289,7 +325,7 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
             const float inward[] = {0.25f * kPi, -0.25f * kPi, -0.75f * kPi, 0.75f * kPi};
             const int o = image.fillOrigin & 3;
             const float start = inward[o] + (cw ? 0.25f * kPi : -0.25f * kPi);
-            Fan(r, corners[o], start, (cw ? -0.5f : 0.5f) * kPi * fill);
+            Fan(r, corners[o], start, (cw ? -0.5f : 0.5f) * kPi * fill, skin);
             break;
         }
         case Image::FillMethod::Radial180: {
@@ -300,12 +336,12 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
             const float inward[] = {0.5f * kPi, 0.0f, -0.5f * kPi, kPi};
             const int o = image.fillOrigin & 3;
             const float start = inward[o] + (cw ? 0.5f * kPi : -0.5f * kPi);
-            Fan(r, mids[o], start, (cw ? -1.0f : 1.0f) * kPi * fill);
+            Fan(r, mids[o], start, (cw ? -1.0f : 1.0f) * kPi * fill, skin);
             break;
         }
         case Image::FillMethod::Radial360: {
             const float outward[] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};  // Bottom, Right, Top, Left
-            Fan(r, r.Center(), outward[image.fillOrigin & 3], (cw ? -2.0f : 2.0f) * kPi * fill);
+            Fan(r, r.Center(), outward[image.fillOrigin & 3], (cw ? -2.0f : 2.0f) * kPi * fill, skin);
             break;
         }
     }

@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "engine/window/FontChain.h"
+#include "engine/window/SpriteAtlas.h"
 
+#include "engine/ui/Rect.h"
 #include "engine/window/Letterbox.h"
 
 namespace engine {
@@ -34,7 +36,6 @@ class SceneDrawer;
 class SpriteRenderer;
 class Text;
 class Transform;
-struct Rect;
 
 class UiDrawer {
 public:
@@ -45,11 +46,21 @@ public:
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
 
+    // Sprites are drawn with their pictures from `art` (kept by the caller) where it has
+    // them; without, as plain quads.
+    void UseAtlas(SpriteAtlas* art) { atlas = art; }
+
     void Draw(const Letterbox& view);
     // A window that is the game's screen.
     void Draw(int width, int height) { Draw(Letterbox::Fit(width, height, width, height)); }
     // In the scene as `view` last drew it, before Draw; nothing when it had no camera.
     void DrawWorldCanvases(const SceneDrawer& view);
+
+    // A picture stretched over a rectangle; no region: a plain quad.
+    struct Skin {
+        const SpriteAtlas::Region* region = nullptr;
+        Rect r;
+    };
 
 private:
     struct TextTexture {
@@ -70,7 +81,10 @@ private:
 
     void DrawBranch(const GameObject& go, const Clip& clip);
     void ApplyClip(const Clip& clip);
+    Skin BeginPicture(const std::string& sprite, const Rect& r);
+    void EndPicture(const Skin& skin);
     void DrawImage(const Image& image, const Rect& r);
+    void DrawImageShape(const Image& image, const Rect& r, const Skin& skin);
     void DrawSprite(const SpriteRenderer& sprite, const Rect& r);
     // `pixelsPerUnit`: texture pixels per unit of `r` (1 on the screen).
     void DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit);
@@ -83,6 +97,7 @@ private:
     std::unordered_map<const Text*, TextTexture> texts;
     unsigned frame = 0;
     Letterbox screen;  // of the last Draw
+    SpriteAtlas* atlas = nullptr;
     // While a world canvas is drawn: the camera that sees it, and its pixels per canvas unit.
     const SceneDrawer* worldView = nullptr;
     float worldPixelsPerUnit = 1.0f;

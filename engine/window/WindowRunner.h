@@ -19,6 +19,7 @@ struct WindowRunOptions {
     std::string screenshotFile;  // the last frame is written here when set
     std::string screenshotFolder;
     std::vector<std::string> fontFiles;  // tried in order for each character
+    std::string artFolder;               // the sprites' pictures, NAME.svg
     // Called before every step, after the window's own events: a scripted program hands its
     // due touches to the input layer here.
     std::function<void()> beforeStep;
