@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "content/BodyShapeContent.h"
 #include "content/ContentTables.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -74,6 +75,7 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
         r.Read("planet", l.planet);
         r.Read("id", l.id);
         ReadColor(r, "sky", l.sky);
+        ReadBodyShapes(r, "scenery", l.scenery);
         ReadColor(r, "fogColor", l.fogColor);
         r.Read("fogOnPrepare", l.fogOnPrepare);
         r.Read("fogOnActive", l.fogOnActive);
@@ -84,6 +86,12 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
         r.Read("alienEnvironment", l.alienEnvironment);
         if (l.planet < 0 || l.planet > 4) r.Reject("planet", "is not a planet");
         data.locations.push_back(std::move(l));
+    }
+    if (root.Has("sun")) {
+        JsonObjectReader sun = root.ReadObject("sun");
+        ReadVector(sun, "rotation", data.sunRotation);
+        ReadColor(sun, "color", data.sunColor);
+        sun.Read("intensity", data.sunIntensity);
     }
     JsonObjectReader crowd = root.ReadObject("crowd");
     ReadPose(crowd, "safetyHelmet", data.safetyHelmet);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/BodyShapeContent.h"
 #include "content/ContentTables.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
@@ -108,6 +109,7 @@ void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
     r.Read("reloadDelayMin", p.reloadDelayMin);
     r.Read("reloadDelayMax", p.reloadDelayMax);
     r.Read("reloadTime", p.reloadTime);
+    ReadBodyShapes(r, "shapes", p.shapes);
     if (r.Ok() && p.maxHealthPercent <= 0.0f) r.Reject("maxHealthPercent", "is not above 0");
 }
 
@@ -155,6 +157,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         b.Read("radius", m.bodyRadius);
         b.Read("height", m.bodyHeight);
     }
+    ReadBodyShapes(r, "bodyShapes", m.bodyShapes);
     if (r.Has("altered")) {
         JsonObjectReader a = r.ReadObject("altered");
         a.Read("healthTotal", m.altered.healthTotal);
@@ -172,6 +175,8 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         if (w.Ok() && m.weaponKind != "EnemyWeaponBlaster" && m.weaponKind != "EnemyWeaponRocket")
             w.Reject("kind", "is not a monster weapon");
         ReadVector(w, "muzzle", m.weaponMuzzle);
+        ReadBodyShapes(w, "shapes", m.weaponShapes);
+        ReadBodyShapes(w, "shotShapes", m.shotShapes);
     }
     ReadAnimator(r, m);
     for (JsonObjectReader& p : r.ReadObjects("bodyParts")) {
@@ -241,6 +246,7 @@ game::EnemyModule& BuildPart(World& world, const MonsterRecord& m, const BodyPar
     object.GetTransform().localPosition = p.position;
     engine::MeshRenderer& renderer = AddRenderer(object, material);
     renderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
+    AddBodyShapes(object, p.shapes);
     object.AddComponent<game::Outline>();
     auto& part = object.AddComponent<game::EnemyModule>();
     part.maxHealthPercent = p.maxHealthPercent;
@@ -267,6 +273,7 @@ game::EnemyModule& BuildPart(World& world, const MonsterRecord& m, const BodyPar
     copyObject.GetTransform().localPosition = p.position;
     auto& copyRenderer = AddRenderer(copyObject, material);
     copyRenderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
+    AddBodyShapes(copyObject, p.shapes);
     auto& body = copyObject.AddComponent<engine::Rigidbody>();
     body.mass = m.tossedMass;
     body.isKinematic = true;
@@ -337,6 +344,11 @@ GameObject& BuildAngryRobot1(World& world, Transform* parent) {
     robot.alteredVersion = alt;
 
     const std::shared_ptr<engine::Material> material = robot.material;
+    if (!m->bodyShapes.empty()) {
+        GameObject& torso = world.CreateObject("Torso", &model);
+        AddRenderer(torso, material);
+        AddBodyShapes(torso, m->bodyShapes);
+    }
     for (const BodyPartRecord& p : m->bodyParts) {
         game::EnemyModule& part = BuildPart(world, *m, p, model, root, material);
         robot.bodyParts.emplace_back(&part);
@@ -357,10 +369,12 @@ game::EnemyWeaponAbstract& BuildBlaster(World& world, const MonsterRecord& m, Tr
                                         const std::shared_ptr<engine::Material>& material) {
     GameObject& weaponObject = world.CreateObject("Blaster", &carrier);
     AddRenderer(weaponObject, material);
+    AddBodyShapes(weaponObject, m.weaponShapes);
     auto& blaster = weaponObject.AddComponent<game::EnemyWeaponBlaster>();
     GameObject& shot = world.CreateObject("BlasterShot", &weaponObject.GetTransform());
     shot.GetTransform().localPosition = m.weaponMuzzle;
     AddRenderer(shot, material);
+    AddBodyShapes(shot, m.shotShapes);
     blaster.projectile = shot;
     blaster.projectileTransform = &shot.GetTransform();
     GameObject& muzzle = world.CreateObject("Muzzle", &weaponObject.GetTransform());

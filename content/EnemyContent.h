@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/Gradient.h"
 #include "game/core/TransformValues.h"
 #include "game/enemies/EnemyModuleMaterial.h"
@@ -43,6 +44,7 @@ struct BodyPartRecord {
     float reloadDelayMin = 1.0f;
     float reloadDelayMax = 1.0f;
     float reloadTime = 1.0f;
+    std::vector<engine::PrimitiveShape> shapes;  // as drawn, beside the collider
 };
 
 struct AnimatorStateRecord {
@@ -81,10 +83,13 @@ struct MonsterRecord {
     engine::Vector3 bodyCenter;
     float bodyRadius = 0.5f;
     float bodyHeight = 2.0f;
+    std::vector<engine::PrimitiveShape> bodyShapes;  // the torso, as drawn
     AlteredRecord altered;
     // EnemyWeaponBlaster or EnemyWeaponRocket, on the part that carries the weapon.
     std::string weaponKind = "EnemyWeaponBlaster";
     engine::Vector3 weaponMuzzle;
+    std::vector<engine::PrimitiveShape> weaponShapes;
+    std::vector<engine::PrimitiveShape> shotShapes;
     std::vector<std::string> animatorParameters;
     std::vector<AnimatorStateRecord> animatorStates;
     std::string idleTrigger;

@@ -1,7 +1,9 @@
 #pragma once
-// Draws the scene as the main camera sees it: every enabled renderer in its first material's
-// colour and alpha, as the sphere or capsule of a sphere or capsule collider on its object,
-// else as a shaded box fitted to its world bounds; trails and lines as camera-facing strips
+// Draws the scene as the main camera sees it: every enabled renderer as the primitives authored
+// for its object (PrimitiveShapes: in their colours tinted by the first material's, placed in the
+// object's frame), else in its first material's colour and alpha as the sphere or capsule of a
+// sphere or capsule collider on its object, else as a shaded box fitted to its world bounds;
+// lit by the scene's sun (or a light over the camera's shoulder) and the ambient light; trails and lines as camera-facing strips
 // in their colours and widths; live particles as small quads facing the camera; the sky as
 // the clear colour and the scene's fog. Sprites laid out by rect transforms are the user
 // interface's (UiDrawer). It only reads the engine's state, so drawing a frame never changes
@@ -16,6 +18,7 @@ namespace engine {
 
 class Camera;
 class LineRenderer;
+class PrimitiveShapes;
 class Renderer;
 class TrailRenderer;
 
@@ -46,6 +49,9 @@ private:
     void ApplyFog();
     void DrawRenderers(bool transparent);
     bool DrawColliderShape(const Renderer& r);
+    // Only the shapes whose alpha belongs to this pass (opaque or see-through).
+    void DrawPrimitives(const Renderer& r, const PrimitiveShapes& shapes, bool transparent);
+    void ApplyLight();
     void DrawStrips();
     void DrawTrail(const TrailRenderer& trail);
     void DrawLine(const LineRenderer& line);
@@ -58,6 +64,7 @@ private:
     Mesh sphere;      // radius 1
     Mesh hemisphere;  // radius 1, y from 0 up
     Mesh tube;        // radius 1, open, y from -1 to 1
+    Mesh disc;        // radius 1 at y 0, facing up
     // Camera axes and position in world space, for facing the quads and strips.
     float right[3] = {1, 0, 0};
     float up[3] = {0, 1, 0};

@@ -89,7 +89,7 @@ int SpriteAtlas::Load(const std::string& artFolder) {
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         regions[p.name] = {(static_cast<float>(p.x) + 0.5f) / w, (static_cast<float>(p.y) + 0.5f) / h,
                            (static_cast<float>(p.x + p.surface->w) - 0.5f) / w,
-                           (static_cast<float>(p.y + p.surface->h) - 0.5f) / h};
+                           (static_cast<float>(p.y + p.surface->h) - 0.5f) / h, p.surface->w, p.surface->h};
         SDL_FreeSurface(p.surface);
     }
     return static_cast<int>(pictures.size());

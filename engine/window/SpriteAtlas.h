@@ -13,9 +13,11 @@ namespace engine {
 
 class SpriteAtlas {
 public:
-    // Where a sprite lies in the atlas, in texture coordinates; v0 is the picture's top.
+    // Where a sprite lies in the atlas, in texture coordinates (v0 is the picture's top), and
+    // the picture's own size in pixels.
     struct Region {
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        int width = 0, height = 0;
     };
 
     SpriteAtlas() = default;

@@ -27,6 +27,8 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// Canvas units of a sprite with no picture to give it a size.
+constexpr float kUnsizedSprite = 100.0f;
 
 // Where a ray from `c` along `d` leaves the rectangle (c inside it or on its border).
 Vector2 RayToEdge(const Rect& r, Vector2 c, Vector2 d) {
@@ -239,6 +241,27 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
             inner.y1 = clip.on ? std::fmin(clip.y1, r.YMax()) : r.YMax();
             inner.on = true;
             ApplyClip(inner);
+        }
+    } else if (const SpriteRenderer* sprite = go.GetComponent<SpriteRenderer>(); sprite && sprite->Enabled()) {
+        // A sprite without a rect transform of its own (a button's icon, the reticle, the
+        // lesson's hand) is its picture at its own size in canvas units, placed and scaled by
+        // its transforms up to the nearest rect transform (their rotations left out).
+        Vector2 at{0.0f, 0.0f}, size{1.0f, 1.0f};
+        const Transform* t = &go.GetTransform();
+        const RectTransform* around = nullptr;
+        for (; t && !(around = t->GetGameObject().GetComponent<RectTransform>()); t = t->Parent()) {
+            const Vector3 lp = t->localPosition, ls = t->localScale;
+            at = {lp.x + ls.x * at.x, lp.y + ls.y * at.y};
+            size = {ls.x * size.x, ls.y * size.y};
+        }
+        if (around) {
+            const SpriteAtlas::Region* picture = atlas ? atlas->Find(sprite->sprite) : nullptr;
+            const float pw = picture ? static_cast<float>(picture->width) : kUnsizedSprite;
+            const float ph = picture ? static_cast<float>(picture->height) : kUnsizedSprite;
+            const Vector2 k = around->ScreenScale(), o = around->PivotScreenPosition();
+            const float w = pw * size.x * k.x, h = ph * size.y * k.y;
+            const float cx = o.x + at.x * k.x, cy = o.y + at.y * k.y;
+            DrawSprite(*sprite, Rect{cx - w * 0.5f, cy - h * 0.5f, w, h});
         }
     } else if (worldView) {
         const Text* text = go.GetComponent<Text>();

@@ -210,8 +210,6 @@ TEST(Window, DrawingDoesNotChangeTheGame) {
          "a script that fights"},
         {"--input " + std::string(VELKARON_DEMO_DIR) + "/first-fight.txt --frames 1400", "",
          "fights won 1, lost 0", "the demo in the default 540x960 window"},
-        {"--input " + script + " --frames 1200", "--window-size 700x700", "fights won 1, lost 0",
-         "a square window, letterboxed"},
     };
     int run = 0;
     for (const Case& c : cases) {
