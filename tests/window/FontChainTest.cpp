@@ -13,6 +13,7 @@
 #include "game/ui/GUImessage.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
+#include "game/GameStatics.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -35,6 +36,7 @@ std::set<std::string> TextsTheGameShows() {
                                    // The counters' and rewards' number formats.
                                    "0123456789", "+-x$%.,:/", "x10", "+100", "-10 DMG"};
     for (const char* demo : {"first-fight.txt", "lost-fight.txt"}) {
+        game::ResetGameStatics();  // a fresh process's state for each session
         ScriptedGame game(ScriptedGame::Demo(demo));
         EXPECT_TRUE(game.bound) << game.error;
         if (const game::TutorialController* t = game::TutorialController::inst.Get())

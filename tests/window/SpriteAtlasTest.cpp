@@ -14,6 +14,7 @@
 #include "game/battle/Scope.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/GameStatics.h"
 #include "support/ScriptedGame.h"
 #include "support/TempDir.h"
 
@@ -24,6 +25,7 @@ namespace {
 std::set<std::string> SpritesTheContentUses() {
     std::set<std::string> names;
     for (const char* demo : {"first-fight.txt", "lost-fight.txt"}) {
+        game::ResetGameStatics();  // a fresh process's state for each session
         ScriptedGame game(ScriptedGame::Demo(demo));
         EXPECT_TRUE(game.bound) << game.error;
         std::vector<engine::Image*> images;

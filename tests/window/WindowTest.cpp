@@ -15,6 +15,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Material.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -22,8 +23,13 @@
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/Enemy.h"
 #include "game/ui/ButtonPlay.h"
+#include "game/ui/GUImessage.h"
+#include "game/ui/TutorialController.h"
+#include "game/ui/tutorial/JHand.h"
 #include "support/GameSceneFixture.h"
 #include "support/RunGame.h"
+#include "game/GameStatics.h"
+#include "support/ScriptedGame.h"
 #include "support/TempDir.h"
 #include "window/DrawTarget.h"
 
@@ -224,5 +230,167 @@ TEST(Window, DrawingDoesNotChangeTheGame) {
         const auto headless = SavedState(dir.File(headlessData + "/prefs.db"));
         ASSERT_FALSE(headless.empty());
         EXPECT_EQ(SavedState(dir.File(windowedData + "/prefs.db")), headless);
+    }
+}
+
+namespace {
+
+// What the game shows at a moment of a demo session, read from its own state in this
+// process, in the picture's pixels (the 540x960 window shows the 1080x1920 screen at half).
+struct Moment {
+    std::map<std::string, engine::Rect> buttons;  // by sprite: the shown button's rectangle
+    engine::Rect coinIcon, announcer, lessonText;
+    engine::Vector2 hand{-1.0f, -1.0f};
+    std::vector<engine::Color> enemyColours;
+};
+
+engine::Rect Shown(const engine::Rect& r) {
+    return {r.x * kShown, r.y * kShown, r.width * kShown, r.height * kShown};
+}
+
+Moment ReadMoment(const std::string& demo, int frames) {
+    game::ResetGameStatics();  // a fresh process's state for each session
+    engine::Screen::SetResolution(1080, 1920);
+    ScriptedGame game(ScriptedGame::Demo(demo));
+    EXPECT_TRUE(game.bound) << game.error;
+    for (int i = 0; i < frames; ++i)
+        game.Step();
+    Moment m;
+    std::vector<engine::Image*> images;
+    game.scene.world.FindObjectsOfType(images);
+    for (const engine::Image* image : images) {
+        const auto* rect = image->GetGameObject().GetComponent<engine::RectTransform>();
+        if (!rect || !image->Enabled() || image->EffectiveAlpha() < 0.9f) continue;
+        if (image->sprite.rfind("btn_", 0) == 0) m.buttons[image->sprite] = Shown(rect->GetScreenRect());
+        if (image->sprite == "icon_coin" && m.coinIcon.width == 0.0f) m.coinIcon = Shown(rect->GetScreenRect());
+    }
+    if (const game::GUImessage* message = game::GUImessage::inst.Get())
+        if (const engine::Text* text = message->text_main.Get(); text && text->GetGameObject().ActiveInHierarchy())
+            m.announcer = Shown(text->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect());
+    std::vector<engine::Text*> texts;
+    game.scene.world.FindObjectsOfType(texts);
+    if (const game::TutorialController* t = game::TutorialController::inst.Get())
+        for (const engine::Text* text : texts)
+            if (text->text == t->stringDodge && text->GetGameObject().GetComponent<engine::RectTransform>())
+                m.lessonText = Shown(text->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect());
+    if (const game::JHand* hand = game::JHand::inst.Get(); hand && hand->GetGameObject().ActiveInHierarchy()) {
+        const engine::Vector2 p = hand->GetGameObject().GetComponent<engine::RectTransform>()->PivotScreenPosition();
+        m.hand = {p.x * kShown, p.y * kShown};
+    }
+    std::vector<engine::PrimitiveShapes*> shapes;
+    if (const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>())
+        for (const auto* part : enemy->GetGameObject().GetComponentsInChildren<engine::PrimitiveShapes>())
+            for (const engine::PrimitiveShape& s : part->shapes) m.enemyColours.push_back(s.color);
+    return m;
+}
+
+// `r` cut to the picture.
+engine::Rect Within(const Picture& p, const engine::Rect& r) {
+    const float x0 = std::clamp(r.x, 0.0f, static_cast<float>(p.width - 1));
+    const float y0 = std::clamp(r.y, 0.0f, static_cast<float>(p.height - 1));
+    const float x1 = std::clamp(r.XMax(), x0, static_cast<float>(p.width - 1));
+    const float y1 = std::clamp(r.YMax(), y0, static_cast<float>(p.height - 1));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels of `r` that are far from `colour`.
+int PixelsUnlike(const Picture& p, const engine::Rect& area, engine::Color colour) {
+    const engine::Rect r = Within(p, area);
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+            count += !Near(p.At(x, y), colour, 0.15f);
+    return count;
+}
+
+// A button shows its picture in its colour round a label of another colour in its middle.
+void ExpectLabelledButton(const Picture& p, const engine::Rect& r) {
+    ASSERT_GT(r.width, 10.0f);
+    const engine::Color edge = p.At(static_cast<int>(r.x + r.width * 0.1f), static_cast<int>(r.y + r.height * 0.55f));
+    EXPECT_TRUE(Near(p.At(static_cast<int>(r.x + r.width * 0.9f), static_cast<int>(r.y + r.height * 0.55f)), edge,
+                     0.1f))
+        << "the button's two sides differ";
+    const engine::Rect label{r.x + r.width * 0.25f, r.y + r.height * 0.3f, r.width * 0.5f, r.height * 0.4f};
+    const int area = static_cast<int>(label.width * label.height);
+    const int ink = PixelsUnlike(p, label, edge);
+    EXPECT_GT(ink, area / 20) << "no label in the button";
+    EXPECT_LT(ink, area * 9 / 10) << "the middle is not the button's";
+}
+
+bool AnyPixelOfHue(const Picture& p, const engine::Rect& area, const std::vector<engine::Color>& colours) {
+    const engine::Rect r = Within(p, area);
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); y += 4)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); x += 4)
+            for (const engine::Color& c : colours)
+                if (SameHue(p.At(x, y), c)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The demo sessions as a player sees them, sampled where the game's own state says things
+// are: the buttons' labels, the counters' icons and numbers, the lesson's hand and text, the
+// enemy's colours against the arena's, the announcer's Chinese text in glyphs.
+TEST(Window, EachScreenOfTheDemoShowsWhatAPlayerNeedsToRead) {
+    SKIP_WITHOUT_DISPLAY();
+    struct Case {
+        const char* demo;
+        int frames;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"first-fight.txt", 20, "menu"},       {"first-fight.txt", 230, "called"},
+        {"first-fight.txt", 330, "lesson"},    {"first-fight.txt", 560, "fight"},
+        {"first-fight.txt", 1170, "win"},      {"lost-fight.txt", 2070, "defeat"},
+        {"lost-fight.txt", 2350, "repair"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Moment m = ReadMoment(c.demo, c.frames);
+        const std::string shot = dir.File(std::string(c.why) + ".png");
+        ASSERT_EQ(RunWindowed(WindowRun(dir, c.why,
+                                        "--input " + std::string(VELKARON_DEMO_DIR) + "/" + c.demo + " --frames " +
+                                            std::to_string(c.frames) + " --screenshot " + shot)),
+                  0);
+        Picture p;
+        ASSERT_TRUE(p.Load(shot));
+        const std::string why = c.why;
+        if (why == "menu") ExpectLabelledButton(p, m.buttons.at("btn_play"));
+        if (why == "win") ExpectLabelledButton(p, m.buttons.at("btn_green"));
+        if (why == "defeat") ExpectLabelledButton(p, m.buttons.at("btn_orange"));
+        if (why == "repair") ExpectLabelledButton(p, m.buttons.at("btn_repair"));
+        if (why == "menu" || why == "fight") {
+            // The coin counter's icon in its gold, its number beside it.
+            ASSERT_GT(m.coinIcon.width, 0.0f);
+            EXPECT_TRUE(AnyPixelOfHue(p, m.coinIcon, {{0.96f, 0.71f, 0.13f, 1.0f}}));
+        }
+        if (why == "called") {
+            ASSERT_GT(m.announcer.width, 0.0f);
+            const engine::Rect r = Within(p, m.announcer);
+            EXPECT_GT(PixelsUnlike(p, r, p.At(static_cast<int>(r.x), static_cast<int>(r.y))), 200)
+                << "the announcer's text is not drawn";
+        }
+        if (why == "lesson") {
+            ASSERT_GT(m.lessonText.width, 0.0f);
+            ASSERT_GE(m.hand.x, 0.0f) << "no hand in the lesson";
+            const engine::Rect around{m.hand.x - 40.0f, m.hand.y - 60.0f, 80.0f, 80.0f};
+            int white = 0;
+            for (int y = static_cast<int>(around.y); y < static_cast<int>(around.YMax()); ++y)
+                for (int x = static_cast<int>(around.x); x < static_cast<int>(around.XMax()); ++x)
+                    white += Near(p.At(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1)),
+                                  engine::Color::White(), 0.05f);
+            EXPECT_GT(white, 300) << "the hand's picture is not at its point";
+            const engine::Rect r = Within(p, m.lessonText);
+            EXPECT_GT(PixelsUnlike(p, r, p.At(static_cast<int>(r.x), static_cast<int>(r.y))), 50)
+                << "the lesson's text is not drawn";
+        }
+        if (why == "fight") {
+            ASSERT_FALSE(m.enemyColours.empty());
+            const engine::Rect middle{kWidth * 0.4f, kHeight * 0.4f, kWidth * 0.2f, kHeight * 0.2f};
+            EXPECT_TRUE(AnyPixelOfHue(p, middle, m.enemyColours)) << "the enemy is not in the middle";
+            const engine::Rect bottomCorner{2.0f, 2.0f, 40.0f, 40.0f};
+            EXPECT_FALSE(AnyPixelOfHue(p, bottomCorner, m.enemyColours)) << "the arena looks like the enemy";
+        }
     }
 }
