@@ -38,7 +38,7 @@ define install
 	fi
 endef
 
-.PHONY: deps configure build run play test test-window test-one-process bench asan fuzz clean
+.PHONY: deps configure build run play screenshot test test-window test-one-process bench asan fuzz clean
 
 deps:
 	$(call install,$(PACKAGES))
@@ -71,6 +71,14 @@ run: deps
 # The game in a window, on the wall clock.
 play: build
 	./$(BUILD)/velkaron --window $(ARGS)
+
+# The README's picture: the demo's fight as it starts, in the default window, from a fresh save.
+SCREENSHOT        ?= docs/fight.png
+SCREENSHOT_FRAMES ?= 230
+screenshot: build
+	@rm -rf $(BUILD)/screenshot-data && mkdir -p $(dir $(SCREENSHOT))
+	$(if $(DISPLAY),,$(XVFB_RUN)) ./$(BUILD)/velkaron --window --data $(BUILD)/screenshot-data \
+	  --input content/demo/first-fight.txt --frames $(SCREENSHOT_FRAMES) --screenshot $(SCREENSHOT)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
