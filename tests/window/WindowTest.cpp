@@ -81,7 +81,7 @@ int RunWindowed(const std::string& args) {
 struct SceneFacts {
     engine::Rect playRect;
     engine::Color playColour;
-    engine::Color enemyColour{0, 0, 0, 0};  // transparent: none found
+    std::vector<engine::Color> enemyColours;  // its parts' drawn colours
 };
 
 SceneFacts ReadSceneFacts() {
@@ -100,9 +100,9 @@ SceneFacts ReadSceneFacts() {
     facts.playColour = play.GetGameObject().GetComponent<engine::Image>()->color;
     // The enemy waits inactive in the menu.
     const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>(true);
-    const engine::Renderer* body =
-        enemy ? enemy->GetGameObject().GetComponentInChildren<engine::Renderer>(true) : nullptr;
-    if (body && body->GetSharedMaterial()) facts.enemyColour = body->GetSharedMaterial()->color;
+    if (enemy)
+        for (const auto* part : enemy->GetGameObject().GetComponentsInChildren<engine::PrimitiveShapes>(true))
+            for (const engine::PrimitiveShape& shape : part->shapes) facts.enemyColours.push_back(shape.color);
     return facts;
 }
 
@@ -162,7 +162,7 @@ TEST(Window, TheMenuShowsThePlayButtonInItsColourWithinItsRect) {
 TEST(Window, ATapOnPlayChangesThePictureAndShowsTheEnemyInTheMiddle) {
     SKIP_WITHOUT_DISPLAY();
     const SceneFacts facts = ReadSceneFacts();
-    ASSERT_GT(facts.enemyColour.a, 0.0f) << "the enemy has no visible renderer";
+    ASSERT_FALSE(facts.enemyColours.empty()) << "the enemy has no drawn parts";
     TempDir dir;
     ASSERT_EQ(RunWindowed(WindowRun(dir, "menu", "--frames 300 --screenshot " + dir.File("menu.png"))), 0);
     ASSERT_EQ(RunWindowed(
@@ -175,7 +175,8 @@ TEST(Window, ATapOnPlayChangesThePictureAndShowsTheEnemyInTheMiddle) {
     bool found = false;
     for (int dx = -20; dx <= 20 && !found; dx += 10)
         for (int dy = -20; dy <= 20 && !found; dy += 10)
-            found = SameHue(fight.At(kWidth / 2 + dx, kHeight / 2 + dy), facts.enemyColour);
+            for (const engine::Color& c : facts.enemyColours)
+                found = found || SameHue(fight.At(kWidth / 2 + dx, kHeight / 2 + dy), c);
     EXPECT_TRUE(found) << "middle pixel " << fight.At(kWidth / 2, kHeight / 2).r << ","
                        << fight.At(kWidth / 2, kHeight / 2).g << "," << fight.At(kWidth / 2, kHeight / 2).b;
 }
