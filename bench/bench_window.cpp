@@ -29,7 +29,8 @@ void BM_DrawFightFrame(benchmark::State& state) {
     engine::Screen::SetResolution(1080, 1920);
     engine::GameWindow window;
     std::string error;
-    if (!window.Open("bench", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false, error)) {
+    if (!window.Open("bench", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false,
+                     error)) {
         state.SkipWithError(error.c_str());
         return;
     }

@@ -11,7 +11,8 @@ namespace {
 
 using engine::PrimitiveShape;
 
-bool ReadNumbers(engine::JsonObjectReader& r, const char* name, size_t least, size_t most, std::vector<float>& v) {
+bool ReadNumbers(engine::JsonObjectReader& r, const char* name, size_t least, size_t most,
+                 std::vector<float>& v) {
     if (!r.Has(name)) return false;
     r.Read(name, v);
     if (v.size() < least || v.size() > most) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/Gradient.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "game/core/TransformValues.h"
 #include "game/enemies/EnemyModuleMaterial.h"
 

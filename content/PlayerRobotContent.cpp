@@ -50,9 +50,10 @@ constexpr const char* kBodyMaterial = "PlayerRobot.body";
 constexpr const char* kFaceMaterial = "PlayerRobot.face";
 
 // The parts of the robot that BuildRobot makes and the table may give shapes to.
-constexpr const char* kShapedParts[] = {
-    "Body",   "Antenna",       "Visor",          "AntennaBroken", "VisorCracked",     "Arm_L", "ArmLowerDef_L",
-    "ArmLowerBrutal_L", "HandMesh_L", "Arm_R", "ArmLowerDef_R", "ArmLowerBrutal_R", "HandMesh_R"};
+constexpr const char* kShapedParts[] = {"Body",         "Antenna", "Visor",         "AntennaBroken",
+                                        "VisorCracked", "Arm_L",   "ArmLowerDef_L", "ArmLowerBrutal_L",
+                                        "HandMesh_L",   "Arm_R",   "ArmLowerDef_R", "ArmLowerBrutal_R",
+                                        "HandMesh_R"};
 
 bool Require(JsonObjectReader& r, const char* name) {
     if (r.Has(name)) return true;

@@ -85,10 +85,10 @@ _TTF_Font* FontChain::Font(size_t index, int pixelSize) {
     TTF_Font* font = TTF_OpenFont(files[index].c_str(), pixelSize);
     if (!font) {
         unusable[index] = true;
-        Log::Warning(index == 0
-                         ? fmt::format("window: texts are not drawn: no font at {} ({})", files[index], TTF_GetError())
-                         : fmt::format("window: no font at {} for the characters the others lack ({})", files[index],
-                                       TTF_GetError()));
+        Log::Warning(index == 0 ? fmt::format("window: texts are not drawn: no font at {} ({})", files[index],
+                                              TTF_GetError())
+                                : fmt::format("window: no font at {} for the characters the others lack ({})",
+                                              files[index], TTF_GetError()));
         return nullptr;
     }
     open.emplace(key, font);
@@ -136,14 +136,16 @@ SDL_Surface* FontChain::Render(const std::string& utf8, int pixelSize) {
             continue;
         }
         const size_t font = FontFor(c, pixelSize);
-        if (!runs.empty() && runs.back().font == font && runs.back().line == lines - 1 && runs.back().end == i)
+        if (!runs.empty() && runs.back().font == font && runs.back().line == lines - 1 &&
+            runs.back().end == i)
             ++runs.back().end;
         else
             runs.push_back({i, i + 1, font, lines - 1});
     }
 
     // Every line is as tall as the tallest font in the text, on one baseline.
-    int ascent = TTF_FontAscent(first), lineSkip = TTF_FontLineSkip(first), below = TTF_FontHeight(first) - ascent;
+    int ascent = TTF_FontAscent(first), lineSkip = TTF_FontLineSkip(first),
+        below = TTF_FontHeight(first) - ascent;
     for (const Run& run : runs) {
         TTF_Font* font = Font(run.font, pixelSize);
         ascent = std::max(ascent, TTF_FontAscent(font));

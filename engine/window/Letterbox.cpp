@@ -13,18 +13,22 @@ Letterbox Letterbox::Fit(int gameWidth, int gameHeight, int windowWidth, int win
     b.windowHeight = std::max(windowHeight, 1);
     b.scale = std::min(static_cast<float>(b.windowWidth) / static_cast<float>(b.gameWidth),
                        static_cast<float>(b.windowHeight) / static_cast<float>(b.gameHeight));
-    b.width = std::clamp(static_cast<int>(std::lround(static_cast<float>(b.gameWidth) * b.scale)), 1, b.windowWidth);
-    b.height =
-        std::clamp(static_cast<int>(std::lround(static_cast<float>(b.gameHeight) * b.scale)), 1, b.windowHeight);
+    b.width = std::clamp(static_cast<int>(std::lround(static_cast<float>(b.gameWidth) * b.scale)), 1,
+                         b.windowWidth);
+    b.height = std::clamp(static_cast<int>(std::lround(static_cast<float>(b.gameHeight) * b.scale)), 1,
+                          b.windowHeight);
     b.x = (b.windowWidth - b.width) / 2;
     b.y = (b.windowHeight - b.height) / 2;
     return b;
 }
 
 Vector2 Letterbox::ToGameClamped(Vector2 window) const {
-    const float gx = (window.x - static_cast<float>(x)) * static_cast<float>(gameWidth) / static_cast<float>(width);
-    const float gy = (window.y - static_cast<float>(y)) * static_cast<float>(gameHeight) / static_cast<float>(height);
-    return {std::clamp(gx, 0.0f, static_cast<float>(gameWidth)), std::clamp(gy, 0.0f, static_cast<float>(gameHeight))};
+    const float gx =
+        (window.x - static_cast<float>(x)) * static_cast<float>(gameWidth) / static_cast<float>(width);
+    const float gy =
+        (window.y - static_cast<float>(y)) * static_cast<float>(gameHeight) / static_cast<float>(height);
+    return {std::clamp(gx, 0.0f, static_cast<float>(gameWidth)),
+            std::clamp(gy, 0.0f, static_cast<float>(gameHeight))};
 }
 
 bool Letterbox::ToGame(Vector2 window, Vector2& game) const {

@@ -290,7 +290,8 @@ void SceneDrawer::DrawRenderers(bool transparent) {
         if (dynamic_cast<const TrailRenderer*>(r) || dynamic_cast<const LineRenderer*>(r)) continue;
         const RectTransform* rect = r->GetGameObject().GetComponent<RectTransform>();
         // The UI's sprites: laid out by their own rect transforms or one above them.
-        if (dynamic_cast<const SpriteRenderer*>(r) && (rect ? rect->RootCanvas() != nullptr : RectTransform::ParentRect(*r) != nullptr))
+        if (dynamic_cast<const SpriteRenderer*>(r) &&
+            (rect ? rect->RootCanvas() != nullptr : RectTransform::ParentRect(*r) != nullptr))
             continue;
         if (const PrimitiveShapes* shapes = r->GetGameObject().GetComponent<PrimitiveShapes>();
             shapes && !shapes->shapes.empty()) {

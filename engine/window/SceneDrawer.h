@@ -3,11 +3,11 @@
 // for its object (PrimitiveShapes: in their colours tinted by the first material's, placed in the
 // object's frame), else in its first material's colour and alpha as the sphere or capsule of a
 // sphere or capsule collider on its object, else as a shaded box fitted to its world bounds;
-// lit by the scene's sun (or a light over the camera's shoulder) and the ambient light; trails and lines as camera-facing strips
-// in their colours and widths; live particles as small quads facing the camera; the sky as
-// the clear colour and the scene's fog. Sprites laid out by rect transforms are the user
-// interface's (UiDrawer). It only reads the engine's state, so drawing a frame never changes
-// the game. Needs a current OpenGL context (GameWindow).
+// lit by the scene's sun (or a light over the camera's shoulder) and the ambient light; trails and lines as
+// camera-facing strips in their colours and widths; live particles as small quads facing the camera; the sky
+// as the clear colour and the scene's fog. Sprites laid out by rect transforms are the user interface's
+// (UiDrawer). It only reads the engine's state, so drawing a frame never changes the game. Needs a current
+// OpenGL context (GameWindow).
 #include <vector>
 
 #include "engine/math/Color.h"

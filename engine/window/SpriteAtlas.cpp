@@ -76,7 +76,8 @@ int SpriteAtlas::Load(const std::string& artFolder) {
     }
     width = kAtlasWidth;
     height = 1;
-    while (height < y + shelf) height *= 2;
+    while (height < y + shelf)
+        height *= 2;
     pixels.assign(static_cast<size_t>(width) * height * 4, 0);
     for (Picture& p : pictures) {
         SDL_LockSurface(p.surface);
@@ -87,9 +88,12 @@ int SpriteAtlas::Load(const std::string& artFolder) {
         SDL_UnlockSurface(p.surface);
         // Half a texel in, so the edge texels are not shared with the gap.
         const float w = static_cast<float>(width), h = static_cast<float>(height);
-        regions[p.name] = {(static_cast<float>(p.x) + 0.5f) / w, (static_cast<float>(p.y) + 0.5f) / h,
+        regions[p.name] = {(static_cast<float>(p.x) + 0.5f) / w,
+                           (static_cast<float>(p.y) + 0.5f) / h,
                            (static_cast<float>(p.x + p.surface->w) - 0.5f) / w,
-                           (static_cast<float>(p.y + p.surface->h) - 0.5f) / h, p.surface->w, p.surface->h};
+                           (static_cast<float>(p.y + p.surface->h) - 0.5f) / h,
+                           p.surface->w,
+                           p.surface->h};
         SDL_FreeSurface(p.surface);
     }
     return static_cast<int>(pictures.size());

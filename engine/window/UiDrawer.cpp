@@ -205,8 +205,10 @@ void UiDrawer::ApplyClip(const Clip& clip) {
     // The scissor is in window pixels.
     const float k = static_cast<float>(screen.width) / static_cast<float>(screen.gameWidth);
     const float kx = static_cast<float>(screen.x), ky = static_cast<float>(screen.y);
-    const int x = static_cast<int>(std::floor(clip.x0 * k + kx)), y = static_cast<int>(std::floor(clip.y0 * k + ky));
-    const int w = static_cast<int>(std::ceil(clip.x1 * k + kx)) - x, h = static_cast<int>(std::ceil(clip.y1 * k + ky)) - y;
+    const int x = static_cast<int>(std::floor(clip.x0 * k + kx)),
+              y = static_cast<int>(std::floor(clip.y0 * k + ky));
+    const int w = static_cast<int>(std::ceil(clip.x1 * k + kx)) - x,
+              h = static_cast<int>(std::ceil(clip.y1 * k + ky)) - y;
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, std::max(w, 0), std::max(h, 0));
 }
@@ -242,7 +244,8 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
             inner.on = true;
             ApplyClip(inner);
         }
-    } else if (const SpriteRenderer* sprite = go.GetComponent<SpriteRenderer>(); sprite && sprite->Enabled()) {
+    } else if (const SpriteRenderer* sprite = go.GetComponent<SpriteRenderer>();
+               sprite && sprite->Enabled()) {
         // A sprite without a rect transform of its own (a button's icon, the reticle, the
         // lesson's hand) is its picture at its own size in canvas units, placed and scaled by
         // its transforms up to the nearest rect transform (their rotations left out).

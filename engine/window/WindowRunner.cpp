@@ -7,10 +7,10 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "engine/scene/World.h"
-#include "engine/window/GameWindow.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "engine/window/GameWindow.h"
 #include "engine/window/SceneDrawer.h"
 #include "engine/window/Screenshot.h"
 #include "engine/window/SpriteAtlas.h"
@@ -41,10 +41,12 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
         ui.UseAtlas(&atlas);
         std::vector<Image*> images;
         world.FindObjectsOfType(images, true);
-        for (const Image* image : images) atlas.Find(image->sprite);
+        for (const Image* image : images)
+            atlas.Find(image->sprite);
         std::vector<SpriteRenderer*> sprites;
         world.FindObjectsOfType(sprites, true);
-        for (const SpriteRenderer* sprite : sprites) atlas.Find(sprite->sprite);
+        for (const SpriteRenderer* sprite : sprites)
+            atlas.Find(sprite->sprite);
     }
     Screenshot shot;
     world.drawPhase = [&] {

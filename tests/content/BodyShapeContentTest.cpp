@@ -13,10 +13,10 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
+#include "game/battle/PlayerRobot.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleTossed.h"
-#include "game/battle/PlayerRobot.h"
 #include "support/GameSceneFixture.h"
 
 using engine::PrimitiveShape;
@@ -107,5 +107,6 @@ TEST(BodyShapeContent, TheSceneDrawsEveryBodyPartItsThrownCopyTheRobotAndTheGrou
         ASSERT_NE(shapes, nullptr);
         grounds.push_back(shapes->front().color);
     }
-    EXPECT_FALSE(grounds[0].r == grounds[1].r && grounds[0].g == grounds[1].g && grounds[0].b == grounds[1].b);
+    EXPECT_FALSE(grounds[0].r == grounds[1].r && grounds[0].g == grounds[1].g &&
+                 grounds[0].b == grounds[1].b);
 }

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/GameStatics.h"
 #include "game/battle/equipment/TotalDMG.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
-#include "game/GameStatics.h"
 #include "support/ScriptedGame.h"
 
 namespace {

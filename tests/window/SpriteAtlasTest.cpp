@@ -10,11 +10,11 @@
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/GameStatics.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/Scope.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/enemies/Enemy.h"
-#include "game/GameStatics.h"
 #include "support/ScriptedGame.h"
 #include "support/TempDir.h"
 
@@ -39,16 +39,20 @@ std::set<std::string> SpritesTheContentUses() {
                         names.insert(pools->Get_Rarity_Sprite(rarity));
                 if (const auto* bar = game::HealthBar::inst.Get())
                     names.insert(bar->flags.begin(), bar->flags.end());
-                if (const auto* scope = game::Scope::inst.Get()) names.insert({scope->spriteStd, scope->spriteSharp});
+                if (const auto* scope = game::Scope::inst.Get())
+                    names.insert({scope->spriteStd, scope->spriteSharp});
             }
             if (frame % 3) continue;
             images.clear(), sprites.clear(), enemies.clear();
             game.scene.world.FindObjectsOfType(images, true);
             game.scene.world.FindObjectsOfType(sprites, true);
             game.scene.world.FindObjectsOfType(enemies, true);
-            for (const engine::Image* image : images) names.insert(image->sprite);
-            for (const engine::SpriteRenderer* sprite : sprites) names.insert(sprite->sprite);
-            for (const game::Enemy* enemy : enemies) names.insert(enemy->enemySprite);
+            for (const engine::Image* image : images)
+                names.insert(image->sprite);
+            for (const engine::SpriteRenderer* sprite : sprites)
+                names.insert(sprite->sprite);
+            for (const game::Enemy* enemy : enemies)
+                names.insert(enemy->enemySprite);
         }
     }
     names.erase("");  // a plain quad by design

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameStatics.h"
 #include "game/enemies/Enemy.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/GUImessage.h"
@@ -28,7 +29,6 @@
 #include "game/ui/tutorial/JHand.h"
 #include "support/GameSceneFixture.h"
 #include "support/RunGame.h"
-#include "game/GameStatics.h"
 #include "support/ScriptedGame.h"
 #include "support/TempDir.h"
 #include "window/DrawTarget.h"
@@ -102,7 +102,8 @@ SceneFacts ReadSceneFacts() {
     const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>(true);
     if (enemy)
         for (const auto* part : enemy->GetGameObject().GetComponentsInChildren<engine::PrimitiveShapes>(true))
-            for (const engine::PrimitiveShape& shape : part->shapes) facts.enemyColours.push_back(shape.color);
+            for (const engine::PrimitiveShape& shape : part->shapes)
+                facts.enemyColours.push_back(shape.color);
     return facts;
 }
 
@@ -263,25 +264,31 @@ Moment ReadMoment(const std::string& demo, int frames) {
         const auto* rect = image->GetGameObject().GetComponent<engine::RectTransform>();
         if (!rect || !image->Enabled() || image->EffectiveAlpha() < 0.9f) continue;
         if (image->sprite.rfind("btn_", 0) == 0) m.buttons[image->sprite] = Shown(rect->GetScreenRect());
-        if (image->sprite == "icon_coin" && m.coinIcon.width == 0.0f) m.coinIcon = Shown(rect->GetScreenRect());
+        if (image->sprite == "icon_coin" && m.coinIcon.width == 0.0f)
+            m.coinIcon = Shown(rect->GetScreenRect());
     }
     if (const game::GUImessage* message = game::GUImessage::inst.Get())
-        if (const engine::Text* text = message->text_main.Get(); text && text->GetGameObject().ActiveInHierarchy())
+        if (const engine::Text* text = message->text_main.Get();
+            text && text->GetGameObject().ActiveInHierarchy())
             m.announcer = Shown(text->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect());
     std::vector<engine::Text*> texts;
     game.scene.world.FindObjectsOfType(texts);
     if (const game::TutorialController* t = game::TutorialController::inst.Get())
         for (const engine::Text* text : texts)
             if (text->text == t->stringDodge && text->GetGameObject().GetComponent<engine::RectTransform>())
-                m.lessonText = Shown(text->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect());
-    if (const game::JHand* hand = game::JHand::inst.Get(); hand && hand->GetGameObject().ActiveInHierarchy()) {
-        const engine::Vector2 p = hand->GetGameObject().GetComponent<engine::RectTransform>()->PivotScreenPosition();
+                m.lessonText =
+                    Shown(text->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect());
+    if (const game::JHand* hand = game::JHand::inst.Get();
+        hand && hand->GetGameObject().ActiveInHierarchy()) {
+        const engine::Vector2 p =
+            hand->GetGameObject().GetComponent<engine::RectTransform>()->PivotScreenPosition();
         m.hand = {p.x * kShown, p.y * kShown};
     }
     std::vector<engine::PrimitiveShapes*> shapes;
     if (const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>())
         for (const auto* part : enemy->GetGameObject().GetComponentsInChildren<engine::PrimitiveShapes>())
-            for (const engine::PrimitiveShape& s : part->shapes) m.enemyColours.push_back(s.color);
+            for (const engine::PrimitiveShape& s : part->shapes)
+                m.enemyColours.push_back(s.color);
     return m;
 }
 
@@ -307,9 +314,10 @@ int PixelsUnlike(const Picture& p, const engine::Rect& area, engine::Color colou
 // A button shows its picture in its colour round a label of another colour in its middle.
 void ExpectLabelledButton(const Picture& p, const engine::Rect& r) {
     ASSERT_GT(r.width, 10.0f);
-    const engine::Color edge = p.At(static_cast<int>(r.x + r.width * 0.1f), static_cast<int>(r.y + r.height * 0.55f));
-    EXPECT_TRUE(Near(p.At(static_cast<int>(r.x + r.width * 0.9f), static_cast<int>(r.y + r.height * 0.55f)), edge,
-                     0.1f))
+    const engine::Color edge =
+        p.At(static_cast<int>(r.x + r.width * 0.1f), static_cast<int>(r.y + r.height * 0.55f));
+    EXPECT_TRUE(Near(p.At(static_cast<int>(r.x + r.width * 0.9f), static_cast<int>(r.y + r.height * 0.55f)),
+                     edge, 0.1f))
         << "the button's two sides differ";
     const engine::Rect label{r.x + r.width * 0.25f, r.y + r.height * 0.3f, r.width * 0.5f, r.height * 0.4f};
     const int area = static_cast<int>(label.width * label.height);
@@ -340,9 +348,9 @@ TEST(Window, EachScreenOfTheDemoShowsWhatAPlayerNeedsToRead) {
         const char* why;
     };
     const Case cases[] = {
-        {"first-fight.txt", 20, "menu"},       {"first-fight.txt", 230, "called"},
-        {"first-fight.txt", 330, "lesson"},    {"first-fight.txt", 560, "fight"},
-        {"first-fight.txt", 1170, "win"},      {"lost-fight.txt", 2070, "defeat"},
+        {"first-fight.txt", 20, "menu"},    {"first-fight.txt", 230, "called"},
+        {"first-fight.txt", 330, "lesson"}, {"first-fight.txt", 560, "fight"},
+        {"first-fight.txt", 1170, "win"},   {"lost-fight.txt", 2070, "defeat"},
         {"lost-fight.txt", 2350, "repair"},
     };
     TempDir dir;
@@ -350,10 +358,11 @@ TEST(Window, EachScreenOfTheDemoShowsWhatAPlayerNeedsToRead) {
         SCOPED_TRACE(c.why);
         const Moment m = ReadMoment(c.demo, c.frames);
         const std::string shot = dir.File(std::string(c.why) + ".png");
-        ASSERT_EQ(RunWindowed(WindowRun(dir, c.why,
-                                        "--input " + std::string(VELKARON_DEMO_DIR) + "/" + c.demo + " --frames " +
-                                            std::to_string(c.frames) + " --screenshot " + shot)),
-                  0);
+        ASSERT_EQ(
+            RunWindowed(WindowRun(dir, c.why,
+                                  "--input " + std::string(VELKARON_DEMO_DIR) + "/" + c.demo + " --frames " +
+                                      std::to_string(c.frames) + " --screenshot " + shot)),
+            0);
         Picture p;
         ASSERT_TRUE(p.Load(shot));
         const std::string why = c.why;
