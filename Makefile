@@ -1,8 +1,9 @@
 # The two set-up commands of a fresh Debian 12 machine: `make run` and `make test`.
 # The window front end (engine/window): SDL2 with OpenGL (Mesa's software renderer where
-# there is no GPU), SDL2_ttf with a font for texts, stb for PNG files, and a virtual display
-# for the tests that draw.
-WINDOW_PACKAGES := libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libstb-dev \
+# there is no GPU), SDL2_ttf with fonts for texts (a CJK one for the Chinese texts), SDL2_image
+# for the SVG art, stb for PNG files, and a virtual display for the tests that draw.
+WINDOW_PACKAGES := libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei libsdl2-image-dev \
+                   libgl-dev libgl1-mesa-dri libstb-dev \
                    xvfb xauth
 XVFB_RUN := xvfb-run -a -s "-screen 0 1280x2048x24"
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
@@ -37,7 +38,7 @@ define install
 	fi
 endef
 
-.PHONY: deps configure build run play test test-window test-one-process bench asan fuzz clean
+.PHONY: deps configure build run play screenshot test test-window test-one-process bench asan fuzz clean
 
 deps:
 	$(call install,$(PACKAGES))
@@ -70,6 +71,14 @@ run: deps
 # The game in a window, on the wall clock.
 play: build
 	./$(BUILD)/velkaron --window $(ARGS)
+
+# The README's picture: the demo's fight as it starts, in the default window, from a fresh save.
+SCREENSHOT        ?= docs/fight.png
+SCREENSHOT_FRAMES ?= 230
+screenshot: build
+	@rm -rf $(BUILD)/screenshot-data && mkdir -p $(dir $(SCREENSHOT))
+	$(if $(DISPLAY),,$(XVFB_RUN)) ./$(BUILD)/velkaron --window --data $(BUILD)/screenshot-data \
+	  --input content/demo/first-fight.txt --frames $(SCREENSHOT_FRAMES) --screenshot $(SCREENSHOT)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -117,14 +117,18 @@ int main(int argc, char** argv) {
     app.add_option("--content", contentDir, "folder of the authored data tables (default: the game's own)");
     bool windowed = false;
     std::string windowSizeText = "540x960";
+    std::string screenText = "1080x1920";
     std::string screenshotFile;
     CLI::Option* windowFlag =
         app.add_flag("--window", windowed,
                      "play in a window (mouse: finger 0, Escape: back, P: pause, F12: screenshot into the "
                      "data folder); with --frames or --seconds, that many frames by the fixed game step, "
                      "else the wall clock");
+    app.add_option("--screen", screenText,
+                   "the game's screen in pixels, whatever the window's size (default 1080x1920)")
+        ->type_name("WxH");
     app.add_option("--window-size", windowSizeText,
-                   "the window's size in pixels, the game's screen (default 540x960)")
+                   "the window's size in pixels (default 540x960); the game's screen is scaled to fit")
         ->type_name("WxH")
         ->needs(windowFlag);
     app.add_option("--screenshot", screenshotFile,
@@ -167,8 +171,11 @@ int main(int argc, char** argv) {
     const std::optional<std::pair<int, int>> windowSize = ParseSize(windowSizeText);
     if (!windowSize)
         return Refuse("--window-size wants WxH in pixels, each from 1 to 8192, not '" + windowSizeText + "'");
-    // The window is the game's screen, so taps are checked against its size.
-    if (windowed) engine::Screen::SetResolution(windowSize->first, windowSize->second);
+    const std::optional<std::pair<int, int>> screenSize = ParseSize(screenText);
+    if (!screenSize)
+        return Refuse("--screen wants WxH in pixels, each from 1 to 8192, not '" + screenText + "'");
+    // Taps are points of the game's screen, in any window.
+    engine::Screen::SetResolution(screenSize->first, screenSize->second);
     std::vector<Tap> taps;
     for (const std::string& text : tapTexts) {
         const std::optional<Tap> tap = ParseTap(text);
@@ -223,7 +230,8 @@ int main(int argc, char** argv) {
         options.frames = counted ? *frames : -1;
         options.screenshotFile = screenshotFile;
         options.screenshotFolder = dataDir;
-        options.fontFile = VELKARON_FONT_FILE;
+        options.fontFiles = {VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE};
+        options.artFolder = VELKARON_ART_DIR;
         options.beforeStep = [&run] { run.FeedScript(); };
         const bool shotSaved = engine::RunWindowed(world, window, options);
         run.ReportUnplayed();

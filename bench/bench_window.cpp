@@ -1,6 +1,7 @@
 // The cost of drawing one frame in the window: the fight's scene and UI, with a burst of
 // particles on top, drawn and finished by the OpenGL renderer (Mesa's software one where there
-// is no GPU). The game is stepped outside the timing, so only the drawing counts. Needs a
+// is no GPU), in a window of the given size showing the game's 1080x1920 screen. The game is
+// stepped and the art atlas built outside the timing, so only the drawing counts. Needs a
 // display; `make bench` gives it a virtual one when there is none.
 #include <benchmark/benchmark.h>
 
@@ -11,11 +12,13 @@
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/World.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/SceneDrawer.h"
+#include "engine/window/SpriteAtlas.h"
 #include "engine/window/UiDrawer.h"
 #include "game/GameStatics.h"
 
@@ -23,9 +26,11 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_DrawFightFrame(benchmark::State& state) {
+    engine::Screen::SetResolution(1080, 1920);
     engine::GameWindow window;
     std::string error;
-    if (!window.Open("bench", 540, 960, false, error)) {
+    if (!window.Open("bench", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false,
+                     error)) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -36,7 +41,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
     engine::World world;
     engine::Input::Install(world);
     content::BuildGameScene(world);
-    engine::Input::InjectTap({270.0f, 150.0f}, 1.0);  // Play
+    engine::Input::InjectTap({540.0f, 300.0f}, 1.0);  // Play
     for (int i = 0; i < 300; ++i)
         world.Step(kFrame);
     auto& sparks = world.CreateObject("Sparks").AddComponent<engine::ParticleSystem>();
@@ -46,10 +51,14 @@ void BM_DrawFightFrame(benchmark::State& state) {
     sparks.Emit(300);
 
     engine::SceneDrawer scene;
-    engine::UiDrawer ui(VELKARON_FONT_FILE);
+    engine::UiDrawer ui({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
+    engine::SpriteAtlas atlas;
+    atlas.Load(VELKARON_ART_DIR);
+    atlas.Upload();
+    ui.UseAtlas(&atlas);
     for (auto _ : state) {
-        if (scene.Draw(window.Width(), window.Height())) ui.DrawWorldCanvases(scene);
-        ui.Draw(window.Width(), window.Height());
+        if (scene.Draw(window.View())) ui.DrawWorldCanvases(scene);
+        ui.Draw(window.View());
         glFinish();  // the software renderer's work is done by now, not at the next swap
         state.PauseTiming();
         window.Present();
@@ -58,5 +67,10 @@ void BM_DrawFightFrame(benchmark::State& state) {
     }
     state.counters["particles"] = sparks.ParticleCount();
 }
-BENCHMARK(BM_DrawFightFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawFightFrame)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->ArgNames({"w", "h"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "content/BodyShapeContent.h"
 #include "content/ContentTables.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
@@ -64,6 +65,7 @@ bool ParseArenaData(const std::string& text, const std::string& what, ArenaData&
         r.Read("planet", l.planet);
         r.Read("id", l.id);
         ReadColor(r, "sky", l.sky);
+        ReadBodyShapes(r, "scenery", l.scenery);
         ReadColor(r, "fogColor", l.fogColor);
         r.Read("fogOnPrepare", l.fogOnPrepare);
         r.Read("fogOnActive", l.fogOnActive);
@@ -80,6 +82,12 @@ bool ParseArenaData(const std::string& text, const std::string& what, ArenaData&
             if (other.name == l.name) r.Reject("name", "repeats another location's");
         }
         data.locations.push_back(std::move(l));
+    }
+    if (root.Has("sun")) {
+        JsonObjectReader sun = root.ReadObject("sun");
+        ReadVector3(sun, "rotation", data.sunRotation);
+        ReadColor(sun, "color", data.sunColor);
+        ReadNumber(sun, "intensity", data.sunIntensity, 0.0f, 100.0f);
     }
     JsonObjectReader crowd = root.ReadObject("crowd");
     ReadHelmetPose(crowd, "safetyHelmet", data.safetyHelmet);

@@ -9,6 +9,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "game/core/TransformValues.h"
 
 namespace content {
@@ -27,6 +28,8 @@ struct LocationRecord {
     float gravityY = -12.81f;
     int stickmanPosesID = 0;
     bool alienEnvironment = false;
+    // The ground and the props round the arena, drawn in the location's colours.
+    std::vector<engine::PrimitiveShape> scenery;
 };
 
 struct FigureRecord {
@@ -48,6 +51,11 @@ struct CurveKey {
 
 struct ArenaData {
     std::vector<LocationRecord> locations;
+    // The sun: the one directional light, turned by these Euler angles (degrees) from
+    // shining along +z.
+    engine::Vector3 sunRotation{50.0f, -30.0f, 0.0f};
+    engine::Color sunColor{1.0f, 0.96f, 0.9f, 1.0f};
+    float sunIntensity = 0.8f;
     game::TransformValues safetyHelmet{{0, 0.18f, 0}, {0, 0, 0}, {1, 1, 1}};
     game::TransformValues spaceHelmet{{0, 0.1f, 0}, {0, 0, 0}, {1.2f, 1.2f, 1.2f}};
     std::vector<FigureRecord> figures;

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TouchArea.h"
 #include "game/battle/ControlButton.h"
@@ -132,7 +133,11 @@ T& AddButton(World& world, Transform* panel, const Layout& l) {
     blocker.AddComponent<engine::BoxCollider2D>().size = l.size;
     blocker.AddComponent<engine::TouchArea>();
 
-    GameObject& fill = Child(world, "Fill", &go.GetTransform());
+    // The reload fill rises from below the button and shows only within it.
+    GameObject& fillMask = Child(world, "FillMask", &go.GetTransform());
+    FillParentRect(fillMask);
+    fillMask.AddComponent<engine::RectMask2D>();
+    GameObject& fill = Child(world, "Fill", &fillMask.GetTransform());
     FillParentRect(fill).anchoredPosition = {0, -l.size.y};
     auto& fillImage = fill.AddComponent<engine::Image>();
     fillImage.sprite = "ui_button_fill";

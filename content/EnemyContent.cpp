@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/BodyShapeContent.h"
 #include "content/ContentTables.h"
 #include "content/TableFields.h"
 #include "content/scene/Builders.h"
@@ -109,6 +110,7 @@ void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
     r.Read("reloadDelayMin", p.reloadDelayMin);
     r.Read("reloadDelayMax", p.reloadDelayMax);
     r.Read("reloadTime", p.reloadTime);
+    ReadBodyShapes(r, "shapes", p.shapes);
     if (r.Ok() && p.maxHealthPercent <= 0.0f) r.Reject("maxHealthPercent", "is not above 0");
 }
 
@@ -166,6 +168,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         b.Read("radius", m.bodyRadius);
         b.Read("height", m.bodyHeight);
     }
+    ReadBodyShapes(r, "bodyShapes", m.bodyShapes);
     if (r.Has("altered")) {
         JsonObjectReader a = r.ReadObject("altered");
         a.Read("healthTotal", m.altered.healthTotal);
@@ -185,6 +188,8 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         if (w.Ok() && !m.weaponProjectile.empty() && !engine::Prefabs::IsObjectKind(m.weaponProjectile))
             w.Reject("projectile", "is not a projectile kind");
         ReadVector(w, "muzzle", m.weaponMuzzle);
+        ReadBodyShapes(w, "shapes", m.weaponShapes);
+        ReadBodyShapes(w, "shotShapes", m.shotShapes);
     }
     ReadAnimator(r, m);
     for (JsonObjectReader& p : r.ReadObjects("bodyParts")) {
@@ -278,6 +283,7 @@ void BuildPartPieces(World& world, const MonsterRecord& m, const BodyPartRecord&
     copyObject.GetTransform().localPosition = p.position;
     auto& copyRenderer = AddMonsterRenderer(copyObject, material);
     copyRenderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
+    AddBodyShapes(copyObject, p.shapes);
     auto& body = copyObject.AddComponent<engine::Rigidbody>();
     body.mass = m.tossedMass;
     body.isKinematic = true;
@@ -300,6 +306,7 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
     object.GetTransform().localPosition = p.position;
     engine::MeshRenderer& renderer = AddMonsterRenderer(object, material);
     renderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
+    AddBodyShapes(object, p.shapes);
     object.AddComponent<game::Outline>();
     auto* part = dynamic_cast<game::EnemyModule*>(engine::Prefabs::AddKind(p.kind, object));
     if (!part) {
@@ -367,6 +374,11 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
     robot.alteredVersion = alt;
 
     const std::shared_ptr<engine::Material> material = robot.material;
+    if (!m.bodyShapes.empty()) {
+        GameObject& torso = world.CreateObject("Torso", &model);
+        AddMonsterRenderer(torso, material);
+        AddBodyShapes(torso, m.bodyShapes);
+    }
     for (const BodyPartRecord& p : m.bodyParts) {
         game::EnemyModule* part = BuildPart(world, m, p, model, root, material);
         if (!part) continue;

@@ -13,6 +13,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Gradient.h"
 #include "engine/resources/Prefabs.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "game/core/TransformValues.h"
 #include "game/enemies/EnemyModuleMaterial.h"
 
@@ -49,6 +50,7 @@ struct BodyPartRecord {
     float reloadDelayMin = 1.0f;
     float reloadDelayMax = 1.0f;
     float reloadTime = 1.0f;
+    std::vector<engine::PrimitiveShape> shapes;  // as drawn, beside the collider
 };
 
 struct AnimatorStateRecord {
@@ -94,12 +96,15 @@ struct MonsterRecord {
     engine::Vector3 bodyCenter;
     float bodyRadius = 0.5f;
     float bodyHeight = 2.0f;
+    std::vector<engine::PrimitiveShape> bodyShapes;  // the torso, as drawn
     AlteredRecord altered;
     // A registered weapon kind (EnemyWeaponBlaster, EnemyWeaponRocket), on the part that
     // carries the weapon, and its projectile kind; empty: the weapon's own.
     std::string weaponKind = "EnemyWeaponBlaster";
     std::string weaponProjectile;
     engine::Vector3 weaponMuzzle;
+    std::vector<engine::PrimitiveShape> weaponShapes;
+    std::vector<engine::PrimitiveShape> shotShapes;
     std::vector<std::string> animatorParameters;
     std::vector<AnimatorStateRecord> animatorStates;
     std::string idleTrigger;

@@ -1,5 +1,6 @@
 // The monsters' weapon and projectile kinds, each registered under the name the enemy table
 // gives it. A weapon builds its own projectile kind unless the monster's entry names another.
+#include "content/BodyShapeContent.h"
 #include "content/EnemyContent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -30,6 +31,7 @@ Weapon& BuildWeaponBody(World& world, const char* name, Transform* parent, const
                         const char* ownProjectile, GameObject*& projectile) {
     GameObject& body = world.CreateObject(name, parent);
     AddMonsterRenderer(body, a.material);
+    AddBodyShapes(body, a.monster.weaponShapes);
     auto& weapon = body.AddComponent<Weapon>();
     const std::string& named = a.monster.weaponProjectile;
     projectile = Prefabs::InstantiateKind(named.empty() ? std::string_view(ownProjectile) : std::string_view(named),
@@ -40,6 +42,7 @@ Weapon& BuildWeaponBody(World& world, const char* name, Transform* parent, const
 GameObject& BuildBlasterShot(World& world, Transform* parent, const PrefabArgs& args) {
     GameObject& shot = world.CreateObject("BlasterShot", parent);
     AddMonsterRenderer(shot, Args(args).material);
+    AddBodyShapes(shot, Args(args).monster.shotShapes);
     return shot;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/AnimatorTable.h"
+#include "content/BodyShapeContent.h"
 #include "content/ContentTables.h"
 #include "content/EquipmentContent.h"
 #include "engine/animation/Animator.h"
@@ -47,6 +48,12 @@ using engine::World;
 constexpr const char* kPaint = "PlayerRobot.paint";
 constexpr const char* kBodyMaterial = "PlayerRobot.body";
 constexpr const char* kFaceMaterial = "PlayerRobot.face";
+
+// The parts of the robot that BuildRobot makes and the table may give shapes to.
+constexpr const char* kShapedParts[] = {"Body",         "Antenna", "Visor",         "AntennaBroken",
+                                        "VisorCracked", "Arm_L",   "ArmLowerDef_L", "ArmLowerBrutal_L",
+                                        "HandMesh_L",   "Arm_R",   "ArmLowerDef_R", "ArmLowerBrutal_R",
+                                        "HandMesh_R"};
 
 bool Require(JsonObjectReader& r, const char* name) {
     if (r.Has(name)) return true;
@@ -197,6 +204,10 @@ GameObject& BuildRobot(World& world, Transform* parent) {
     AddEffect(world, "LvlUpRing", &lvlUp.GetTransform(), false);
     AddEffect(world, "LvlUpStars", &lvlUp.GetTransform(), false);
 
+    if (table)
+        for (const auto& [name, shapes] : table->bodyShapes)
+            if (Transform* part = t->FindDescendant(name)) AddBodyShapes(part->GetGameObject(), shapes);
+
     root.SetActive(true);
     if (table) robot.SetBodyID(table->bodyId);
     return root;
@@ -289,6 +300,14 @@ bool ParsePlayerRobotTable(std::string_view text, const std::string& label, Play
         if (reader.Ok() && table.bodyMeshes.empty()) reader.Reject("bodyMeshes", "name no mesh");
         if (reader.Ok() && (table.bodyId < 0 || table.bodyId >= static_cast<int>(table.bodyMeshes.size())))
             reader.Reject("bodyId", "is not the index of a body mesh");
+    }
+    if (reader.Ok() && reader.Has("bodyShapes")) {
+        JsonObjectReader shapes = reader.ReadObject("bodyShapes");
+        for (const char* part : kShapedParts) {
+            std::vector<engine::PrimitiveShape> list;
+            ReadBodyShapes(shapes, part, list);
+            if (!list.empty()) table.bodyShapes.emplace_back(part, std::move(list));
+        }
     }
     if (!reader.Ok()) {
         error = reader.Error();

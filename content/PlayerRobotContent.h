@@ -10,7 +10,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/render/PrimitiveShapes.h"
 
 namespace engine {
 class AnimatorController;
@@ -36,6 +39,8 @@ struct PlayerRobotTable {
     SoundRecord knockOut;
     std::vector<std::string> bodyMeshes;  // by body id
     int bodyId = 0;                       // the body worn until the customizer picks one
+    // The drawn shapes of the robot's parts, by the name of the part's object.
+    std::vector<std::pair<std::string, std::vector<engine::PrimitiveShape>>> bodyShapes;
 };
 
 inline constexpr const char* kPlayerRobotController = "PlayerRobot.controller";

@@ -181,6 +181,12 @@ void BuildHand(World& world, Transform* canvas, const TutorialTable& t) {
     auto& animator = mesh.AddComponent<engine::Animator>();
     animator.SetController(HandAnimator());
     hand.handTransform = &mesh.GetTransform();
+    // The hand's picture, shown while its mesh is: one canvas unit of the mesh's grown scale
+    // is the hand's own rectangle.
+    GameObject& picture = world.CreateObject("HandPicture", &mesh.GetTransform());
+    picture.GetTransform().localScale = {1.0f / hand.maxScale.x, 1.0f / hand.maxScale.y, 1.0f};
+    picture.GetTransform().localPosition = {0.4f, -0.4f, 0.0f};  // the fingertip at the point
+    picture.AddComponent<engine::SpriteRenderer>().sprite = "tutorial_hand";
     hand.smr = smr;
     hand.animator = animator;
     hand.tapDodgePos = t.tapDodgePos;

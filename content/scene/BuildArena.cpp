@@ -7,8 +7,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/log/Log.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveShapes.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/resources/Prefabs.h"
 #include "game/battle/AmbientTrails.h"
 #include "game/battle/BackgroundAlien2.h"
@@ -68,7 +72,11 @@ game::Background& AddLocation(GameObject& go, const std::string& kind) {
 
 void BuildLocations(World& world, Transform* root, game::BackgroundController& controller) {
     std::vector<LocationRecord> locations = CurrentArenaData().locations;
-    if (locations.empty()) locations.push_back({"City", "City"});
+    if (locations.empty()) {
+        LocationRecord city;
+        city.name = city.kind = "City";
+        locations.push_back(city);
+    }
     GameObject& water = world.CreateObject("BackgroundWater", root);
     controller.backgroundWater = water;
     for (size_t i = 0; i < locations.size(); ++i) {
@@ -89,6 +97,11 @@ void BuildLocations(World& world, Transform* root, game::BackgroundController& c
         // The planet map initialises its locations; until then they wait out of sight. The
         // first one is also the default location and stays as the scene has it.
         bg.tupleID = {static_cast<game::PlanetType>(l.planet), l.id};
+        if (!l.scenery.empty()) {
+            GameObject& scenery = world.CreateObject("Scenery", &go.GetTransform());
+            scenery.AddComponent<engine::MeshRenderer>();
+            scenery.AddComponent<engine::PrimitiveShapes>().shapes = l.scenery;
+        }
         if (i > 0) go.SetActive(false);
         controller.backgrounds.emplace_back(bg);
     }
@@ -196,12 +209,24 @@ void BuildAmbientTrails(World& world, Transform* root) {
     go.SetActive(true);
 }
 
+void BuildSun(World& world, Transform* root) {
+    const ArenaData& data = CurrentArenaData();
+    GameObject& go = world.CreateObject("Sun", root);
+    go.GetTransform().SetLocalEulerAngles(data.sunRotation);
+    auto& sun = go.AddComponent<engine::Light>();
+    sun.type = engine::LightType::Directional;
+    sun.color = data.sunColor;
+    sun.intensity = data.sunIntensity;
+    engine::RenderSettings::sun = sun;
+}
+
 }  // namespace
 
 void BuildArena(World& world, game::GameManager& manager, Transform* root) {
     auto& controller = AddOn<game::BackgroundController>(world, "BackgroundController", root);
     manager.backgroundController = controller;
     BuildLocations(world, root, controller);
+    BuildSun(world, root);
     BuildAmbientTrails(world, root);
     BuildCrowd(world, root);
 }

@@ -80,13 +80,13 @@ engine::RectTransform& AddRect(GameObject& go, engine::Vector2 anchor, engine::V
 
 // The Play or Repair button: a wrapper at the bottom centre whose button sits kSlideButtonOffset
 // above it, so the shown wrapper heights put the button where the player expects it.
-void BuildSlideButton(World& world, game::SlideInButton& slide) {
+void BuildSlideButton(World& world, game::SlideInButton& slide, const char* sprite) {
     FillParent(slide.GetGameObject());
     GameObject& wrapper = world.CreateObject("Wrapper", &slide.GetTransform());
     slide.rt_wrapper = AddRect(wrapper, {0.5f, 0.0f}, {0.0f, kSlideButtonNoAdsY}, {0.0f, 0.0f});
     GameObject& go = world.CreateObject("Button", &wrapper.GetTransform());
     AddRect(go, {0.5f, 0.5f}, {0.0f, kSlideButtonOffset}, {520.0f, 200.0f});
-    go.AddComponent<engine::Image>();
+    go.AddComponent<engine::Image>().sprite = sprite;
     go.AddComponent<engine::Button>();
 }
 
@@ -285,9 +285,9 @@ void BuildUi(World& world, game::GameManager& manager) {
     listener.AddComponent<game::InputListener>();
 
     auto& play = AddOn<game::ButtonPlay>(world, "ButtonPlay", root);
-    BuildSlideButton(world, play);
+    BuildSlideButton(world, play, "btn_play");
     auto& repair = AddOn<game::ButtonRepair>(world, "ButtonRepair", root);
-    BuildSlideButton(world, repair);
+    BuildSlideButton(world, repair, "btn_repair");
     manager.buttonPlay = play;
     manager.buttonRepair = repair;
     BuildMainMenu(world, manager, root);

@@ -1,5 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
+#include "engine/render/Light.h"
+
 namespace engine {
 
 void RenderSettings::ResetStatics() {
@@ -12,6 +14,7 @@ void RenderSettings::ResetStatics() {
     fogEndDistance = 300.0f;
     ambientLight = {0.2f, 0.2f, 0.2f, 1.0f};
     ambientIntensity = 1.0f;
+    sun.Reset();
 }
 
 }  // namespace engine

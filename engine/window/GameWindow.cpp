@@ -77,7 +77,25 @@ bool GameWindow::TakeScreenshotRequest() {
 void GameWindow::Resize(int w, int h) {
     width = w > 0 ? w : 1;
     height = h > 0 ? h : 1;
-    Screen::SetResolution(width, height);
+    view = Letterbox::Fit(Screen::Width(), Screen::Height(), width, height);
+}
+
+// SDL gives window points in its own units, which differ from drawable pixels on a screen
+// that scales windows.
+bool GameWindow::ToScreen(float x, float y, Vector2& game) const {
+    int ww = width, wh = height;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const float kx = static_cast<float>(width) / static_cast<float>(ww > 0 ? ww : 1);
+    const float ky = static_cast<float>(height) / static_cast<float>(wh > 0 ? wh : 1);
+    return view.ToGame({x * kx, static_cast<float>(height) - y * ky}, game);
+}
+
+Vector2 GameWindow::ToScreenClamped(float x, float y) const {
+    int ww = width, wh = height;
+    SDL_GetWindowSize(window, &ww, &wh);
+    const float kx = static_cast<float>(width) / static_cast<float>(ww > 0 ? ww : 1);
+    const float ky = static_cast<float>(height) / static_cast<float>(wh > 0 ? wh : 1);
+    return view.ToGameClamped({x * kx, static_cast<float>(height) - y * ky});
 }
 
 int GameWindow::FingerSlot(int64_t platformFinger, bool add) {
@@ -105,17 +123,19 @@ void GameWindow::Handle(const SDL_Event& event) {
                 Resize(dw, dh);
             }
             break;
-        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONDOWN: {
             if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
+            // A press on a bar is off the game's screen: no touch.
+            Vector2 p;
+            if (!ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y), p)) break;
             mouseDown = true;
-            Input::InjectTouch(
-                0, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
-                TouchPhase::Began);
+            Input::InjectTouch(0, p, TouchPhase::Began);
             break;
+        }
         case SDL_MOUSEMOTION:
             if (!mouseDown || event.motion.which == SDL_TOUCH_MOUSEID) break;
             Input::InjectTouch(
-                0, ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
+                0, ToScreenClamped(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)),
                 TouchPhase::Moved);
             break;
         case SDL_MOUSEBUTTONUP:
@@ -124,7 +144,7 @@ void GameWindow::Handle(const SDL_Event& event) {
                 break;
             mouseDown = false;
             Input::InjectTouch(
-                0, ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
+                0, ToScreenClamped(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
                 TouchPhase::Ended);
             break;
         case SDL_FINGERDOWN:
@@ -132,9 +152,15 @@ void GameWindow::Handle(const SDL_Event& event) {
         case SDL_FINGERUP: {
             const int slot = FingerSlot(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (slot < 0) break;
-            // Touch positions come normalised to the window.
-            const Vector2 p = ToScreen(event.tfinger.x * static_cast<float>(width),
-                                       event.tfinger.y * static_cast<float>(height));
+            // Touch positions come normalised to the window. A touch that starts on a bar
+            // takes no finger.
+            const float tx = event.tfinger.x * static_cast<float>(width);
+            const float ty = static_cast<float>(height) - event.tfinger.y * static_cast<float>(height);
+            Vector2 p = view.ToGameClamped({tx, ty});
+            if (event.type == SDL_FINGERDOWN && !view.ToGame({tx, ty}, p)) {
+                fingerUsed[slot] = false;
+                break;
+            }
             const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                      : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                                   : TouchPhase::Moved;

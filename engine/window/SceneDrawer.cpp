@@ -10,8 +10,10 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -61,6 +63,24 @@ void AddTube(std::vector<float>& out) {
     }
 }
 
+void AddDisc(std::vector<float>& out) {
+    for (int j = 0; j < kSlices; ++j) {
+        const float p0 = 2.0f * kPi * static_cast<float>(j) / kSlices;
+        const float p1 = 2.0f * kPi * static_cast<float>(j + 1) / kSlices;
+        out.insert(out.end(), {0, 0, 0, 0, 1, 0});
+        out.insert(out.end(), {std::cos(p1), 0, std::sin(p1), 0, 1, 0});
+        out.insert(out.end(), {std::cos(p0), 0, std::sin(p0), 0, 1, 0});
+    }
+}
+
+// Where a transform places its object, column-major: rotation and lossy scale.
+void WorldMatrix(const Transform& t, float m[16]) {
+    const Vector3 s = t.LossyScale(), p = t.Position();
+    const Vector3 r = t.Right() * s.x, u = t.Up() * s.y, f = t.Forward() * s.z;
+    const float values[16] = {r.x, r.y, r.z, 0, u.x, u.y, u.z, 0, f.x, f.y, f.z, 0, p.x, p.y, p.z, 1};
+    std::copy(std::begin(values), std::end(values), m);
+}
+
 // Material colour, or a neutral grey for a renderer without a material.
 Color SurfaceColor(const Renderer& r) {
     const auto& material = r.GetSharedMaterial();
@@ -97,6 +117,7 @@ SceneDrawer::SceneDrawer() {
     AddCap(sphere.data, kPi, kStacks);
     AddCap(hemisphere.data, 0.5f * kPi, kStacks / 2);
     AddTube(tube.data);
+    AddDisc(disc.data);
 }
 
 void SceneDrawer::DrawMesh(const Mesh& mesh) {
@@ -123,33 +144,31 @@ Color SceneDrawer::SkyColor(const Camera* camera) {
     return camera ? camera->backgroundColor : Color{0.1f, 0.1f, 0.12f, 1.0f};
 }
 
-bool SceneDrawer::Draw(int width, int height) {
+bool SceneDrawer::Draw(const Letterbox& v) {
     Camera* camera = Camera::Main();
     const Color sky = SkyColor(camera);
-    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
+    const bool bars = v.width < v.windowWidth || v.height < v.windowHeight;
+    if (bars) {
+        glViewport(0, 0, v.windowWidth, v.windowHeight);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v.x, v.y, v.width, v.height);
+    }
+    glViewport(v.x, v.y, v.width, v.height);
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     if (!camera) return false;
 
-    ApplyCamera(*camera, width, height);
+    ApplyCamera(*camera, v.gameWidth, v.gameHeight);
+    viewHeight = v.height;  // world texts are rendered for the window's pixels
     ApplyFog();
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // A light over the camera's shoulder shades the faces apart; colours come from glColor.
-    glEnable(GL_LIGHTING);
-    glEnable(GL_LIGHT0);
-    glEnable(GL_NORMALIZE);
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    const Color ambient = RenderSettings::ambientLight;
-    const float ai = RenderSettings::ambientIntensity;
-    const GLfloat ambientRgba[] = {ambient.r * ai + 0.2f, ambient.g * ai + 0.2f, ambient.b * ai + 0.2f, 1.0f};
-    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientRgba);
-    const GLfloat lightDir[] = {0.4f, 0.8f, -0.45f, 0.0f};  // world direction toward the light
-    glLightfv(GL_LIGHT0, GL_POSITION, lightDir);
-    const GLfloat diffuse[] = {0.75f, 0.75f, 0.75f, 1.0f};
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
+    ApplyLight();
 
     // Opaque surfaces replace what is behind them: blending them would only cost the software
     // renderer a read of every pixel they cover.
@@ -165,6 +184,30 @@ bool SceneDrawer::Draw(int width, int height) {
     glDisable(GL_FOG);
     glDisable(GL_DEPTH_TEST);
     return true;
+}
+
+// One directional light and the ambient: the scene's sun, or a light over the camera's
+// shoulder where the scene has none. Colours come from glColor.
+void SceneDrawer::ApplyLight() {
+    glEnable(GL_LIGHTING);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_NORMALIZE);
+    glEnable(GL_COLOR_MATERIAL);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    const Color ambient = RenderSettings::ambientLight;
+    const float ai = RenderSettings::ambientIntensity;
+    const GLfloat ambientRgba[] = {ambient.r * ai + 0.2f, ambient.g * ai + 0.2f, ambient.b * ai + 0.2f, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambientRgba);
+    Vector3 toLight{0.4f, 0.8f, -0.45f};
+    Color light{0.75f, 0.75f, 0.75f, 1.0f};
+    if (const Light* l = RenderSettings::sun.Get(); l && l->IsActiveAndEnabled()) {
+        toLight = l->GetGameObject().GetTransform().Forward() * -1.0f;  // it shines along its forward
+        light = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1.0f};
+    }
+    const GLfloat lightDir[] = {toLight.x, toLight.y, toLight.z, 0.0f};  // world direction toward it
+    glLightfv(GL_LIGHT0, GL_POSITION, lightDir);
+    const GLfloat diffuse[] = {light.r, light.g, light.b, 1.0f};
+    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
 }
 
 void SceneDrawer::ApplyCamera(const Camera& camera, int width, int height) {
@@ -183,7 +226,6 @@ void SceneDrawer::ApplyCamera(const Camera& camera, int width, int height) {
         glFrustum(-h * aspect, h * aspect, -h, h, n, f);
     }
     orthographic = camera.orthographic;
-    viewHeight = height;
     // The engine's camera looks along its +z with y up; OpenGL's eye looks along -z, so the
     // forward row is negated.
     const Transform& t = camera.GetGameObject().GetTransform();
@@ -247,7 +289,15 @@ void SceneDrawer::DrawRenderers(bool transparent) {
         if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
         if (dynamic_cast<const TrailRenderer*>(r) || dynamic_cast<const LineRenderer*>(r)) continue;
         const RectTransform* rect = r->GetGameObject().GetComponent<RectTransform>();
-        if (rect && dynamic_cast<const SpriteRenderer*>(r) && rect->RootCanvas()) continue;  // the UI's
+        // The UI's sprites: laid out by their own rect transforms or one above them.
+        if (dynamic_cast<const SpriteRenderer*>(r) &&
+            (rect ? rect->RootCanvas() != nullptr : RectTransform::ParentRect(*r) != nullptr))
+            continue;
+        if (const PrimitiveShapes* shapes = r->GetGameObject().GetComponent<PrimitiveShapes>();
+            shapes && !shapes->shapes.empty()) {
+            DrawPrimitives(*r, *shapes, transparent);
+            continue;
+        }
         const Color c = SurfaceColor(*r);
         if ((c.a < 1.0f) != transparent || c.a <= 0.0f) continue;
         glColor4f(c.r, c.g, c.b, c.a);
@@ -294,6 +344,66 @@ bool SceneDrawer::DrawColliderShape(const Renderer& r) {
     DrawMesh(hemisphere);
     glPopMatrix();
     return true;
+}
+
+void SceneDrawer::DrawPrimitives(const Renderer& r, const PrimitiveShapes& shapes, bool transparent) {
+    const auto& material = r.GetSharedMaterial();
+    const Color tint = material ? material->color : Color::White();
+    bool placed = false;
+    for (const PrimitiveShape& s : shapes.shapes) {
+        const Color c{s.color.r * tint.r, s.color.g * tint.g, s.color.b * tint.b, s.color.a * tint.a};
+        if ((c.a < 1.0f) != transparent || c.a <= 0.0f) continue;
+        if (!placed) {
+            float m[16];
+            WorldMatrix(r.GetGameObject().GetTransform(), m);
+            glPushMatrix();
+            glMultMatrixf(m);
+            placed = true;
+        }
+        glColor4f(c.r, c.g, c.b, c.a);
+        glPushMatrix();
+        glTranslatef(s.offset.x, s.offset.y, s.offset.z);
+        const float radius = s.size.x * 0.5f, depth = s.size.z * 0.5f;
+        switch (s.kind) {
+            case PrimitiveShape::Kind::Box:
+                DrawBox(Bounds(Vector3::Zero(), s.size));
+                break;
+            case PrimitiveShape::Kind::Sphere:
+                glScalef(radius, s.size.y * 0.5f, depth);
+                DrawMesh(sphere);
+                break;
+            case PrimitiveShape::Kind::Cylinder: {
+                const float half = s.size.y * 0.5f;
+                glScalef(radius, half, depth);
+                DrawMesh(tube);
+                glTranslatef(0, 1, 0);
+                DrawMesh(disc);
+                glTranslatef(0, -2, 0);
+                glScalef(1, -1, 1);  // the lower cap faces down
+                DrawMesh(disc);
+                break;
+            }
+            case PrimitiveShape::Kind::Capsule: {
+                // The caps' radius is the diameter's half; the straight part is what is left.
+                const float half = std::fmax(s.size.y * 0.5f - radius, 0.0f);
+                if (half > 0.0f) {
+                    glPushMatrix();
+                    glScalef(radius, half, depth);
+                    DrawMesh(tube);
+                    glPopMatrix();
+                }
+                glTranslatef(0, half, 0);
+                glScalef(radius, radius, depth);
+                DrawMesh(hemisphere);
+                glScalef(1, -1, 1);
+                glTranslatef(0, radius > 0.0f ? 2.0f * half / radius : 0.0f, 0);
+                DrawMesh(hemisphere);
+                break;
+            }
+        }
+        glPopMatrix();
+    }
+    if (placed) glPopMatrix();
 }
 
 void SceneDrawer::DrawStrips() {

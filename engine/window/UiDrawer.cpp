@@ -27,6 +27,8 @@ namespace engine {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// Canvas units of a sprite with no picture to give it a size.
+constexpr float kUnsizedSprite = 100.0f;
 
 // Where a ray from `c` along `d` leaves the rectangle (c inside it or on its border).
 Vector2 RayToEdge(const Rect& r, Vector2 c, Vector2 d) {
@@ -38,22 +40,36 @@ Vector2 RayToEdge(const Rect& r, Vector2 c, Vector2 d) {
     return {c.x + d.x * t, c.y + d.y * t};
 }
 
-void Quad(float x0, float y0, float x1, float y1) {
+// A picture stretched over a rectangle: each vertex takes the texture point under it, so a
+// partial fill shows the part of the picture it covers. No region: a plain quad.
+using Skin = UiDrawer::Skin;
+
+void Vertex(const Skin& s, float x, float y) {
+    if (s.region) {
+        const SpriteAtlas::Region& t = *s.region;
+        const float fx = s.r.width != 0.0f ? (x - s.r.x) / s.r.width : 0.0f;
+        const float fy = s.r.height != 0.0f ? (y - s.r.y) / s.r.height : 0.0f;
+        glTexCoord2f(t.u0 + (t.u1 - t.u0) * fx, t.v1 - (t.v1 - t.v0) * fy);  // v0 is the top
+    }
+    glVertex2f(x, y);
+}
+
+void Quad(float x0, float y0, float x1, float y1, const Skin& skin = {}) {
     glBegin(GL_QUADS);
-    glVertex2f(x0, y0), glVertex2f(x1, y0), glVertex2f(x1, y1), glVertex2f(x0, y1);
+    Vertex(skin, x0, y0), Vertex(skin, x1, y0), Vertex(skin, x1, y1), Vertex(skin, x0, y1);
     glEnd();
 }
 
 // A radial fill: a fan from `c` starting along angle `start` (radians, y up) and sweeping
 // `sweep` (negative: clockwise), clipped to the rectangle.
-void Fan(const Rect& r, Vector2 c, float start, float sweep) {
+void Fan(const Rect& r, Vector2 c, float start, float sweep, const Skin& skin) {
     const int steps = 2 + static_cast<int>(std::fabs(sweep) / (2.0f * kPi) * 64.0f);
     glBegin(GL_TRIANGLE_FAN);
-    glVertex2f(c.x, c.y);
+    Vertex(skin, c.x, c.y);
     for (int i = 0; i <= steps; ++i) {
         const float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
         const Vector2 p = RayToEdge(r, c, {std::cos(a), std::sin(a)});
-        glVertex2f(p.x, p.y);
+        Vertex(skin, p.x, p.y);
     }
     glEnd();
 }
@@ -107,7 +123,7 @@ std::string WithoutTags(const std::string& s) {
 
 }  // namespace
 
-UiDrawer::UiDrawer(std::string font) : fontFile(std::move(font)) {
+UiDrawer::UiDrawer(std::vector<std::string> fontFiles) : fonts(std::move(fontFiles)) {
     ttfStarted = TTF_Init() == 0;
     if (!ttfStarted) Log::Warning(fmt::format("window: no text drawing ({})", TTF_GetError()));
 }
@@ -115,16 +131,16 @@ UiDrawer::UiDrawer(std::string font) : fontFile(std::move(font)) {
 UiDrawer::~UiDrawer() {
     for (auto& [text, entry] : texts)
         if (entry.texture) glDeleteTextures(1, &entry.texture);
-    for (auto& [size, font] : fonts)
-        if (font) TTF_CloseFont(font);
+    fonts.Close();
     if (ttfStarted) TTF_Quit();
 }
 
-void UiDrawer::Draw(int width, int height) {
-    glViewport(0, 0, width, height);
+void UiDrawer::Draw(const Letterbox& view) {
+    screen = view;
+    glViewport(view.x, view.y, view.width, view.height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);  // screen pixels, origin bottom-left as the game's
+    glOrtho(0, view.gameWidth, 0, view.gameHeight, -1, 1);  // the game's pixels, origin bottom-left
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
@@ -186,8 +202,13 @@ void UiDrawer::ApplyClip(const Clip& clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const int x = static_cast<int>(std::floor(clip.x0)), y = static_cast<int>(std::floor(clip.y0));
-    const int w = static_cast<int>(std::ceil(clip.x1)) - x, h = static_cast<int>(std::ceil(clip.y1)) - y;
+    // The scissor is in window pixels.
+    const float k = static_cast<float>(screen.width) / static_cast<float>(screen.gameWidth);
+    const float kx = static_cast<float>(screen.x), ky = static_cast<float>(screen.y);
+    const int x = static_cast<int>(std::floor(clip.x0 * k + kx)),
+              y = static_cast<int>(std::floor(clip.y0 * k + ky));
+    const int w = static_cast<int>(std::ceil(clip.x1 * k + kx)) - x,
+              h = static_cast<int>(std::ceil(clip.y1 * k + ky)) - y;
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, std::max(w, 0), std::max(h, 0));
 }
@@ -205,7 +226,7 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
         if (sprite && sprite->Enabled() && graphicShown) DrawSprite(*sprite, r);
         const Text* text = go.GetComponent<Text>();
         if (text && text->Enabled())
-            DrawText(*text, r, rect->ScreenScale().y, worldView ? worldPixelsPerUnit : 1.0f);
+            DrawText(*text, r, rect->ScreenScale().y, worldView ? worldPixelsPerUnit : screen.scale);
         const Button* button = go.GetComponent<Button>();
         if (button && button->Enabled() && !image && !text && !sprite) {
             // A bare button still shows where it takes touches.
@@ -222,6 +243,28 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
             inner.y1 = clip.on ? std::fmin(clip.y1, r.YMax()) : r.YMax();
             inner.on = true;
             ApplyClip(inner);
+        }
+    } else if (const SpriteRenderer* sprite = go.GetComponent<SpriteRenderer>();
+               sprite && sprite->Enabled()) {
+        // A sprite without a rect transform of its own (a button's icon, the reticle, the
+        // lesson's hand) is its picture at its own size in canvas units, placed and scaled by
+        // its transforms up to the nearest rect transform (their rotations left out).
+        Vector2 at{0.0f, 0.0f}, size{1.0f, 1.0f};
+        const Transform* t = &go.GetTransform();
+        const RectTransform* around = nullptr;
+        for (; t && !(around = t->GetGameObject().GetComponent<RectTransform>()); t = t->Parent()) {
+            const Vector3 lp = t->localPosition, ls = t->localScale;
+            at = {lp.x + ls.x * at.x, lp.y + ls.y * at.y};
+            size = {ls.x * size.x, ls.y * size.y};
+        }
+        if (around) {
+            const SpriteAtlas::Region* picture = atlas ? atlas->Find(sprite->sprite) : nullptr;
+            const float pw = picture ? static_cast<float>(picture->width) : kUnsizedSprite;
+            const float ph = picture ? static_cast<float>(picture->height) : kUnsizedSprite;
+            const Vector2 k = around->ScreenScale(), o = around->PivotScreenPosition();
+            const float w = pw * size.x * k.x, h = ph * size.y * k.y;
+            const float cx = o.x + at.x * k.x, cy = o.y + at.y * k.y;
+            DrawSprite(*sprite, Rect{cx - w * 0.5f, cy - h * 0.5f, w, h});
         }
     } else if (worldView) {
         const Text* text = go.GetComponent<Text>();
@@ -241,7 +284,22 @@ void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {
     const float alpha = c.a * CanvasGroup::GroupAlpha(sprite.GetGameObject());
     if (alpha <= 0.0f) return;
     glColor4f(c.r, c.g, c.b, alpha);
-    Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax());
+    const Skin skin = BeginPicture(sprite.sprite, r);
+    Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin);
+    EndPicture(skin);
+}
+
+UiDrawer::Skin UiDrawer::BeginPicture(const std::string& sprite, const Rect& r) {
+    if (!atlas || sprite.empty() || !atlas->Texture()) return {};
+    const SpriteAtlas::Region* region = atlas->Find(sprite);
+    if (!region) return {};
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, atlas->Texture());
+    return {region, r};
+}
+
+void UiDrawer::EndPicture(const Skin& skin) {
+    if (skin.region) glDisable(GL_TEXTURE_2D);
 }
 
 // A text of a world canvas that no rect transform lays out stands at its own transform, in
@@ -260,24 +318,31 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
     const Color c = image.color;
     glColor4f(c.r, c.g, c.b, alpha);
     const float fill = image.fillAmount;
+    if (image.type == Image::Type::Filled && fill <= 0.0f) return;
+    const Skin skin = BeginPicture(image.sprite, r);
+    DrawImageShape(image, r, skin);
+    EndPicture(skin);
+}
+
+void UiDrawer::DrawImageShape(const Image& image, const Rect& r, const Skin& skin) {
+    const float fill = image.fillAmount;
     if (image.type != Image::Type::Filled || fill >= 1.0f) {
-        Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax());
+        Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin);
         return;
     }
-    if (fill <= 0.0f) return;
     const bool cw = image.fillClockwise;
     switch (image.fillMethod) {
         case Image::FillMethod::Horizontal:
             if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
-                Quad(r.XMax() - r.width * fill, r.YMin(), r.XMax(), r.YMax());
+                Quad(r.XMax() - r.width * fill, r.YMin(), r.XMax(), r.YMax(), skin);
             else
-                Quad(r.XMin(), r.YMin(), r.XMin() + r.width * fill, r.YMax());
+                Quad(r.XMin(), r.YMin(), r.XMin() + r.width * fill, r.YMax(), skin);
             break;
         case Image::FillMethod::Vertical:
             if (image.fillOrigin == static_cast<int>(Image::OriginVertical::Top))
-                Quad(r.XMin(), r.YMax() - r.height * fill, r.XMax(), r.YMax());
+                Quad(r.XMin(), r.YMax() - r.height * fill, r.XMax(), r.YMax(), skin);
             else
-                Quad(r.XMin(), r.YMin(), r.XMax(), r.YMin() + r.height * fill);
+                Quad(r.XMin(), r.YMin(), r.XMax(), r.YMin() + r.height * fill, skin);
             break;
         case Image::FillMethod::Radial90: {
             // Corners in the origin's order; the fan opens from the corner across the image.
@@ -286,7 +351,7 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
             const float inward[] = {0.25f * kPi, -0.25f * kPi, -0.75f * kPi, 0.75f * kPi};
             const int o = image.fillOrigin & 3;
             const float start = inward[o] + (cw ? 0.25f * kPi : -0.25f * kPi);
-            Fan(r, corners[o], start, (cw ? -0.5f : 0.5f) * kPi * fill);
+            Fan(r, corners[o], start, (cw ? -0.5f : 0.5f) * kPi * fill, skin);
             break;
         }
         case Image::FillMethod::Radial180: {
@@ -297,12 +362,12 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
             const float inward[] = {0.5f * kPi, 0.0f, -0.5f * kPi, kPi};
             const int o = image.fillOrigin & 3;
             const float start = inward[o] + (cw ? 0.5f * kPi : -0.5f * kPi);
-            Fan(r, mids[o], start, (cw ? -1.0f : 1.0f) * kPi * fill);
+            Fan(r, mids[o], start, (cw ? -1.0f : 1.0f) * kPi * fill, skin);
             break;
         }
         case Image::FillMethod::Radial360: {
             const float outward[] = {-0.5f * kPi, 0.0f, 0.5f * kPi, kPi};  // Bottom, Right, Top, Left
-            Fan(r, r.Center(), outward[image.fillOrigin & 3], (cw ? -2.0f : 2.0f) * kPi * fill);
+            Fan(r, r.Center(), outward[image.fillOrigin & 3], (cw ? -2.0f : 2.0f) * kPi * fill, skin);
             break;
         }
     }
@@ -321,7 +386,7 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
 
     // On the screen a texture pixel is a window pixel; in the world the texture is fitted to
     // the font size, whatever step its pixel size was rounded to.
-    const float k = worldView ? units / static_cast<float>(pixelSize) : 1.0f;
+    const float k = worldView ? units / static_cast<float>(pixelSize) : 1.0f / pixelsPerUnit;
     const int column = static_cast<int>(text.alignment) % 3;
     const int row = static_cast<int>(text.alignment) / 3;
     const float w = static_cast<float>(entry.width) * k, h = static_cast<float>(entry.height) * k;
@@ -356,14 +421,9 @@ bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
     entry.pixelSize = pixelSize;
     entry.text = text.richText ? WithoutTags(text.text) : text.text;
     entry.width = entry.height = 0;
-    TTF_Font* font = FontOfSize(pixelSize);
-    if (!font || entry.text.empty()) return false;
+    if (entry.text.empty()) return false;
     // White glyphs, tinted when drawn, so a colour change needs no new texture.
-    SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
-    if (!rendered) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
+    SDL_Surface* rgba = fonts.Render(entry.text, pixelSize);
     if (!rgba) return false;
     if (!entry.texture) glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
@@ -378,19 +438,6 @@ bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
     entry.height = rgba->h;
     SDL_FreeSurface(rgba);
     return true;
-}
-
-_TTF_Font* UiDrawer::FontOfSize(int pixelSize) {
-    const auto found = fonts.find(pixelSize);
-    if (found != fonts.end()) return found->second;
-    TTF_Font* font = TTF_OpenFont(fontFile.c_str(), pixelSize);
-    if (!font && !fontMissingSaid) {
-        fontMissingSaid = true;
-        Log::Warning(
-            fmt::format("window: texts are not drawn: no font at {} ({})", fontFile, TTF_GetError()));
-    }
-    fonts.emplace(pixelSize, font);
-    return font;
 }
 
 void UiDrawer::ForgetUnseenTexts() {

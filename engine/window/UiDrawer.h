@@ -4,7 +4,8 @@
 // transforms (their colour, or their material's when they have one), texts (size, colour,
 // alignment) and buttons that have no image of their own (as an outline), at their rect
 // transforms' screen rectangles. The canvases already scale from their reference size to
-// the screen, and the screen is the window, so rectangles are window pixels. A mask
+// the game's screen, so rectangles are the screen's pixels, which the window shows where its
+// Letterbox puts them; texts are rendered for the window's pixels. A mask
 // (RectMask2D, or Mask, whose graphic may stay hidden) clips what lies below it to its
 // rectangle.
 //
@@ -13,13 +14,19 @@
 // stand at their own transforms. Their texts are rendered at about the pixel size they
 // take on the screen.
 //
-// Texts are rendered with SDL_ttf into one texture per text element, remade only when its
-// characters or pixel size change, so a steady frame allocates nothing. Needs a current
-// OpenGL context (GameWindow).
+// Texts are rendered with SDL_ttf, each character in the first font of the chain that has it
+// (FontChain), into one texture per text element, remade only when its characters or pixel
+// size change, so a steady frame allocates nothing. Needs a current OpenGL context
+// (GameWindow).
 #include <string>
 #include <unordered_map>
+#include <vector>
 
-struct _TTF_Font;
+#include "engine/window/FontChain.h"
+#include "engine/window/SpriteAtlas.h"
+
+#include "engine/ui/Rect.h"
+#include "engine/window/Letterbox.h"
 
 namespace engine {
 
@@ -29,19 +36,31 @@ class SceneDrawer;
 class SpriteRenderer;
 class Text;
 class Transform;
-struct Rect;
 
 class UiDrawer {
 public:
-    // `fontFile`: a TrueType font; without one, texts are left out (said once in the log).
-    explicit UiDrawer(std::string fontFile);
+    // `fontFiles`: TrueType fonts, tried in order for each character; without the first,
+    // texts are left out (said once in the log).
+    explicit UiDrawer(std::vector<std::string> fontFiles);
     ~UiDrawer();
     UiDrawer(const UiDrawer&) = delete;
     UiDrawer& operator=(const UiDrawer&) = delete;
 
-    void Draw(int width, int height);
+    // Sprites are drawn with their pictures from `art` (kept by the caller) where it has
+    // them; without, as plain quads.
+    void UseAtlas(SpriteAtlas* art) { atlas = art; }
+
+    void Draw(const Letterbox& view);
+    // A window that is the game's screen.
+    void Draw(int width, int height) { Draw(Letterbox::Fit(width, height, width, height)); }
     // In the scene as `view` last drew it, before Draw; nothing when it had no camera.
     void DrawWorldCanvases(const SceneDrawer& view);
+
+    // A picture stretched over a rectangle; no region: a plain quad.
+    struct Skin {
+        const SpriteAtlas::Region* region = nullptr;
+        Rect r;
+    };
 
 private:
     struct TextTexture {
@@ -62,21 +81,23 @@ private:
 
     void DrawBranch(const GameObject& go, const Clip& clip);
     void ApplyClip(const Clip& clip);
+    Skin BeginPicture(const std::string& sprite, const Rect& r);
+    void EndPicture(const Skin& skin);
     void DrawImage(const Image& image, const Rect& r);
+    void DrawImageShape(const Image& image, const Rect& r, const Skin& skin);
     void DrawSprite(const SpriteRenderer& sprite, const Rect& r);
     // `pixelsPerUnit`: texture pixels per unit of `r` (1 on the screen).
     void DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit);
     void DrawWorldText(const Text& text);
     bool Refresh(TextTexture& entry, const Text& text, int pixelSize);
-    _TTF_Font* FontOfSize(int pixelSize);
     void ForgetUnseenTexts();
 
-    std::string fontFile;
-    bool fontMissingSaid = false;
     bool ttfStarted = false;
-    std::unordered_map<int, _TTF_Font*> fonts;
+    FontChain fonts;
     std::unordered_map<const Text*, TextTexture> texts;
     unsigned frame = 0;
+    Letterbox screen;  // of the last Draw
+    SpriteAtlas* atlas = nullptr;
     // While a world canvas is drawn: the camera that sees it, and its pixels per canvas unit.
     const SceneDrawer* worldView = nullptr;
     float worldPixelsPerUnit = 1.0f;

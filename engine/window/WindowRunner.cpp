@@ -7,10 +7,13 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/SceneDrawer.h"
 #include "engine/window/Screenshot.h"
+#include "engine/window/SpriteAtlas.h"
 #include "engine/window/UiDrawer.h"
 
 namespace engine {
@@ -30,11 +33,25 @@ std::string TimestampedName(const std::string& folder) {
 
 bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& options) {
     SceneDrawer scene;
-    UiDrawer ui(options.fontFile);
+    UiDrawer ui(options.fontFiles);
+    // The art is read and packed once, before the first frame; a sprite of the scene that has
+    // no picture is said now rather than when it first shows.
+    SpriteAtlas atlas;
+    if (!options.artFolder.empty() && atlas.Load(options.artFolder) > 0 && atlas.Upload()) {
+        ui.UseAtlas(&atlas);
+        std::vector<Image*> images;
+        world.FindObjectsOfType(images, true);
+        for (const Image* image : images)
+            atlas.Find(image->sprite);
+        std::vector<SpriteRenderer*> sprites;
+        world.FindObjectsOfType(sprites, true);
+        for (const SpriteRenderer* sprite : sprites)
+            atlas.Find(sprite->sprite);
+    }
     Screenshot shot;
     world.drawPhase = [&] {
-        if (scene.Draw(window.Width(), window.Height())) ui.DrawWorldCanvases(scene);
-        ui.Draw(window.Width(), window.Height());
+        if (scene.Draw(window.View())) ui.DrawWorldCanvases(scene);
+        ui.Draw(window.View());
     };
     const bool wallClock = options.frames < 0;
     bool paused = false;

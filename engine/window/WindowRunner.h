@@ -6,6 +6,7 @@
 // P pauses and resumes the application; F12 saves a screenshot into the screenshot folder.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,7 +18,8 @@ struct WindowRunOptions {
     float fixedStep = 1.0f / 60.0f;
     std::string screenshotFile;  // the last frame is written here when set
     std::string screenshotFolder;
-    std::string fontFile;
+    std::vector<std::string> fontFiles;  // tried in order for each character
+    std::string artFolder;               // the sprites' pictures, NAME.svg
     // Called before every step, after the window's own events: a scripted program hands its
     // due touches to the input layer here.
     std::function<void()> beforeStep;

@@ -67,6 +67,8 @@ TEST(Main, EveryBadOptionValueIsRefusedWithOneLineNamingTheOption) {
         {"--screenshot a.png", "--screenshot requires --window"},
         {"--window --window-size 0x960", "--window-size wants WxH"},
         {"--window --window-size 540x", "--window-size wants WxH"},
+        {"--screen 1080", "--screen wants WxH"},
+        {"--screen 540x960 --tap 1000,300@1", "X in 0..540"},
         {"--seconds abc", "--seconds wants a number of seconds"},
         {"--seconds -1", "--seconds wants a number of seconds"},
         {"--seconds inf", "--seconds wants a number of seconds"},

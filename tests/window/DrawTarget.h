@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/input/Screen.h"
 #include "engine/math/Color.h"
 #include "engine/window/GameWindow.h"
 
@@ -24,7 +25,11 @@ struct DrawTarget {
     static constexpr int kSize = 200;
     engine::GameWindow window;
     std::string error;
-    bool Open() { return window.Open("test", kSize, kSize, false, error); }
+    // The game's screen is the window here, so canvases lay out in its pixels.
+    bool Open() {
+        engine::Screen::SetResolution(kSize, kSize);
+        return window.Open("test", kSize, kSize, false, error);
+    }
 
     // The back buffer at (x, y), pixels from the bottom-left.
     engine::Color At(int x, int y) const {

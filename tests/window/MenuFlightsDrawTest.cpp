@@ -56,7 +56,7 @@ TEST(MenuFlightsDraw, TheGearTheBadgesAndAFlyingBoxAreDrawnInTheirColours) {
     game::FlyingLootboxes3DController::inst->EngageLootboxes(nullptr, true, game::LootBoxType::ULTRA, 1);
     game.scene.StepSeconds(0.5f);  // burst over, waiting before its flight
 
-    engine::UiDrawer drawer(VELKARON_FONT_FILE);
+    engine::UiDrawer drawer({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawer.Draw(kWidth, kHeight);

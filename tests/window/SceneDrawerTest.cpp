@@ -12,6 +12,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/TrailRenderer.h"
 #include "support/TestScene.h"
 #include "window/DrawTarget.h"
@@ -131,4 +132,47 @@ TEST(SceneDrawer, DrawsLinesAndTrailsAsStripsInTheirColours) {
     EXPECT_TRUE(Near(target.At(Px(0.0f), Px(-1.0f)), Color::Black())) << "inside the line's box only";
     EXPECT_TRUE(Near(target.At(Px(0.0f), Px(1.2f)), Color::Blue()));
     EXPECT_TRUE(Near(target.At(Px(0.0f), Px(1.5f)), Color::Black())) << "beside the trail";
+}
+
+// Authored primitives replace the box of a renderer's bounds: each shape in its own colour
+// tinted by the material, at its offset turned and scaled with the object.
+TEST(SceneDrawer, DrawsAuthoredPrimitivesInTheObjectsFrameInTheirColours) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    ShapeScene s;
+    // Turned a quarter round z and scaled by 2: local +x is world +y.
+    engine::MeshRenderer& body = s.Body({0.0f, 0.0f, 5.0f}, {1.0f, 1.0f, 0.5f, 1.0f});
+    body.localBounds = engine::Bounds(Vector3::Zero(), Vector3(4.0f, 4.0f, 4.0f));
+    body.GetGameObject().GetTransform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+    body.GetGameObject().GetTransform().localScale = {2.0f, 2.0f, 2.0f};
+    using Kind = engine::PrimitiveShape::Kind;
+    body.GetGameObject().AddComponent<engine::PrimitiveShapes>().shapes = {
+        {Kind::Box, {0.3f, 0.3f, 0.3f}, {0.5f, 0.0f, 0.0f}, Color::Red()},
+        {Kind::Cylinder, {0.3f, 0.6f, 0.3f}, {-0.5f, 0.0f, 0.0f}, Color::Green()},
+        {Kind::Capsule, {0.2f, 0.8f, 0.2f}, {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+    };
+    s.scene.Step();
+    engine::SceneDrawer drawer;
+    ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+    struct Point {
+        float x, y;
+        Color colour;  // of the surface seen there; black: the sky
+        const char* why;
+    };
+    const Point points[] = {
+        {0.0f, 1.0f, Color::Red(), "the box's offset turned onto +y and doubled"},
+        {0.0f, -1.0f, Color::Green(), "the cylinder on the other side"},
+        {-1.0f, 0.0f, {1.0f, 1.0f, 0.5f, 1.0f}, "the capsule, white tinted by the material"},
+        {0.0f, 0.0f, Color::Black(), "no box of the bounds in the middle"},
+        {1.5f, 1.5f, Color::Black(), "nor at its corner"},
+    };
+    for (const Point& p : points) {
+        const Color seen = target.At(Px(p.x), Px(p.y));
+        SCOPED_TRACE(testing::Message() << p.why << ": " << seen.r << "," << seen.g << "," << seen.b);
+        if (p.colour.r + p.colour.g + p.colour.b == 0.0f)
+            EXPECT_TRUE(Near(seen, Color::Black()));
+        else
+            EXPECT_TRUE(SameHue(seen, p.colour));
+    }
 }

@@ -86,7 +86,7 @@ TEST(UiDrawer, MasksClipTheirChildrenToTheirRectangle) {
         child.AddComponent<engine::Image>().color = Color::Red();
         scene.Step();
 
-        engine::UiDrawer drawer(VELKARON_FONT_FILE);
+        engine::UiDrawer drawer({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
         Clear();
         drawer.Draw(DrawTarget::kSize, DrawTarget::kSize);
         EXPECT_TRUE(Near(target.At(70, 100), c.squareSeen ? Color::Blue() : Color::Black()));
@@ -137,7 +137,7 @@ TEST(UiDrawer, DrawsWorldCanvasesInTheSceneAtTheirTransforms) {
     scene.Step();
 
     engine::SceneDrawer sceneDrawer;
-    engine::UiDrawer drawer(VELKARON_FONT_FILE);
+    engine::UiDrawer drawer({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
     ASSERT_TRUE(sceneDrawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
     drawer.DrawWorldCanvases(sceneDrawer);
     const Color yellow{1.0f, 1.0f, 0.0f, 1.0f};

@@ -15,23 +15,30 @@
 
 #include "engine/input/Screen.h"
 #include "engine/render/Material.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameStatics.h"
 #include "game/enemies/Enemy.h"
 #include "game/ui/ButtonPlay.h"
+#include "game/ui/GUImessage.h"
+#include "game/ui/TutorialController.h"
+#include "game/ui/tutorial/JHand.h"
 #include "support/GameSceneFixture.h"
 #include "support/RunGame.h"
+#include "support/ScriptedGame.h"
 #include "support/TempDir.h"
 #include "window/DrawTarget.h"
 
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-// Play sits at 540,300 of the 1080x1920 reference screen; the window is half that.
-const std::string kTapPlay = "--tap 270,150@1";
+// The game's screen is 1080x1920 in any window; the default window shows it at half size.
+constexpr float kShown = 0.5f;
+const std::string kTapPlay = "--tap 540,300@1";
 
 struct Picture {
     int width = 0, height = 0;
@@ -70,15 +77,15 @@ int RunWindowed(const std::string& args) {
 }
 
 // The game's own state, stepped in this process like the program would be: the Play button's
-// rectangle and colour on a window-sized screen, and the enemy's surface colour.
+// rectangle and colour on the game's screen, and the enemy's surface colour.
 struct SceneFacts {
     engine::Rect playRect;
     engine::Color playColour;
-    engine::Color enemyColour{0, 0, 0, 0};  // transparent: none found
+    std::vector<engine::Color> enemyColours;  // its parts' drawn colours
 };
 
 SceneFacts ReadSceneFacts() {
-    engine::Screen::SetResolution(kWidth, kHeight);
+    engine::Screen::SetResolution(1080, 1920);
     GameSceneFixture game;
     game.StepUntil(
         [] {
@@ -88,13 +95,15 @@ SceneFacts ReadSceneFacts() {
         1.0);
     SceneFacts facts;
     const engine::Button& play = *game::ButtonPlay::inst->button;
-    facts.playRect = play.GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+    const engine::Rect r = play.GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+    facts.playRect = {r.x * kShown, r.y * kShown, r.width * kShown, r.height * kShown};
     facts.playColour = play.GetGameObject().GetComponent<engine::Image>()->color;
     // The enemy waits inactive in the menu.
     const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>(true);
-    const engine::Renderer* body =
-        enemy ? enemy->GetGameObject().GetComponentInChildren<engine::Renderer>(true) : nullptr;
-    if (body && body->GetSharedMaterial()) facts.enemyColour = body->GetSharedMaterial()->color;
+    if (enemy)
+        for (const auto* part : enemy->GetGameObject().GetComponentsInChildren<engine::PrimitiveShapes>(true))
+            for (const engine::PrimitiveShape& shape : part->shapes)
+                facts.enemyColours.push_back(shape.color);
     return facts;
 }
 
@@ -154,7 +163,7 @@ TEST(Window, TheMenuShowsThePlayButtonInItsColourWithinItsRect) {
 TEST(Window, ATapOnPlayChangesThePictureAndShowsTheEnemyInTheMiddle) {
     SKIP_WITHOUT_DISPLAY();
     const SceneFacts facts = ReadSceneFacts();
-    ASSERT_GT(facts.enemyColour.a, 0.0f) << "the enemy has no visible renderer";
+    ASSERT_FALSE(facts.enemyColours.empty()) << "the enemy has no drawn parts";
     TempDir dir;
     ASSERT_EQ(RunWindowed(WindowRun(dir, "menu", "--frames 300 --screenshot " + dir.File("menu.png"))), 0);
     ASSERT_EQ(RunWindowed(
@@ -167,7 +176,8 @@ TEST(Window, ATapOnPlayChangesThePictureAndShowsTheEnemyInTheMiddle) {
     bool found = false;
     for (int dx = -20; dx <= 20 && !found; dx += 10)
         for (int dy = -20; dy <= 20 && !found; dy += 10)
-            found = SameHue(fight.At(kWidth / 2 + dx, kHeight / 2 + dy), facts.enemyColour);
+            for (const engine::Color& c : facts.enemyColours)
+                found = found || SameHue(fight.At(kWidth / 2 + dx, kHeight / 2 + dy), c);
     EXPECT_TRUE(found) << "middle pixel " << fight.At(kWidth / 2, kHeight / 2).r << ","
                        << fight.At(kWidth / 2, kHeight / 2).g << "," << fight.At(kWidth / 2, kHeight / 2).b;
 }
@@ -187,8 +197,9 @@ std::string FightScript() {
     return script;
 }
 
-// Drawing only reads the game's state: a windowed run of the headless screen's size, with
-// the same taps or the same input script, saves the same store.
+// Drawing only reads the game's state: a windowed run, with the same taps or the same input
+// script, saves the same store as a headless one, in a window of the screen's size or of any
+// other (points are the game's screen's, whatever the window).
 TEST(Window, DrawingDoesNotChangeTheGame) {
     SKIP_WITHOUT_DISPLAY();
     TempDir dir;
@@ -196,12 +207,17 @@ TEST(Window, DrawingDoesNotChangeTheGame) {
     std::ofstream(script) << FightScript();
     struct Case {
         std::string args;
+        std::string window;
         const char* played;  // in the headless run's summary
         const char* why;
     };
     const Case cases[] = {
-        {"--tap 540,300@1 --tap 540,960@5 --tap 300,400@5.5 --frames 420", "fights won 0, lost 0", "taps"},
-        {"--input " + script + " --frames 1200", "fights won 1, lost 0", "a script that fights"},
+        {"--tap 540,300@1 --tap 540,960@5 --tap 300,400@5.5 --frames 420", "--window-size 1080x1920",
+         "fights won 0, lost 0", "taps"},
+        {"--input " + script + " --frames 1200", "--window-size 1080x1920", "fights won 1, lost 0",
+         "a script that fights"},
+        {"--input " + std::string(VELKARON_DEMO_DIR) + "/first-fight.txt --frames 1400", "",
+         "fights won 1, lost 0", "the demo in the default 540x960 window"},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -212,7 +228,7 @@ TEST(Window, DrawingDoesNotChangeTheGame) {
         std::string output;
         ASSERT_EQ(RunGame("--data " + dir.File(headlessData) + " " + c.args, &output), 0) << output;
         EXPECT_NE(output.find(c.played), std::string::npos) << output;
-        ASSERT_EQ(RunWindowed(WindowRun(dir, windowedData, "--window-size 1080x1920 " + c.args)), 0);
+        ASSERT_EQ(RunWindowed(WindowRun(dir, windowedData, c.window + " " + c.args)), 0);
         const auto headless = SavedState(dir.File(headlessData + "/prefs.db"));
         ASSERT_FALSE(headless.empty());
         EXPECT_EQ(SavedState(dir.File(windowedData + "/prefs.db")), headless);
@@ -252,6 +268,176 @@ TEST(Window, EveryScreenshotAskedForIsWrittenOrRefusedWithOneLine) {
             EXPECT_GT(shot.DistinctColours(), 1u) << "a blank picture";
         } else {
             EXPECT_NE(output.find("screenshot"), std::string::npos) << output;
+        }
+    }
+}
+
+namespace {
+
+// What the game shows at a moment of a demo session, read from its own state in this
+// process, in the picture's pixels (the 540x960 window shows the 1080x1920 screen at half).
+struct Moment {
+    std::map<std::string, engine::Rect> buttons;  // by sprite: the shown button's rectangle
+    engine::Rect coinIcon, announcer, lessonText;
+    engine::Vector2 hand{-1.0f, -1.0f};
+    std::vector<engine::Color> enemyColours;
+};
+
+engine::Rect Shown(const engine::Rect& r) {
+    return {r.x * kShown, r.y * kShown, r.width * kShown, r.height * kShown};
+}
+
+Moment ReadMoment(const std::string& demo, int frames) {
+    game::ResetGameStatics();  // a fresh process's state for each session
+    engine::Screen::SetResolution(1080, 1920);
+    ScriptedGame game(ScriptedGame::Demo(demo));
+    EXPECT_TRUE(game.bound) << game.error;
+    for (int i = 0; i < frames; ++i)
+        game.Step();
+    Moment m;
+    std::vector<engine::Image*> images;
+    game.scene.world.FindObjectsOfType(images);
+    for (const engine::Image* image : images) {
+        const auto* rect = image->GetGameObject().GetComponent<engine::RectTransform>();
+        if (!rect || !image->Enabled() || image->EffectiveAlpha() < 0.9f) continue;
+        if (image->sprite.rfind("btn_", 0) == 0) m.buttons[image->sprite] = Shown(rect->GetScreenRect());
+        if (image->sprite == "icon_coin" && m.coinIcon.width == 0.0f)
+            m.coinIcon = Shown(rect->GetScreenRect());
+    }
+    if (const game::GUImessage* message = game::GUImessage::inst.Get())
+        if (const engine::Text* text = message->text_main.Get();
+            text && text->GetGameObject().ActiveInHierarchy())
+            m.announcer = Shown(text->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect());
+    std::vector<engine::Text*> texts;
+    game.scene.world.FindObjectsOfType(texts);
+    if (const game::TutorialController* t = game::TutorialController::inst.Get())
+        for (const engine::Text* text : texts)
+            if (text->text == t->stringDodge && text->GetGameObject().GetComponent<engine::RectTransform>())
+                m.lessonText =
+                    Shown(text->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect());
+    if (const game::JHand* hand = game::JHand::inst.Get();
+        hand && hand->GetGameObject().ActiveInHierarchy()) {
+        const engine::Vector2 p =
+            hand->GetGameObject().GetComponent<engine::RectTransform>()->PivotScreenPosition();
+        m.hand = {p.x * kShown, p.y * kShown};
+    }
+    std::vector<engine::PrimitiveShapes*> shapes;
+    if (const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>())
+        for (const auto* part : enemy->GetGameObject().GetComponentsInChildren<engine::PrimitiveShapes>())
+            for (const engine::PrimitiveShape& s : part->shapes)
+                m.enemyColours.push_back(s.color);
+    return m;
+}
+
+// `r` cut to the picture.
+engine::Rect Within(const Picture& p, const engine::Rect& r) {
+    const float x0 = std::clamp(r.x, 0.0f, static_cast<float>(p.width - 1));
+    const float y0 = std::clamp(r.y, 0.0f, static_cast<float>(p.height - 1));
+    const float x1 = std::clamp(r.XMax(), x0, static_cast<float>(p.width - 1));
+    const float y1 = std::clamp(r.YMax(), y0, static_cast<float>(p.height - 1));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels of `r` that are far from `colour`.
+int PixelsUnlike(const Picture& p, const engine::Rect& area, engine::Color colour) {
+    const engine::Rect r = Within(p, area);
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); ++x)
+            count += !Near(p.At(x, y), colour, 0.15f);
+    return count;
+}
+
+// A button shows its picture in its colour round a label of another colour in its middle.
+void ExpectLabelledButton(const Picture& p, const engine::Rect& r) {
+    ASSERT_GT(r.width, 10.0f);
+    const engine::Color edge =
+        p.At(static_cast<int>(r.x + r.width * 0.1f), static_cast<int>(r.y + r.height * 0.55f));
+    EXPECT_TRUE(Near(p.At(static_cast<int>(r.x + r.width * 0.9f), static_cast<int>(r.y + r.height * 0.55f)),
+                     edge, 0.1f))
+        << "the button's two sides differ";
+    const engine::Rect label{r.x + r.width * 0.25f, r.y + r.height * 0.3f, r.width * 0.5f, r.height * 0.4f};
+    const int area = static_cast<int>(label.width * label.height);
+    const int ink = PixelsUnlike(p, label, edge);
+    EXPECT_GT(ink, area / 20) << "no label in the button";
+    EXPECT_LT(ink, area * 9 / 10) << "the middle is not the button's";
+}
+
+bool AnyPixelOfHue(const Picture& p, const engine::Rect& area, const std::vector<engine::Color>& colours) {
+    const engine::Rect r = Within(p, area);
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.YMax()); y += 4)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.XMax()); x += 4)
+            for (const engine::Color& c : colours)
+                if (SameHue(p.At(x, y), c)) return true;
+    return false;
+}
+
+}  // namespace
+
+// The demo sessions as a player sees them, sampled where the game's own state says things
+// are: the buttons' labels, the counters' icons and numbers, the lesson's hand and text, the
+// enemy's colours against the arena's, the announcer's Chinese text in glyphs.
+TEST(Window, EachScreenOfTheDemoShowsWhatAPlayerNeedsToRead) {
+    SKIP_WITHOUT_DISPLAY();
+    struct Case {
+        const char* demo;
+        int frames;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"first-fight.txt", 20, "menu"},    {"first-fight.txt", 230, "called"},
+        {"first-fight.txt", 330, "lesson"}, {"first-fight.txt", 560, "fight"},
+        {"first-fight.txt", 1170, "win"},   {"lost-fight.txt", 2070, "defeat"},
+        {"lost-fight.txt", 2350, "repair"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const Moment m = ReadMoment(c.demo, c.frames);
+        const std::string shot = dir.File(std::string(c.why) + ".png");
+        ASSERT_EQ(
+            RunWindowed(WindowRun(dir, c.why,
+                                  "--input " + std::string(VELKARON_DEMO_DIR) + "/" + c.demo + " --frames " +
+                                      std::to_string(c.frames) + " --screenshot " + shot)),
+            0);
+        Picture p;
+        ASSERT_TRUE(p.Load(shot));
+        const std::string why = c.why;
+        if (why == "menu") ExpectLabelledButton(p, m.buttons.at("btn_play"));
+        if (why == "win") ExpectLabelledButton(p, m.buttons.at("btn_green"));
+        if (why == "defeat") ExpectLabelledButton(p, m.buttons.at("btn_orange"));
+        if (why == "repair") ExpectLabelledButton(p, m.buttons.at("btn_repair"));
+        if (why == "menu" || why == "fight") {
+            // The coin counter's icon in its gold, its number beside it.
+            ASSERT_GT(m.coinIcon.width, 0.0f);
+            EXPECT_TRUE(AnyPixelOfHue(p, m.coinIcon, {{0.96f, 0.71f, 0.13f, 1.0f}}));
+        }
+        if (why == "called") {
+            ASSERT_GT(m.announcer.width, 0.0f);
+            const engine::Rect r = Within(p, m.announcer);
+            EXPECT_GT(PixelsUnlike(p, r, p.At(static_cast<int>(r.x), static_cast<int>(r.y))), 200)
+                << "the announcer's text is not drawn";
+        }
+        if (why == "lesson") {
+            ASSERT_GT(m.lessonText.width, 0.0f);
+            ASSERT_GE(m.hand.x, 0.0f) << "no hand in the lesson";
+            const engine::Rect around{m.hand.x - 40.0f, m.hand.y - 60.0f, 80.0f, 80.0f};
+            int white = 0;
+            for (int y = static_cast<int>(around.y); y < static_cast<int>(around.YMax()); ++y)
+                for (int x = static_cast<int>(around.x); x < static_cast<int>(around.XMax()); ++x)
+                    white += Near(p.At(std::clamp(x, 0, kWidth - 1), std::clamp(y, 0, kHeight - 1)),
+                                  engine::Color::White(), 0.05f);
+            EXPECT_GT(white, 300) << "the hand's picture is not at its point";
+            const engine::Rect r = Within(p, m.lessonText);
+            EXPECT_GT(PixelsUnlike(p, r, p.At(static_cast<int>(r.x), static_cast<int>(r.y))), 50)
+                << "the lesson's text is not drawn";
+        }
+        if (why == "fight") {
+            ASSERT_FALSE(m.enemyColours.empty());
+            const engine::Rect middle{kWidth * 0.4f, kHeight * 0.4f, kWidth * 0.2f, kHeight * 0.2f};
+            EXPECT_TRUE(AnyPixelOfHue(p, middle, m.enemyColours)) << "the enemy is not in the middle";
+            const engine::Rect bottomCorner{2.0f, 2.0f, 40.0f, 40.0f};
+            EXPECT_FALSE(AnyPixelOfHue(p, bottomCorner, m.enemyColours)) << "the arena looks like the enemy";
         }
     }
 }

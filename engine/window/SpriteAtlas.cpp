@@ -1,0 +1,126 @@
+#include "engine/window/SpriteAtlas.h"
+
+#include <GL/gl.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Wide enough for the art's pictures side by side in a few shelves; a gap keeps linear
+// filtering from bleeding one sprite into the next.
+constexpr int kAtlasWidth = 2048;
+constexpr int kGap = 2;
+
+struct Picture {
+    std::string name;
+    SDL_Surface* surface = nullptr;
+    int x = 0, y = 0;
+};
+
+}  // namespace
+
+SpriteAtlas::~SpriteAtlas() {
+    if (texture) glDeleteTextures(1, &texture);
+}
+
+int SpriteAtlas::Load(const std::string& artFolder) {
+    folder = artFolder;
+    std::vector<Picture> pictures;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".svg") files.push_back(entry.path());
+    if (ec) {
+        Log::Warning(fmt::format("window: no art folder at {} ({}); sprites are drawn as plain quads", folder,
+                                 ec.message()));
+        return 0;
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+        if (!rgba || rgba->w < 1 || rgba->h < 1 || rgba->w > kAtlasWidth) {
+            Log::Warning(fmt::format("window: art {} cannot be read ({}); '{}' is drawn as a plain quad",
+                                     file.string(), rgba ? "no picture in it" : IMG_GetError(),
+                                     file.stem().string()));
+            if (rgba) SDL_FreeSurface(rgba);
+            missingSaid.insert(file.stem().string());  // said here; not again when drawn
+            continue;
+        }
+        pictures.push_back({file.stem().string(), rgba});
+    }
+    // Shelves, tallest pictures first.
+    std::sort(pictures.begin(), pictures.end(),
+              [](const Picture& a, const Picture& b) { return a.surface->h > b.surface->h; });
+    int x = 0, y = 0, shelf = 0;
+    for (Picture& p : pictures) {
+        if (x + p.surface->w > kAtlasWidth) {
+            x = 0;
+            y += shelf + kGap;
+            shelf = 0;
+        }
+        p.x = x, p.y = y;
+        x += p.surface->w + kGap;
+        shelf = std::max(shelf, p.surface->h);
+    }
+    width = kAtlasWidth;
+    height = 1;
+    while (height < y + shelf)
+        height *= 2;
+    pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+    for (Picture& p : pictures) {
+        SDL_LockSurface(p.surface);
+        for (int row = 0; row < p.surface->h; ++row)
+            std::memcpy(&pixels[(static_cast<size_t>(p.y + row) * width + p.x) * 4],
+                        static_cast<const unsigned char*>(p.surface->pixels) + row * p.surface->pitch,
+                        static_cast<size_t>(p.surface->w) * 4);
+        SDL_UnlockSurface(p.surface);
+        // Half a texel in, so the edge texels are not shared with the gap.
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        regions[p.name] = {(static_cast<float>(p.x) + 0.5f) / w,
+                           (static_cast<float>(p.y) + 0.5f) / h,
+                           (static_cast<float>(p.x + p.surface->w) - 0.5f) / w,
+                           (static_cast<float>(p.y + p.surface->h) - 0.5f) / h,
+                           p.surface->w,
+                           p.surface->h};
+        SDL_FreeSurface(p.surface);
+    }
+    return static_cast<int>(pictures.size());
+}
+
+bool SpriteAtlas::Upload() {
+    if (texture) return true;
+    if (pixels.empty() || regions.empty()) return false;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    pixels.clear();
+    pixels.shrink_to_fit();
+    return true;
+}
+
+const SpriteAtlas::Region* SpriteAtlas::Find(const std::string& name) {
+    const auto found = regions.find(name);
+    if (found != regions.end()) return &found->second;
+    if (!name.empty() && missingSaid.insert(name).second)
+        Log::Warning(fmt::format("window: no art for sprite '{}' (no {}/{}.svg); drawn as a plain quad", name,
+                                 folder, name));
+    return nullptr;
+}
+
+}  // namespace engine
