@@ -1,16 +1,58 @@
 #include "engine/json/JsonObjectReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
 
 namespace engine {
+namespace {
+
+const nlohmann::json& EmptyObject() {
+    static const nlohmann::json empty = nlohmann::json::object();
+    return empty;
+}
+
+// Texts that parsed to an object, most recent first. Only valid objects are kept, so a bad
+// text is parsed (and reported) every time it comes.
+struct ParsedText {
+    std::string text;
+    std::shared_ptr<const nlohmann::json> document;
+};
+constexpr size_t kKeptTexts = 4;
+std::array<ParsedText, kKeptTexts> recentTexts;
+
+std::shared_ptr<const nlohmann::json> ParsedObject(std::string_view text) {
+    for (size_t i = 0; i < kKeptTexts; ++i) {
+        ParsedText& kept = recentTexts[i];
+        if (!kept.document || kept.text.size() != text.size() ||
+            std::memcmp(kept.text.data(), text.data(), text.size()) != 0)
+            continue;
+        std::rotate(recentTexts.begin(), recentTexts.begin() + i, recentTexts.begin() + i + 1);
+        return recentTexts.front().document;
+    }
+    auto parsed = std::make_shared<nlohmann::json>();
+    if (JsonParser::Parse(text, *parsed) != JsonParser::Result::Ok || !parsed->is_object()) return nullptr;
+    std::rotate(recentTexts.begin(), recentTexts.end() - 1, recentTexts.end());
+    recentTexts.front() = {std::string(text), parsed};
+    return parsed;
+}
+
+}  // namespace
+
+void JsonObjectReader::ResetStatics() {
+    for (ParsedText& kept : recentTexts)
+        kept = {};
+}
 
 JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what, bool logFailures)
-    : label(what), logFailures(logFailures) {
-    valid = JsonParser::Parse(text, object) == JsonParser::Result::Ok && object.is_object();
+    : document(ParsedObject(text)), object(document ? document.get() : &EmptyObject()), label(what),
+      logFailures(logFailures) {
+    valid = document != nullptr;
     if (!valid) {
         error = "JSON for " + label + " is not a valid object";
         if (logFailures) Log::Warning(error + "; kept the previous values");
@@ -19,12 +61,13 @@ JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what,
 
 JsonObjectReader::JsonObjectReader(const nlohmann::json& element, JsonObjectReader& from,
                                    std::string elementPath)
-    : object(element), label(from.label), path(std::move(elementPath)), parent(&from), valid(true) {}
+    : document(from.document), object(&element), label(from.label), path(std::move(elementPath)), parent(&from),
+      valid(true) {}
 
 const nlohmann::json* JsonObjectReader::Find(const char* name) const {
     if (!valid) return nullptr;
-    const auto it = object.find(name);
-    return it == object.end() ? nullptr : &*it;
+    const auto it = object->find(name);
+    return it == object->end() ? nullptr : &*it;
 }
 
 void JsonObjectReader::Fail(const char* name, const char* expected) {
@@ -154,7 +197,7 @@ JsonObjectReader JsonObjectReader::ReadObject(const char* name) {
     const nlohmann::json* v = Find(name);
     if (v && v->is_object()) return JsonObjectReader(*v, *this, path + name + ".");
     if (v) Fail(name, "an object");
-    return JsonObjectReader(nlohmann::json::object(), *this, path + name + ".");
+    return JsonObjectReader(EmptyObject(), *this, path + name + ".");
 }
 
 std::vector<JsonObjectReader> JsonObjectReader::ReadObjects(const char* name) {

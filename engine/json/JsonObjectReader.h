@@ -7,7 +7,12 @@
 // A table of records nests: ReadObjects gives one reader per element of an array of objects,
 // and a failure inside any of them also fails the reader it came from, so the caller checks
 // Ok() once at the end. Such readers must not outlive the reader they came from.
+//
+// A table read piece by piece (one entry per prefab) hands the same text in many times: the
+// last few texts parsed are kept with their documents and parsed once, and nested readers
+// point into their document instead of copying their part of it.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,13 +49,17 @@ public:
     // A check of the caller's own failed on this field: "field <name> <problem>".
     void Reject(const char* name, std::string_view problem);
 
+    // Forgets the documents kept for reuse.
+    static void ResetStatics();
+
 private:
     JsonObjectReader(const nlohmann::json& element, JsonObjectReader& from, std::string elementPath);
     const nlohmann::json* Find(const char* name) const;
     void Fail(const char* name, const char* expected);
     void Record(std::string line);
 
-    nlohmann::json object;
+    std::shared_ptr<const nlohmann::json> document;  // keeps `object` alive
+    const nlohmann::json* object;
     std::string label;
     std::string path;  // "items[2]." inside a table; empty at the top
     std::string error;
