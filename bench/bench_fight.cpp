@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/AudioJournal.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
 #include "game/GameStatics.h"
@@ -28,16 +29,19 @@ void MeasureFightFrames(benchmark::State& state, int warmUpCycles, Enter enter) 
     for (int i = 0; i < warmUpCycles * Script::kCycleFrames; ++i)
         script.Step(game);  // every kind of routine and effect has run once
     engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
+    engine::LocalAnalytics* analytics = engine::Services::GetLocalAnalytics();
     engine::AudioJournal::Clear();
     if (vibrator) vibrator->Clear();
+    if (analytics) analytics->ClearMemory();
 
     const long before = countingnew::allocations.load();
     for (auto _ : state) {
-        // The audio journal and the stand-in vibrator keep what they were asked; emptied once a
-        // loop they keep their room.
+        // The audio journal and the stand-in vibrator and analytics keep what they were asked;
+        // emptied once a loop they keep their room.
         if (script.frame % Script::kCycleFrames == 0) {
             engine::AudioJournal::Clear();
             if (vibrator) vibrator->Clear();
+            if (analytics) analytics->ClearMemory();
         }
         script.Step(game);
     }
