@@ -8,6 +8,9 @@ namespace engine {
 
 GameObject::GameObject(World& world, std::string objectName) : ownerWorld(&world) {
     name = std::move(objectName);
+    // Room for the transform and the few components most objects get, so that adding them
+    // does not regrow the list twice.
+    components.reserve(4);
     auto t = std::make_unique<Transform>();
     t->owner = this;
     transformComponent = t.get();
