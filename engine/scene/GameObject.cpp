@@ -41,7 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     components.push_back(std::move(component));
-    auto* b = CastCache::As<Behaviour>(c);
+    auto* b = Behaviour::Of(c);
     if (!b) return;
     ownerWorld->RegisterBehaviour(b);
     if (ActiveInHierarchy()) ActivateBehaviour(*b);
@@ -80,13 +80,13 @@ void GameObject::SetActive(bool value) {
 void GameObject::PropagateActivation(bool nowActive) {
     if (nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
-            if (auto* b = CastCache::As<Behaviour>(components[i].get()); b && !b->IsDestroyPending()) {
+            if (auto* b = Behaviour::Of(components[i].get()); b && !b->IsDestroyPending()) {
                 if (!ActiveInHierarchy()) return;
                 ActivateBehaviour(*b);
             }
     } else {
         for (size_t i = 0; i < components.size(); ++i)
-            if (auto* b = CastCache::As<Behaviour>(components[i].get())) DeactivateBehaviour(*b);
+            if (auto* b = Behaviour::Of(components[i].get())) DeactivateBehaviour(*b);
     }
     // Children are visited from a copy, as a hook may reparent or create objects. The copies share
     // one scratch list down the recursion: each call appends its children, walks them by
