@@ -4,9 +4,12 @@
 // its blocks and dodges; and the allocations per frame in steady state, which must stay 0.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "content/Autopilot.h"
 #include "content/EnemyOnDemand.h"
 #include "engine/audio/AudioJournal.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
 #include "game/GameStatics.h"
@@ -17,6 +20,19 @@
 #include "tests/support/GunFightScript.h"
 
 namespace {
+
+// The measured frames go through here, so that an instruction count can take them alone
+// (valgrind --tool=callgrind --toggle-collect='*StepMeasuredFrame*').
+template <typename Script>
+[[gnu::noinline]] void StepMeasuredFrame(Script& script, GameSceneFixture& game) {
+    script.Step(game);
+}
+
+// VELKARON_BENCH_FRAMES fixes the number of measured frames (one round), so that an
+// instruction count divides by a known figure.
+void FramesFromEnvironment(benchmark::internal::Benchmark* b) {
+    if (const char* frames = std::getenv("VELKARON_BENCH_FRAMES")) b->Iterations(std::atoi(frames));
+}
 
 // Settles the scripted fight for `warmUpCycles` loops, then times one frame per iteration.
 template <typename Script, typename Enter>
@@ -32,18 +48,21 @@ void MeasureFightFrames(benchmark::State& state, int warmUpCycles, Enter enter) 
     for (int i = 0; i < warmUpCycles * Script::kCycleFrames; ++i)
         script.Step(game);  // every kind of routine and effect has run once
     engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
+    engine::LocalAnalytics* analytics = engine::Services::GetLocalAnalytics();
     engine::AudioJournal::Clear();
     if (vibrator) vibrator->Clear();
+    if (analytics) analytics->ClearMemory();
 
     const long before = countingnew::allocations.load();
     for (auto _ : state) {
-        // The audio journal and the stand-in vibrator keep what they were asked; emptied once a
-        // loop they keep their room.
+        // The audio journal and the stand-in vibrator and analytics keep what they were asked;
+        // emptied once a loop they keep their room.
         if (script.frame % Script::kCycleFrames == 0) {
             engine::AudioJournal::Clear();
             if (vibrator) vibrator->Clear();
+            if (analytics) analytics->ClearMemory();
         }
-        script.Step(game);
+        StepMeasuredFrame(script, game);
     }
     const long allocated = countingnew::allocations.load() - before;
     const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
@@ -55,7 +74,7 @@ void BM_FightFrame(benchmark::State& state) {
     MeasureFightFrames<FightScript>(state, 2,
                                     [](GameSceneFixture& game) { return FightScript::EnterFight(game); });
 }
-BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrame)->Apply(FramesFromEnvironment)->Unit(benchmark::kMicrosecond);
 
 // The argument is the gun's item: the minigun, the plasma gun, the rocket launcher. A minute of
 // warm-up: the enemy moves on its own, and by then the shots have hit each body part the aim
@@ -66,6 +85,7 @@ void BM_FightFrameAimingAndFiring(benchmark::State& state) {
         state, 10, [gunID](GameSceneFixture& game) { return GunFightScript::EnterFight(game, gunID); });
 }
 BENCHMARK(BM_FightFrameAimingAndFiring)
+    ->Apply(FramesFromEnvironment)
     ->Arg(GunFightScript::kMinigun)
     ->Arg(GunFightScript::kPlasmaGun)
     ->Arg(GunFightScript::kRocketLauncher)

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/InstanceLock.h"
@@ -53,6 +54,7 @@ void ResetEngineStatics() {
     Prefabs::ResetStatics();
     Resources::ResetStatics();
     RoutineFramePool::ResetStatics();
+    JsonObjectReader::ResetStatics();
 }
 
 }  // namespace engine

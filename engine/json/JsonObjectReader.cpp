@@ -1,6 +1,9 @@
 #include "engine/json/JsonObjectReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/json/JsonParser.h"
@@ -19,16 +22,46 @@ const nlohmann::json& EmptyObject() {
     return empty;
 }
 
+// Texts that parsed to an object, most recent first. Only valid objects are kept, so a bad
+// text is parsed (and reported) every time it comes. A kept document is never changed, so
+// readers of one text share it.
+struct ParsedText {
+    std::string text;
+    std::shared_ptr<const nlohmann::json> document;
+};
+constexpr size_t kKeptTexts = 4;
+std::array<ParsedText, kKeptTexts> recentTexts;
+
+std::shared_ptr<const nlohmann::json> ParsedObject(std::string_view text) {
+    for (size_t i = 0; i < kKeptTexts; ++i) {
+        ParsedText& kept = recentTexts[i];
+        if (!kept.document || kept.text.size() != text.size() ||
+            std::memcmp(kept.text.data(), text.data(), text.size()) != 0)
+            continue;
+        std::rotate(recentTexts.begin(), recentTexts.begin() + i, recentTexts.begin() + i + 1);
+        return recentTexts.front().document;
+    }
+    auto parsed = std::make_shared<nlohmann::json>();
+    if (JsonParser::Parse(text, *parsed) != JsonParser::Result::Ok || !parsed->is_object()) return nullptr;
+    std::rotate(recentTexts.begin(), recentTexts.end() - 1, recentTexts.end());
+    recentTexts.front() = {std::string(text), parsed};
+    return parsed;
+}
+
 }  // namespace
+
+void JsonObjectReader::ResetStatics() {
+    for (ParsedText& kept : recentTexts)
+        kept = {};
+}
 
 JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what, bool logFailures)
     : shared(std::make_shared<Shared>()) {
     shared->label = std::string(what);
     shared->logFailures = logFailures;
-    const bool parsed =
-        JsonParser::Parse(text, shared->document) == JsonParser::Result::Ok && shared->document.is_object();
-    object = parsed ? &shared->document : &EmptyObject();
-    if (!parsed) {
+    shared->document = ParsedObject(text);
+    object = shared->document ? shared->document.get() : &EmptyObject();
+    if (!shared->document) {
         shared->failed = true;
         shared->error = "JSON for " + shared->label + " is not a valid object";
         if (logFailures) Log::Warning(shared->error + "; kept the previous values");

@@ -8,6 +8,10 @@
 // and a failure inside any of them also fails the reader it came from, so the caller checks
 // Ok() once at the end. A reader and every reader read from it share the parsed text and
 // the outcome, so any of them may outlive the others.
+//
+// A table read piece by piece (one entry per prefab) hands the same text in many times: the
+// last few texts parsed are kept with their documents and parsed once, and nested readers
+// point into their document instead of copying their part of it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,10 +50,13 @@ public:
     // A check of the caller's own failed on this field: "field <name> <problem>".
     void Reject(const char* name, std::string_view problem);
 
+    // Forgets the documents kept for reuse.
+    static void ResetStatics();
+
 private:
     // The parsed text and the first failure, held by every reader of one text.
     struct Shared {
-        nlohmann::json document;
+        std::shared_ptr<const nlohmann::json> document;  // null when the text is no object
         std::string label;
         std::string error;
         bool failed = false;

@@ -36,6 +36,15 @@ int Exec(sqlite3* db, const char* sql, std::string& reason) {
     return rc;
 }
 
+// Runs a prepared statement that returns no rows, as Exec runs its text.
+int Run(sqlite3* db, sqlite3_stmt* st, std::string& reason) {
+    int rc = sqlite3_step(st);
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (rc != SQLITE_OK) reason = sqlite3_errmsg(db);
+    sqlite3_reset(st);
+    return rc;
+}
+
 int QueryInt(sqlite3* db, const char* sql, int& out, std::string& reason) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -118,8 +127,10 @@ PrefsStore::~PrefsStore() {
 }
 
 void PrefsStore::CloseDb() {
-    sqlite3_finalize(upsert);
-    upsert = nullptr;
+    for (sqlite3_stmt** st : {&upsert, &begin, &commit}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
     if (db) sqlite3_close(db);
     db = nullptr;
 }
@@ -266,6 +277,15 @@ PrefsStore::Opened PrefsStore::Prepare(std::string& reason) {
         reason = sqlite3_errmsg(db);
         return failed(prc);
     }
+    // Waits up to the busy timeout for another connection's write to end.
+    if (int prc = sqlite3_prepare_v3(db, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin, nullptr)) {
+        reason = sqlite3_errmsg(db);
+        return failed(prc);
+    }
+    if (int prc = sqlite3_prepare_v3(db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit, nullptr)) {
+        reason = sqlite3_errmsg(db);
+        return failed(prc);
+    }
     return Opened::Ok;
 }
 
@@ -365,8 +385,7 @@ bool PrefsStore::Save() {
         return true;
     }
     std::string reason;
-    // Waits up to the busy timeout for another connection's write to end.
-    int rc = Exec(db, "BEGIN IMMEDIATE", reason);
+    int rc = Run(db, begin, reason);
     for (size_t i = 0; rc == SQLITE_OK && i < dirtyEntries.size(); ++i) {
         const Map::value_type* e = dirtyEntries[i];
         sqlite3_reset(upsert);
@@ -390,7 +409,7 @@ bool PrefsStore::Save() {
     }
     sqlite3_reset(upsert);
     sqlite3_clear_bindings(upsert);
-    if (rc == SQLITE_OK) rc = Exec(db, "COMMIT", reason);
+    if (rc == SQLITE_OK) rc = Run(db, commit, reason);
     if (rc != SQLITE_OK) {
         std::string ignored;
         if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", ignored);

@@ -87,6 +87,9 @@ private:
     std::string movedAside;
     sqlite3* db = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    // A save's transaction bounds, prepared once: parsing them anew was most of a small save.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
     Map values;
     std::vector<Map::value_type*> dirtyEntries;
     bool lastSaveFailed = false;

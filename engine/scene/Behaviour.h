@@ -12,6 +12,11 @@ namespace engine {
 
 class Behaviour : public Component {
 public:
+    Behaviour() { Component::behaviour = true; }
+
+    // The component as a behaviour, or null: one read, where a cast would search the type.
+    static Behaviour* Of(Component* c) { return c && c->behaviour ? static_cast<Behaviour*>(c) : nullptr; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -30,7 +30,9 @@ public:
 
 private:
     friend class GameObject;
+    friend class Behaviour;
     GameObject* owner = nullptr;
+    bool behaviour = false;  // set by Behaviour, so the activation walks need no cast
 };
 
 }  // namespace engine

@@ -8,6 +8,9 @@ namespace engine {
 
 GameObject::GameObject(World& world, std::string objectName) : ownerWorld(&world) {
     name = std::move(objectName);
+    // Room for the transform and the few components most objects get, so that adding them
+    // does not regrow the list twice.
+    components.reserve(4);
     auto t = std::make_unique<Transform>();
     t->owner = this;
     transformComponent = t.get();
@@ -38,7 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     components.push_back(std::move(component));
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = Behaviour::Of(c);
     if (!b) return;
     ownerWorld->RegisterBehaviour(b);
     if (ActiveInHierarchy()) ActivateBehaviour(*b);
@@ -77,13 +80,13 @@ void GameObject::SetActive(bool value) {
 void GameObject::PropagateActivation(bool nowActive) {
     if (nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(components[i].get()); b && !b->IsDestroyPending()) {
+            if (auto* b = Behaviour::Of(components[i].get()); b && !b->IsDestroyPending()) {
                 if (!ActiveInHierarchy()) return;
                 ActivateBehaviour(*b);
             }
     } else {
         for (size_t i = 0; i < components.size(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(components[i].get())) DeactivateBehaviour(*b);
+            if (auto* b = Behaviour::Of(components[i].get())) DeactivateBehaviour(*b);
     }
     // Children are visited from a copy, as a hook may reparent or create objects. The copies share
     // one scratch list down the recursion: each call appends its children, walks them by

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/CastCache.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+            if (auto* t = CastCache::As<T>(c.get()); t && !c->IsDestroyPending()) return t;
         return nullptr;
     }
 
@@ -50,7 +51,7 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+            if (auto* t = CastCache::As<T>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
     }
 
     // Depth first, this object before its children. Without includeInactive an inactive

@@ -52,9 +52,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform) return;
     for (Transform* p = newParent; p; p = p->parentTransform)
         if (p == this) return;  // would make a cycle
-    const Vector3 wp = Position();
-    const Quaternion wr = Rotation();
-    const Vector3 ws = LossyScale();
+    // The world pose is kept only when asked; building a scene parents thousands of objects
+    // without it.
+    Vector3 wp;
+    Quaternion wr;
+    Vector3 ws;
+    if (worldPositionStays) {
+        wp = Position();
+        wr = Rotation();
+        ws = LossyScale();
+    }
     const bool wasActive = GetGameObject().ActiveInHierarchy();
     Detach();
     parentTransform = newParent;

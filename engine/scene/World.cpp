@@ -15,7 +15,7 @@ constexpr int kMaxFixedStepsPerFrame = 100;
 template <class F>
 void ForEachBehaviourOf(GameObject& go, F&& f) {
     for (const auto& c : go.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) f(*b);
+        if (auto* b = Behaviour::Of(c.get())) f(*b);
     const std::vector<Transform*> kids = go.GetTransform().Children();
     for (Transform* child : kids)
         ForEachBehaviourOf(child->GetGameObject(), f);

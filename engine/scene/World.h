@@ -42,7 +42,7 @@ public:
         for (Behaviour* b : behaviours) {
             if (!b || b->IsDestroyPending()) continue;
             if (!includeInactive && !b->GetGameObject().ActiveInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(b)) return t;
+            if (auto* t = CastCache::As<T>(b)) return t;
         }
         return nullptr;
     }
@@ -52,7 +52,7 @@ public:
         for (Behaviour* b : behaviours) {
             if (!b || b->IsDestroyPending()) continue;
             if (!includeInactive && !b->GetGameObject().ActiveInHierarchy()) continue;
-            if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+            if (auto* t = CastCache::As<T>(b)) out.push_back(t);
         }
     }
     GameObject* Find(const std::string& objectName) const;

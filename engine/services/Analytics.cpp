@@ -11,12 +11,26 @@ namespace engine {
 void LocalAnalytics::Configure(std::string file) {
     path = std::move(file);
     memory.clear();
+    spare.clear();
     reportedFailure = false;
+}
+
+void LocalAnalytics::ClearMemory() {
+    spare.reserve(spare.size() + memory.size());
+    for (std::string& event : memory)
+        spare.push_back(std::move(event));
+    memory.clear();
 }
 
 void LocalAnalytics::LogEvent(std::string_view eventName) {
     if (path.empty()) {
-        memory.emplace_back(eventName);
+        if (spare.empty()) {
+            memory.emplace_back(eventName);
+        } else {
+            memory.push_back(std::move(spare.back()));
+            spare.pop_back();
+            memory.back().assign(eventName);
+        }
         return;
     }
     const nlohmann::json line = {{"event", eventName}, {"time", Time::TimeSinceStartPrecise()}};

@@ -21,11 +21,15 @@ public:
     void Configure(std::string file);
     void LogEvent(std::string_view eventName) override;
     const std::vector<std::string>& EventsInMemory() const { return memory; }
+    // Forgets the events kept in memory but keeps their room, so that a long run that reads
+    // them off now and then records its next events without allocating.
+    void ClearMemory();
     const std::string& File() const { return path; }
 
 private:
     std::string path;
     std::vector<std::string> memory;
+    std::vector<std::string> spare;  // cleared records, their storage kept for the next events
     bool reportedFailure = false;
 };
 

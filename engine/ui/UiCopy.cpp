@@ -24,23 +24,23 @@ void CopyInto(const GameObject& original, GameObject& copy) {
     to.localRotation = from.localRotation;
     to.localScale = from.localScale;
     for (const auto& c : original.Components()) {
-        if (const auto* rect = dynamic_cast<const RectTransform*>(c.get())) {
+        if (const auto* rect = CastCache::As<const RectTransform>(c.get())) {
             auto& r = copy.AddComponent<RectTransform>();
             r.anchorMin = rect->anchorMin;
             r.anchorMax = rect->anchorMax;
             r.pivot = rect->pivot;
             r.anchoredPosition = rect->anchoredPosition;
             r.sizeDelta = rect->sizeDelta;
-        } else if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+        } else if (const auto* image = CastCache::As<const Image>(c.get())) {
             auto& i = copy.AddComponent<Image>();
             CopyGraphic(*image, i);
             i.sprite = image->sprite;
             i.fillAmount = image->fillAmount;
-        } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+        } else if (const auto* text = CastCache::As<const Text>(c.get())) {
             auto& t = copy.AddComponent<Text>();
             CopyGraphic(*text, t);
             t.text = text->text;
-        } else if (const auto* button = dynamic_cast<const Button*>(c.get())) {
+        } else if (const auto* button = CastCache::As<const Button>(c.get())) {
             auto& b = copy.AddComponent<Button>();
             b.interactable = button->interactable;
             b.SetEnabled(button->Enabled());

@@ -9,6 +9,7 @@
 #include "content/GameScene.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
 #include "game/GameStatics.h"
@@ -124,36 +125,28 @@ TEST(FrameAllocation, FightFramesOfTheRobotAimingAndFiringAGunAllocateNothing) {
         // the gun, the fight and the enemy have overlapped as much as they ever do.
         for (int i = 0; i < 10 * GunFightScript::kCycleFrames; ++i)
             script.Step(game);
-        engine::AudioJournal::Clear();
-        engine::Services::GetLocalVibrator()->Clear();
-
         const game::Enemy& enemy = *game::EnemyController::inst->enemyCurr;
         const float healthBefore = enemy.health;
         const engine::Transform& aim = game::ObservableParent::inst->GetTransform();
         float turnedMost = 0.0f;
         int highlighted = 0;
-        // A body part that breaks saves the broken-parts count at once, and the store's write
-        // may allocate: such a frame is an event, not steady state, and is counted apart.
-        auto partsBroken = [&enemy] {
-            return std::count_if(enemy.bodyParts.begin(), enemy.bodyParts.end(),
-                                 [](const auto& part) { return part && part->tossed; });
-        };
-        long steadyAllocations = 0;
-        int breakFrames = 0;
-        for (int i = 0; i < 2 * GunFightScript::kCycleFrames; ++i) {
+        // Every frame counts, those in which a body part breaks too: a break saves the
+        // broken-parts count and logs its event at once, and comes round again with the
+        // rocket's blast. The stand-ins' records are read off once a loop and keep their room.
+        long allocations = 0;
+        for (int i = 0; i < 4 * GunFightScript::kCycleFrames; ++i) {
+            if (script.frame % GunFightScript::kCycleFrames == 0) {
+                engine::AudioJournal::Clear();
+                engine::Services::GetLocalVibrator()->Clear();
+                engine::Services::GetLocalAnalytics()->ClearMemory();
+            }
             const long before = countingnew::allocations.load();
-            const auto brokenBefore = partsBroken();
             script.Step(game);
-            const long allocated = countingnew::allocations.load() - before;
-            if (partsBroken() != brokenBefore)
-                ++breakFrames;
-            else
-                steadyAllocations += allocated;
+            allocations += countingnew::allocations.load() - before;
             turnedMost = std::max(turnedMost, std::abs(game::Tween::GetRotation(aim).y));
             if (game::EnemyController::inst->hasHighlightedModules()) ++highlighted;
         }
-        EXPECT_EQ(steadyAllocations, 0);
-        EXPECT_LE(breakFrames, 4) << "most frames are steady state";
+        EXPECT_EQ(allocations, 0);
         EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
         EXPECT_GT(turnedMost, 5.0f) << "the drag turned the aim";
         EXPECT_GT(highlighted, 0) << "the aim passed over a body part";

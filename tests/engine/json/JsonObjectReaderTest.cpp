@@ -96,3 +96,27 @@ TEST(JsonObjectReader, NumbersPastTheFieldsRangeAreRefused) {
         EXPECT_EQ(doubles.Ok(), c.doubleOk);
     }
 }
+
+// A text read again is parsed once and shared, but each reading keeps its own failures, and a
+// text of the same length that differs is its own document.
+TEST(JsonObjectReader, ReadingsOfOneTextAreIndependent) {
+    LogCapture log;
+    const char* text = R"({"part": {"a": 1, "b": "x"}})";
+    int a = 0;
+    int b = 0;
+    engine::JsonObjectReader first(text, "test");
+    engine::JsonObjectReader firstPart = first.ReadObject("part");
+    firstPart.Read("b", b);
+    EXPECT_FALSE(first.Ok()) << "b is not an integer";
+
+    engine::JsonObjectReader second(text, "test");
+    engine::JsonObjectReader part = second.ReadObject("part");
+    part.Read("a", a);
+    EXPECT_TRUE(second.Ok());
+    EXPECT_EQ(a, 1);
+
+    engine::JsonObjectReader other(R"({"part": {"a": 2, "b": "x"}})", "test");
+    engine::JsonObjectReader otherPart = other.ReadObject("part");
+    otherPart.Read("a", a);
+    EXPECT_EQ(a, 2);
+}
