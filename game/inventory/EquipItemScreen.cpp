@@ -485,8 +485,8 @@ void EquipItemScreen::UpgradeItemLevel(int addLevels, bool free) {
 
     CheckUpgradeCapability();
     UpdateItemLvlText();
-    CheckCanUpgradeItems(false);
-    if (MM_Btn_Inventory::inst) MM_Btn_Inventory::inst->CheckAndStartNotif();
+    const bool canUpgrade = CheckCanUpgradeItems(false);
+    if (MM_Btn_Inventory::inst) MM_Btn_Inventory::inst->CheckAndStartNotif_afterUpgrade(canUpgrade);
 
     PlayerPrefsController::SetTutorialUpgradeComplete();
     if (EnemyController::inst) EnemyController::inst->CheckAddWeakenBonus(UpgradeWeakenBonusType::UPGRADE);

@@ -627,8 +627,9 @@ void MergeSystem::ProceedMerging() {
     if (slots) slots->RenewItemDataForAllSlots(kept);
     if (pools) pools->ItemHasNewRarityLvl(kept, prevRarity);
 
-    if (!CheckMergeAvailable() && FlaskBtn::inst) FlaskBtn::inst->OnFurtherMergeUnavailable();
-    if (MM_Btn_Inventory::inst) MM_Btn_Inventory::inst->CheckAndStartNotif();
+    const bool canMerge = CheckMergeAvailable();
+    if (!canMerge && FlaskBtn::inst) FlaskBtn::inst->OnFurtherMergeUnavailable();
+    if (MM_Btn_Inventory::inst) MM_Btn_Inventory::inst->CheckAndStartNotif_afterMerge(canMerge);
     if (ItemsScrollListController* list = List()) list->UpdateItemsList_inMergeSystem(kept, true);
 
     tween_mSlotResulting_scale.direction = Tween::Direction::FORWARD;
