@@ -44,9 +44,9 @@ using engine::Transform;
 using engine::Vector3;
 using engine::World;
 
-constexpr const char* kPaint = "PlayerRobot.paint";
-constexpr const char* kBodyMaterial = "PlayerRobot.body";
-constexpr const char* kFaceMaterial = "PlayerRobot.face";
+constexpr const char* kPaint = kPlayerRobotPaint;
+constexpr const char* kBodyMaterial = kPlayerRobotBodyMaterial;
+constexpr const char* kFaceMaterial = kPlayerRobotFaceMaterial;
 
 bool Require(JsonObjectReader& r, const char* name) {
     if (r.Has(name)) return true;

@@ -16,9 +16,10 @@
 struct GameSceneFixture {
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // level 0 keeps the first-launch level (1).
-    explicit GameSceneFixture(int level = 0, bool robotDamaged = false) {
-        engine::PlayerPrefs::OpenInMemory();
+    // level 0 keeps the first-launch level (1). Without freshStore the start-up reads the store
+    // the test has already opened and filled, as after a restart.
+    explicit GameSceneFixture(int level = 0, bool robotDamaged = false, bool freshStore = true) {
+        if (freshStore || !engine::PlayerPrefs::IsOpen()) engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         // The store has been read by the start-up; the first frame's PREPARE reads these.

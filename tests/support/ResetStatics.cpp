@@ -2,12 +2,16 @@
 // process as well as one process per test.
 #include <gtest/gtest.h>
 
+#include "engine/render/TextureTints.h"
 #include "game/GameStatics.h"
 
 namespace {
 
 class ResetStaticsListener : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { game::ResetGameStatics(); }
+    void OnTestStart(const testing::TestInfo&) override {
+        game::ResetGameStatics();
+        engine::TextureTints::Clear();
+    }
 };
 
 const bool installed = [] {
