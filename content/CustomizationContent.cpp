@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/PlayerController.h"
@@ -138,25 +139,25 @@ void BuildTemplates(World& w, Transform* panel, game::CustomizationMenu& menu, c
             .GetGameObject();
 
     auto unlockButton = [&](const std::string& name, Color color, const std::string& icon) -> GameObject& {
-        engine::Image& bg = Img(w, name, h, {0, -cell.y * 0.5f + 26}, {cell.x - 16, 44}, color, "btn_unlock", true);
+        engine::Image& bg = Img(w, name, h, {0, -cell.y * 0.5f + 20}, {cell.x - 10, 34}, color, "btn_unlock", true);
         bg.GetGameObject().AddComponent<engine::Button>();
         Transform* b = &bg.GetTransform();
-        Txt(w, "Price", b, {12, 0}, {cell.x - 60, 40}, "0", 24.0f);
-        if (!icon.empty()) Img(w, "Icon", b, {-(cell.x - 16) * 0.5f + 20, 0}, {28, 28}, Color::White(), icon);
+        Txt(w, "Price", b, {10, 0}, {cell.x - 36, 32}, "0", 20.0f);
+        if (!icon.empty()) Img(w, "Icon", b, {-(cell.x - 10) * 0.5f + 14, 0}, {20, 20}, Color::White(), icon);
         return bg.GetGameObject();
     };
     menu.tmpl_unlockCoins = unlockButton("UnlockCoins", {0.95f, 0.7f, 0.15f, 1}, "icon_coin");
     menu.tmpl_unlockCores = unlockButton("UnlockCores", {0.55f, 0.3f, 0.9f, 1}, "icon_core");
     GameObject& ads = unlockButton("UnlockAds", {0.2f, 0.75f, 0.35f, 1}, "");
-    Img(w, "AdsIcon", &ads.GetTransform(), {-(cell.x - 16) * 0.5f + 20, 0}, {28, 28}, Color::White(), "icon_video");
-    Img(w, "SkipitsIcon", &ads.GetTransform(), {-(cell.x - 16) * 0.5f + 20, 0}, {28, 28}, Color::White(),
+    Img(w, "AdsIcon", &ads.GetTransform(), {-(cell.x - 10) * 0.5f + 14, 0}, {20, 20}, Color::White(), "icon_video");
+    Img(w, "SkipitsIcon", &ads.GetTransform(), {-(cell.x - 10) * 0.5f + 14, 0}, {20, 20}, {0.3f, 0.9f, 1.0f, 1},
         "icon_skipit");
     menu.tmpl_unlockAds = ads;
     engine::Image& vip =
-        Img(w, "UnlockSubscription", h, {0, -cell.y * 0.5f + 26}, {cell.x - 16, 44}, {0.9f, 0.25f, 0.5f, 1},
+        Img(w, "UnlockSubscription", h, {0, -cell.y * 0.5f + 20}, {cell.x - 10, 34}, {0.9f, 0.25f, 0.5f, 1},
             "btn_vip", true);
     vip.GetGameObject().AddComponent<engine::Button>();
-    Txt(w, "Caption", &vip.GetTransform(), {0, 0}, {cell.x - 20, 40}, "VIP", 24.0f);
+    Txt(w, "Caption", &vip.GetTransform(), {0, 0}, {cell.x - 14, 32}, "VIP", 20.0f);
     menu.tmpl_unlockSubscription = vip.GetGameObject();
     menu.tmpl_notification =
         Img(w, "NewMark", h, {cell.x * 0.5f - 14, cell.y * 0.5f - 14}, {26, 26}, {0.95f, 0.15f, 0.15f, 1}, "badge")
@@ -170,11 +171,12 @@ Color PictureColor(const CustomizationTable& t, const CustomizationTable::Cell& 
 }
 
 game::CustomizationCellsPool& BuildPool(World& w, Transform* parent, const CustomizationTable& t, int kind) {
-    GameObject& viewport = Node(w, "Pool_" + std::to_string(kind), parent, {0, -40}, {640, 400});
+    GameObject& viewport = Node(w, "Pool_" + std::to_string(kind), parent, {0, 0}, {680, 440});
+    viewport.AddComponent<engine::RectMask2D>();
     auto& pool = viewport.AddComponent<game::CustomizationCellsPool>();
     pool.customizationType = static_cast<game::CustomizationType>(kind);
     pool.scroller = viewport.GetComponent<engine::RectTransform>();
-    GameObject& content = Node(w, "Content", &viewport.GetTransform(), {0, 0}, {640, 0}, {0.5f, 1.0f});
+    GameObject& content = Node(w, "Content", &viewport.GetTransform(), {0, 0}, {680, 0}, {0.5f, 1.0f});
     pool.rt = content.GetComponent<engine::RectTransform>();
     int index = 0;
     for (const CustomizationTable::Cell& c : t.cells) {
@@ -185,9 +187,9 @@ game::CustomizationCellsPool& BuildPool(World& w, Transform* parent, const Custo
         const float y = -static_cast<float>(row) * (t.cellHeight + t.spacingY) - t.cellHeight * 0.5f;
         GameObject& go = Node(w, "Cell_" + std::to_string(c.id), &content.GetTransform(), {x, y},
                               {t.cellWidth, t.cellHeight});
-        Img(w, "Picture", &go.GetTransform(), {0, 16}, {t.cellWidth - 40, t.cellHeight - 70}, PictureColor(t, c),
+        Img(w, "Picture", &go.GetTransform(), {0, 8}, {t.cellWidth - 24, t.cellHeight - 64}, PictureColor(t, c),
             c.picture);
-        Txt(w, "Caption", &go.GetTransform(), {0, t.cellHeight * 0.5f - 14}, {t.cellWidth, 26}, c.caption, 20.0f);
+        Txt(w, "Caption", &go.GetTransform(), {0, t.cellHeight * 0.5f - 12}, {t.cellWidth, 22}, c.caption, 16.0f);
         auto& cell = go.AddComponent<game::CustomizationCell>();
         cell.outfitID = c.id;
         cell.unlockType = static_cast<game::ItemUnlockType>(c.unlock);
@@ -205,12 +207,12 @@ void BuildNameChanger(World& w, Transform* menuRoot, Transform* panel, game::Cus
     darkRect.anchorMin = {0, 0};
     darkRect.anchorMax = {1, 1};
     darken.GetGameObject().SetActive(false);
-    GameObject& namePanel = Node(w, "NamePanel", panel, {0, 250}, {520, 80});
+    GameObject& namePanel = Node(w, "NamePanel", panel, {0, -280}, {520, 64});
     auto& changer = namePanel.AddComponent<game::NameChanger>();
     changer.img_darken = darken;
     changer.colorStd_darken = t.colorDarken;
     changer.rt = namePanel.GetComponent<engine::RectTransform>();
-    engine::Image& field = Img(w, "InputField", &namePanel.GetTransform(), {0, 0}, {480, 64}, {0.1f, 0.12f, 0.2f, 0.9f},
+    engine::Image& field = Img(w, "InputField", &namePanel.GetTransform(), {0, 0}, {480, 56}, {0.2f, 0.24f, 0.36f, 1.0f},
                                "input_field", true);
     ButtonOn(field).onClick = [&changer] { changer.ToggleInputOn(); };
     changer.inputField = Txt(w, "Text", &field.GetTransform(), {0, 0}, {460, 56}, "", 30.0f);
@@ -320,19 +322,22 @@ void BuildCustomizationMenu(World& world, Transform* root, game::InventoryMenu& 
     panelRect.anchorMin = {0, 0};
     panelRect.anchorMax = {1, 0};
     panelRect.pivot = {0.5f, 0.0f};
-    panelRect.sizeDelta = {0, 560};
+    panelRect.sizeDelta = {0, 700};
     menu.rt = panelRect;
-    Img(world, "Background", &panel.GetTransform(), {0, 280}, {720, 560}, {0.08f, 0.1f, 0.18f, 0.94f});
+    engine::Image& background = Img(world, "Background", &panel.GetTransform(), {0, 0}, {0, 0}, {0.08f, 0.1f, 0.18f, 0.94f});
+    auto& backgroundRect = *background.GetComponent<engine::RectTransform>();
+    backgroundRect.anchorMin = {0, 0};
+    backgroundRect.anchorMax = {1, 1};
     Transform* p = &panel.GetTransform();
     BuildTemplates(world, p, menu, t);
 
-    GameObject& pools = Node(world, "Pools", p, {0, 230}, {680, 420});
+    GameObject& pools = Node(world, "Pools", p, {0, 20}, {680, 440});
     for (int kind = 0; kind < kKinds; ++kind)
         menu.cellsPools.emplace_back(BuildPool(world, &pools.GetTransform(), t, kind));
     for (size_t k = 0; k < t.tabs.size(); ++k) {
         const CustomizationTable::Tab& tab = t.tabs[k];
         const float x = (static_cast<float>(k) - 0.5f * static_cast<float>(t.tabs.size() - 1)) * 210.0f;
-        engine::Image& img = Img(world, "Tab_" + tab.caption, p, {x, 510}, {200, 70}, {0.25f, 0.3f, 0.45f, 1},
+        engine::Image& img = Img(world, "Tab_" + tab.caption, p, {x - 30, 300}, {200, 70}, {0.25f, 0.3f, 0.45f, 1},
                                  tab.unpressed, true);
         auto& button = img.GetGameObject().AddComponent<game::CustomizeButtonBase>();
         button.button = img.GetGameObject().AddComponent<engine::Button>();
@@ -348,14 +353,14 @@ void BuildCustomizationMenu(World& world, Transform* root, game::InventoryMenu& 
     for (const CustomizationTable::Tab& tab : t.tabs) ordered.push_back(menu.cellsPools[static_cast<size_t>(tab.kind)]);
     if (!ordered.empty()) menu.cellsPools = ordered;
 
-    engine::Image& close = Img(world, "BtnClose", p, {320, 510}, {64, 64}, {0.85f, 0.25f, 0.25f, 1}, "btn_close", true);
+    engine::Image& close = Img(world, "BtnClose", p, {310, 300}, {64, 64}, {0.85f, 0.25f, 0.25f, 1}, "btn_close", true);
     menu.buttonClose = ButtonOn(close);
     Txt(world, "X", &close.GetTransform(), {0, 0}, {60, 60}, "X", 30.0f);
     BuildNameChanger(world, &go.GetTransform(), p, menu, t);
 
-    // The spray button sits on the inventory panel, opposite the merge flask, and hides with it.
+    // The spray button stands on the inventory panel's top edge, clear of the cards, and hides with it.
     Transform* holder = inventory.go_innerWrapper ? &inventory.go_innerWrapper->GetTransform() : &inventory.GetTransform();
-    GameObject& spray = Node(world, "SprayBtn", holder, {90, -60}, {140, 110}, {0, 1});
+    GameObject& spray = Node(world, "SprayBtn", holder, {90, 66}, {140, 110}, {0, 1});
     engine::Image& sprayImg =
         Img(world, "Bg", &spray.GetTransform(), {0, 0}, {140, 110}, {0.3f, 0.6f, 0.95f, 1}, "icon_spray", true);
     auto& sprayBtn = spray.AddComponent<game::SprayBtn>();
@@ -385,6 +390,8 @@ void BuildPlayerCustomizer(World& world, game::PlayerController& player) {
     animator.SetController(controller);
 
     GameObject& bodyGo = world.CreateObject("Body", &go.GetTransform());
+    bodyGo.GetTransform().localPosition = {0.0f, 2.2f, 0.0f};
+    bodyGo.GetTransform().localScale = {0.8f, 1.4f, 0.6f};
     auto& smr = bodyGo.AddComponent<engine::SkinnedMeshRenderer>();
     smr.SetSharedMaterials({paint, face});
     auto& robotAnimator = go.AddComponent<game::PlayerCustomizerAnimator>();
@@ -399,7 +406,9 @@ void BuildPlayerCustomizer(World& world, game::PlayerController& player) {
     customizer._robotAnimator = robotAnimator;
 
     GameObject& bone = world.CreateObject("AttachBone", &go.GetTransform());
-    bone.GetTransform().localPosition = {0.0f, 3.35f, 0.0f};
+    bone.GetTransform().localPosition = {0.0f, 3.1f, 0.0f};
+    // The attachments ride the bone at 0.03; the bone's scale brings them back to 0.36 units.
+    bone.GetTransform().localScale = {12.0f, 12.0f, 12.0f};
     auto& equipper = go.AddComponent<game::ModuleEquipper>();
     equipper.parentBoneInCustomizer = bone.GetTransform();
     GameObject& modules = world.CreateObject("OutfitModules", &bone.GetTransform());
