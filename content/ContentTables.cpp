@@ -2,6 +2,7 @@
 
 #include "content/ArenaContent.h"
 #include "content/CameraContent.h"
+#include "content/CustomizationContent.h"
 #include "content/EnemyContent.h"
 #include "content/EquipmentContent.h"
 #include "content/InventoryContent.h"
@@ -62,6 +63,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"tutorial.json", LoadTutorialTable},
         {"inventory.json", LoadInventoryTable},
         {"menu.json", LoadMenuTable},
+        {"customization.json", LoadCustomizationTable},
     };
     return tables;
 }

@@ -45,9 +45,9 @@ using engine::Transform;
 using engine::Vector3;
 using engine::World;
 
-constexpr const char* kPaint = "PlayerRobot.paint";
-constexpr const char* kBodyMaterial = "PlayerRobot.body";
-constexpr const char* kFaceMaterial = "PlayerRobot.face";
+constexpr const char* kPaint = kPlayerRobotPaint;
+constexpr const char* kBodyMaterial = kPlayerRobotBodyMaterial;
+constexpr const char* kFaceMaterial = kPlayerRobotFaceMaterial;
 
 // The parts of the robot that BuildRobot makes and the table may give shapes to.
 constexpr const char* kShapedParts[] = {"Body",         "Antenna", "Visor",         "AntennaBroken",

@@ -45,6 +45,10 @@ struct PlayerRobotTable {
 
 inline constexpr const char* kPlayerRobotController = "PlayerRobot.controller";
 inline constexpr const char* kPlayerRobotPrefab = "PlayerRobot";
+// The robot's shared materials: the paint that outfit colours retexture, the body and the face.
+inline constexpr const char* kPlayerRobotPaint = "PlayerRobot.paint";
+inline constexpr const char* kPlayerRobotBodyMaterial = "PlayerRobot.body";
+inline constexpr const char* kPlayerRobotFaceMaterial = "PlayerRobot.face";
 
 // False, with one line in `error`, when the text is not a complete robot table.
 bool ParsePlayerRobotTable(std::string_view text, const std::string& label, PlayerRobotTable& out,

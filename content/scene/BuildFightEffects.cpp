@@ -2,11 +2,14 @@
 #include <string>
 
 #include "content/ArenaContent.h"
+#include "content/CustomizationContent.h"
+#include "content/PlayerRobotContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -28,8 +31,6 @@
 #include "game/battle/WhiteNoise.h"
 #include "game/battle/WhiteScreenLightning.h"
 #include "game/enemies/PlayerEnemyBackModule.h"
-#include "game/inventory/ModuleEquipper.h"
-#include "game/inventory/PlayerCustomizer.h"
 #include "game/ui/GUI_Parent.h"
 
 namespace content {
@@ -172,11 +173,15 @@ void BuildWinDouble(World& world, Transform* root, game::PlayerController& playe
     auto& twin = go.AddComponent<game::PlayerWinPosDouble>();
     twin.posHidden = data.winDoublePosHidden;
     twin.bodySMR = world.CreateObject("Body", &go.GetTransform()).AddComponent<engine::SkinnedMeshRenderer>();
-    twin.bodyMaterial = std::make_shared<engine::Material>("RobotBody");
-    twin.faceMaterial = std::make_shared<engine::Material>("RobotFace");
-    twin.bodyMeshes = {std::make_shared<engine::Mesh>("RobotBody_0"),
-                       std::make_shared<engine::Mesh>("RobotBody_1")};
-    twin.bodySMR->sharedMesh = twin.bodyMeshes.front();
+    // The double wears the robot's own materials and meshes, so it shows the chosen outfit.
+    RegisterPlayerRobotPrefabs();
+    twin.bodyMaterial = engine::Resources::Load<engine::Material>(kPlayerRobotBodyMaterial);
+    twin.faceMaterial = engine::Resources::Load<engine::Material>(kPlayerRobotFaceMaterial);
+    if (const PlayerRobotTable* robot = CurrentPlayerRobotTable())
+        for (const std::string& mesh : robot->bodyMeshes)
+            twin.bodyMeshes.push_back(engine::Resources::Load<engine::Mesh>(mesh));
+    twin.bodySMR->SetSharedMaterials({engine::Resources::Load<engine::Material>(kPlayerRobotPaint), twin.faceMaterial});
+    if (!twin.bodyMeshes.empty()) twin.bodySMR->sharedMesh = twin.bodyMeshes.front();
     GameObject& back = world.CreateObject("BackAccessories", &go.GetTransform());
     for (const std::string& name : data.backAccessories) {
         auto& module = AddOn<game::PlayerEnemyBackModule>(world, "Back_" + name, &back.GetTransform());
@@ -195,10 +200,7 @@ void BuildWinDouble(World& world, Transform* root, game::PlayerController& playe
     }
     player.winPosDouble = twin;
 
-    GameObject& customizer = world.CreateObject("PlayerCustomizer", root);
-    auto& c = customizer.AddComponent<game::PlayerCustomizer>();
-    c._equipper = customizer.AddComponent<game::ModuleEquipper>();
-    player.playerCustomizer = c;
+    BuildPlayerCustomizer(world, player);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
+#include "content/CustomizationContent.h"
 #include "content/EquipmentContent.h"
 #include "content/InventoryContent.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "content/scene/Builders.h"
 #include "game/battle/GameManager.h"
-#include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/InventoryMenu.h"
 #include "game/ui/OopsMsg.h"
@@ -23,8 +23,8 @@ void BuildInventory(engine::World& world, game::GameManager& manager) {
     auto& inventoryMenu = AddOn<game::InventoryMenu>(world, "InventoryMenu", &inventory.GetTransform());
     manager.inventoryMenu = inventoryMenu;
     inventoryMenu.oopsMsg = game::OopsMsg::inst;  // the canvas's toast, registered when it was built
-    AddOn<game::CustomizationMenu>(world, "CustomizationMenu", &inventory.GetTransform());
     BuildInventoryPanel(world, &inventory.GetTransform(), inventoryMenu);
+    BuildCustomizationMenu(world, &inventory.GetTransform(), inventoryMenu);
     BuildEquipment(world, &inventory.GetTransform(), inventoryMenu);
     BuildItemScreen(world, &inventory.GetTransform(), inventoryMenu);
     BuildUpgradeCardPictures(world, manager);

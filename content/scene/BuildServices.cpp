@@ -6,6 +6,7 @@
 #include "game/services/IncomeVIP.h"
 #include "game/services/NotificationController.h"
 #include "game/services/RateUs.h"
+#include "game/services/VipPack.h"
 #include "game/services/kit/CloudServicesManager.h"
 
 namespace content {
@@ -17,6 +18,7 @@ void BuildServices(engine::World& world, game::GameManager& manager, engine::Tra
     manager.incomeVIP = AddOn<game::IncomeVIP>(world, "IncomeVIP", root);
     manager.rateUs = AddOn<game::RateUs>(world, "RateUs", root);
     manager.adsController = AddOn<game::AdsController>(world, "AdsController", root);
+    AddOn<game::VipPack>(world, "VipPack", root);
 
     engine::GameObject& services = world.CreateObject("Services");
     world.DontDestroyOnLoad(services);

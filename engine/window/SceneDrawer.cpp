@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureTints.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -81,10 +82,12 @@ void WorldMatrix(const Transform& t, float m[16]) {
     std::copy(std::begin(values), std::end(values), m);
 }
 
-// Material colour, or a neutral grey for a renderer without a material.
+// Material colour tinted by its main texture's colour, or a neutral grey without a material.
 Color SurfaceColor(const Renderer& r) {
     const auto& material = r.GetSharedMaterial();
-    return material ? material->color : Color{0.6f, 0.6f, 0.6f, 1.0f};
+    if (!material) return Color{0.6f, 0.6f, 0.6f, 1.0f};
+    const Color* tint = TextureTints::Find(material->mainTexture);
+    return tint ? material->color * *tint : material->color;
 }
 
 void DrawBox(const Bounds& b) {

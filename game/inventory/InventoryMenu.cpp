@@ -11,6 +11,7 @@
 #include "game/inventory/ItemsScrollListController.h"
 #include "game/inventory/MergeSystem.h"
 #include "game/inventory/_Plus1effect.h"
+#include "game/inventory/customization/SprayBtn.h"
 #include "game/inventory/_UnlockEffect.h"
 #include "game/ui/MM_Btn_Inventory.h"
 #include "game/ui/OopsMsg.h"
@@ -115,6 +116,7 @@ void InventoryMenu::ShowUp(bool ignoreCamera) {
         flask->CheckMergeAvailable();
         flask->UpdateButtonState(true);
     }
+    if (SprayBtn::inst) SprayBtn::inst->CheckNotification();
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     if (ItemsScrollListController* list = itemsScrollListController.Get()) list->PrepareItemsList_forInvMenu_onShowUp();
     tween_showUp.direction = Tween::Direction::FORWARD;

@@ -56,6 +56,8 @@ public:
     void OnMergeableItemClicked();
     // None of these lessons runs yet, so none starts.
     bool CheckStartItemUpgradeTurorial() { return false; }
+    // The outfit menu waits while a lesson on the item screen or the merge runs.
+    bool SprayBtn_CanClick() const { return !itemUpgradeTutorialActive && !mergeTutorialActive; }
     bool CheckStartMergeTurorial() { return false; }
     void OnInventoryShowUp() {}
     bool CheckStartLootBoxTutorial(int /*stage*/) { return false; }
@@ -74,6 +76,8 @@ public:
     bool blockTutorialActive = false;
     // Menu lessons hold other screens back while they run; none runs yet.
     bool InMenuTutorialActive = false;
+    bool itemUpgradeTutorialActive = false;
+    bool mergeTutorialActive = false;
     bool lootboxTutorialActive = false;
     // Skips the block lesson and the menu lessons; honoured in the editor only.
     bool ignoreTutorials = false;

@@ -17,9 +17,13 @@
 struct GameSceneFixture {
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    // level 0 keeps the first-launch level (1); an empty storeFile is a store in memory.
-    explicit GameSceneFixture(int level = 0, bool robotDamaged = false, const std::string& storeFile = "") {
-        if (storeFile.empty() || !engine::PlayerPrefs::Open(storeFile)) engine::PlayerPrefs::OpenInMemory();
+    // level 0 keeps the first-launch level (1); an empty storeFile is a store in memory. Without
+    // freshStore the start-up reads the store the test has already opened and filled, as after a
+    // restart.
+    explicit GameSceneFixture(int level = 0, bool robotDamaged = false, const std::string& storeFile = "",
+                              bool freshStore = true) {
+        const bool opened = !storeFile.empty() && engine::PlayerPrefs::Open(storeFile);
+        if (!opened && (freshStore || !engine::PlayerPrefs::IsOpen())) engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         // The store has been read by the start-up; the first frame's PREPARE reads these.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/ContentTables.h"
+#include "engine/render/TextureTints.h"
 #include "game/GameStatics.h"
 
 namespace {
@@ -11,6 +12,7 @@ class ResetStaticsListener : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         game::ResetGameStatics();
         content::SetContentFolder("");
+        engine::TextureTints::Clear();
     }
 };
 

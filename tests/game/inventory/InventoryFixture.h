@@ -27,6 +27,7 @@ struct InventoryGame : GameSceneFixture {
     static constexpr int kGreaves = 501;
 
     InventoryGame() : GameSceneFixture(5) {}
+    explicit InventoryGame(bool freshStore) : GameSceneFixture(5, false, "", freshStore) {}
 
     static game::EquipTypePoolsController& Pools() { return *game::EquipTypePoolsController::inst; }
     static game::EquipSlotsController& Slots() { return *game::EquipSlotsController::inst; }

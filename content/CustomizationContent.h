@@ -1,0 +1,71 @@
+#pragma once
+// The outfit menu and the preview robot as authored content. The table data/customization.json
+// holds the tabs, the cells of each kind (id, unlock type, price, name, picture, caption), the
+// attachments with their durations and body meshes, the face textures, the colour palette (a
+// texture and the tint it shows) and the cell outline colours.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+class InventoryMenu;
+class PlayerController;
+}  // namespace game
+
+namespace content {
+
+struct CustomizationTable {
+    struct Tab {
+        int kind = 0;
+        std::string caption, unpressed, pressed;
+    };
+    struct Attachment {
+        std::string name;
+        float enabledDuration = 0.4f;
+        float disabledDuration = 0.25f;
+        int bodyId = 0;
+    };
+    struct Paint {
+        std::string texture;
+        engine::Color tint = engine::Color::White();
+    };
+    struct Cell {
+        int kind = 0, id = 0, unlock = 0, price = 0;
+        std::string name, picture, caption;
+    };
+    engine::Color colorCellLocked{0.42f, 0.44f, 0.5f, 1.0f};
+    engine::Color colorCellUnlockedUnselected = engine::Color::White();
+    engine::Color colorCellUnlockedSelected{1.0f, 0.78f, 0.12f, 1.0f};
+    engine::Color colorDarken{0.0f, 0.0f, 0.0f, 0.6f};
+    std::vector<std::string> previewAnimatorParams;
+    std::vector<Tab> tabs;
+    std::vector<Attachment> attachments;  // by attachment id; "None" wears nothing
+    std::vector<std::string> faces;       // face texture by face id
+    std::vector<Paint> colors;            // by colour id
+    std::vector<Cell> cells;
+    float cellWidth = 150.0f, cellHeight = 170.0f, spacingX = 12.0f, spacingY = 12.0f;
+    int columns = 4;
+};
+
+// False, with one line in `error`, when the text is not a complete customization table.
+bool ParseCustomizationTable(std::string_view text, const std::string& what, CustomizationTable& out,
+                             std::string& error);
+// Reads content/data/customization.json (or the one in `folder`) and keeps it when sound.
+bool LoadCustomizationTable(const std::string& folder, std::string& error);
+// The game's own table, read on first use; empty (logged) when it cannot be read.
+const CustomizationTable& CurrentCustomizationTable();
+
+// The menu with its tabs, pools, cells, templates, name field and drag area under `root`, and
+// the spray button on the inventory panel.
+void BuildCustomizationMenu(engine::World& world, engine::Transform* root, game::InventoryMenu& inventory);
+// The preview robot beside the player's robot, its attachments, faces and colours.
+void BuildPlayerCustomizer(engine::World& world, game::PlayerController& player);
+
+}  // namespace content
