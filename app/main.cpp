@@ -13,6 +13,7 @@
 
 #include "content/Autopilot.h"
 #include "content/DataFolderSetup.h"
+#include "content/BossContent.h"
 #include "content/EnemyContent.h"
 #include "content/EnemyOnDemand.h"
 #include "content/EquipmentContent.h"
@@ -198,7 +199,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string enemyTableError;
-    if (!content::LoadEnemyTable(contentDir, enemyTableError)) {
+    if (!content::LoadEnemyTable(contentDir, enemyTableError) || !content::LoadBossTable(contentDir, enemyTableError)) {
         std::fprintf(stderr, "velkaron: %s\n", enemyTableError.c_str());
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/BossContent.h"
 #include "content/ContentTables.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
@@ -399,6 +400,10 @@ const MonsterRecord* EnemyTable::Find(std::string_view prefab) const {
     return nullptr;
 }
 
+void ReadMonsterRecord(JsonObjectReader& reader, MonsterRecord& out) {
+    ReadMonster(reader, out);
+}
+
 bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error) {
     JsonObjectReader reader(text, label, false);
     EnemyTable table;
@@ -530,6 +535,7 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
                 enemy->GetTransform().localPosition = table->monsterPosition;
                 director.enemies.emplace_back(enemy);
             }
+    BuildBosses(world, director, table ? table->monsterPosition : Vector3::Zero());
     return director;
 }
 
