@@ -12,6 +12,7 @@
 #include "game/monsters/bosses/BossWeakPoint.h"
 #include "game/monsters/bosses/EnemyBossWeaponAbstract.h"
 #include "support/FightFixture.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -47,6 +48,23 @@ TEST(EnemyBossAbstract, TheFightReachesTheBossFromItsRoster) {
     ASSERT_TRUE(boss.weakPoint);
     EXPECT_EQ(boss.colorWhiteBlink, AngryLizardKing::WHITE_BLINK);  // the last enemy initialised sets it
     EXPECT_EQ(boss.playerOneStrikeMultiplierMax_medium.x, 4.0f);
+}
+
+TEST(EnemyBossAbstract, TheContinuingAttacksPartialDamageIsFiniteWithoutDamageEvents) {
+    struct Case {
+        int events;
+        float partial;
+    };
+    for (const Case& c : {Case{0, 0.0f}, Case{4, 10.0f}}) {
+        SCOPED_TRACE(c.events);
+        TestScene scene;
+        auto& king = scene.Add<AngryLizardKing>();
+        king.continuingAttackDamageTotal = 40.0f;
+        king.damageAttemptsContinuingAttack = c.events;
+        king.Init();
+        EXPECT_TRUE(std::isfinite(king.continuingAttackDamagePartial));
+        EXPECT_EQ(king.continuingAttackDamagePartial, c.partial);
+    }
 }
 
 TEST(EnemyBossAbstract, AMenuEntryItCannotStartOrAnEmptyMenuLeavesTheNextActionFree) {
