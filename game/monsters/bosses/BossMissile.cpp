@@ -1,7 +1,6 @@
 #include "game/monsters/bosses/BossMissile.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 
 namespace game {
 
@@ -9,9 +8,10 @@ void BossMissile::Shot(float /*flyDuration*/) {
     GetTransform().SetParent(nullptr, true);
 }
 
-engine::Routine BossMissile::DestroyAfter(float seconds) {
+engine::Routine BossMissile::RemoveAfter(float seconds) {
+    spent_ = true;
     co_await engine::WaitSeconds{seconds};
-    engine::Destroy(&GetGameObject());
+    GetGameObject().SetActive(false);
 }
 
 }  // namespace game

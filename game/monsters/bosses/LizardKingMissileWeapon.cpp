@@ -13,6 +13,15 @@ namespace game {
 void LizardKingMissileWeapon::SpawnMissile() {
     engine::Transform* point = _attackShotPoint.Get();
     if (!point) return;
+    if (!_currentStone && spentMissile && spentMissile->spent()) {
+        BossMissile* again = spentMissile.Get();
+        spentMissile = nullptr;
+        again->GetTransform().SetPosition(point->Position());
+        again->GetTransform().SetRotation(engine::Quaternion::Identity());
+        again->GetGameObject().SetActive(true);
+        again->OnSpawn();
+        _currentStone = again;
+    }
     if (!_currentStone) {
         engine::GameObject* made =
             engine::Prefabs::Instantiate(_missilePrefab, point->Position(), engine::Quaternion::Identity(), point);
@@ -27,7 +36,7 @@ void LizardKingMissileWeapon::SpawnMissile() {
     _currentStone->GetTransform().SetParent(point, true);
 }
 
-void LizardKingMissileWeapon::Shot() {
+void LizardKingMissileWeapon::SetUpFlight() {
     if (!inited) {
         inited = true;
         tweenShot = TweenValue(
@@ -42,10 +51,17 @@ void LizardKingMissileWeapon::Shot() {
             if (flying) posFrom = flying->GetTransform().Position();
         };
         tweenShot.onComplete = [this] {
-            if (BossMissile* missile = flying.Get()) OnArrived(*missile);
+            if (BossMissile* missile = flying.Get()) {
+                OnArrived(*missile);
+                spentMissile = missile;
+            }
             flying = nullptr;
         };
     }
+}
+
+void LizardKingMissileWeapon::Shot() {
+    SetUpFlight();
     BossMissile* missile = _currentStone.Get();
     if (!missile) return;  // no spawn event came before the shot
     _currentStone = nullptr;

@@ -16,6 +16,7 @@ class Easing;
 
 class LizardKingMissileWeapon : public EnemyBossWeaponAbstract {
 public:
+    void Start() override { SetUpFlight(); }
     void Shot() override;
     void SpawnMissile() override;
     void BreakAttack() override { PlayEffect(false); }
@@ -34,7 +35,9 @@ protected:
     virtual void OnArrived(BossMissile& missile) = 0;
 
 private:
+    void SetUpFlight();
     engine::Ref<BossMissile> flying;
+    engine::Ref<BossMissile> spentMissile;
 };
 
 }  // namespace game

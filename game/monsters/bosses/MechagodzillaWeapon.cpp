@@ -42,9 +42,7 @@ void MechagodzillaWeapon::FlightStep(float v) {
     if (ahead.SqrMagnitude() > 1e-8f) t.SetRotation(engine::Quaternion::LookRotation(ahead));
 }
 
-void MechagodzillaWeapon::Shot() {
-    engine::Transform* point = _continuingAttackShotPoint.Get();
-    if (!point) return;
+void MechagodzillaWeapon::SetUpFlight() {
     if (!inited) {
         inited = true;
         transform = &GetTransform();
@@ -58,6 +56,12 @@ void MechagodzillaWeapon::Shot() {
             if (_currentBullet) _currentBullet->Explosion();
         };
     }
+}
+
+void MechagodzillaWeapon::Shot() {
+    engine::Transform* point = _continuingAttackShotPoint.Get();
+    if (!point) return;
+    SetUpFlight();
     if (!_currentBullet) {
         engine::GameObject* made =
             engine::Prefabs::Instantiate(_bulletPrefab, point->Position(), engine::Quaternion::Identity(), point);

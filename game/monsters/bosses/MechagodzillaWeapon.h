@@ -12,6 +12,7 @@ class Bullet;
 
 class MechagodzillaWeapon : public EnemyBossWeaponAbstract {
 public:
+    void Start() override { SetUpFlight(); }
     void Shot() override;
     void BreakAttack() override;
 
@@ -26,6 +27,7 @@ protected:
 
 private:
     void FlightStep(float v);
+    void SetUpFlight();
     bool inited = false;
 };
 

@@ -6,7 +6,7 @@ namespace game {
 
 class PoisonPrefab : public BossMissile {
 public:
-    void Explosion() override { StartRoutine(DestroyAfter(0.2f)); }
+    void Explosion() override { StartRoutine(RemoveAfter(0.2f)); }
 };
 
 }  // namespace game

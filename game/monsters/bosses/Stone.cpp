@@ -8,17 +8,28 @@
 
 namespace game {
 
-void Stone::Start() {
+void Stone::Awake() {
     tweenScale = TweenValue(
         _scalinTime,
         [this](float v) {
             if (_model) _model->localScale = engine::Vector3::One() * v;
         },
         &Easing::Linear::inst);
-    if (_model) _model->localScale = engine::Vector3::Zero();
-    tweenScale.Start();
     tweenRotate = TweenValue(
         1.0f, [this](float v) { GetTransform().SetEulerAngles(rotFrom + rotDiff * v); }, &Easing::Linear::inst);
+}
+
+void Stone::Start() {
+    OnSpawn();
+}
+
+void Stone::OnSpawn() {
+    BossMissile::OnSpawn();
+    if (_model) {
+        _model->GetGameObject().SetActive(true);
+        _model->localScale = engine::Vector3::Zero();
+    }
+    tweenScale.Start();
 }
 
 void Stone::Shot(float flyDuration) {
@@ -37,7 +48,7 @@ void Stone::Explosion() {
     if (AngryLizardKing* king = AngryLizardKing::inst.Get()) king->PlayStoneDebris(GetTransform().Position());
     if (_model) _model->GetGameObject().SetActive(false);
     tweenRotate.Break();
-    StartRoutine(DestroyAfter(0.2f));
+    StartRoutine(RemoveAfter(0.2f));
 }
 
 }  // namespace game

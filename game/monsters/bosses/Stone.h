@@ -15,7 +15,9 @@ namespace game {
 
 class Stone : public BossMissile {
 public:
+    void Awake() override;
     void Start() override;
+    void OnSpawn() override;
     void Shot(float flyDuration) override;
     void Explosion() override;
 
