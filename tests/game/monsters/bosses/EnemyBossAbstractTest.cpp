@@ -7,6 +7,7 @@
 
 #include "engine/random/Random.h"
 #include "game/battle/PlayerController.h"
+#include "game/enemies/EnemyController.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/monsters/bosses/AngryLizardKing.h"
 #include "game/monsters/bosses/BossWeakPoint.h"
@@ -48,6 +49,9 @@ TEST(EnemyBossAbstract, TheFightReachesTheBossFromItsRoster) {
     ASSERT_TRUE(boss.weakPoint);
     EXPECT_EQ(boss.colorWhiteBlink, AngryLizardKing::WHITE_BLINK);  // the last enemy initialised sets it
     EXPECT_EQ(boss.playerOneStrikeMultiplierMax_medium.x, 4.0f);
+    // The boss music waits its own delay after the gong.
+    EXPECT_GT(boss.musicStartDelay, 0.0f);
+    EXPECT_EQ(game::EnemyController::inst->getCurrEnemyMusicDelay(), boss.musicStartDelay);
 }
 
 TEST(EnemyBossAbstract, TheContinuingAttacksPartialDamageIsFiniteWithoutDamageEvents) {
