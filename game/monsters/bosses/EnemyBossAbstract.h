@@ -93,10 +93,10 @@ public:
     bool allowAction() const;
     bool CheckPunchCancel();
     AttackType CorrectDamageType(AttackType drawn);
-    // The whole hit through its weak point, as a test or the director reads it back.
+    // Health as a share of the total (0..1), which the charge break and the weak point read.
     float healthFraction() const { return health / getHealthTotal(); }
 
-    // The player's damage of one attack: the level multiplier applies unless fixed.
+    // One blow to the player: its damage and the share of it that always gets through.
     void DealToPlayer(float damage, float minShare, DamageType type);
 
     engine::Ref<engine::GameObject> _enemyModel;
