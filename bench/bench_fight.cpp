@@ -94,17 +94,17 @@ BENCHMARK(BM_FightFrameAimingAndFiring)
 // The autopilot's fight against one opponent, started as the program's --enemy starts it. Both
 // sides are kept standing, so the loop times the fight itself and never its end; a minute of
 // warm-up knocks off what the punches knock off.
-void BM_FightFrameAutopilot(benchmark::State& state) {
+void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int level) {
     game::ResetGameStatics();
-    GameSceneFixture game(3);
-    content::EnemyOnDemand::Attach(game.scene.world, "AngryRobot1");
+    GameSceneFixture game(level);
+    content::EnemyOnDemand::Attach(game.scene.world, opponent);
     content::Autopilot::Attach(game.scene.world).pressPlay = false;
     if (game.StepUntilState(game::GameStateType::ACTIVE) < 0.0) {
         state.SkipWithError("the fight did not reach ACTIVE");
         return;
     }
     auto step = [&game] {
-        if (game::Enemy* enemy = game::EnemyController::inst->enemyCurr.Get()) enemy->health = enemy->healthTotal;
+        if (game::Enemy* enemy = game::EnemyController::inst->enemyCurr.Get()) enemy->health = enemy->getHealthTotal();
         game::PlayerController* player = game::PlayerController::inst.Get();
         if (player) player->health = player->healthMax;
         game.scene.Step(GameSceneFixture::kFrame);
@@ -127,7 +127,18 @@ void BM_FightFrameAutopilot(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
     if (game.State() != game::GameStateType::ACTIVE) state.SkipWithError("the fight left ACTIVE");
 }
+
+void BM_FightFrameAutopilot(benchmark::State& state) {
+    MeasureAutopilotFrames(state, "AngryRobot1", 3);
+}
 BENCHMARK(BM_FightFrameAutopilot)->Unit(benchmark::kMicrosecond);
+
+// The same against a boss, whose attacks run on its clips' events, weapons and missiles.
+void BM_BossFightFrameAutopilot(benchmark::State& state, const char* boss) {
+    MeasureAutopilotFrames(state, boss, 6);
+}
+BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryLizardKing, "AngryLizardKing")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryMechadzilla, "AngryMechadzilla")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

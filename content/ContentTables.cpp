@@ -1,6 +1,7 @@
 #include "content/ContentTables.h"
 
 #include "content/ArenaContent.h"
+#include "content/BossContent.h"
 #include "content/CameraContent.h"
 #include "content/CustomizationContent.h"
 #include "content/EnemyContent.h"
@@ -57,6 +58,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"equipment.json", LoadEquipmentCatalogue},
         {"player_robot.json", LoadPlayerRobotTable},
         {"enemies.json", LoadEnemyTable},
+        {"bosses.json", LoadBossTable},
         {"weapons.json", LoadWeaponsTable},
         {"arena.json", LoadArenaTable},
         {"camera.json", LoadCameraTable},

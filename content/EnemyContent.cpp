@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/BodyShapeContent.h"
+#include "content/BossContent.h"
 #include "content/ContentTables.h"
 #include "content/TableFields.h"
 #include "content/scene/Builders.h"
@@ -412,6 +413,10 @@ const MonsterRecord* EnemyTable::Find(std::string_view prefab) const {
     return nullptr;
 }
 
+void ReadMonsterRecord(JsonObjectReader& reader, MonsterRecord& out) {
+    ReadMonster(reader, out);
+}
+
 bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error) {
     JsonObjectReader reader(text, label, false);
     EnemyTable table;
@@ -540,6 +545,7 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
                 enemy->GetTransform().localPosition = table->monsterPosition;
                 director.enemies.emplace_back(enemy);
             }
+    BuildBosses(world, director, table ? table->monsterPosition : Vector3::Zero());
     return director;
 }
 

@@ -19,6 +19,7 @@
 
 namespace engine {
 class AnimatorController;
+class JsonObjectReader;
 class GameObject;
 class Material;
 class MeshRenderer;
@@ -152,6 +153,9 @@ struct MonsterPartArgs : engine::PrefabArgs {
 // monsters, two entries of one prefab, a monster without body parts and an unknown kind
 // included); `label` names the source in that line.
 bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error);
+// One monster entry of a table (the bosses' table shares the shape); the reader carries the
+// one-line reason when it is damaged.
+void ReadMonsterRecord(engine::JsonObjectReader& reader, MonsterRecord& out);
 // Reads enemies.json from `dataDir` (empty: the game's own data folder) and keeps it for the
 // scene. False, with one line in `error`, when it cannot be read or is damaged.
 bool LoadEnemyTable(const std::string& dataDir, std::string& error);

@@ -1,5 +1,6 @@
 #include "content/EnemyOnDemand.h"
 
+#include "content/BossContent.h"
 #include "content/EnemyContent.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +38,9 @@ std::vector<std::string> EnemyOnDemand::RosterNames() {
     if (const EnemyTable* table = CurrentEnemyTable())
         for (const MonsterRecord& m : table->monsters)
             names.push_back(m.prefab);
+    if (const BossTable* bosses = CurrentBossTable())
+        for (const BossRecord& b : bosses->bosses)
+            names.push_back(b.monster.prefab);
     return names;
 }
 

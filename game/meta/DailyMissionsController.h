@@ -27,6 +27,7 @@ public:
     DailyMission dm_upgradeWeapon;
     DailyMission dm_upgradeArmour;
     DailyMission dm_upgradeShield;
+    DailyMission dm_fightBoss;
 };
 
 }  // namespace game

@@ -1,0 +1,23 @@
+#include "game/monsters/bosses/EnemySoundManagerAbstract.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/core/save/PlayerPrefsController.h"
+
+namespace game {
+
+void EnemySoundManagerAbstract::PlaySource(engine::AudioSource* source) {
+    if (!source || !PlayerPrefsController::sound) return;
+    source->Stop();
+    source->Play();
+}
+
+void EnemySoundManagerAbstract::StopSource(engine::AudioSource* source) {
+    if (source) source->Stop();
+}
+
+void EnemySoundManagerAbstract::StopLoops() {
+    StopSource(_continuingSound.Get());
+    StopSource(_chargeSound.Get());
+}
+
+}  // namespace game
