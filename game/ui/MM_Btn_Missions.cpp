@@ -9,6 +9,7 @@
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/NewMainMenu.h"
+#include "game/ui/TutorialController.h"
 
 namespace game {
 
@@ -25,7 +26,8 @@ void MM_Btn_Missions::Init() {
 }
 
 bool MM_Btn_Missions::PlanetsMode() {
-    return PlayerPrefsController::level > 2 && PlayerPrefsController::tutorialIAP_Complete;
+    return PlayerPrefsController::level > 2 &&
+           (PlayerPrefsController::tutorialIAP_Complete || !TutorialController::shopTutorialBuilt);
 }
 
 void MM_Btn_Missions::Update() {

@@ -1,0 +1,291 @@
+#include "content/PlanetsContent.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/ContentTables.h"
+#include "engine/json/JsonObjectReader.h"
+#include "engine/log/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/Background.h"
+#include "game/battle/BackgroundController.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
+#include "game/planets/MissionBtnsWrapper.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/MissionPointersClock.h"
+#include "game/planets/PlanetLock.h"
+#include "game/planets/PlanetMissionScreen.h"
+#include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using engine::World;
+
+struct PlanetRecord {
+    int type = 0;
+    std::string name;
+    std::vector<float> rotSpeed{0.0f, 25.0f, 0.0f};
+    std::vector<std::string> backgrounds;
+    std::vector<std::string> enemies;
+    int unlockBoxType = 1;
+    int unlockBoxes = 1;
+};
+
+struct PlanetsTable {
+    float ringRadius = 30.0f;
+    float clockRadius = 5.0f;
+    float clockAngleStep = 180.0f;
+    float clockAnglesMaxOffset = 40.0f;
+    float clockYMaxOffsetOut = 2.7f;
+    float clockYMaxOffsetIn = -2.5f;
+    int sequenceDelayMin = 4;
+    int sequenceDelayMaxPlusOne = 7;
+    int challengeDelayMin = 3;
+    int challengeDelayMaxPlusOne = 6;
+    float pointerScale = 1.0f;
+    std::vector<float> checkMarkCurve;
+    std::vector<float> rotateCurve;
+    float planetsRotatorTime = 0.3f;
+    int areaClearedEffects = 2;
+    std::vector<PlanetRecord> planets;
+};
+
+bool ToCurve(engine::JsonObjectReader& r, const char* name, const std::vector<float>& v, engine::AnimationCurve& out) {
+    if (v.empty()) return true;
+    if (v.size() % 4 != 0) {
+        r.Reject(name, "needs keys of four numbers");
+        return false;
+    }
+    std::vector<engine::Keyframe> keys;
+    for (size_t i = 0; i < v.size(); i += 4)
+        keys.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
+    out = engine::AnimationCurve(std::move(keys));
+    return true;
+}
+
+// The five planets, one per planet type, each with a location; anything else is refused and
+// the map keeps the built-in EARTH alone.
+PlanetsTable ReadPlanetsTable(engine::AnimationCurve& checkMark, engine::AnimationCurve& rotate) {
+    PlanetsTable t;
+    std::string text;
+    if (!ReadContentTable("planets.json", text)) return t;
+    engine::JsonObjectReader r(text, "planets.json");
+    r.Read("ringRadius", t.ringRadius);
+    r.Read("clockRadius", t.clockRadius);
+    r.Read("clockAngleStep", t.clockAngleStep);
+    r.Read("clockAnglesMaxOffset", t.clockAnglesMaxOffset);
+    r.Read("clockYMaxOffsetOut", t.clockYMaxOffsetOut);
+    r.Read("clockYMaxOffsetIn", t.clockYMaxOffsetIn);
+    r.Read("missionsSequence_packsDelay_min", t.sequenceDelayMin);
+    r.Read("missionsSequence_packsDelay_maxPlusOne", t.sequenceDelayMaxPlusOne);
+    r.Read("challengeMission_packsDelay_min", t.challengeDelayMin);
+    r.Read("challengeMission_packsDelay_maxPlusOne", t.challengeDelayMaxPlusOne);
+    r.Read("pointerScale", t.pointerScale);
+    r.Read("checkMarkCurve", t.checkMarkCurve);
+    r.Read("rotateCurve", t.rotateCurve);
+    r.Read("planetsRotatorTime", t.planetsRotatorTime);
+    r.Read("areaClearedEffects", t.areaClearedEffects);
+    if (t.sequenceDelayMaxPlusOne <= t.sequenceDelayMin)
+        r.Reject("missionsSequence_packsDelay_maxPlusOne", "must be above the minimum");
+    if (t.challengeDelayMaxPlusOne <= t.challengeDelayMin)
+        r.Reject("challengeMission_packsDelay_maxPlusOne", "must be above the minimum");
+    for (engine::JsonObjectReader& p : r.ReadObjects("planets")) {
+        PlanetRecord rec;
+        p.Read("type", rec.type);
+        p.Read("name", rec.name);
+        p.Read("rotSpeed", rec.rotSpeed);
+        p.Read("backgrounds", rec.backgrounds);
+        p.Read("enemies", rec.enemies);
+        p.Read("unlockBoxType", rec.unlockBoxType);
+        p.Read("unlockBoxes", rec.unlockBoxes);
+        if (rec.type != static_cast<int>(t.planets.size())) p.Reject("type", "must follow the planet order 0 to 4");
+        if (rec.rotSpeed.size() != 3) p.Reject("rotSpeed", "needs three numbers");
+        if (rec.backgrounds.empty()) p.Reject("backgrounds", "needs at least one location");
+        if (rec.unlockBoxType != 1 && rec.unlockBoxType != 2) p.Reject("unlockBoxType", "must be 1 (ADVANCED) or 2 (ULTRA)");
+        t.planets.push_back(std::move(rec));
+    }
+    if (r.Ok() && t.planets.size() != 5) r.Reject("planets", "needs the five planets");
+    engine::AnimationCurve c = checkMark;
+    engine::AnimationCurve o = rotate;
+    ToCurve(r, "checkMarkCurve", t.checkMarkCurve, c);
+    ToCurve(r, "rotateCurve", t.rotateCurve, o);
+    if (!r.Ok()) {
+        engine::Log::Error(r.Error() + "; the map keeps EARTH alone");
+        PlanetsTable fallback;
+        fallback.planets.push_back({0, "EARTH", {0.0f, 25.0f, 0.0f}, {"City"}, {}, 1, 0});
+        return fallback;
+    }
+    checkMark = c;
+    rotate = o;
+    return t;
+}
+
+game::Background* FindLocation(const World& world, const std::string& name) {
+    const auto* controller = world.FindObjectOfType<game::BackgroundController>(true);
+    if (!controller) return nullptr;
+    for (const engine::Ref<game::Background>& b : controller->backgrounds)
+        if (b && b->GetGameObject().name == "Background_" + name) return b.Get();
+    return nullptr;
+}
+
+game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale) {
+    GameObject& go = world.CreateObject("MissionPointer", parent);
+    go.GetTransform().localScale = {scale, scale, scale};
+    auto& p = go.AddComponent<game::MissionPointer>();
+    Transform* t = &go.GetTransform();
+    p.innerFXwrapper = &world.CreateObject("Inner", t).GetTransform();
+    Transform* inner = p.innerFXwrapper.Get();
+    p.maskSprite = world.CreateObject("Mask", inner).AddComponent<engine::SpriteRenderer>();
+    p.bgSprite = world.CreateObject("Bg", inner).AddComponent<engine::SpriteRenderer>();
+    GameObject& enemy = world.CreateObject("EnemyRender", inner);
+    p.trans_enemyRender = &enemy.GetTransform();
+    p.sr_enemyRender = enemy.AddComponent<engine::SpriteRenderer>();
+    GameObject& ring = world.CreateObject("Ring", t);
+    p.trans_ring = &ring.GetTransform();
+    p.sr_ring = ring.AddComponent<engine::SpriteRenderer>();
+    p.targetPoint = &world.CreateObject("TargetPoint", t).GetTransform();
+    p.checkMark = world.CreateObject("CheckMark", t);
+    p.go_outline = world.CreateObject("Outline", t);
+    p.go_weakenOk = world.CreateObject("WeakenOk", t);
+    p.go_bossMark = world.CreateObject("BossMark", t);
+    GameObject& lock = world.CreateObject("Lock", t);
+    p.missionLock = lock;
+    p.trans_missionLock = &lock.GetTransform();
+    return p;
+}
+
+GameObject& CanvasButton(World& world, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                         std::function<void()> onClick) {
+    GameObject& go = world.CreateObject(name, parent);
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.anchoredPosition = pos;
+    rect.sizeDelta = size;
+    go.AddComponent<engine::Image>();
+    go.AddComponent<engine::Button>().onClick = std::move(onClick);
+    go.SetActive(false);
+    return go;
+}
+
+}  // namespace
+
+void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas) {
+    const PlanetsTable t = ReadPlanetsTable(map.curve_checkMarkFX, map.curvePlanetsRotate);
+    map.rotatorTime = t.planetsRotatorTime;
+    Transform* root = &map.GetTransform();
+    GameObject& circle = world.CreateObject("PlanetsCircle", root);
+    map.circleTransform = &circle.GetTransform();
+    map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
+    for (int i = 0; i < t.areaClearedEffects; ++i)
+        map.pes_areaCleared.emplace_back(
+            &world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>());
+    map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
+
+    const auto* director = world.FindObjectOfType<game::EnemyController>(true);
+    const size_t count = t.planets.size();
+    const float step = 360.0f / static_cast<float>(count);
+    for (size_t k = 0; k < count; ++k) {
+        const PlanetRecord& rec = t.planets[k];
+        GameObject& go = world.CreateObject("Planet_" + rec.name, map.circleTransform.Get());
+        auto& planet = go.AddComponent<game::PlanetScene>();
+        planet.planetType = static_cast<game::PlanetType>(rec.type);
+        const float angle = step * static_cast<float>(k);
+        const float rad = angle * 3.14159265f / 180.0f;
+        go.GetTransform().localPosition = {t.ringRadius * std::sin(rad), 0.0f, -t.ringRadius * std::cos(rad)};
+        planet.rotatorRotOnThis = {0.0f, angle, 0.0f};
+        planet.rotSpeed = {rec.rotSpeed[0], rec.rotSpeed[1], rec.rotSpeed[2]};
+        planet.missionsSequence_packsDelay_min = t.sequenceDelayMin;
+        planet.missionsSequence_packsDelay_maxPlusOne = t.sequenceDelayMaxPlusOne;
+        planet.challengeMission_packsDelay_min = t.challengeDelayMin;
+        planet.challengeMission_packsDelay_maxPlusOne = t.challengeDelayMaxPlusOne;
+        GameObject& model = world.CreateObject("Model", &go.GetTransform());  // child 0: the globe
+        planet.modelTransform = &model.GetTransform();
+        auto& lock = world.CreateObject("PlanetLock", &go.GetTransform()).AddComponent<game::PlanetLock>();
+        lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
+        lock.lootBoxForUnlock_quantity = rec.unlockBoxes;
+        for (const std::string& name : rec.backgrounds) {
+            if (game::Background* bg = FindLocation(world, name))
+                planet.backgrounds.emplace_back(bg);
+            else
+                engine::Log::Warning("planets.json: " + rec.name + " names no arena location '" + name + "'");
+        }
+        for (const std::string& name : rec.enemies) {
+            game::Enemy* found = nullptr;
+            if (director)
+                for (const engine::Ref<game::Enemy>& e : director->enemies)
+                    if (e && e->GetGameObject().name == name) found = e.Get();
+            if (found)
+                planet.enemies.emplace_back(found);
+            else
+                engine::Log::Warning("planets.json: " + rec.name + " names no roster monster '" + name + "'");
+        }
+        // The pointers ride on the globe, so a new pack's turn carries them into view.
+        GameObject& clock = world.CreateObject("PointersClock", &model.GetTransform());
+        GameObject& centre = world.CreateObject("Centre", &clock.GetTransform());
+        world.CreateObject("Hand", &centre.GetTransform()).GetTransform().localPosition = {0.0f, t.clockRadius, 0.0f};
+        auto& pointersClock = clock.AddComponent<game::MissionPointersClock>();
+        pointersClock.angleStep = t.clockAngleStep;
+        pointersClock.anglesMaxOffset = t.clockAnglesMaxOffset;
+        pointersClock.yMaxOffset_out = t.clockYMaxOffsetOut;
+        pointersClock.yMaxOffset_in = t.clockYMaxOffsetIn;
+        planet.pointersClock = pointersClock;
+        planet.mPointersParent = &clock.GetTransform();
+        for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i)
+            planet.list_pointers.Add(&BuildPointer(world, &clock.GetTransform(), t.pointerScale));
+        map.planets.emplace_back(&planet);
+    }
+    for (size_t k = 0; k < count; ++k) {
+        game::PlanetScene& planet = *map.planets[k];
+        planet.rightPlanet = map.planets[(k + 1) % count];
+        planet.leftPlanet = map.planets[(k + count - 1) % count];
+    }
+
+    // The flat buttons over the map, above the menu's own.
+    GameObject& buttonsGo = world.CreateObject("MissionBtnsWrapper", canvas);
+    auto& wrapper = buttonsGo.AddComponent<game::MissionBtnsWrapper>();
+    auto& rect = buttonsGo.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i) {
+        const Vector2 pos{-400.0f + 200.0f * static_cast<float>(i), 150.0f};
+        wrapper.pointerButtons.emplace_back(&CanvasButton(world, "ButtonMissionPointer" + std::to_string(i),
+                                                          &buttonsGo.GetTransform(), pos, {170.0f, 170.0f},
+                                                          [i] {
+                                                              if (game::MissionBtnsWrapper::inst)
+                                                                  game::MissionBtnsWrapper::inst->OnPointerButton(i);
+                                                          }));
+    }
+    wrapper.unlockButton = CanvasButton(world, "ButtonPlanetUnlock", &buttonsGo.GetTransform(), {0.0f, 150.0f},
+                                        {400.0f, 170.0f}, [] {
+                                            if (game::MissionBtnsWrapper::inst) game::MissionBtnsWrapper::inst->OnUnlockButton();
+                                        });
+    menu.missionBtnsWrapper = wrapper;
+    auto& card = world.CreateObject("PlanetMissionScreen", canvas).AddComponent<game::PlanetMissionScreen>();
+    card.go_btnPlay = CanvasButton(world, "ButtonMissionPlay", &card.GetTransform(), {0.0f, -250.0f},
+                                   {420.0f, 170.0f}, [] {
+                                       if (game::PlanetMissionScreen::inst) game::PlanetMissionScreen::inst->OnPlayClicked();
+                                   });
+    menu.missionScreen = card;
+    menu.planetsSceneController = map;
+}
+
+}  // namespace content
