@@ -167,6 +167,7 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     p.go_weakenOk = world.CreateObject("WeakenOk", t);
     p.go_bossMark = world.CreateObject("BossMark", t);
     GameObject& lock = world.CreateObject("Lock", t);
+    lock.SetActive(false);  // only a sequence's closed missions show it
     p.missionLock = lock;
     p.trans_missionLock = &lock.GetTransform();
     return p;

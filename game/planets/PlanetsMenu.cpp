@@ -173,6 +173,7 @@ void PlanetsMenu::OnMissionClicked(int pointerID) {
     if (!CanClick()) return;
     PlanetScene* planet = CurrPlanet();
     if (!planet || pointerID < 0 || pointerID >= planet->list_pointers.Count()) return;
+    if (planet->NewMissionsRotationActive()) return;  // the pack is still turning into view
     MissionPointer* pointer = planet->list_pointers[pointerID];
     if (!pointer || pointer->state != MissionPointerState::HAS_MISSION) return;
     if (pointer->IsLocked()) {

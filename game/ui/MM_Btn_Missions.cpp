@@ -9,7 +9,6 @@
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/NewMainMenu.h"
-#include "game/ui/TutorialController.h"
 
 namespace game {
 
@@ -26,8 +25,7 @@ void MM_Btn_Missions::Init() {
 }
 
 bool MM_Btn_Missions::PlanetsMode() {
-    return PlayerPrefsController::level > 2 &&
-           (PlayerPrefsController::tutorialIAP_Complete || !TutorialController::shopTutorialBuilt);
+    return PlayerPrefsController::level > 2 && PlayerPrefsController::tutorialIAP_Complete;
 }
 
 void MM_Btn_Missions::Update() {

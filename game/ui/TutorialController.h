@@ -61,8 +61,6 @@ public:
     bool CheckStartLootBoxTutorial(int /*stage*/) { return false; }
     bool CheckStartLbox11Tutorial() { return false; }
     bool CheckStartIAPTutorial() { return false; }
-    // No shop lesson exists yet, so the planet map never waits for one.
-    static constexpr bool shopTutorialBuilt = false;
     bool CheckStartPvpTutorial() { return false; }
 
     // The arrow's x under the charge-gun hint and under the energy-shield and sword hints.

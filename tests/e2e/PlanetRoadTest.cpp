@@ -32,6 +32,9 @@ struct PlanetRoad {
     PlanetRoad() {
         engine::Random::ResetStatics();
         engine::PlayerPrefs::OpenInMemory();
+        // The Missions tab opens the map once the shop lesson is done; there is no such lesson
+        // to play through, so the save has it done.
+        engine::PlayerPrefs::SetInt(PlayerPrefsController::TUTORIAL_IAP, 1);
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         content::Autopilot::Attach(scene.world);
