@@ -22,7 +22,10 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleTrigger.h"
 #include "game/battle/GSt_prepare.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
 #include "game/ui/MM_Btn_Missions.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "engine/ui/Image.h"
@@ -68,6 +71,7 @@ void Autopilot::Start() {
     retryId = buttons->Find("Retry");
     noThanksId = buttons->Find("NoThanks");
     missionPlayId = buttons->Find("MissionPlay");
+    sequenceBoxId = buttons->Find("SequenceBox");
     for (int i = 0; i < 5; ++i)
         pointerIds[i] = buttons->Find("MissionPointer" + std::to_string(i));
 }
@@ -121,9 +125,16 @@ bool Autopilot::PlayPlanetMap() {
         return true;
     }
     if (!map->CanClick()) return false;
-    if (TapMenuButton(missionPlayId)) return true;
-    for (int id : pointerIds)
-        if (TapMenuButton(id)) return true;
+    if (TapMenuButton(missionPlayId) || TapMenuButton(sequenceBoxId)) return true;
+    // A sequence's closed missions only shake; the open ones come first in the graph.
+    const game::PlanetsSceneController* planets = game::PlanetsSceneController::inst.Get();
+    const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
+    for (int i = 0; i < 5; ++i) {
+        const game::MissionPointer* p =
+            planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;
+        if (p && p->IsLocked()) continue;
+        if (TapMenuButton(pointerIds[i])) return true;
+    }
     return false;
 }
 

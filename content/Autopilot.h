@@ -6,7 +6,7 @@
 // the aim onto a body part that is still on and lets go once the action may be released. In
 // the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
 // or the revive offer's "no, thanks", as they show. From level 3 on it takes the planet map's
-// road: the Missions tab, a pointer with an open mission, the card's Play.
+// road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box.
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -65,6 +65,7 @@ private:
     int retryId = -1;
     int noThanksId = -1;
     int missionPlayId = -1;
+    int sequenceBoxId = -1;
     int pointerIds[5] = {-1, -1, -1, -1, -1};
     bool holding = false;
     engine::Vector2 finger;

@@ -20,7 +20,11 @@
 #include "game/battle/BackgroundController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
+#include "game/planets/ArrowRenderer.h"
+#include "game/planets/Lootbox_Planet_Simple.h"
 #include "game/planets/MissionBtnsWrapper.h"
+#include "game/planets/SequenceArrowsPool.h"
+#include "game/planets/SequencesController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/MissionPointersClock.h"
 #include "game/planets/PlanetLock.h"
@@ -49,6 +53,21 @@ struct PlanetRecord {
     int unlockBoxes = 1;
 };
 
+struct SequenceMissionRecord {
+    std::vector<float> pos;
+    std::vector<float> prev;
+    std::vector<float> next;
+    int hard = 0;
+};
+
+struct SequencePatternRecord {
+    int id = 0;
+    bool specificHardTypes = false;
+    std::vector<SequenceMissionRecord> missions;
+    std::vector<float> boxPos;
+    std::vector<float> boxPrev;
+};
+
 struct PlanetsTable {
     float ringRadius = 30.0f;
     float clockRadius = 5.0f;
@@ -65,8 +84,50 @@ struct PlanetsTable {
     std::vector<float> rotateCurve;
     float planetsRotatorTime = 0.3f;
     int areaClearedEffects = 2;
+    int sequenceArrows = 8;
     std::vector<PlanetRecord> planets;
+    std::vector<SequencePatternRecord> patterns;
 };
+
+// Mission indexes of a pattern: whole numbers below `missions`.
+bool Indexes(const std::vector<float>& v, size_t missions) {
+    for (float f : v)
+        if (f < 0.0f || f != std::floor(f) || static_cast<size_t>(f) >= missions) return false;
+    return true;
+}
+
+void ReadPatterns(engine::JsonObjectReader& r, PlanetsTable& t) {
+    if (!r.Has("sequencePatterns")) return;
+    for (engine::JsonObjectReader& p : r.ReadObjects("sequencePatterns")) {
+        SequencePatternRecord rec;
+        p.Read("id", rec.id);
+        p.Read("specificHardTypes", rec.specificHardTypes);
+        for (engine::JsonObjectReader& m : p.ReadObjects("missions")) {
+            SequenceMissionRecord mission;
+            m.Read("pos", mission.pos);
+            m.Read("prev", mission.prev);
+            m.Read("next", mission.next);
+            m.Read("hard", mission.hard);
+            if (mission.pos.size() != 2) m.Reject("pos", "needs two numbers");
+            if (mission.hard < 0 || mission.hard > 2) m.Reject("hard", "must be 0 (EASY), 1 (MEDIUM) or 2 (HARD)");
+            rec.missions.push_back(std::move(mission));
+        }
+        engine::JsonObjectReader box = p.ReadObject("box");
+        box.Read("pos", rec.boxPos);
+        box.Read("prev", rec.boxPrev);
+        const size_t n = rec.missions.size();
+        if (n < 1 || n > static_cast<size_t>(game::PlanetScene::POINTERS_AMOUNT))
+            p.Reject("missions", "needs one to five missions");
+        for (const SequenceMissionRecord& m : rec.missions)
+            if (!Indexes(m.prev, n) || !Indexes(m.next, n)) p.Reject("missions", "link to a mission the pattern lacks");
+        if (rec.boxPos.size() != 2) p.Reject("box", "needs a pos of two numbers");
+        if (rec.boxPrev.empty() || !Indexes(rec.boxPrev, n)) p.Reject("box", "needs missions of the pattern leading in");
+        if (rec.id < 1) p.Reject("id", "must be 1 or more");
+        for (const SequencePatternRecord& other : t.patterns)
+            if (other.id == rec.id) p.Reject("id", "is used twice");
+        t.patterns.push_back(std::move(rec));
+    }
+}
 
 bool ToCurve(engine::JsonObjectReader& r, const char* name, const std::vector<float>& v, engine::AnimationCurve& out) {
     if (v.empty()) return true;
@@ -103,6 +164,8 @@ PlanetsTable ReadPlanetsTable(engine::AnimationCurve& checkMark, engine::Animati
     r.Read("rotateCurve", t.rotateCurve);
     r.Read("planetsRotatorTime", t.planetsRotatorTime);
     r.Read("areaClearedEffects", t.areaClearedEffects);
+    r.Read("sequenceArrows", t.sequenceArrows);
+    ReadPatterns(r, t);
     if (t.sequenceDelayMaxPlusOne <= t.sequenceDelayMin)
         r.Reject("missionsSequence_packsDelay_maxPlusOne", "must be above the minimum");
     if (t.challengeDelayMaxPlusOne <= t.challengeDelayMin)
@@ -131,6 +194,7 @@ PlanetsTable ReadPlanetsTable(engine::AnimationCurve& checkMark, engine::Animati
         engine::Log::Error(r.Error() + "; the map keeps EARTH alone");
         PlanetsTable fallback;
         fallback.planets.push_back({0, "EARTH", {0.0f, 25.0f, 0.0f}, {"City"}, {}, 1, 0});
+        fallback.patterns.clear();
         return fallback;
     }
     checkMark = c;
@@ -171,6 +235,44 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     p.missionLock = lock;
     p.trans_missionLock = &lock.GetTransform();
     return p;
+}
+
+// The planet's sequences: the patterns on the clock's plane, the box, and the arrow pool as
+// the last direct child.
+game::SequencesController& BuildSequences(World& world, Transform* clock, const PlanetsTable& t) {
+    GameObject& root = world.CreateObject("Sequences", clock);
+    auto& sequences = root.AddComponent<game::SequencesController>();
+    for (const SequencePatternRecord& rec : t.patterns) {
+        GameObject& go = world.CreateObject("Pattern_" + std::to_string(rec.id), &root.GetTransform());
+        auto& pattern = go.AddComponent<game::SequencePattern>();
+        pattern.patternID = rec.id;
+        pattern.specificHardTypes = rec.specificHardTypes;
+        std::vector<game::SequenceMission*> missions;
+        for (const SequenceMissionRecord& m : rec.missions) {
+            GameObject& mg = world.CreateObject("Mission", &go.GetTransform());
+            mg.GetTransform().localPosition = {m.pos[0], m.pos[1], 0.0f};
+            auto& mission = mg.AddComponent<game::SequenceMission>();
+            mission.missionHardType = static_cast<game::MissionHardType>(m.hard);
+            missions.push_back(&mission);
+        }
+        for (size_t i = 0; i < missions.size(); ++i) {
+            for (float k : rec.missions[i].prev)
+                missions[i]->prevMissions.emplace_back(missions[static_cast<size_t>(k)]);
+            for (float k : rec.missions[i].next)
+                missions[i]->nextMissions.emplace_back(missions[static_cast<size_t>(k)]);
+        }
+        GameObject& boxPlace = world.CreateObject("BoxPlace", &go.GetTransform());
+        boxPlace.GetTransform().localPosition = {rec.boxPos[0], rec.boxPos[1], 0.0f};
+        auto& place = boxPlace.AddComponent<game::SequenceLootboxPos>();
+        for (float k : rec.boxPrev)
+            place.prevMissions.emplace_back(missions[static_cast<size_t>(k)]);
+    }
+    world.CreateObject("Lootbox", &root.GetTransform()).AddComponent<game::Lootbox_Planet_Simple>();
+    GameObject& pool = world.CreateObject("Arrows", &root.GetTransform());
+    pool.AddComponent<game::SequenceArrowsPool>();
+    for (int i = 0; i < t.sequenceArrows; ++i)
+        world.CreateObject("Arrow", &pool.GetTransform()).AddComponent<game::ArrowRenderer>();
+    return sequences;
 }
 
 GameObject& CanvasButton(World& world, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
@@ -251,6 +353,7 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         planet.mPointersParent = &clock.GetTransform();
         for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i)
             planet.list_pointers.Add(&BuildPointer(world, &clock.GetTransform(), t.pointerScale));
+        if (!t.patterns.empty()) planet.sequencesController = BuildSequences(world, &clock.GetTransform(), t);
         map.planets.emplace_back(&planet);
     }
     for (size_t k = 0; k < count; ++k) {
@@ -279,6 +382,11 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
                                         {400.0f, 170.0f}, [] {
                                             if (game::MissionBtnsWrapper::inst) game::MissionBtnsWrapper::inst->OnUnlockButton();
                                         });
+    wrapper.sequenceBoxButton = CanvasButton(world, "ButtonSequenceBox", &buttonsGo.GetTransform(), {0.0f, 380.0f},
+                                             {220.0f, 220.0f}, [] {
+                                                 if (game::MissionBtnsWrapper::inst)
+                                                     game::MissionBtnsWrapper::inst->OnSequenceBoxButton();
+                                             });
     menu.missionBtnsWrapper = wrapper;
     auto& card = world.CreateObject("PlanetMissionScreen", canvas).AddComponent<game::PlanetMissionScreen>();
     card.go_btnPlay = CanvasButton(world, "ButtonMissionPlay", &card.GetTransform(), {0.0f, -250.0f},

@@ -4,6 +4,7 @@
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/planets/SequencesController.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void MissionBtnsWrapper::Deact() {
     for (const engine::Ref<engine::GameObject>& b : pointerButtons)
         if (b) b->SetActive(false);
     if (unlockButton) unlockButton->SetActive(false);
+    if (sequenceBoxButton) sequenceBoxButton->SetActive(false);
 }
 
 void MissionBtnsWrapper::PreparePlanetButtons() {
@@ -42,10 +44,25 @@ void MissionBtnsWrapper::UpdatePos() {
         const bool on = planet && !planet->unlocked;
         if (lock->ActiveSelf() != on) lock->SetActive(on);
     }
+    if (engine::GameObject* box = sequenceBoxButton.Get()) {
+        const SequencesController* sequences = planet ? planet->sequencesController.Get() : nullptr;
+        const bool on = sequences && sequences->LootboxClaim();
+        if (box->ActiveSelf() != on) box->SetActive(on);
+    }
 }
 
 void MissionBtnsWrapper::OnPointerButton(int pointerID) {
     if (PlanetsMenu* menu = PlanetsMenu::inst.Get()) menu->OnMissionClicked(pointerID);
+}
+
+void MissionBtnsWrapper::OnSequenceBoxButton() {
+    PlanetsMenu* menu = PlanetsMenu::inst.Get();
+    const PlanetsSceneController* map = PlanetsSceneController::inst.Get();
+    PlanetScene* planet = map ? map->currPlanet.Get() : nullptr;
+    SequencesController* sequences = planet ? planet->sequencesController.Get() : nullptr;
+    if (!menu || !sequences || !menu->CanClick()) return;
+    // The box's flight ends in the menu, which hides the box or makes the next pack.
+    if (sequences->OnLootboxClick()) menu->MissionsAnimActive_true();
 }
 
 void MissionBtnsWrapper::OnUnlockButton() {

@@ -19,8 +19,12 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
+#include "game/lootboxes/LootBoxType.h"
 #include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
+#include "game/planets/SequencesController.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -29,12 +33,14 @@ using game::GameStateType;
 using game::PlayerPrefsController;
 
 struct PlanetRoad {
-    PlanetRoad() {
+    explicit PlanetRoad(bool moonOpen = false) {
         engine::Random::ResetStatics();
         engine::PlayerPrefs::OpenInMemory();
         // The Missions tab opens the map once the shop lesson is done; there is no such lesson
         // to play through, so the save has it done.
         engine::PlayerPrefs::SetInt(PlayerPrefsController::TUTORIAL_IAP, 1);
+        // MOON open brings the mission sequences to EARTH.
+        if (moonOpen) engine::PlayerPrefs::SetInt("m_7943_1", 1);
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         content::Autopilot::Attach(scene.world);
@@ -48,6 +54,10 @@ struct PlanetRoad {
             const GameStateType now = game::GameManager::inst->GetGameState();
             if (now == GameStateType::ACTIVE && last != GameStateType::ACTIVE) OnFightStart();
             last = now;
+            const game::PlanetScene* earth = game::PlanetsSceneController::inst->planets[0].Get();
+            if (const game::SequencesController* s = earth->sequencesController.Get()) {
+                if (s->currState == game::SequencesControllerState::ACTIVE) sequenceSeen = true;
+            }
         }
     }
 
@@ -75,6 +85,7 @@ struct PlanetRoad {
     int missionFights = 0;
     int wrongEnemy = 0;
     std::set<int> slotsFought;
+    bool sequenceSeen = false;
 };
 
 TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
@@ -92,6 +103,17 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
     EXPECT_GT(PlayerPrefsController::planetPoints, 0);
     EXPECT_GE(PlayerPrefsController::planetMissionsPacksCount, 5);
     EXPECT_GT(road.slotsFought.size(), 1u);
+}
+
+TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesOn) {
+    PlanetRoad road(true);
+    road.PlayToLevel(23, 3000.0);
+
+    ASSERT_EQ(PlayerPrefsController::level, 23) << "stuck at level " << PlayerPrefsController::level;
+    EXPECT_EQ(road.plainFightsFromLevel3, 0);
+    EXPECT_TRUE(road.sequenceSeen);
+    // A claimed box pays one SIMPLE loot box.
+    EXPECT_GT(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::SIMPLE), 0);
 }
 
 }  // namespace
