@@ -3,11 +3,14 @@
 // mark and the new pack back on the map, and a planet's unlock paying its boxes once.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/lootboxes/LootBoxType.h"
@@ -16,6 +19,8 @@
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/ui/OopsMsg.h"
+#include "engine/ui/Text.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -24,9 +29,12 @@ using game::MissionPointerState;
 using game::PlayerPrefsController;
 
 struct MapAtLevel3 {
-    MapAtLevel3() {
+    // `save` writes into the store before the game reads it.
+    // freshStore false: a new run on the store the last one left.
+    explicit MapAtLevel3(const std::function<void()>& save = nullptr, bool freshStore = true) {
         engine::Random::ResetStatics();
-        engine::PlayerPrefs::OpenInMemory();
+        if (freshStore) engine::PlayerPrefs::OpenInMemory();
+        if (save) save();
         engine::PlayerPrefs::SetInt(PlayerPrefsController::LEVEL_KEY, 3);
         engine::PlayerPrefs::SetInt(PlayerPrefsController::TUTORIAL_IAP, 1);  // the map waits for the shop lesson
         engine::Input::Install(scene.world);
@@ -89,6 +97,10 @@ TEST(PlanetsMenu, AWinBooksItsMedalsAndCoinsAndTheLastOneOfThePackBringsANewPack
                   MissionPointerState::MISSION_COMPLETE);
         EXPECT_FALSE(f.menu->CanClick());
         EXPECT_EQ(f.menu->startedMission, nullptr);
+        // A tap on another pointer while the mark plays and the medals fly opens nothing.
+        game::PlanetMissionScreen::inst->HideDown();
+        f.menu->OnMissionClicked(slot == 0 ? 1 : 0);
+        EXPECT_FALSE(game::PlanetMissionScreen::inst->IsShown());
         f.Seconds(1.0f);
         if (won == 0) {
             EXPECT_TRUE(f.menu->CanClick());  // one mission still open: no new pack
@@ -125,6 +137,48 @@ TEST(PlanetsMenu, ExtraMedalsFromTheWinScreenRaiseTheBookedAndTheFlyingMedals) {
     f.menu->AddPPreward(7);
     EXPECT_EQ(f.menu->ppRewardToShow, medals + 7);
     EXPECT_EQ(PlayerPrefsController::planetPoints, medals + 7);
+}
+
+TEST(PlanetsMenu, ALockedPointerShakesAndSaysSoAndOpensNoCard) {
+    MapAtLevel3 f;
+    f.Pointer(1).missionLock->SetActive(true);
+    f.menu->OnMissionClicked(1);
+    EXPECT_FALSE(game::PlanetMissionScreen::inst->IsShown());
+    EXPECT_EQ(f.menu->currentMission, nullptr);
+    EXPECT_EQ(game::OopsMsg::inst->txt->text, "先完成上一个");
+    EXPECT_TRUE(f.Pointer(1).tween_missionLocked.IsActive());
+}
+
+TEST(PlanetsMenu, AWinWhoseFlightWasNeverShownIsPlayedOnTheNextRun) {
+    // The game ended between the win and the return to the map: the pack is on the store, the
+    // medals are booked, and the record of the flight is left.
+    int booked = 0;
+    {
+        MapAtLevel3 first;
+        first.Start(1);
+        first.menu->OnMissionComplete();
+        ASSERT_GT(first.Pointer(1).missionDescription.planetPointsReward, 0);
+        booked = PlayerPrefsController::planetPoints;
+    }
+    // As a new process finds them, the store aside.
+    PlayerPrefsController::ResetStatics();
+    game::GSt_prepare::ResetStatics();
+    MapAtLevel3 next(nullptr, false);
+    next.menu->ToggleOn(true);  // back on the Missions tab
+    EXPECT_EQ(PlayerPrefsController::planetPoints, booked);  // no second booking
+    EXPECT_EQ(next.Pointer(1).state, MissionPointerState::MISSION_COMPLETE);
+    EXPECT_EQ(std::get<2>(PlayerPrefsController::GetLastCompleteMission_PPreward()), -1);  // shown once
+}
+
+TEST(PlanetsMenu, UnpaidUnlockBoxesAreGrantedOnTheFirstVisitOnly) {
+    MapAtLevel3 f([] { engine::PlayerPrefs::SetInt("m_7943_4", 1); });  // ALIEN_3 open, its boxes unpaid
+    const int before = PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA);
+    f.Seconds(3.5f);
+    EXPECT_EQ(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA), before + 2);
+    EXPECT_TRUE(PlayerPrefsController::CheckPlanetUnlockRewardReceived(game::PlanetType::ALIEN_3));
+    f.menu->ToggleOn(true);
+    f.Seconds(3.5f);
+    EXPECT_EQ(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA), before + 2);
 }
 
 TEST(PlanetsMenu, AnUnlockPaysItsBoxesOnceAndARefusalChangesNothing) {
