@@ -20,6 +20,15 @@ ARGS     ?=
 RUN_DATA    ?= $(BUILD)/demo-data
 RUN_SCRIPT  ?= content/demo/first-fight.txt
 RUN_SECONDS ?= 25
+# make run ROAD=1: the road past the lessons instead, on a save of its own: the autopilot plays
+# the first fights, then from level 3 the planet map's missions (Missions tab, a pointer, Play),
+# twenty levels and more in 12 minutes of game time.
+ifneq ($(ROAD),)
+RUN_DATA    := $(BUILD)/road-data
+RUN_SCRIPT  :=
+RUN_SECONDS := 720
+override ARGS += --autopilot --shop-lesson-done
+endif
 # No "Entering directory" lines when called with -C or from another make.
 MAKEFLAGS += --no-print-directory
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -24,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowRunner.h"
+#include "game/core/save/PlayerPrefsController.h"
 
 namespace {
 
@@ -144,6 +145,9 @@ int main(int argc, char** argv) {
                    "'list' prints the roster")
         ->type_name("NAME");
     app.add_flag("--autopilot", autopilot, "the game plays itself: every fight, and Play on the menu");
+    bool shopLessonDone = false;
+    app.add_flag("--shop-lesson-done", shopLessonDone,
+                 "save the shop lesson as done, so that from level 3 on the Missions tab opens the planet map");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -216,6 +220,11 @@ int main(int argc, char** argv) {
         return Refuse(content::EnemyOnDemand::UnknownNameLine(enemyName));
     if (dataDir.empty()) dataDir = engine::DataFolder::DefaultPath(kProgramName);
     if (!content::UseDataFolder(dataDir, remoteConfigFile, offline)) return 1;
+    // The shop and its lesson are not in the game yet, and the map waits for that lesson.
+    if (shopLessonDone) {
+        engine::PlayerPrefs::SetInt(game::PlayerPrefsController::TUTORIAL_IAP, 1);
+        engine::PlayerPrefs::Save();
+    }
 
     engine::World world;
     engine::Input::Install(world);

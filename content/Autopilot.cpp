@@ -21,7 +21,15 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleTrigger.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
+#include "game/ui/MM_Btn_Missions.h"
 #include "game/ui/MenuGamover_Win_New.h"
+#include "engine/ui/Image.h"
+#include <string>
 #include "game/ui/TutorialController.h"
 
 namespace content {
@@ -62,6 +70,10 @@ void Autopilot::Start() {
     nextId = buttons->Find("Next");
     retryId = buttons->Find("Retry");
     noThanksId = buttons->Find("NoThanks");
+    missionPlayId = buttons->Find("MissionPlay");
+    sequenceBoxId = buttons->Find("SequenceBox");
+    for (int i = 0; i < 5; ++i)
+        pointerIds[i] = buttons->Find("MissionPointer" + std::to_string(i));
 }
 
 void Autopilot::Update() {
@@ -79,7 +91,7 @@ void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
-        if (TapMenuButton(repairId) || TapMenuButton(playId)) return;
+        if (TapMenuButton(repairId) || TapMenuButton(playId) || PlayPlanetMap()) return;
     }
     if (state == game::GameStateType::LEVEL_LOST) {
         if (TapMenuButton(retryId) || TapMenuButton(noThanksId)) return;
@@ -95,6 +107,35 @@ void Autopilot::PlayMenus() {
             nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
         }
     }
+}
+
+bool Autopilot::PlayPlanetMap() {
+    if (!game::MM_Btn_Missions::PlanetsMode()) return false;
+    const game::PlanetsMenu* map = game::PlanetsMenu::inst.Get();
+    if (!map || game::GSt_prepare::inst->entranceRunning) return false;
+    using FS = game::FlowChecker::FlowState;
+    if (map->flowChecker.currState == FS::OFF) {
+        // The menu came up on another tab: back to the Missions tab.
+        const game::MM_Btn_Missions* tab = game::MM_Btn_Missions::inst.Get();
+        const engine::Image* bg = tab ? tab->img_bg.Get() : nullptr;
+        const auto* rect = bg ? bg->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !bg->GetGameObject().ActiveInHierarchy()) return false;
+        engine::Input::InjectTap(rect->GetScreenRect().Center(), 0.0, kFinger);
+        nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
+        return true;
+    }
+    if (!map->CanClick()) return false;
+    if (TapMenuButton(missionPlayId) || TapMenuButton(sequenceBoxId)) return true;
+    // A sequence's closed missions only shake; the open ones come first in the graph.
+    const game::PlanetsSceneController* planets = game::PlanetsSceneController::inst.Get();
+    const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
+    for (int i = 0; i < 5; ++i) {
+        const game::MissionPointer* p =
+            planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;
+        if (p && p->IsLocked()) continue;
+        if (TapMenuButton(pointerIds[i])) return true;
+    }
+    return false;
 }
 
 bool Autopilot::TapMenuButton(int id) {

@@ -5,7 +5,8 @@
 // holds the shield up when no dodge is ready), otherwise it holds a ready attack button, drags
 // the aim onto a body part that is still on and lets go once the action may be released. In
 // the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
-// or the revive offer's "no, thanks", as they show.
+// or the revive offer's "no, thanks", as they show. From level 3 on it takes the planet map's
+// road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box.
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -47,6 +48,8 @@ private:
     void PlayMenus();
     void Fight();
     bool TapMenuButton(int id);
+    // The planet map's road; true when it tapped.
+    bool PlayPlanetMap();
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();
@@ -61,6 +64,9 @@ private:
     int nextId = -1;
     int retryId = -1;
     int noThanksId = -1;
+    int missionPlayId = -1;
+    int sequenceBoxId = -1;
+    int pointerIds[5] = {-1, -1, -1, -1, -1};
     bool holding = false;
     engine::Vector2 finger;
     float heldSince = 0.0f;  // unscaled seconds

@@ -8,6 +8,7 @@
 #include "content/EquipmentContent.h"
 #include "content/InventoryContent.h"
 #include "content/MenuExtrasContent.h"
+#include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
 #include "content/TutorialContent.h"
 #include "content/WeaponsContent.h"
@@ -66,6 +67,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"inventory.json", LoadInventoryTable},
         {"menu.json", LoadMenuTable},
         {"customization.json", LoadCustomizationTable},
+        {"planets.json", LoadPlanetsTable},
     };
     return tables;
 }

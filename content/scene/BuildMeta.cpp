@@ -1,4 +1,5 @@
 #include "content/AnnouncerContent.h"
+#include "content/PlanetsContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/render/Material.h"
@@ -26,6 +27,8 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     planets.fogColor = {0.05f, 0.06f, 0.12f, 1.0f};
     planets.fogDensity = 0.002f;
     AuthorMissionPointerGradients(planets);
+    engine::GameObject* canvas = world.Find("GUI");
+    BuildPlanets(world, planets, *manager.planetsMenu, canvas ? &canvas->GetTransform() : root);
     AddOn<game::CoreBoostedLvlController>(world, "CoreBoostedLvl", root);
     // The weaken button's pop: overshoots to 1.12 by 60 % and settles; the core marker shares it.
     AddOn<game::EnemyWeaken_main>(world, "EnemyWeaken", root).curve_outBack_showHide = engine::AnimationCurve(

@@ -20,6 +20,7 @@ public:
     DailyMission dm_earnCoins;
     DailyMission dm_earnCores;
     DailyMission dm_collectMedals;
+    DailyMission dm_completeMissions;
     DailyMission dm_blockHit;
     DailyMission dm_dodgeHit;
     DailyMission dm_watchRV;

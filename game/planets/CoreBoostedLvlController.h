@@ -7,6 +7,7 @@
 
 namespace game {
 
+class MissionDescription;
 class MissionPointer;
 
 class CoreBoostedLvlController : public engine::Behaviour {
@@ -22,6 +23,9 @@ public:
     // A pointer of an open mission came in or went; so far the offer is not shown on the map.
     void TryToShowUp(MissionPointer* /*pointer*/) {}
     void TryToHideDown(MissionPointer* /*pointer*/) {}
+    // A planet mission starts or is won; so far no mission is boosted, so neither changes anything.
+    void OnPlanetMissionStarted(const MissionDescription& /*mission*/) {}
+    void OnPlanetMissionComplete(const MissionDescription& /*mission*/) {}
     // The planets screen closed; so far nothing of the offer is shown.
     void Deact() {}
 

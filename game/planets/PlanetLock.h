@@ -4,6 +4,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
+#include "game/lootboxes/LootBoxType.h"
+
 namespace game {
 
 class PlanetScene;
@@ -18,6 +20,9 @@ public:
     void StartHide();
 
     engine::Ref<PlanetScene> parentPlanet;
+    // The boxes paid once for the unlock: ADVANCED or ULTRA.
+    LootBoxType lootBoxForUnlock_type = LootBoxType::ADVANCED;
+    int lootBoxForUnlock_quantity = 1;
 };
 
 }  // namespace game

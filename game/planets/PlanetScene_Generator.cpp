@@ -330,6 +330,12 @@ void PlanetScene::GetBossForMission(MissionDescription& md) {
         const int count = static_cast<int>(director->bosses.size());
         md.enemy = director->bosses[static_cast<size_t>(t < count ? t : engine::Random::Range(0, count))];
     }
+    // A roster without bosses still gives the boss pack an opponent, or its one mission
+    // could never be fought and the pack never used up.
+    if (!md.enemy) {
+        SetEnemyForMission(md, 0);
+        return;
+    }
     md.enemyAltered = Tween::RandomBoolean();
 }
 

@@ -1,47 +1,247 @@
 #include "game/planets/PlanetsMenu.h"
 
-#include "game/ui/NewMainMenu.h"
-
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "game/battle/Background.h"
+#include "game/battle/BackgroundController.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/battle/MainCamera.h"
 #include "game/battle/MissionDescription.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/RewardsToShow.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/TweenController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
+#include "game/meta/DailyMissionsController.h"
+#include "game/planets/CoreBoostedLvlController.h"
+#include "game/planets/MissionBtnsWrapper.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/NextWorldHintPP.h"
+#include "game/planets/PlanetLock.h"
+#include "game/planets/PlanetMissionScreen.h"
+#include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetSwipe.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/planets/SequencesController.h"
+#include "game/ui/EarnedMedalsEffect.h"
+#include "game/ui/NewMainMenu.h"
+#include "game/ui/OopsMsg.h"
 
 namespace game {
 
+namespace {
+using FS = FlowChecker::FlowState;
+
+void StartOnTweens(engine::Routine routine) {
+    if (TweenController* host = TweenController::inst.Get()) host->StartRoutine(std::move(routine));
+}
+}  // namespace
+
 void PlanetsMenu::Init() {
     inst = this;
+    flowChecker = FlowChecker();
+    if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->Init();
+    if (!planetsSceneController) planetsSceneController = PlanetsSceneController::inst;
+    if (PlanetsSceneController* map = Map()) map->Init();
+    if (PlanetMissionScreen* card = missionScreen.Get()) card->Init();
+    tween_almostWhiteScreen = TweenValue(0.7f, nullptr);
+    tween_almostWhiteScreen.onComplete = [this] {
+        if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
+    };
+    if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
+    if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->Init();
+    tweenShowHide = TweenValue(0.48f, nullptr);
+    tweenShowHide.onComplete = [this] { OnShowHideComplete(); };
+    missionsAnimationActive = false;
+    SetMedalBlocker(false);
     inited = true;
+    GetGameObject().SetActive(false);
+}
+
+void PlanetsMenu::Update() {
+    if (flowChecker.currState == FS::OFF) return;
+    timeCapacitor_vipPack += engine::Time::DeltaTime();
+    if (timeCapacitor_vipPack >= 10.0f) {
+        timeCapacitor_vipPack = 0.0f;
+        ++vipChecks;
+    }
+    if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->UpdatePos();
+}
+
+PlanetsSceneController* PlanetsMenu::Map() const {
+    return planetsSceneController ? planetsSceneController.Get() : PlanetsSceneController::inst.Get();
+}
+
+PlanetScene* PlanetsMenu::CurrPlanet() const {
+    const PlanetsSceneController* map = Map();
+    return map ? map->currPlanet.Get() : nullptr;
+}
+
+void PlanetsMenu::SetMedalBlocker(bool on) {
+    if (go_earnedPPfx_collider) go_earnedPPfx_collider->SetActive(on);
+}
+
+// ---- showing and hiding ----
+
+bool PlanetsMenu::ShowUp() {
+    if (flowChecker.currState != FS::OFF) return false;
+    flowChecker.currState = FS::FLOW_TO_ON;
+    if (PlanetsSceneController* map = Map()) map->ShowPlanets(false);
+    if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
+    ToggleOn(false);
+    tweenShowHide.SetTime(0.56f);
+    tweenShowHide.Start();
+    return true;
+}
+
+void PlanetsMenu::ToggleOn(bool full) {
+    tweenShowHide.Break();
+    if (PlayerController* player = PlayerController::inst.Get()) player->CalculateHealthArmorParams();
+    somePlanetButtonsAlreadyPressed = false;
+    onLastMissionAnimationComplete_ignoreAdditionalActions = false;
+    GetGameObject().SetActive(true);
+    if (full) {
+        flowChecker.currState = FS::ON;
+        if (PlanetsSceneController* map = Map()) map->ShowPlanets(true);
+        if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->ShowUp();
+        CheckLastCompleteMission(false);
+    }
+    if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
+    startedMission = nullptr;
+    timeCapacitor_vipPack = 0.0f;
+    if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) {
+        buttons->Deact();
+        buttons->PreparePlanetButtons();
+    }
+    if (checkLackingUnlockRewardsOnStart) {
+        checkLackingUnlockRewardsOnStart = false;
+        StartOnTweens(LackingRewardsRoutine());
+    }
+}
+
+bool PlanetsMenu::HideDown(bool startMission) {
+    if (flowChecker.currState != FS::ON) return false;
+    if (startMission && !currentMission) return false;
+    flowChecker.currState = FS::FLOW_TO_OFF;
+    if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->HideDown();
+    if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
+    tweenShowHide.SetTime(0.4f);
+    if (startMission) {
+        PrepareMission();
+        if (MainCamera* camera = MainCamera::inst.Get()) camera->GoPrepare(0.55f);
+        tweenShowHide.SetTime(0.56f);
+        if (NewMainMenu* menu = NewMainMenu::inst.Get()) menu->HideDown();
+    }
+    tweenShowHide.Start();
+    missionsAnimationActive = false;
+    return true;
+}
+
+void PlanetsMenu::OnShowHideComplete() {
+    if (flowChecker.currState == FS::FLOW_TO_ON) {
+        flowChecker.currState = FS::ON;
+        if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->ShowUp();
+        CheckLastCompleteMission(true);
+        return;
+    }
+    if (flowChecker.currState != FS::FLOW_TO_OFF) return;
+    flowChecker.currState = FS::OFF;
+    if (PlanetsSceneController* map = Map()) map->HidePlanets();
+    tween_almostWhiteScreen.Break();
+    if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
+    if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->Deact();
+    GetGameObject().SetActive(false);
+    if (startedMission) GSt_prepare::inst->OnPlayButtonPressed();
+}
+
+bool PlanetsMenu::CanClick() const {
+    const PlanetsSceneController* map = Map();
+    if (flowChecker.currState != FS::ON || !map || map->flowChecker.currState != FS::ON) return false;
+    if (missionsAnimationActive) return false;
+    if (const MissionBtnsWrapper* buttons = missionBtnsWrapper.Get(); buttons && buttons->weakenAnimationActive)
+        return false;
+    const PlanetScene* planet = map->currPlanet.Get();
+    if (planet && planet->sequencesController && !planet->sequencesController->CanClick()) return false;
+    return !(go_earnedPPfx_collider && go_earnedPPfx_collider->ActiveSelf());
+}
+
+// ---- the mission flow ----
+
+void PlanetsMenu::OnMissionClicked(int pointerID) {
+    if (!CanClick()) return;
+    PlanetScene* planet = CurrPlanet();
+    if (!planet || pointerID < 0 || pointerID >= planet->list_pointers.Count()) return;
+    if (planet->NewMissionsRotationActive()) return;  // the pack is still turning into view
+    MissionPointer* pointer = planet->list_pointers[pointerID];
+    if (!pointer || pointer->state != MissionPointerState::HAS_MISSION) return;
+    if (pointer->IsLocked()) {
+        if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
+        pointer->MissionLockedAnim();
+        if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(TXT_LOCKED, 0.0f, -650.0f);
+        return;
+    }
+    PlanetMissionScreen* card = missionScreen.Get();
+    if (!card || !card->PrepareAndShow(&pointer->missionDescription, pointer->targetPoint.Get())) return;
+    currentMission = &pointer->missionDescription;
+    if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
+    somePlanetButtonsAlreadyPressed = true;
+}
+
+void PlanetsMenu::PrepareMission() {
+    startedMission = currentMission;
+    MissionDescription& mission = *currentMission;
+    if (CoreBoostedLvlController* boosted = CoreBoostedLvlController::inst.Get())
+        boosted->OnPlanetMissionStarted(mission);
+    if (EnemyController* director = EnemyController::inst.Get()) director->PrepareForPlanetMission(mission);
+    const Background* bg = mission.background.Get();
+    PlayerPrefsController::SetPlanetBGselected(bg ? bg->tupleID.first : mission.missionPlanet,
+                                               bg ? bg->tupleID.second : 0);
+    if (BackgroundController* backgrounds = BackgroundController::inst.Get()) {
+        const PlanetsSceneController* map = Map();
+        backgrounds->SetCurrBackground(map ? map->GetCurrentBG() : nullptr);
+        backgrounds->PrepareCurrBackground(false);
+    }
 }
 
 int PlanetsMenu::OnMissionComplete() {
     if (!startedMission) return -1;
-    return startedMission->coinsReward;
+    MissionDescription& mission = *startedMission;
+    if (DailyMissionsController* dm = DailyMissionsController::inst.Get()) dm->dm_completeMissions.AddProgress(1, false);
+    if (CoreBoostedLvlController* boosted = CoreBoostedLvlController::inst.Get())
+        boosted->OnPlanetMissionComplete(mission);
+    ppRewardToShow = mission.planetPointsReward;
+    PlayerPrefsController::SetLastCompleteMission_PPreward(mission, false);
+    PlayerPrefsController::AddPlanetPoints(mission.planetPointsReward);
+    return mission.coinsReward;
 }
 
 void PlanetsMenu::OnMissionFail() {
-    if (startedMission) ++missionsFailed;
+    if (startedMission) PlayerPrefsController::AddPlanetMissionAttempts(*startedMission);
+}
+
+int PlanetsMenu::currPPreward() const {
+    return startedMission ? startedMission->planetPointsReward : -1;
 }
 
 void PlanetsMenu::AddPPreward(int ppAdded) {
     if (!startedMission) return;
     startedMission->planetPointsReward += ppAdded;
-    currPPreward = startedMission->planetPointsReward;
-    PlayerPrefsController::SetLastCompleteMission_PPreward(*startedMission, true);
+    ppRewardToShow = startedMission->planetPointsReward;
+    PlayerPrefsController::SetLastCompleteMission_PPreward(*startedMission, false);
     PlayerPrefsController::AddPlanetPoints(ppAdded);
 }
 
 bool PlanetsMenu::IsBossMission() const {
-    return startedMission && startedMission->enemy && startedMission->enemy->enemyType == EnemyType::BOSS;
+    return startedMission && startedMission->challengeEnemies.empty() && startedMission->enemy &&
+           startedMission->enemy->enemyType == EnemyType::BOSS;
 }
 
 bool PlanetsMenu::EnemyWithOwnMusic() const {
-    return false;
-}
-
-engine::Routine PlanetsMenu::TryToShowIAPpromosCRT() {
-    co_await engine::WaitSeconds{0.4f};
-    ++promoChecks;
+    if (!startedMission || !startedMission->challengeEnemies.empty() || !startedMission->enemy) return false;
+    const EnemyController* director = EnemyController::inst.Get();
+    return director && director->IsRidodev(startedMission->enemy.Get());
 }
 
 bool PlanetsMenu::LastMissionIsCoreBoosted() const {
@@ -52,27 +252,163 @@ bool PlanetsMenu::LastMissionIsChallenge() const {
     return startedMission && !startedMission->challengeEnemies.empty();
 }
 
-bool PlanetsMenu::CanClick() const {
-    const PlanetsSceneController* planets = PlanetsSceneController::inst.Get();
-    return flowChecker.currState == FlowChecker::FlowState::ON && planets &&
-           planets->flowChecker.currState == FlowChecker::FlowState::ON;
+engine::Routine PlanetsMenu::TryToShowIAPpromosCRT() {
+    co_await engine::WaitSeconds{0.4f};
+    const PlanetsMenu* menu = inst.Get();
+    if (menu && menu->somePlanetButtonsAlreadyPressed) co_return;
+    ++promoChecks;
 }
 
-bool PlanetsMenu::ShowUp() {
-    if (flowChecker.currState != FlowChecker::FlowState::OFF) return false;
-    flowChecker.currState = FlowChecker::FlowState::ON;
-    return true;
+// ---- back on the map ----
+
+void PlanetsMenu::StartMissionsAnim(int planet, int pointer, int medals) {
+    MissionsAnimActive_true();
+    SetMedalBlocker(true);
+    PlanetsSceneController* map = Map();
+    needNewMissionsPack = map && map->CheckStartLastCompleteMissionFX(planet, pointer);
+    const int ppBefore = PlayerPrefsController::planetPoints - medals;
+    ShowUpNextWorldHintPP(!needNewMissionsPack, ppBefore);
+    if (EarnedMedalsEffect* medalsFx = EarnedMedalsEffect::inst.Get()) medalsFx->Play(ppBefore, medals, nullptr);
+    ppRewardToShow = 0;
+    RewardsToShow::CheckRewardsToShow(0.8f);
 }
 
-bool PlanetsMenu::HideDown(bool startMission) {
-    if (flowChecker.currState != FlowChecker::FlowState::ON) return false;
-    flowChecker.currState = FlowChecker::FlowState::OFF;
-    if (startMission && NewMainMenu::inst) NewMainMenu::inst->HideDown();
-    return true;
+void PlanetsMenu::CheckLastCompleteMission(bool afterShowUp) {
+    if (ppRewardToShow > 0) {
+        PlayerPrefsController::ClearLastCompleteMission_PPreward();
+        const MissionDescription* won = currentMission;
+        const MissionPointer* pointer = won ? won->missionPointer.Get() : nullptr;
+        StartMissionsAnim(won ? static_cast<int>(won->missionPlanet) : -1, pointer ? pointer->pointerID : -1,
+                          ppRewardToShow);
+        return;
+    }
+    const auto [planet, pointer, medals] = PlayerPrefsController::GetLastCompleteMission_PPreward();
+    if (medals > 0 && planet >= 0 && pointer >= 0) {
+        StartMissionsAnim(planet, pointer, medals);
+        return;
+    }
+    PlanetsSceneController* map = Map();
+    missionsAnimationActive = map && map->CheckAndFixMissions(afterShowUp);
+    if (missionsAnimationActive) MissionsAnimActive_true();
+    SetMedalBlocker(missionsAnimationActive);
+    ShowUpNextWorldHintPP(!missionsAnimationActive, -1);
+    RewardsToShow::CheckRewardsToShow(0.0f);
 }
 
-void PlanetsMenu::ToggleOn(bool /*full*/) {
-    flowChecker.currState = FlowChecker::FlowState::ON;
+void PlanetsMenu::OnLastMissionAnimationComplete() {
+    if (needNewMissionsPack) {
+        StartOnTweens(NewPackRoutine());
+        return;
+    }
+    missionsAnimationActive = false;
+    SetMedalBlocker(false);
+}
+
+engine::Routine PlanetsMenu::NewPackRoutine() {
+    co_await engine::WaitSeconds{waitNewMissionsPack};
+    if (PlanetsMenu* menu = inst.Get())
+        if (PlanetsSceneController* map = menu->Map()) map->StartNewMissionsPackFX();
+}
+
+void PlanetsMenu::OnNewMissionPackAnimationComplete(float delay) {
+    StartOnTweens(NewPackAnimCompleteRoutine(delay));
+}
+
+engine::Routine PlanetsMenu::NewPackAnimCompleteRoutine(float delay) {
+    co_await engine::WaitSeconds{delay};
+    PlanetsMenu* menu = inst.Get();
+    if (!menu) co_return;
+    menu->needNewMissionsPack = false;
+    menu->OnLastMissionAnimationComplete();
+    if (MissionBtnsWrapper* buttons = menu->missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
+}
+
+void PlanetsMenu::OnFlyingLootboxAnimationComplete() {
+    PlanetScene* planet = CurrPlanet();
+    if (planet && planet->CheckUncompleteMissions()) {
+        if (SequencesController* sequences = planet->sequencesController.Get()) sequences->TryToHideDown();
+        missionsAnimationActive = false;
+        SetMedalBlocker(false);
+        return;
+    }
+    onLastMissionAnimationComplete_ignoreAdditionalActions = true;
+    MissionsAnimActive_true();
+    SetMedalBlocker(true);
+    needNewMissionsPack = true;
+    StartOnTweens(NewPackRoutine());
+}
+
+void PlanetsMenu::MissionsAnimActive_true() {
+    missionsAnimationActive = true;
+    StartOnTweens(MissionsAnimTimeoutRoutine());
+}
+
+engine::Routine PlanetsMenu::MissionsAnimTimeoutRoutine() {
+    co_await engine::WaitSeconds{6.0f};
+    // Whatever happened meanwhile: the map never stays locked for good.
+    if (PlanetsMenu* menu = inst.Get()) menu->missionsAnimationActive = false;
+}
+
+void PlanetsMenu::ShowUpNextWorldHintPP(bool /*togglePlanet*/, int ppBefore) {
+    NextWorldHintPP::UpdateText(ppBefore >= 0 ? ppBefore : PlayerPrefsController::planetPoints, false);
+}
+
+void PlanetsMenu::OnScreenTapOrSwipe() {
+    if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
+    if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
+}
+
+void PlanetsMenu::AlmostWhiteScreen_Play() {
+    if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(true);
+    tween_almostWhiteScreen.Start();
+}
+
+// ---- unlocking ----
+
+void PlanetsMenu::GrantBoxes(LootBoxType type, int quantity) {
+    if (quantity <= 0) return;
+    PlayerPrefsController::AddLootBoxesOfTypeQuantity(type, quantity, true);
+}
+
+void PlanetsMenu::OnPlanetUnlockClicked() {
+    if (!CanClick()) return;
+    PlanetsSceneController* map = Map();
+    if (!map || !map->OnUnlockPressed()) {
+        if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(TXT_NOT_ENOUGH, 0.0f, -520.0f);
+        if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
+        return;
+    }
+    if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlaySoundFX(planetUnlock, 1.0f, static_cast<uint8_t>(1));
+    if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
+    MissionsAnimActive_true();
+    SetMedalBlocker(true);
+    somePlanetButtonsAlreadyPressed = true;
+    PlanetScene* planet = map->currPlanet.Get();
+    if (const PlanetLock* lock = planet ? planet->planetLock.Get() : nullptr) {
+        if (lock->lootBoxForUnlock_type == LootBoxType::ADVANCED || lock->lootBoxForUnlock_type == LootBoxType::ULTRA)
+            GrantBoxes(lock->lootBoxForUnlock_type, lock->lootBoxForUnlock_quantity);
+    }
+    if (planet) PlayerPrefsController::SetPlanetUnlockRewardReceived(planet->planetType);
+    StartOnTweens(UnlockRewardTextRoutine());
+}
+
+engine::Routine PlanetsMenu::UnlockRewardTextRoutine() {
+    co_await engine::WaitSeconds{2.5f};
+    if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(TXT_REWARD, 2.3f, -490.0f);
+}
+
+engine::Routine PlanetsMenu::LackingRewardsRoutine() {
+    co_await engine::WaitSeconds{3.0f};
+    PlanetsMenu* menu = inst.Get();
+    PlanetsSceneController* map = menu ? menu->Map() : nullptr;
+    if (!map) co_return;
+    int advanced = 0;
+    int ultra = 0;
+    map->CheckLackingRewardsForUnlock(advanced, ultra);
+    if (advanced <= 0 && ultra <= 0) co_return;
+    GrantBoxes(LootBoxType::ADVANCED, advanced);
+    GrantBoxes(LootBoxType::ULTRA, ultra);
+    if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(TXT_REWARD, 2.3f, -490.0f);
 }
 
 }  // namespace game

@@ -11,6 +11,11 @@
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/planets/SequencesController.h"
+#include "game/planets/PlanetLock.h"
+#include "game/ui/MM_Btn_Missions.h"
+#include "engine/random/Random.h"
 
 namespace game {
 
@@ -62,6 +67,22 @@ void PlanetsSceneController::Init() {
         trans_pes_weakenSights.emplace_back(t);
         if (sight) sight->GetGameObject().SetActive(false);
     }
+    tween_checkMarkFX = TweenValue(0.5f, [this](float v) {
+        MissionPointer* p = mPointer_checkMark.Get();
+        if (p && p->checkMark) {
+            const float s = curve_checkMarkFX.Evaluate(v) * MissionPointer::CHECK_MARK_SCALE_STD;
+            p->checkMark->GetTransform().localScale = {s, s, s};
+        }
+    });
+    tween_checkMarkFX.tweenEvents.emplace_back(
+        [this] {
+            if (engine::ParticleSystem* steam = pe_checkMarkSteam.Get()) steam->Play(true);
+            if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayUpgrade();
+        },
+        0.4f);
+    tween_checkMarkFX.onComplete = [] {
+        if (PlanetsMenu* menu = PlanetsMenu::inst.Get()) menu->OnLastMissionAnimationComplete();
+    };
     flowChecker.currState = FS::OFF;
     GetGameObject().SetActive(false);
     initOk = true;
@@ -170,6 +191,95 @@ bool PlanetsSceneController::IsCurrPlanetComplete() const {
         return false;
     }
     return false;
+}
+
+bool PlanetsSceneController::CheckStartLastCompleteMissionFX(int planetTypeID, int pointerID) {
+    PlanetScene* planet = planetTypeID >= 0 && static_cast<size_t>(planetTypeID) < planets.size()
+                              ? planets[static_cast<size_t>(planetTypeID)].Get()
+                              : nullptr;
+    MissionPointer* pointer = planet && pointerID >= 0 && pointerID < planet->list_pointers.Count()
+                                  ? planet->list_pointers[pointerID]
+                                  : nullptr;
+    if (pointer) {
+        pointer->SetState(MissionPointerState::MISSION_COMPLETE, true, true);
+        if (pointer->checkMark) {
+            pointer->checkMark->SetActive(true);
+            pointer->checkMark->GetTransform().localScale = engine::Vector3::Zero();
+        }
+        if (pointer->go_outline) pointer->go_outline->SetActive(false);
+        mPointer_checkMark = pointer;
+        if (engine::ParticleSystem* steam = pe_checkMarkSteam.Get()) {
+            steam->GetTransform().SetParent(&pointer->GetTransform());
+            steam->GetTransform().localPosition = engine::Vector3::Zero();
+        }
+        tween_checkMarkFX.Start(pointer->currDelay + 0.3f);
+        if (SequencesController* sequences = planet->sequencesController.Get()) sequences->OnMissionComplete(pointerID);
+    } else {
+        // Nothing to mark (a record this map has no slot for): the flow goes on as after a mark.
+        mPointer_checkMark = nullptr;
+        tween_checkMarkFX.Start(0.3f);
+    }
+    PlanetScene* current = currPlanet.Get();
+    if (!current || current->CheckUncompleteMissions()) return false;
+    SequencesController* sequences = current->sequencesController.Get();
+    return !(sequences && sequences->OnAllMissionsComplete());
+}
+
+bool PlanetsSceneController::CheckAndFixMissions(bool needToHideMissions) {
+    bool made = false;
+    for (const engine::Ref<PlanetScene>& p : planets) {
+        if (!p || !p->unlocked) continue;
+        const bool isCurrent = p.Get() == currPlanet.Get();
+        const bool r = p->CheckAndFixMissionPointers(isCurrent && needToHideMissions);
+        if (isCurrent) made = r;
+    }
+    return made;
+}
+
+int PlanetsSceneController::StartNewMissionsPackFX() {
+    int chosen = 0;
+    if (!pes_areaCleared.empty()) {
+        chosen = engine::Random::Range(0, static_cast<int>(pes_areaCleared.size()));
+        if (engine::ParticleSystem* fx = pes_areaCleared[static_cast<size_t>(chosen)].Get()) fx->Play(true);
+    }
+    if (PlanetScene* planet = currPlanet.Get()) {
+        planet->CreateNewMissionsPack();
+        planet->RotateToNewMissionsPack(1.04f);
+    }
+    return chosen;
+}
+
+bool PlanetsSceneController::OnUnlockPressed() {
+    PlanetScene* planet = currPlanet.Get();
+    if (!planet || !planet->OnUnlockPressed()) return false;
+    currUnlockedPlanet = planet;
+    for (const engine::Ref<PlanetScene>& p : planets)
+        if (p) p->CheckLock(false);
+    if (MM_Btn_Missions* tab = MM_Btn_Missions::inst.Get()) tab->CheckAndStartNotif();
+    return true;
+}
+
+PlanetScene* PlanetsSceneController::FindNextPlanetToUnlock() const {
+    for (const engine::Ref<PlanetScene>& p : planets)
+        if (p && !p->unlocked) return p.Get();
+    return nullptr;
+}
+
+void PlanetsSceneController::CheckLackingRewardsForUnlock(int& lackingAdvanced, int& lackingUltra) {
+    lackingAdvanced = lackingUltra = 0;
+    for (const engine::Ref<PlanetScene>& p : planets) {
+        if (!p || p->planetType == PlanetType::EARTH || !p->unlocked) continue;
+        if (PlayerPrefsController::CheckPlanetUnlockRewardReceived(p->planetType)) continue;
+        const PlanetLock* lock = p->planetLock.Get();
+        if (!lock) continue;
+        if (lock->lootBoxForUnlock_type == LootBoxType::ADVANCED)
+            lackingAdvanced += lock->lootBoxForUnlock_quantity;
+        else if (lock->lootBoxForUnlock_type == LootBoxType::ULTRA)
+            lackingUltra += lock->lootBoxForUnlock_quantity;
+        else
+            continue;
+        PlayerPrefsController::SetPlanetUnlockRewardReceived(p->planetType);
+    }
 }
 
 bool PlanetsSceneController::IsCurrPlanetMPointerCanBeWeaken(int pointerID) const {

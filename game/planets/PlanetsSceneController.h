@@ -53,6 +53,22 @@ public:
     // The planet in front is unlocked and is the last one, or a later one is unlocked.
     bool IsCurrPlanetComplete() const;
 
+    // ---- the mission flow's map work ----
+    // The won mission's pointer is booked complete and its check mark plays; true when the
+    // current planet's pack is used up and no sequence box waits, so a new pack is due.
+    bool CheckStartLastCompleteMissionFX(int planetTypeID, int pointerID);
+    // Every unlocked planet repairs or renews its pack; true when the current one made one.
+    bool CheckAndFixMissions(bool needToHideMissions);
+    // The area-cleared effect, a new pack on the current planet and its turn; the effect's index.
+    int StartNewMissionsPackFX();
+    // The current planet unlocked with the medals held (none spent); false when refused.
+    bool OnUnlockPressed();
+    // The first locked planet of the array; none when all are unlocked.
+    PlanetScene* FindNextPlanetToUnlock() const;
+    // Unlocked planets (EARTH aside) whose unlock boxes were never paid: counted by kind and
+    // flagged paid.
+    void CheckLackingRewardsForUnlock(int& lackingAdvanced, int& lackingUltra);
+
     // ---- weaken mode ----
     bool IsCurrPlanetMPointerCanBeWeaken(int pointerID) const;
     bool ToggleWeakenSights(bool toggleOn);
@@ -89,6 +105,13 @@ public:
     bool showsSkipitsIcon = false;
     engine::Ref<engine::ParticleSystem> pe_bossMissionFX;
     engine::Ref<MissionPointer> mPointer_boss;
+    // The won mission's check mark: 0.5 s, its scale = curve x 0.4; the steam and the upgrade
+    // sound at 40 %.
+    TweenValue tween_checkMarkFX;
+    engine::AnimationCurve curve_checkMarkFX = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    engine::Ref<MissionPointer> mPointer_checkMark;
+    engine::Ref<engine::ParticleSystem> pe_checkMarkSteam;
+    std::vector<engine::Ref<engine::ParticleSystem>> pes_areaCleared;
     // Prefabs of a planet's pointers, pointer clock and sequence template, copied per planet.
     std::string missionPointerPrefab = "MissionPointer";
     std::string pointersClockPrefab = "MissionPointersClock";

@@ -87,7 +87,7 @@ MG_Win_RV_Earning* MG_Win_EarningsView::PrepareAndShow(int rawGolda, float delay
         rvEarningsInUse.Add(earning_coins.Get());
     }
 
-    const int m = PlanetsMenu::inst ? PlanetsMenu::inst->currPPreward : -1;
+    const int m = PlanetsMenu::inst ? PlanetsMenu::inst->currPPreward() : -1;
     if (earning_pp) {
         if (m <= 0) {
             earning_pp->GetGameObject().SetActive(false);

@@ -29,8 +29,10 @@ public:
     engine::Ref<engine::GameObject> go_notification_unlockPlanet;
     bool cblNotif_active = false;
 
-private:
+    // The tab opens the planet map (else the plain Play button).
     static bool PlanetsMode();
+
+private:
     // Below level 3 and on a disabled tab the badge is hidden; false then.
     bool BadgeAllowed();
     void SetBadge(bool on);

@@ -150,6 +150,16 @@ TEST(PlanetSceneGenerator, EverySixthPackIsTheBossOfThePlanet) {
     EXPECT_EQ(PlanetFixture::Mission(alien, 0).enemy->enemyType, game::EnemyType::BOSS);
 }
 
+TEST(PlanetSceneGenerator, ABossPackOfARosterWithoutBossesStillHasAnOpponent) {
+    PlanetFixture f;
+    f.director->bosses.clear();
+    f.MakePack(*f.moon, 5);
+    ASSERT_EQ(PlanetFixture::HardTypes(*f.moon), std::vector<H>{H::HARD});
+    const game::Enemy* enemy = PlanetFixture::Mission(*f.moon, 0).enemy.Get();
+    ASSERT_NE(enemy, nullptr);  // else the one mission could never be fought nor the pack used up
+    EXPECT_EQ(enemy->enemyType, game::EnemyType::ORDINARY);
+}
+
 TEST(PlanetSceneGenerator, TheSpecialEnemyLeadsEarthsPackAtLeastAtMedium) {
     for (uint32_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);

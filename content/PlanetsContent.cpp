@@ -1,0 +1,436 @@
+#include "content/PlanetsContent.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/ContentTables.h"
+#include "content/TableFields.h"
+#include "engine/json/JsonObjectReader.h"
+#include "engine/log/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/Background.h"
+#include "game/battle/BackgroundController.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
+#include "game/planets/ArrowRenderer.h"
+#include "game/planets/Lootbox_Planet_Simple.h"
+#include "game/planets/MissionBtnsWrapper.h"
+#include "game/planets/SequenceArrowsPool.h"
+#include "game/planets/SequencesController.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/MissionPointersClock.h"
+#include "game/planets/PlanetLock.h"
+#include "game/planets/PlanetMissionScreen.h"
+#include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using engine::World;
+
+struct PlanetRecord {
+    int type = 0;
+    std::string name;
+    std::vector<float> rotSpeed{0.0f, 25.0f, 0.0f};
+    std::vector<std::string> backgrounds;
+    std::vector<std::string> enemies;
+    int unlockBoxType = 1;
+    int unlockBoxes = 1;
+};
+
+struct SequenceMissionRecord {
+    std::vector<float> pos;
+    std::vector<float> prev;
+    std::vector<float> next;
+    int hard = 0;
+};
+
+struct SequencePatternRecord {
+    int id = 0;
+    bool specificHardTypes = false;
+    std::vector<SequenceMissionRecord> missions;
+    std::vector<float> boxPos;
+    std::vector<float> boxPrev;
+};
+
+struct PlanetsTable {
+    float ringRadius = 30.0f;
+    float clockRadius = 5.0f;
+    float clockAngleStep = 180.0f;
+    float clockAnglesMaxOffset = 40.0f;
+    float clockYMaxOffsetOut = 2.7f;
+    float clockYMaxOffsetIn = -2.5f;
+    int sequenceDelayMin = 4;
+    int sequenceDelayMaxPlusOne = 7;
+    int challengeDelayMin = 3;
+    int challengeDelayMaxPlusOne = 6;
+    float pointerScale = 1.0f;
+    std::vector<float> checkMarkCurve;
+    std::vector<float> rotateCurve;
+    float planetsRotatorTime = 0.3f;
+    int areaClearedEffects = 2;
+    int sequenceArrows = 8;
+    std::vector<PlanetRecord> planets;
+    std::vector<SequencePatternRecord> patterns;
+};
+
+// Mission indexes of a pattern: whole numbers below `missions`.
+bool Indexes(const std::vector<float>& v, size_t missions) {
+    for (float f : v)
+        if (f < 0.0f || f != std::floor(f) || static_cast<size_t>(f) >= missions) return false;
+    return true;
+}
+
+void ReadPatterns(engine::JsonObjectReader& r, PlanetsTable& t) {
+    if (!r.Has("sequencePatterns")) return;
+    for (engine::JsonObjectReader& p : r.ReadObjects("sequencePatterns")) {
+        SequencePatternRecord rec;
+        p.Read("id", rec.id);
+        p.Read("specificHardTypes", rec.specificHardTypes);
+        for (engine::JsonObjectReader& m : p.ReadObjects("missions")) {
+            SequenceMissionRecord mission;
+            m.Read("pos", mission.pos);
+            m.Read("prev", mission.prev);
+            m.Read("next", mission.next);
+            m.Read("hard", mission.hard);
+            if (mission.pos.size() != 2) m.Reject("pos", "needs two numbers");
+            if (mission.hard < 0 || mission.hard > 2) m.Reject("hard", "must be 0 (EASY), 1 (MEDIUM) or 2 (HARD)");
+            rec.missions.push_back(std::move(mission));
+        }
+        engine::JsonObjectReader box = p.ReadObject("box");
+        box.Read("pos", rec.boxPos);
+        box.Read("prev", rec.boxPrev);
+        const size_t n = rec.missions.size();
+        if (n < 1 || n > static_cast<size_t>(game::PlanetScene::POINTERS_AMOUNT))
+            p.Reject("missions", "needs one to five missions");
+        for (const SequenceMissionRecord& m : rec.missions)
+            if (!Indexes(m.prev, n) || !Indexes(m.next, n)) p.Reject("missions", "link to a mission the pattern lacks");
+        if (rec.boxPos.size() != 2) p.Reject("box", "needs a pos of two numbers");
+        if (rec.boxPrev.empty() || !Indexes(rec.boxPrev, n)) p.Reject("box", "needs missions of the pattern leading in");
+        if (rec.id < 1) p.Reject("id", "must be 1 or more");
+        for (const SequencePatternRecord& other : t.patterns)
+            if (other.id == rec.id) p.Reject("id", "is used twice");
+        t.patterns.push_back(std::move(rec));
+    }
+}
+
+constexpr float kMaxLength = 10000.0f;  // world units or seconds; far past any scene
+constexpr int kMaxDelay = 1000;         // packs
+constexpr int kMaxListed = 64;          // patterns, locations, enemies, effects, arrows
+
+bool CurveKeys(engine::JsonObjectReader& r, const char* name, const std::vector<float>& v) {
+    if (v.empty() || v.size() % 4 == 0) return true;
+    r.Reject(name, "needs keys of four numbers");
+    return false;
+}
+
+std::optional<PlanetsTable>& LoadedPlanetsTable() {
+    static std::optional<PlanetsTable> table;
+    return table;
+}
+
+}  // namespace
+
+// The five planets, one per planet type, each with a location; anything else refuses the table.
+bool ParsePlanetsTable(const std::string& text, const std::string& what, std::string& error) {
+    PlanetsTable t;
+    engine::JsonObjectReader r(text, what, false);
+    ReadNumber(r, "ringRadius", t.ringRadius, 0.0f, kMaxLength);
+    ReadNumber(r, "clockRadius", t.clockRadius, 0.0f, kMaxLength);
+    ReadNumber(r, "clockAngleStep", t.clockAngleStep, -360.0f, 360.0f);
+    ReadNumber(r, "clockAnglesMaxOffset", t.clockAnglesMaxOffset, 0.0f, 360.0f);
+    ReadNumber(r, "clockYMaxOffsetOut", t.clockYMaxOffsetOut, -kMaxLength, kMaxLength);
+    ReadNumber(r, "clockYMaxOffsetIn", t.clockYMaxOffsetIn, -kMaxLength, kMaxLength);
+    ReadCount(r, "missionsSequence_packsDelay_min", t.sequenceDelayMin, 0, kMaxDelay);
+    ReadCount(r, "missionsSequence_packsDelay_maxPlusOne", t.sequenceDelayMaxPlusOne, 1, kMaxDelay);
+    ReadCount(r, "challengeMission_packsDelay_min", t.challengeDelayMin, 0, kMaxDelay);
+    ReadCount(r, "challengeMission_packsDelay_maxPlusOne", t.challengeDelayMaxPlusOne, 1, kMaxDelay);
+    ReadNumber(r, "pointerScale", t.pointerScale, 0.0f, 100.0f);
+    r.Read("checkMarkCurve", t.checkMarkCurve);
+    r.Read("rotateCurve", t.rotateCurve);
+    ReadNumber(r, "planetsRotatorTime", t.planetsRotatorTime, 0.0f, 60.0f);
+    ReadCount(r, "areaClearedEffects", t.areaClearedEffects, 0, kMaxListed);
+    ReadCount(r, "sequenceArrows", t.sequenceArrows, 0, kMaxListed);
+    ReadPatterns(r, t);
+    if (r.Ok() && t.patterns.size() > static_cast<size_t>(kMaxListed))
+        r.Reject("sequencePatterns", "holds more than " + std::to_string(kMaxListed) + " patterns");
+    if (t.sequenceDelayMaxPlusOne <= t.sequenceDelayMin)
+        r.Reject("missionsSequence_packsDelay_maxPlusOne", "must be above the minimum");
+    if (t.challengeDelayMaxPlusOne <= t.challengeDelayMin)
+        r.Reject("challengeMission_packsDelay_maxPlusOne", "must be above the minimum");
+    for (engine::JsonObjectReader& p : r.ReadObjects("planets")) {
+        PlanetRecord rec;
+        p.Read("type", rec.type);
+        p.Read("name", rec.name);
+        p.Read("rotSpeed", rec.rotSpeed);
+        p.Read("backgrounds", rec.backgrounds);
+        p.Read("enemies", rec.enemies);
+        p.Read("unlockBoxType", rec.unlockBoxType);
+        ReadCount(p, "unlockBoxes", rec.unlockBoxes, 0, 100);
+        if (rec.type != static_cast<int>(t.planets.size())) p.Reject("type", "must follow the planet order 0 to 4");
+        if (rec.rotSpeed.size() != 3) p.Reject("rotSpeed", "needs three numbers");
+        if (rec.backgrounds.empty() || rec.backgrounds.size() > static_cast<size_t>(kMaxListed))
+            p.Reject("backgrounds", "needs from one to " + std::to_string(kMaxListed) + " locations");
+        if (rec.enemies.size() > static_cast<size_t>(kMaxListed))
+            p.Reject("enemies", "holds more than " + std::to_string(kMaxListed) + " enemies");
+        if (rec.unlockBoxType != 1 && rec.unlockBoxType != 2) p.Reject("unlockBoxType", "must be 1 (ADVANCED) or 2 (ULTRA)");
+        t.planets.push_back(std::move(rec));
+        if (!p.Ok()) break;
+    }
+    if (r.Ok() && t.planets.size() != 5) r.Reject("planets", "needs the five planets");
+    CurveKeys(r, "checkMarkCurve", t.checkMarkCurve);
+    CurveKeys(r, "rotateCurve", t.rotateCurve);
+    if (!r.Ok()) {
+        error = r.Error();
+        return false;
+    }
+    LoadedPlanetsTable() = std::move(t);
+    return true;
+}
+
+bool LoadPlanetsTable(const std::string& folder, std::string& error) {
+    return LoadTable(folder, "planets.json", "the planets table", ParsePlanetsTable, error);
+}
+
+namespace {
+
+engine::AnimationCurve CurveOf(const std::vector<float>& v, const engine::AnimationCurve& fallback) {
+    if (v.empty()) return fallback;
+    std::vector<engine::Keyframe> keys;
+    for (size_t i = 0; i + 3 < v.size(); i += 4)
+        keys.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
+    return engine::AnimationCurve(std::move(keys));
+}
+
+// The table the program loaded at start-up; the content folder's on first use otherwise (the
+// tests build scenes without the program's start-up). When even that fails, the map keeps the
+// built-in EARTH alone.
+PlanetsTable ReadPlanetsTable(engine::AnimationCurve& checkMark, engine::AnimationCurve& rotate) {
+    if (!LoadedPlanetsTable()) {
+        std::string error;
+        if (!LoadPlanetsTable("", error)) {
+            engine::Log::Error(error + "; the map keeps EARTH alone");
+            PlanetsTable fallback;
+            fallback.planets.push_back({0, "EARTH", {0.0f, 25.0f, 0.0f}, {"City"}, {}, 1, 0});
+            return fallback;
+        }
+    }
+    const PlanetsTable& t = *LoadedPlanetsTable();
+    checkMark = CurveOf(t.checkMarkCurve, checkMark);
+    rotate = CurveOf(t.rotateCurve, rotate);
+    return t;
+}
+
+game::Background* FindLocation(const World& world, const std::string& name) {
+    const auto* controller = world.FindObjectOfType<game::BackgroundController>(true);
+    if (!controller) return nullptr;
+    for (const engine::Ref<game::Background>& b : controller->backgrounds)
+        if (b && b->GetGameObject().name == "Background_" + name) return b.Get();
+    return nullptr;
+}
+
+game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale) {
+    GameObject& go = world.CreateObject("MissionPointer", parent);
+    go.GetTransform().localScale = {scale, scale, scale};
+    auto& p = go.AddComponent<game::MissionPointer>();
+    Transform* t = &go.GetTransform();
+    p.innerFXwrapper = &world.CreateObject("Inner", t).GetTransform();
+    Transform* inner = p.innerFXwrapper.Get();
+    p.maskSprite = world.CreateObject("Mask", inner).AddComponent<engine::SpriteRenderer>();
+    p.bgSprite = world.CreateObject("Bg", inner).AddComponent<engine::SpriteRenderer>();
+    GameObject& enemy = world.CreateObject("EnemyRender", inner);
+    p.trans_enemyRender = &enemy.GetTransform();
+    p.sr_enemyRender = enemy.AddComponent<engine::SpriteRenderer>();
+    GameObject& ring = world.CreateObject("Ring", t);
+    p.trans_ring = &ring.GetTransform();
+    p.sr_ring = ring.AddComponent<engine::SpriteRenderer>();
+    p.targetPoint = &world.CreateObject("TargetPoint", t).GetTransform();
+    p.checkMark = world.CreateObject("CheckMark", t);
+    p.go_outline = world.CreateObject("Outline", t);
+    p.go_weakenOk = world.CreateObject("WeakenOk", t);
+    p.go_bossMark = world.CreateObject("BossMark", t);
+    GameObject& lock = world.CreateObject("Lock", t);
+    lock.SetActive(false);  // only a sequence's closed missions show it
+    p.missionLock = lock;
+    p.trans_missionLock = &lock.GetTransform();
+    return p;
+}
+
+// The planet's sequences: the patterns on the clock's plane, the box, and the arrow pool as
+// the last direct child.
+game::SequencesController& BuildSequences(World& world, Transform* clock, const PlanetsTable& t) {
+    GameObject& root = world.CreateObject("Sequences", clock);
+    auto& sequences = root.AddComponent<game::SequencesController>();
+    for (const SequencePatternRecord& rec : t.patterns) {
+        GameObject& go = world.CreateObject("Pattern_" + std::to_string(rec.id), &root.GetTransform());
+        auto& pattern = go.AddComponent<game::SequencePattern>();
+        pattern.patternID = rec.id;
+        pattern.specificHardTypes = rec.specificHardTypes;
+        std::vector<game::SequenceMission*> missions;
+        for (const SequenceMissionRecord& m : rec.missions) {
+            GameObject& mg = world.CreateObject("Mission", &go.GetTransform());
+            mg.GetTransform().localPosition = {m.pos[0], m.pos[1], 0.0f};
+            auto& mission = mg.AddComponent<game::SequenceMission>();
+            mission.missionHardType = static_cast<game::MissionHardType>(m.hard);
+            missions.push_back(&mission);
+        }
+        for (size_t i = 0; i < missions.size(); ++i) {
+            for (float k : rec.missions[i].prev)
+                missions[i]->prevMissions.emplace_back(missions[static_cast<size_t>(k)]);
+            for (float k : rec.missions[i].next)
+                missions[i]->nextMissions.emplace_back(missions[static_cast<size_t>(k)]);
+        }
+        GameObject& boxPlace = world.CreateObject("BoxPlace", &go.GetTransform());
+        boxPlace.GetTransform().localPosition = {rec.boxPos[0], rec.boxPos[1], 0.0f};
+        auto& place = boxPlace.AddComponent<game::SequenceLootboxPos>();
+        for (float k : rec.boxPrev)
+            place.prevMissions.emplace_back(missions[static_cast<size_t>(k)]);
+    }
+    world.CreateObject("Lootbox", &root.GetTransform()).AddComponent<game::Lootbox_Planet_Simple>();
+    GameObject& pool = world.CreateObject("Arrows", &root.GetTransform());
+    pool.AddComponent<game::SequenceArrowsPool>();
+    for (int i = 0; i < t.sequenceArrows; ++i)
+        world.CreateObject("Arrow", &pool.GetTransform()).AddComponent<game::ArrowRenderer>();
+    return sequences;
+}
+
+GameObject& CanvasButton(World& world, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
+                         std::function<void()> onClick) {
+    GameObject& go = world.CreateObject(name, parent);
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.anchoredPosition = pos;
+    rect.sizeDelta = size;
+    go.AddComponent<engine::Image>();
+    go.AddComponent<engine::Button>().onClick = std::move(onClick);
+    go.SetActive(false);
+    return go;
+}
+
+}  // namespace
+
+void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas) {
+    const PlanetsTable t = ReadPlanetsTable(map.curve_checkMarkFX, map.curvePlanetsRotate);
+    map.rotatorTime = t.planetsRotatorTime;
+    Transform* root = &map.GetTransform();
+    GameObject& circle = world.CreateObject("PlanetsCircle", root);
+    map.circleTransform = &circle.GetTransform();
+    map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
+    for (int i = 0; i < t.areaClearedEffects; ++i)
+        map.pes_areaCleared.emplace_back(
+            &world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>());
+    map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
+
+    const auto* director = world.FindObjectOfType<game::EnemyController>(true);
+    const size_t count = t.planets.size();
+    const float step = 360.0f / static_cast<float>(count);
+    for (size_t k = 0; k < count; ++k) {
+        const PlanetRecord& rec = t.planets[k];
+        GameObject& go = world.CreateObject("Planet_" + rec.name, map.circleTransform.Get());
+        auto& planet = go.AddComponent<game::PlanetScene>();
+        planet.planetType = static_cast<game::PlanetType>(rec.type);
+        const float angle = step * static_cast<float>(k);
+        const float rad = angle * 3.14159265f / 180.0f;
+        go.GetTransform().localPosition = {t.ringRadius * std::sin(rad), 0.0f, -t.ringRadius * std::cos(rad)};
+        planet.rotatorRotOnThis = {0.0f, angle, 0.0f};
+        planet.rotSpeed = {rec.rotSpeed[0], rec.rotSpeed[1], rec.rotSpeed[2]};
+        planet.missionsSequence_packsDelay_min = t.sequenceDelayMin;
+        planet.missionsSequence_packsDelay_maxPlusOne = t.sequenceDelayMaxPlusOne;
+        planet.challengeMission_packsDelay_min = t.challengeDelayMin;
+        planet.challengeMission_packsDelay_maxPlusOne = t.challengeDelayMaxPlusOne;
+        GameObject& model = world.CreateObject("Model", &go.GetTransform());  // child 0: the globe
+        planet.modelTransform = &model.GetTransform();
+        auto& lock = world.CreateObject("PlanetLock", &go.GetTransform()).AddComponent<game::PlanetLock>();
+        lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
+        lock.lootBoxForUnlock_quantity = rec.unlockBoxes;
+        for (const std::string& name : rec.backgrounds) {
+            if (game::Background* bg = FindLocation(world, name))
+                planet.backgrounds.emplace_back(bg);
+            else
+                engine::Log::Warning("planets.json: " + rec.name + " names no arena location '" + name + "'");
+        }
+        for (const std::string& name : rec.enemies) {
+            game::Enemy* found = nullptr;
+            if (director)
+                for (const engine::Ref<game::Enemy>& e : director->enemies)
+                    if (e && e->GetGameObject().name == name) found = e.Get();
+            if (found)
+                planet.enemies.emplace_back(found);
+            else
+                engine::Log::Warning("planets.json: " + rec.name + " names no roster monster '" + name + "'");
+        }
+        // The pointers ride on the globe, so a new pack's turn carries them into view.
+        GameObject& clock = world.CreateObject("PointersClock", &model.GetTransform());
+        GameObject& centre = world.CreateObject("Centre", &clock.GetTransform());
+        world.CreateObject("Hand", &centre.GetTransform()).GetTransform().localPosition = {0.0f, t.clockRadius, 0.0f};
+        auto& pointersClock = clock.AddComponent<game::MissionPointersClock>();
+        pointersClock.angleStep = t.clockAngleStep;
+        pointersClock.anglesMaxOffset = t.clockAnglesMaxOffset;
+        pointersClock.yMaxOffset_out = t.clockYMaxOffsetOut;
+        pointersClock.yMaxOffset_in = t.clockYMaxOffsetIn;
+        planet.pointersClock = pointersClock;
+        planet.mPointersParent = &clock.GetTransform();
+        for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i)
+            planet.list_pointers.Add(&BuildPointer(world, &clock.GetTransform(), t.pointerScale));
+        if (!t.patterns.empty()) planet.sequencesController = BuildSequences(world, &clock.GetTransform(), t);
+        map.planets.emplace_back(&planet);
+    }
+    for (size_t k = 0; k < count; ++k) {
+        game::PlanetScene& planet = *map.planets[k];
+        planet.rightPlanet = map.planets[(k + 1) % count];
+        planet.leftPlanet = map.planets[(k + count - 1) % count];
+    }
+
+    // The flat buttons over the map, above the menu's own.
+    GameObject& buttonsGo = world.CreateObject("MissionBtnsWrapper", canvas);
+    auto& wrapper = buttonsGo.AddComponent<game::MissionBtnsWrapper>();
+    auto& rect = buttonsGo.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i) {
+        const Vector2 pos{-400.0f + 200.0f * static_cast<float>(i), 150.0f};
+        wrapper.pointerButtons.emplace_back(&CanvasButton(world, "ButtonMissionPointer" + std::to_string(i),
+                                                          &buttonsGo.GetTransform(), pos, {170.0f, 170.0f},
+                                                          [i] {
+                                                              if (game::MissionBtnsWrapper::inst)
+                                                                  game::MissionBtnsWrapper::inst->OnPointerButton(i);
+                                                          }));
+    }
+    wrapper.unlockButton = CanvasButton(world, "ButtonPlanetUnlock", &buttonsGo.GetTransform(), {0.0f, 150.0f},
+                                        {400.0f, 170.0f}, [] {
+                                            if (game::MissionBtnsWrapper::inst) game::MissionBtnsWrapper::inst->OnUnlockButton();
+                                        });
+    wrapper.sequenceBoxButton = CanvasButton(world, "ButtonSequenceBox", &buttonsGo.GetTransform(), {0.0f, 380.0f},
+                                             {220.0f, 220.0f}, [] {
+                                                 if (game::MissionBtnsWrapper::inst)
+                                                     game::MissionBtnsWrapper::inst->OnSequenceBoxButton();
+                                             });
+    menu.missionBtnsWrapper = wrapper;
+    auto& card = world.CreateObject("PlanetMissionScreen", canvas).AddComponent<game::PlanetMissionScreen>();
+    card.go_btnPlay = CanvasButton(world, "ButtonMissionPlay", &card.GetTransform(), {0.0f, -250.0f},
+                                   {420.0f, 170.0f}, [] {
+                                       if (game::PlanetMissionScreen::inst) game::PlanetMissionScreen::inst->OnPlayClicked();
+                                   });
+    menu.missionScreen = card;
+    menu.planetsSceneController = map;
+}
+
+}  // namespace content

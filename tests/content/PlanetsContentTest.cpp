@@ -1,0 +1,61 @@
+// The planet map as the scene builds it from data/planets.json.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "game/battle/Background.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetsSceneController.h"
+#include "game/planets/SequencesController.h"
+#include "support/GameSceneFixture.h"
+
+namespace {
+
+using game::PlanetType;
+
+TEST(PlanetsContent, FivePlanetsInTypeOrderEachWithItsLocationsPointersAndSequences) {
+    GameSceneFixture game;
+    const game::PlanetsSceneController& map = *game::PlanetsSceneController::inst;
+    ASSERT_EQ(map.planets.size(), 5u);
+    std::set<const game::Background*> locations;
+    for (size_t i = 0; i < map.planets.size(); ++i) {
+        const game::PlanetScene& planet = *map.planets[i];
+        SCOPED_TRACE(planet.GetGameObject().name);
+        EXPECT_EQ(static_cast<size_t>(planet.planetType), i);
+        EXPECT_EQ(planet.list_pointers.Count(), 5);
+        ASSERT_FALSE(planet.backgrounds.empty());
+        for (size_t b = 0; b < planet.backgrounds.size(); ++b) {
+            // Keyed by the planet, so the saved choice finds it again.
+            EXPECT_EQ(planet.backgrounds[b]->tupleID, std::make_pair(planet.planetType, static_cast<int>(b)));
+            EXPECT_TRUE(locations.insert(planet.backgrounds[b].Get()).second) << "a location on two planets";
+        }
+        EXPECT_EQ(planet.unlocked, planet.planetType == PlanetType::EARTH);
+        EXPECT_EQ(planet.missionsSequence_packsDelay_min, 4);
+        EXPECT_EQ(planet.missionsSequence_packsDelay_maxPlusOne, 7);
+        EXPECT_EQ(planet.challengeMission_packsDelay_min, 3);
+        EXPECT_EQ(planet.challengeMission_packsDelay_maxPlusOne, 6);
+        ASSERT_NE(planet.sequencesController.Get(), nullptr);
+        const auto& patterns = planet.sequencesController->sequencePatterns;
+        EXPECT_EQ(patterns.Count(), 5);
+        for (int p = 0; p < patterns.Count(); ++p) {
+            EXPECT_GE(patterns[p]->missions.size(), 1u);
+            EXPECT_LE(patterns[p]->missions.size(), 5u);
+        }
+        EXPECT_EQ(planet.leftPlanet->rightPlanet.Get(), &planet);
+    }
+    // The first fights' location is EARTH's first.
+    EXPECT_EQ(map.planets[0]->backgrounds[0]->GetGameObject().name, "Background_City");
+}
+
+TEST(PlanetsContent, TheSavedLocationOfAMissionIsTheOneItsFightIsPreparedIn) {
+    GameSceneFixture game;
+    const game::PlanetsSceneController& map = *game::PlanetsSceneController::inst;
+    game::PlayerPrefsController::SetPlanetBGselected(PlanetType::ALIEN_2, 1);
+    ASSERT_NE(map.GetCurrentBG(), nullptr);
+    EXPECT_EQ(map.GetCurrentBG()->GetGameObject().name, "Background_Alien2");
+}
+
+}  // namespace

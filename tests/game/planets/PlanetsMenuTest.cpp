@@ -1,0 +1,204 @@
+// The planets screen in the whole game scene at level 3: a mission opened from its pointer and
+// started, its win booked (medals at once, coins handed back) or its loss counted, the check
+// mark and the new pack back on the map, and a planet's unlock paying its boxes once.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/GameScene.h"
+#include "content/HeadlessRun.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/battle/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/lootboxes/LootBoxType.h"
+#include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetMissionScreen.h"
+#include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetsMenu.h"
+#include "game/planets/PlanetsSceneController.h"
+#include "game/ui/OopsMsg.h"
+#include "engine/ui/Text.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using game::MissionPointerState;
+using game::PlayerPrefsController;
+
+struct MapAtLevel3 {
+    // `save` writes into the store before the game reads it.
+    // freshStore false: a new run on the store the last one left.
+    explicit MapAtLevel3(const std::function<void()>& save = nullptr, bool freshStore = true) {
+        engine::Random::ResetStatics();
+        if (freshStore) engine::PlayerPrefs::OpenInMemory();
+        if (save) save();
+        engine::PlayerPrefs::SetInt(PlayerPrefsController::LEVEL_KEY, 3);
+        engine::PlayerPrefs::SetInt(PlayerPrefsController::TUTORIAL_IAP, 1);  // the map waits for the shop lesson
+        engine::Input::Install(scene.world);
+        content::BuildGameScene(scene.world);
+        menu = game::PlanetsMenu::inst.Get();
+        map = game::PlanetsSceneController::inst.Get();
+        // The menu comes up on the Missions tab; the first pack turns into view.
+        for (int i = 0; i < 60 * 6 && !Ready(); ++i)
+            Step(1);
+    }
+    bool Ready() { return menu->CanClick() && map->currPlanet && !Planet().NewMissionsRotationActive(); }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i)
+            run.StepFrame(scene.world);
+    }
+    void Seconds(float s) { Step(static_cast<int>(s * 60.0f + 0.5f)); }
+    game::PlanetScene& Planet() { return *map->currPlanet; }
+    game::MissionPointer& Pointer(int i) { return *Planet().list_pointers[i]; }
+    int Open() {
+        int n = 0;
+        for (int i = 0; i < 5; ++i)
+            n += Pointer(i).state == MissionPointerState::HAS_MISSION;
+        return n;
+    }
+    // Opens pointer i and presses the card's Play: the mission is started, its fight not yet.
+    void Start(int i) {
+        menu->OnMissionClicked(i);
+        ASSERT_TRUE(game::PlanetMissionScreen::inst->IsShown());
+        game::PlanetMissionScreen::inst->OnPlayClicked();
+        ASSERT_EQ(menu->startedMission, &Pointer(i).missionDescription);
+    }
+
+    TestScene scene;
+    content::HeadlessRun run;
+    game::PlanetsMenu* menu = nullptr;
+    game::PlanetsSceneController* map = nullptr;
+};
+
+TEST(PlanetsMenu, AWinBooksItsMedalsAndCoinsAndTheLastOneOfThePackBringsANewPack) {
+    MapAtLevel3 f;
+    ASSERT_TRUE(f.menu->CanClick());
+    ASSERT_EQ(f.Open(), 2);  // the first scripted pack
+    const int packs = PlayerPrefsController::planetMissionsPacksCount;
+
+    for (int won = 0; won < 2; ++won) {
+        int slot = 0;
+        while (f.Pointer(slot).state != MissionPointerState::HAS_MISSION)
+            ++slot;
+        f.Start(slot);
+        const int medals = f.Pointer(slot).missionDescription.planetPointsReward;
+        const int before = PlayerPrefsController::planetPoints;
+        EXPECT_EQ(f.menu->currPPreward(), medals);
+        EXPECT_EQ(f.menu->OnMissionComplete(), f.Pointer(slot).missionDescription.coinsReward);
+        EXPECT_EQ(PlayerPrefsController::planetPoints, before + medals);  // booked at the win
+
+        // Back on the map: the check mark, taps held back while it plays.
+        f.menu->ToggleOn(true);
+        EXPECT_EQ(f.Pointer(slot).state, MissionPointerState::MISSION_COMPLETE);
+        EXPECT_EQ(PlayerPrefsController::GetMissionPointerState(f.Planet().planetType, slot),
+                  MissionPointerState::MISSION_COMPLETE);
+        EXPECT_FALSE(f.menu->CanClick());
+        EXPECT_EQ(f.menu->startedMission, nullptr);
+        // A tap on another pointer while the mark plays and the medals fly opens nothing.
+        game::PlanetMissionScreen::inst->HideDown();
+        f.menu->OnMissionClicked(slot == 0 ? 1 : 0);
+        EXPECT_FALSE(game::PlanetMissionScreen::inst->IsShown());
+        f.Seconds(1.0f);
+        if (won == 0) {
+            EXPECT_TRUE(f.menu->CanClick());  // one mission still open: no new pack
+            EXPECT_EQ(PlayerPrefsController::planetMissionsPacksCount, packs);
+        }
+    }
+    // The pack is used up: 0.4 s after the mark a new one is made and turned into view.
+    EXPECT_EQ(PlayerPrefsController::planetMissionsPacksCount, packs);
+    f.Seconds(4.0f);
+    EXPECT_EQ(PlayerPrefsController::planetMissionsPacksCount, packs + 1);
+    EXPECT_EQ(f.Open(), 3);  // the second scripted pack
+    EXPECT_TRUE(f.menu->CanClick());
+}
+
+TEST(PlanetsMenu, ALossCountsAnAttemptOnlyAndAWinOutsideAMissionPaysNothingHere) {
+    MapAtLevel3 f;
+    EXPECT_EQ(f.menu->OnMissionComplete(), -1);
+    EXPECT_EQ(f.menu->currPPreward(), -1);
+    f.Start(0);
+    const int before = PlayerPrefsController::planetPoints;
+    f.menu->OnMissionFail();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("m_792n_0_0", 0), 1);
+    EXPECT_EQ(PlayerPrefsController::planetPoints, before);
+    f.menu->ToggleOn(true);
+    EXPECT_EQ(f.Pointer(0).state, MissionPointerState::HAS_MISSION);
+    EXPECT_TRUE(f.menu->CanClick());
+}
+
+TEST(PlanetsMenu, ExtraMedalsFromTheWinScreenRaiseTheBookedAndTheFlyingMedals) {
+    MapAtLevel3 f;
+    f.Start(0);
+    const int medals = f.Pointer(0).missionDescription.planetPointsReward;
+    f.menu->OnMissionComplete();
+    f.menu->AddPPreward(7);
+    EXPECT_EQ(f.menu->ppRewardToShow, medals + 7);
+    EXPECT_EQ(PlayerPrefsController::planetPoints, medals + 7);
+}
+
+TEST(PlanetsMenu, ALockedPointerShakesAndSaysSoAndOpensNoCard) {
+    MapAtLevel3 f;
+    f.Pointer(1).missionLock->SetActive(true);
+    f.menu->OnMissionClicked(1);
+    EXPECT_FALSE(game::PlanetMissionScreen::inst->IsShown());
+    EXPECT_EQ(f.menu->currentMission, nullptr);
+    EXPECT_EQ(game::OopsMsg::inst->txt->text, "先完成上一个");
+    EXPECT_TRUE(f.Pointer(1).tween_missionLocked.IsActive());
+}
+
+TEST(PlanetsMenu, AWinWhoseFlightWasNeverShownIsPlayedOnTheNextRun) {
+    // The game ended between the win and the return to the map: the pack is on the store, the
+    // medals are booked, and the record of the flight is left.
+    int booked = 0;
+    {
+        MapAtLevel3 first;
+        first.Start(1);
+        first.menu->OnMissionComplete();
+        ASSERT_GT(first.Pointer(1).missionDescription.planetPointsReward, 0);
+        booked = PlayerPrefsController::planetPoints;
+    }
+    // As a new process finds them, the store aside.
+    PlayerPrefsController::ResetStatics();
+    game::GSt_prepare::ResetStatics();
+    MapAtLevel3 next(nullptr, false);
+    next.menu->ToggleOn(true);  // back on the Missions tab
+    EXPECT_EQ(PlayerPrefsController::planetPoints, booked);  // no second booking
+    EXPECT_EQ(next.Pointer(1).state, MissionPointerState::MISSION_COMPLETE);
+    EXPECT_EQ(std::get<2>(PlayerPrefsController::GetLastCompleteMission_PPreward()), -1);  // shown once
+}
+
+TEST(PlanetsMenu, UnpaidUnlockBoxesAreGrantedOnTheFirstVisitOnly) {
+    MapAtLevel3 f([] { engine::PlayerPrefs::SetInt("m_7943_4", 1); });  // ALIEN_3 open, its boxes unpaid
+    const int before = PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA);
+    f.Seconds(3.5f);
+    EXPECT_EQ(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA), before + 2);
+    EXPECT_TRUE(PlayerPrefsController::CheckPlanetUnlockRewardReceived(game::PlanetType::ALIEN_3));
+    f.menu->ToggleOn(true);
+    f.Seconds(3.5f);
+    EXPECT_EQ(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA), before + 2);
+}
+
+TEST(PlanetsMenu, AnUnlockPaysItsBoxesOnceAndARefusalChangesNothing) {
+    MapAtLevel3 f;
+    f.map->TogglePlanet(true);  // MOON, locked
+    f.Seconds(1.0f);
+    ASSERT_FALSE(f.Planet().unlocked);
+    f.menu->OnPlanetUnlockClicked();  // no medals yet
+    EXPECT_FALSE(f.Planet().unlocked);
+
+    PlayerPrefsController::AddPlanetPoints(100000);
+    const int boxes = PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ADVANCED);
+    f.menu->OnPlanetUnlockClicked();
+    EXPECT_TRUE(f.Planet().unlocked);
+    EXPECT_EQ(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ADVANCED), boxes + 2);
+    EXPECT_TRUE(PlayerPrefsController::CheckPlanetUnlockRewardReceived(game::PlanetType::MOON));
+    int advanced = -1, ultra = -1;
+    f.map->CheckLackingRewardsForUnlock(advanced, ultra);
+    EXPECT_EQ(advanced, 0);
+    EXPECT_EQ(ultra, 0);
+}
+
+}  // namespace
