@@ -1,9 +1,8 @@
+#include "content/LootBoxesContent.h"
 #include "content/scene/Builders.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/GameManager.h"
-#include "game/lootboxes/GridLootCollector.h"
-#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
-#include "game/lootboxes/LootBoxSM_buySimple.h"
-#include "game/lootboxes/LootBoxSM_buyUltra.h"
 #include "game/lootboxes/LootBoxSceneController.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 
@@ -13,6 +12,10 @@ namespace content {
 void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
     engine::GameObject& lootBoxes = world.CreateObject("LootBoxesMenu");
     lootBoxes.SetActive(false);
+    auto& rect = lootBoxes.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    lootBoxes.AddComponent<engine::Canvas>();
     auto& menu =
         AddOn<game::LootBoxesMenuController>(world, "LootBoxesMenuController", &lootBoxes.GetTransform());
     // Degrees: a quick tilt one way, a smaller one back, at rest by the end.
@@ -22,11 +25,7 @@ void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
                                {0.7f, 3.0f, 0.0f, 0.0f},
                                {1.0f, 0.0f, 0.0f, 0.0f}};
     manager.lootBoxesMenuController = menu;
-    AddOn<game::LootBoxSM_buySimple>(world, "LootBoxSM_buySimple", &lootBoxes.GetTransform());
-    AddOn<game::LootBoxSM_buyAdvanced>(world, "LootBoxSM_buyAdvanced", &lootBoxes.GetTransform());
-    AddOn<game::LootBoxSM_buyUltra>(world, "LootBoxSM_buyUltra", &lootBoxes.GetTransform());
-    AddOn<game::GridLootCollector>(world, "GridLootCollector", &lootBoxes.GetTransform()).curve_outBack = {
-        {0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    BuildLootBoxPanels(world, &lootBoxes.GetTransform(), menu);
     manager.go_lootBoxesMenu = lootBoxes;
 
     // The boxes' stage in front of the garage, where the camera rig turns to open them.

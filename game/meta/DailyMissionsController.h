@@ -24,6 +24,7 @@ public:
     DailyMission dm_dodgeHit;
     DailyMission dm_watchRV;
     DailyMission dm_breakEnmParts;
+    DailyMission dm_openBoxes;
     DailyMission dm_upgradeWeapon;
     DailyMission dm_upgradeArmour;
     DailyMission dm_upgradeShield;

@@ -1,0 +1,228 @@
+#include "content/LootBoxesContent.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/lootboxes/GridLootCollector.h"
+#include "game/lootboxes/LootBoxDescription.h"
+#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
+#include "game/lootboxes/LootBoxSM_buySimple.h"
+#include "game/lootboxes/LootBoxSM_buyTutorial.h"
+#include "game/lootboxes/LootBoxSM_buyUltra.h"
+#include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/lootboxes/LootGuarantee.h"
+#include "game/lootboxes/LootGuaranteeItem.h"
+#include "game/lootboxes/TotalLootCollector.h"
+#include "game/services/OfferCooldownTimer.h"
+
+namespace content {
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+// Guarantee of each box type: rarity of the announced item and the countdown's length.
+struct GuaranteeValues {
+    int rarLvl;
+    int steps;
+};
+constexpr GuaranteeValues kGuarantee[3] = {{2, 10}, {3, 10}, {4, 10}};
+
+engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {
+    auto& rt = go.AddComponent<engine::RectTransform>();
+    rt.anchorMin = rt.anchorMax = anchor;
+    rt.anchoredPosition = pos;
+    rt.sizeDelta = size;
+    return rt;
+}
+
+void FillParent(GameObject& go) {
+    auto& rt = go.AddComponent<engine::RectTransform>();
+    rt.anchorMin = {0.0f, 0.0f};
+    rt.anchorMax = {1.0f, 1.0f};
+    rt.sizeDelta = {0.0f, 0.0f};
+}
+
+engine::Text& Label(engine::World& world, engine::Transform* parent, const std::string& text, float size) {
+    GameObject& go = world.CreateObject("Label", parent);
+    FillParent(go);
+    auto& t = go.AddComponent<engine::Text>();
+    t.text = text;
+    t.fontSize = size;
+    return t;
+}
+
+// A coloured button; its label is its first child.
+engine::Button& MakeButton(engine::World& world, const std::string& name, engine::Transform* parent, Vector2 pos,
+                           Vector2 size, engine::Color color, engine::RectTransform** rectOut = nullptr) {
+    GameObject& go = world.CreateObject(name, parent);
+    auto& rt = Rect(go, {0.5f, 0.0f}, pos, size);
+    go.AddComponent<engine::Image>().color = color;
+    if (rectOut) *rectOut = &rt;
+    return go.AddComponent<engine::Button>();
+}
+
+GameObject& Panel(engine::World& world, const std::string& name, engine::Transform* parent) {
+    GameObject& go = world.CreateObject(name, parent);
+    FillParent(go);
+    return go;
+}
+
+game::LootBoxDescription& Description(engine::World& world, engine::Transform* parent, const std::string& title,
+                                      const std::string& chances) {
+    GameObject& go = world.CreateObject("LootBoxDescription", parent);
+    Rect(go, {0.5f, 1.0f}, {0.0f, -260.0f}, {640.0f, 150.0f});
+    auto& d = go.AddComponent<game::LootBoxDescription>();
+    Label(world, &go.GetTransform(), title, 44.0f);
+    GameObject& ch = world.CreateObject("Chances", &go.GetTransform());
+    Rect(ch, {0.5f, 0.0f}, {0.0f, -40.0f}, {640.0f, 60.0f});
+    Label(world, &ch.GetTransform(), chances, 22.0f);
+    return d;
+}
+
+void AddGuarantee(GameObject& panel, int type) {
+    auto& g = panel.AddComponent<game::LootGuaranteeItem>();
+    g.rarLvl = kGuarantee[type].rarLvl;
+    g.steps = kGuarantee[type].steps;
+}
+
+const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1.0f};
+const engine::Color kBlue{0.25f, 0.5f, 0.95f, 1.0f};
+const engine::Color kRed{0.9f, 0.25f, 0.25f, 1.0f};
+
+}  // namespace
+
+void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::LootBoxesMenuController& menu) {
+    // The simple shop: free boxes above, the pack of eleven on the right, one box on the left.
+    GameObject& simpleGo = Panel(world, "LootBoxSM_buySimple", canvas);
+    auto& simple = simpleGo.AddComponent<game::LootBoxSM_buySimple>();
+    simple.lootBoxType = game::LootBoxType::SIMPLE;
+    AddGuarantee(simpleGo, 0);
+    simple.lootboxDescription = Description(world, &simpleGo.GetTransform(), "普通箱",
+                                            "装备 46% · 卡片 54%");
+    GameObject& wrapper = world.CreateObject("BtnsWrapper", &simpleGo.GetTransform());
+    simple.rt_btnsWrapper = Rect(wrapper, {0.5f, 0.0f}, {0.0f, 10.0f}, {720.0f, 420.0f});
+    engine::RectTransform* rt = nullptr;
+    engine::Button& ads = MakeButton(world, "ButtonFreeBoxes", &wrapper.GetTransform(), {0.0f, 250.0f}, {300.0f, 110.0f},
+                                     kGreen, &rt);
+    simple.rt_buyForAds = *rt;
+    simple.text_getForAds = Label(world, &rt->GetTransform(), "", 30.0f);
+    simple.rt_adsTxt = simple.text_getForAds->GetGameObject().GetComponent<engine::RectTransform>();
+    ads.onPointerDown = [&simple](const engine::PointerEventData&) { simple.OnPointerDown_buyForAds(); };
+    GameObject& timerGo = world.CreateObject("CooldownTimer", &rt->GetTransform());
+    FillParent(timerGo);
+    auto& timer = timerGo.AddComponent<game::OfferCooldownTimer>();
+    timer.timeID = "free_boxes";
+    timer.buttons.emplace_back(ads);
+    timer.standardObjects.emplace_back(simple.text_getForAds->GetGameObject());
+    GameObject& timerText = world.CreateObject("Time", &rt->GetTransform());
+    FillParent(timerText);
+    timer.tmp_timer = timerText.AddComponent<engine::Text>();
+    timer.go_timer = timerText;
+    timerText.SetActive(false);
+    simple.buyForAdsCooldownTimer = timer;
+
+    engine::Button& many = MakeButton(world, "ButtonBuyMany", &wrapper.GetTransform(), {170.0f, 90.0f},
+                                      {300.0f, 130.0f}, kGreen, &rt);
+    simple.rt_buyMany = *rt;
+    simple.text_priceMany = Label(world, &rt->GetTransform(), "", 30.0f);
+    many.onClick = [&simple] { simple.OnClick_buyMany(); };
+    engine::Button& one = MakeButton(world, "ButtonBuyOne", &wrapper.GetTransform(), {-170.0f, 90.0f},
+                                     {300.0f, 130.0f}, kGreen, &rt);
+    simple.rt_buyOne = *rt;
+    simple.text_priceOne = Label(world, &rt->GetTransform(), "", 30.0f);
+    one.onClick = [&simple] { simple.OnClick_buyOne(); };
+    GameObject& right = world.CreateObject("HiddenRight", &wrapper.GetTransform());
+    Rect(right, {0.5f, 0.0f}, {700.0f, 90.0f}, {10.0f, 10.0f});
+    simple.trans_hiddenRight = right.GetTransform();
+    GameObject& left = world.CreateObject("HiddenLeft", &wrapper.GetTransform());
+    Rect(left, {0.5f, 0.0f}, {-700.0f, 90.0f}, {10.0f, 10.0f});
+    simple.trans_hiddenLeft = left.GetTransform();
+    simple.btn_ads_hiddenY = -200.0f;
+    // A quick hop and two smaller ones, at rest by the end.
+    simple.curve_elast_shake_33_00 = {{0.0f, 0.0f, 0.0f, 0.0f},
+                                      {0.25f, 1.0f, 0.0f, 0.0f},
+                                      {0.5f, -0.4f, 0.0f, 0.0f},
+                                      {0.75f, 0.2f, 0.0f, 0.0f},
+                                      {1.0f, 0.0f, 0.0f, 0.0f}};
+
+    // The advanced and ultra shops: one button each.
+    auto single = [&](game::LootBoxSM_buySingle& shop, GameObject& go, int type, const char* name,
+                      const char* title, const char* chances, engine::Color color) {
+        AddGuarantee(go, type);
+        shop.lootboxDescription = Description(world, &go.GetTransform(), title, chances);
+        engine::RectTransform* brt = nullptr;
+        engine::Button& b = MakeButton(world, name, &go.GetTransform(), {0.0f, 160.0f}, {360.0f, 140.0f}, color, &brt);
+        shop.rt_btn = *brt;
+        shop.text_price = Label(world, &brt->GetTransform(), "", 34.0f);
+        b.onClick = [&shop] { shop.OnClick_buy(); };
+    };
+    GameObject& advGo = Panel(world, "LootBoxSM_buyAdvanced", canvas);
+    auto& advanced = advGo.AddComponent<game::LootBoxSM_buyAdvanced>();
+    advanced.lootBoxType = game::LootBoxType::ADVANCED;
+    single(advanced, advGo, 1, "ButtonBuyAdvanced", "高级箱", "稀有 35% · 史诗 50% · 传说 14.5% · 神话 0.5%", kBlue);
+    GameObject& ultraGo = Panel(world, "LootBoxSM_buyUltra", canvas);
+    auto& ultra = ultraGo.AddComponent<game::LootBoxSM_buyUltra>();
+    ultra.lootBoxType = game::LootBoxType::ULTRA;
+    single(ultra, ultraGo, 2, "ButtonBuyUltra", "超级箱", "稀有 20% · 史诗 50% · 传说 28% · 神话 2%", kRed);
+
+    // The lesson's panel shows the simple or advanced shop's description by stage.
+    GameObject& tutGo = Panel(world, "LootBoxSM_buyTutorial", canvas);
+    auto& tutorial = tutGo.AddComponent<game::LootBoxSM_buyTutorial>();
+    tutorial.desc_simple = simple.lootboxDescription;
+    tutorial.desc_advanced = advanced.lootboxDescription;
+    engine::RectTransform* trt = nullptr;
+    engine::Button& tb = MakeButton(world, "ButtonBuyTutorial", &tutGo.GetTransform(), {0.0f, 160.0f},
+                                    {360.0f, 140.0f}, kGreen, &trt);
+    tutorial.rt_btn = *trt;
+    tb.onPointerUp = [&tutorial](const engine::PointerEventData&) { tutorial.OnButtonReleased(); };
+    GameObject& varSimple = world.CreateObject("VarSimple", &trt->GetTransform());
+    FillParent(varSimple);
+    Label(world, &varSimple.GetTransform(), std::to_string(tutorial.tutorial_coins_price), 34.0f);
+    tutorial.go_varSimple = varSimple;
+    GameObject& varAdvanced = world.CreateObject("VarAdvanced", &trt->GetTransform());
+    FillParent(varAdvanced);
+    Label(world, &varAdvanced.GetTransform(), std::to_string(tutorial.tutorial_coires_price), 34.0f);
+    tutorial.go_varAdvanced = varAdvanced;
+
+    menu.sm_modules_buy = {engine::Ref<game::LootBoxSubMenu>(simple), engine::Ref<game::LootBoxSubMenu>(advanced),
+                           engine::Ref<game::LootBoxSubMenu>(ultra)};
+    simple.leftMenu = ultra;
+    simple.rightMenu = advanced;
+    advanced.leftMenu = simple;
+    advanced.rightMenu = ultra;
+    ultra.leftMenu = advanced;
+    ultra.rightMenu = simple;
+    menu.module_buyTutorial = tutorial;
+
+    // The guarantee banner, top right.
+    GameObject& bannerRoot = world.CreateObject("LootGuarantee", canvas);
+    FillParent(bannerRoot);
+    auto& banner = bannerRoot.AddComponent<game::LootGuarantee>();
+    GameObject& bannerGo = world.CreateObject("Banner", &bannerRoot.GetTransform());
+    banner.rt_banner = Rect(bannerGo, {1.0f, 1.0f}, {-120.0f, -420.0f}, {180.0f, 180.0f});
+    banner.go_banner = bannerGo;
+    bannerGo.AddComponent<engine::Image>().color = {0.2f, 0.2f, 0.3f, 0.9f};
+    GameObject& pic = world.CreateObject("ItemRender", &bannerGo.GetTransform());
+    FillParent(pic);
+    banner.img_itemRender = pic.AddComponent<engine::Image>();
+    banner.tmp_boxQuantLeft = Label(world, &bannerGo.GetTransform(), "", 30.0f);
+    menu.lootGuarantee = banner;
+
+    GameObject& gridGo = Panel(world, "GridLootCollector", canvas);
+    auto& grid = gridGo.AddComponent<game::GridLootCollector>();
+    // Overshoots to 1.1 and settles at 1.
+    grid.curve_outBack = {{0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    menu.gridLootCollector = grid;
+    GameObject& listGo = Panel(world, "TotalLootCollector", canvas);
+    menu.totalLootCollector = listGo.AddComponent<game::TotalLootCollector>();
+}
+
+}  // namespace content
