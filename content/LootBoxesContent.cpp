@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/lootboxes/GridLootCollector.h"
 #include "game/lootboxes/LootBoxDescription.h"
+#include "game/lootboxes/LootBoxSM_NOKO.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxSM_buyTutorial.h"
@@ -18,6 +19,7 @@
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/lootboxes/LootGuarantee.h"
 #include "game/lootboxes/LootGuaranteeItem.h"
+#include "game/lootboxes/Swipe.h"
 #include "game/lootboxes/TotalLootCollector.h"
 #include "game/services/OfferCooldownTimer.h"
 
@@ -100,6 +102,60 @@ const engine::Color kRed{0.9f, 0.25f, 0.25f, 1.0f};
 }  // namespace
 
 void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::LootBoxesMenuController& menu) {
+    // The darkening behind a reveal, under everything else of the screen.
+    GameObject& darken = Panel(world, "Darken", canvas);
+    auto& darkenImg = darken.AddComponent<engine::Image>();
+    darkenImg.color = {0.0f, 0.0f, 0.0f, 0.0f};
+    darkenImg.raycastTarget = false;
+    menu.img_darken = darkenImg;
+
+    // The box switcher: the area over the boxes takes swipes, with an arrow at each side.
+    GameObject& swipeGo = world.CreateObject("Swipe", canvas);
+    Rect(swipeGo, {0.5f, 0.5f}, {0.0f, 120.0f}, {720.0f, 520.0f});
+    auto& swipe = swipeGo.AddComponent<game::Swipe>();
+    auto& area = swipeGo.AddComponent<engine::Button>();
+    swipeGo.AddComponent<engine::Image>().color = {1.0f, 1.0f, 1.0f, 0.0f};
+    area.onPointerDown = [&swipe](const engine::PointerEventData& e) { swipe.OnFingerDown(swipe.ToWorldX(e.position)); };
+    area.onPointerUp = [&swipe](const engine::PointerEventData& e) { swipe.OnFingerUp(swipe.ToWorldX(e.position)); };
+    for (int side = 0; side < 2; ++side) {
+        GameObject& arrow = world.CreateObject(side == 0 ? "ArrowLeft" : "ArrowRight", &swipeGo.GetTransform());
+        Rect(arrow, {side == 0 ? 0.0f : 1.0f, 0.5f}, {side == 0 ? 60.0f : -60.0f, 0.0f}, {80.0f, 120.0f});
+        auto& img = arrow.AddComponent<engine::Image>();
+        img.color = {1.0f, 1.0f, 1.0f, 0.8f};
+        img.raycastTarget = false;
+        swipe.images.emplace_back(img);
+        (side == 0 ? swipe.wrapper_leftArrow : swipe.wrapper_rightArrow) = arrow.GetTransform();
+    }
+    menu.swipeBoxesController = swipe;
+
+    // The Open/Next/OK block with the open-all button beside it and the count above.
+    GameObject& nokoGo = world.CreateObject("LootBoxSM_NOKO", canvas);
+    Rect(nokoGo, {0.5f, 0.0f}, {0.0f, 160.0f}, {320.0f, 130.0f});
+    auto& noko = nokoGo.AddComponent<game::LootBoxSM_NOKO>();
+    nokoGo.AddComponent<engine::Image>().color = {0.95f, 0.7f, 0.15f, 1.0f};
+    auto& nokoButton = nokoGo.AddComponent<engine::Button>();
+    nokoButton.onPointerUp = [&noko](const engine::PointerEventData&) { noko.OnButtonReleased(); };
+    auto face = [&](const char* name, const char* caption) -> GameObject& {
+        GameObject& go = world.CreateObject(name, &nokoGo.GetTransform());
+        FillParent(go);
+        Label(world, &go.GetTransform(), caption, 40.0f);
+        return go;
+    };
+    noko.module_Open = face("Open", "打开");
+    noko.module_Next = face("Next", "下一个");
+    noko.module_Ok = face("Ok", "好的");
+    GameObject& quantity = world.CreateObject("Quantity", &nokoGo.GetTransform());
+    Rect(quantity, {0.5f, 1.0f}, {0.0f, 40.0f}, {200.0f, 50.0f});
+    noko.text_Quantity = Label(world, &quantity.GetTransform(), "", 32.0f);
+    noko.go_Quantity = quantity;
+    GameObject& openAll = world.CreateObject("ButtonOpenAll", &nokoGo.GetTransform());
+    Rect(openAll, {1.0f, 0.5f}, {100.0f, 0.0f}, {130.0f, 130.0f});
+    openAll.AddComponent<engine::Image>().color = {0.95f, 0.5f, 0.15f, 1.0f};
+    openAll.AddComponent<engine::Button>().onClick = [&noko] { noko.OnClick_openAll(); };
+    Label(world, &openAll.GetTransform(), "全部", 30.0f);
+    noko.go_openAll = openAll;
+    menu.module_NOKO = noko;
+
     // The simple shop: free boxes above, the pack of eleven on the right, one box on the left.
     GameObject& simpleGo = Panel(world, "LootBoxSM_buySimple", canvas);
     auto& simple = simpleGo.AddComponent<game::LootBoxSM_buySimple>();

@@ -23,7 +23,9 @@
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/lootboxes/GridLootCollector.h"
+#include "game/lootboxes/LootBoxSM_NOKO.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
+#include "game/lootboxes/LootBoxSceneController.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxSM_buyTutorial.h"
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
@@ -83,6 +85,8 @@ void ResetGameStatics() {
     LootBoxSM_buyUltra::ResetStatics();
     LootBoxSM_buyTutorial::ResetStatics();
     LootBoxesMenuController::ResetStatics();
+    LootBoxSM_NOKO::ResetStatics();
+    LootBoxSceneController::ResetStatics();
     Enemy::ResetStatics();
     engine::ResetEngineStatics();
 }

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
@@ -13,13 +15,19 @@
 #include "game/core/TweenValue.h"
 #include "game/lootboxes/LootBoxType.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 class GridLootCollector;
 class Loot;
+class LootBoxSM_NOKO;
 class LootBoxSM_buyTutorial;
 class LootBoxSubMenu;
 class LootGuarantee;
+class Swipe;
 class TotalLootCollector;
 
 class LootBoxesMenuController : public engine::Behaviour {
@@ -34,37 +42,75 @@ public:
     static int HasLootboxes();
     // The player level at which a box was last opened (0 on a new game).
     static int lastTimeOpenedLb();
-
-    // After a purchase: the panel has rolled the loot already.
-    void OpenCurrentLootBox();
-    // The lesson's loot cards.
-    void PrepareLootHolders(MyList<Loot*>& loot);
-    void OnLootShowUpComplete();
+    int CurrBoxesQuantity() const;
+    bool CanChangeBoxType() const;
+    void OnTapComplete();
+    static bool CanBuyLootboxForCores(LootBoxType type);
+    void SwitchPos_main();
+    void OnLootboxesOfTypeAddedFromOutside(LootBoxType type);
     LootBoxSubMenu* GetModuleBtType(LootBoxType type) const;
+
+    // From the panels.
+    void OpenCurrentLootBox();
+    void PrepareLootHolders(MyList<Loot*>& loot);
+    // From the box scene.
+    void OnCamera_LootPosReached();
+    void OnCamera_ExitComplete();
+    void OnLootBoxTouchesFloor();
+    void OnLootBoxArrived(LootBoxType type);
+    void OnLootBoxOpened();
+    // From the reveal.
+    void OnLootShowUpComplete();
+    void OnLootHoldersHideDownComplete();
+    void PlayShowLootSound();
+    void OnNewLootItemClicked(bool fromLootHolder);
+    void ToggleDarkenScreen(bool on);
+    // From the block and the switcher.
+    void On_Next_Open_Pressed();
+    void HideThisBoxAndShowNextBox(bool okPressed);
+    void SwitchToSubMenu(LootBoxSubMenu* newModule);
 
     static void ResetStatics();
 
     static inline engine::Ref<LootBoxesMenuController> inst;
     static constexpr float btns_showHide_time = 0.28f;
     static constexpr float btnsShake_fx_time = 0.4f;
+    static constexpr float MODULES_SHOWUP_DELAY = 0.5f;
+    static constexpr float RESTORE_CAN_CLICK_DELAY = 1.4f;
 
     bool inited = false;
     FlowChecker flowChecker;
     std::array<engine::Ref<LootBoxSubMenu>, 3> sm_modules_buy;
     engine::Ref<LootBoxSM_buyTutorial> module_buyTutorial;
+    engine::Ref<LootBoxSM_NOKO> module_NOKO;
     engine::Ref<LootBoxSubMenu> currBuyModule;
     engine::Ref<LootGuarantee> lootGuarantee;
     engine::Ref<TotalLootCollector> totalLootCollector;
     engine::Ref<GridLootCollector> gridLootCollector;
+    engine::Ref<Swipe> swipeBoxesController;
+    engine::Ref<engine::Image> img_darken;
+    engine::AudioClipRef lootBoxHideSnd;
+    engine::Ref<LootBoxSubMenu> subMenuToShowUp;
     int boxesInAnimatoin = 0;
     bool animation_cameraTransition_active = false;
     bool animation_lootHolders_active = false;
     bool animation_receiveLoot_active = false;
     int openNextBoxes = -1;
+    bool cameraExited = false;
+    int soundCounter = 0;
+    int lastTimeOpenedLbCached = 0;
+    // The lesson's loot cards shown (1 to 4).
     int lootHoldersShown = 0;
     // A short back-and-forth in degrees over 0..1, shared with other buttons' wiggles.
     engine::AnimationCurve curve_btnsShake_fx;
     TweenValue tweenShowHide;
+    TweenValue tweenDarken;
+
+private:
+    void CheckAndShowCurrModuleAfterOk();
+    void RecordLevel();
+    engine::Routine RestoreCanClick();
+    LootBoxSubMenu* ChooseFirstPanel();
 };
 
 }  // namespace game

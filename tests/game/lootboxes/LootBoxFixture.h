@@ -32,9 +32,14 @@ struct LootBoxGame : InventoryGame {
     }
     // The loot-box screen open on that shop with its buttons acting.
     bool OpenShop(game::LootBoxSubMenu& shop) {
-        LootMenu().ShowUp();
-        shop.ShowUp(true);
+        if (!OpenScreen()) return false;
+        if (LootMenu().currBuyModule.Get() != &shop) LootMenu().SwitchToSubMenu(&shop);
         return StepUntilOn(shop.flowChecker) && LootMenu().CanClick();
+    }
+    // The screen open, its boxes landed and input accepted.
+    bool OpenScreen() {
+        if (!LootMenu().ShowUp()) return false;
+        return StepUntil([] { return LootMenu().CanClick(); }) >= 0.0;
     }
     static int OwnedCount() {
         int n = 0;
