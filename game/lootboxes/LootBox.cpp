@@ -99,6 +99,8 @@ void LootBox::Show(bool isSelected, float delay) {
     SetColliderEnabled(!selected);
     GetTransform().SetEulerAngles({0.0f, 0.0f, 0.0f});
     tweenHop.Break();
+    // A hide still spinning would disable the box at its end.
+    tweenHide.Break();
     tweenShow.Start(delay > 0.0f ? delay : -1.0f);
 }
 
