@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/GameScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -71,9 +72,14 @@ engine::Button& MakeButton(engine::World& world, const std::string& name, engine
     return go.AddComponent<engine::Button>();
 }
 
+// A panel over the screen above the tab bar, so its buttons are never under the tabs.
 GameObject& Panel(engine::World& world, const std::string& name, engine::Transform* parent) {
     GameObject& go = world.CreateObject(name, parent);
-    FillParent(go);
+    auto& rt = go.AddComponent<engine::RectTransform>();
+    rt.anchorMin = {0.0f, 0.0f};
+    rt.anchorMax = {1.0f, 1.0f};
+    rt.anchoredPosition = {0.0f, kTabHeight * 0.5f};
+    rt.sizeDelta = {0.0f, -kTabHeight};
     return go;
 }
 
@@ -130,7 +136,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
 
     // The Open/Next/OK block with the open-all button beside it and the count above.
     GameObject& nokoGo = world.CreateObject("LootBoxSM_NOKO", canvas);
-    Rect(nokoGo, {0.5f, 0.0f}, {0.0f, 160.0f}, {320.0f, 130.0f});
+    Rect(nokoGo, {0.5f, 0.0f}, {0.0f, kTabHeight + 160.0f}, {320.0f, 130.0f});
     auto& noko = nokoGo.AddComponent<game::LootBoxSM_NOKO>();
     nokoGo.AddComponent<engine::Image>().color = {0.95f, 0.7f, 0.15f, 1.0f};
     auto& nokoButton = nokoGo.AddComponent<engine::Button>();
@@ -165,6 +171,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
                                             "装备 46% · 卡片 54%");
     GameObject& wrapper = world.CreateObject("BtnsWrapper", &simpleGo.GetTransform());
     simple.rt_btnsWrapper = Rect(wrapper, {0.5f, 0.0f}, {0.0f, 10.0f}, {720.0f, 420.0f});
+    simple.rt_btnsWrapper->pivot = {0.5f, 0.0f};  // its y is its bottom edge
     engine::RectTransform* rt = nullptr;
     engine::Button& ads = MakeButton(world, "ButtonFreeBoxes", &wrapper.GetTransform(), {0.0f, 250.0f}, {300.0f, 110.0f},
                                      kGreen, &rt);
