@@ -1,9 +1,14 @@
 #include "content/LootBoxesContent.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "content/ContentTables.h"
 #include "content/GameScene.h"
+#include "engine/json/JsonObjectReader.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -31,12 +36,37 @@ using engine::Vector2;
 
 namespace {
 
-// Guarantee of each box type: rarity of the announced item and the countdown's length.
-struct GuaranteeValues {
-    int rarLvl;
-    int steps;
+// The authored values of data/lootboxes.json, with the same values as defaults: per box type
+// the rarity of the guaranteed item and the countdown's length, and the free-box button's
+// hidden y.
+struct LootBoxTable {
+    int guaranteeRarity[3] = {2, 3, 4};
+    int guaranteeSteps[3] = {10, 10, 10};
+    float freeBoxButtonHiddenY = -200.0f;
 };
-constexpr GuaranteeValues kGuarantee[3] = {{2, 10}, {3, 10}, {4, 10}};
+
+// Entries of the wrong shape keep their defaults, with a line in the log.
+void ReadTriple(engine::JsonObjectReader& r, const char* name, int (&out)[3], int least) {
+    std::vector<float> v;
+    r.Read(name, v);
+    if (v.empty()) return;
+    if (v.size() != 3) {
+        engine::Log::Warning(std::string("lootboxes.json: ") + name + " needs three numbers; kept its default");
+        return;
+    }
+    for (size_t i = 0; i < 3; ++i) out[i] = std::max(least, static_cast<int>(v[i]));
+}
+
+LootBoxTable ReadLootBoxTable() {
+    LootBoxTable t;
+    std::string text;
+    if (!ReadContentTable("lootboxes.json", text)) return t;
+    engine::JsonObjectReader r(text, "lootboxes.json");
+    ReadTriple(r, "guaranteeRarity", t.guaranteeRarity, 1);
+    ReadTriple(r, "guaranteeSteps", t.guaranteeSteps, 1);
+    r.Read("freeBoxButtonHiddenY", t.freeBoxButtonHiddenY);
+    return t;
+}
 
 engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {
     auto& rt = go.AddComponent<engine::RectTransform>();
@@ -95,10 +125,10 @@ game::LootBoxDescription& Description(engine::World& world, engine::Transform* p
     return d;
 }
 
-void AddGuarantee(GameObject& panel, int type) {
+void AddGuarantee(GameObject& panel, int type, const LootBoxTable& table) {
     auto& g = panel.AddComponent<game::LootGuaranteeItem>();
-    g.rarLvl = kGuarantee[type].rarLvl;
-    g.steps = kGuarantee[type].steps;
+    g.rarLvl = table.guaranteeRarity[type];
+    g.steps = table.guaranteeSteps[type];
 }
 
 const engine::Color kGreen{0.25f, 0.75f, 0.3f, 1.0f};
@@ -108,6 +138,7 @@ const engine::Color kRed{0.9f, 0.25f, 0.25f, 1.0f};
 }  // namespace
 
 void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::LootBoxesMenuController& menu) {
+    const LootBoxTable table = ReadLootBoxTable();
     // The darkening behind a reveal, under everything else of the screen.
     GameObject& darken = Panel(world, "Darken", canvas);
     auto& darkenImg = darken.AddComponent<engine::Image>();
@@ -166,7 +197,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     GameObject& simpleGo = Panel(world, "LootBoxSM_buySimple", canvas);
     auto& simple = simpleGo.AddComponent<game::LootBoxSM_buySimple>();
     simple.lootBoxType = game::LootBoxType::SIMPLE;
-    AddGuarantee(simpleGo, 0);
+    AddGuarantee(simpleGo, 0, table);
     simple.lootboxDescription = Description(world, &simpleGo.GetTransform(), "普通箱",
                                             "装备 46% · 卡片 54%");
     GameObject& wrapper = world.CreateObject("BtnsWrapper", &simpleGo.GetTransform());
@@ -208,7 +239,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     GameObject& left = world.CreateObject("HiddenLeft", &wrapper.GetTransform());
     Rect(left, {0.5f, 0.0f}, {-700.0f, 90.0f}, {10.0f, 10.0f});
     simple.trans_hiddenLeft = left.GetTransform();
-    simple.btn_ads_hiddenY = -200.0f;
+    simple.btn_ads_hiddenY = table.freeBoxButtonHiddenY;
     // A quick hop and two smaller ones, at rest by the end.
     simple.curve_elast_shake_33_00 = {{0.0f, 0.0f, 0.0f, 0.0f},
                                       {0.25f, 1.0f, 0.0f, 0.0f},
@@ -219,7 +250,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     // The advanced and ultra shops: one button each.
     auto single = [&](game::LootBoxSM_buySingle& shop, GameObject& go, int type, const char* name,
                       const char* title, const char* chances, engine::Color color) {
-        AddGuarantee(go, type);
+        AddGuarantee(go, type, table);
         shop.lootboxDescription = Description(world, &go.GetTransform(), title, chances);
         engine::RectTransform* brt = nullptr;
         engine::Button& b = MakeButton(world, name, &go.GetTransform(), {0.0f, 160.0f}, {360.0f, 140.0f}, color, &brt);
