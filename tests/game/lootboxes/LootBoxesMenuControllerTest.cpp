@@ -16,6 +16,8 @@
 #include "game/GameStatics.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/lootboxes/LootBoxSM_NOKO.h"
+#include "game/lootboxes/Swipe.h"
+#include "game/ui/TutorialController.h"
 #include "game/lootboxes/LootBox.h"
 #include "game/lootboxes/LootBoxSceneController.h"
 #include "game/services/OfferCooldownTimer.h"
@@ -155,6 +157,31 @@ TEST(LootBoxesMenuController, BuyElevenNextOpenAllAndOkGrantEverythingShownAndSu
     EXPECT_EQ(OwnedNow(), owned);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(InventoryGame::Cards().cardsAmounts[static_cast<size_t>(k)], cards[k]) << k;
     EXPECT_EQ(LootBoxGame::Simple().lootBoxesOfType, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LootBoxesMenuController, DuringTheLessonTheScreenStaysOpenAndOnlyTheLessonsBoxSells) {
+    LootBoxGame game;
+    game::TutorialController::inst->lootboxTutorialActive = true;
+    game::PlayerPrefsController::tutorialLootBoxStage = 0;
+    game::PlayerPrefsController::golda = 100;
+    game::LootBoxesMenuController& menu = LootBoxGame::LootMenu();
+    ASSERT_TRUE(menu.ShowUp());
+    game::LootBoxSM_buyTutorial& lesson = *game::LootBoxSM_buyTutorial::inst;
+    ASSERT_GE(game.StepUntil([&] { return lesson.IsOn() && menu.CanClick(); }), 0.0);
+    EXPECT_EQ(menu.currBuyModule.Get(), &lesson);
+    EXPECT_EQ(menu.swipeBoxesController->flowChecker.currState, FS::OFF) << "no switcher in the lesson";
+
+    menu.HideDown();
+    EXPECT_EQ(menu.flowChecker.currState, FS::ON) << "the lesson keeps the screen open";
+    lesson.OnButtonReleased();
+    EXPECT_EQ(game::PlayerPrefsController::golda, 0);
+    game.scene.StepSeconds(3.0f);
+    EXPECT_EQ(menu.lootHoldersShown, 1);
+    EXPECT_EQ(Block().flowChecker.currState, FS::OFF) << "no Next or OK while the lesson runs";
 }
 
 }  // namespace
