@@ -7,6 +7,7 @@
 #include "content/EnemyContent.h"
 #include "content/EquipmentContent.h"
 #include "content/InventoryContent.h"
+#include "content/LootBoxesContent.h"
 #include "content/MenuExtrasContent.h"
 #include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
@@ -68,6 +69,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"menu.json", LoadMenuTable},
         {"customization.json", LoadCustomizationTable},
         {"planets.json", LoadPlanetsTable},
+        {"lootboxes.json", LoadLootBoxTable},
     };
     return tables;
 }

@@ -23,6 +23,15 @@
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/lootboxes/GridLootCollector.h"
+#include "game/lootboxes/LootBoxSM_NOKO.h"
+#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
+#include "game/lootboxes/LootBoxSceneController.h"
+#include "game/lootboxes/LootBoxSM_buySimple.h"
+#include "game/lootboxes/LootBoxSM_buyTutorial.h"
+#include "game/lootboxes/LootBoxSM_buyUltra.h"
+#include "game/lootboxes/LootBoxSubMenu.h"
+#include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/lootboxes/TotalLootCollector.h"
 #include "game/meta/FakeNames.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
@@ -69,6 +78,15 @@ void ResetGameStatics() {
     EquipItemScreen::ResetStatics();
     UpgradeCardsController::ResetStatics();
     GridLootCollector::ResetStatics();
+    TotalLootCollector::ResetStatics();
+    LootBoxSubMenu::ResetStatics();
+    LootBoxSM_buySimple::ResetStatics();
+    LootBoxSM_buyAdvanced::ResetStatics();
+    LootBoxSM_buyUltra::ResetStatics();
+    LootBoxSM_buyTutorial::ResetStatics();
+    LootBoxesMenuController::ResetStatics();
+    LootBoxSM_NOKO::ResetStatics();
+    LootBoxSceneController::ResetStatics();
     Enemy::ResetStatics();
     engine::ResetEngineStatics();
 }

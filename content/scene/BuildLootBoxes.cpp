@@ -1,18 +1,93 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "content/LootBoxesContent.h"
 #include "content/scene/Builders.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/lootboxes/LootBox.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/GameManager.h"
-#include "game/lootboxes/GridLootCollector.h"
-#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
-#include "game/lootboxes/LootBoxSM_buySimple.h"
-#include "game/lootboxes/LootBoxSM_buyUltra.h"
 #include "game/lootboxes/LootBoxSceneController.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 
 namespace content {
 
+namespace {
+
+// The turntable with its three boxes a third of a turn apart; each box is a cube of its
+// type's colour with a light and a name label above it.
+void BuildLootBoxStage(engine::World& world, game::LootBoxSceneController& scene) {
+    engine::GameObject& rotator = world.CreateObject("Rotator", &scene.GetTransform());
+    scene.rotatorTransform = rotator.GetTransform();
+    const engine::Color colours[3] = {{0.3f, 0.8f, 0.35f, 1.0f}, {0.3f, 0.5f, 0.95f, 1.0f}, {0.9f, 0.3f, 0.3f, 1.0f}};
+    const char* names[3] = {"LootBoxSimple", "LootBoxAdvanced", "LootBoxUltra"};
+    const float sizes[3] = {0.8f, 0.9f, 1.0f};
+    // Drops from above with an overshoot, lands at half time, settles by three quarters.
+    const engine::AnimationCurve pos = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 4.0f, 0.0f}, {0.62f, 0.97f, 0.0f, 0.0f},
+                                        {0.75f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    const engine::AnimationCurve squashXZ = {{0.0f, 0.9f, 0.0f, 0.0f}, {0.5f, 0.95f, 0.0f, 0.0f},
+                                             {0.58f, 1.2f, 0.0f, 0.0f}, {0.75f, 1.0f, 0.0f, 0.0f},
+                                             {1.0f, 1.0f, 0.0f, 0.0f}};
+    const engine::AnimationCurve squashY = {{0.0f, 1.15f, 0.0f, 0.0f}, {0.5f, 1.1f, 0.0f, 0.0f},
+                                            {0.58f, 0.75f, 0.0f, 0.0f}, {0.75f, 1.0f, 0.0f, 0.0f},
+                                            {1.0f, 1.0f, 0.0f, 0.0f}};
+    const engine::AnimationCurve hopPos = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    const engine::AnimationCurve hopXZ = {{0.0f, 1.0f, 0.0f, 0.0f}, {0.15f, 1.08f, 0.0f, 0.0f},
+                                          {0.5f, 0.97f, 0.0f, 0.0f}, {0.9f, 1.06f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    const engine::AnimationCurve hopY = {{0.0f, 1.0f, 0.0f, 0.0f}, {0.15f, 0.9f, 0.0f, 0.0f},
+                                         {0.5f, 1.05f, 0.0f, 0.0f}, {0.9f, 0.92f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    // A springy return that overshoots once.
+    const engine::AnimationCurve openScale = {{0.0f, 0.0f, 0.0f, 4.0f}, {0.4f, 1.15f, 0.0f, 0.0f},
+                                              {0.7f, 0.95f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    for (int i = 0; i < 3; ++i) {
+        const float angle = 120.0f * static_cast<float>(i);
+        engine::GameObject& go = world.CreateObject(names[i], &rotator.GetTransform());
+        const float rad = angle * 3.14159265f / 180.0f;
+        go.GetTransform().localPosition = {1.6f * std::sin(rad), 0.0f, -1.6f * std::cos(rad)};
+        go.GetTransform().localScale = {sizes[i], sizes[i], sizes[i]};
+        auto& renderer = go.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = std::make_shared<engine::Mesh>("lootbox_" + std::to_string(i));
+        renderer.mesh->bounds = engine::Bounds(engine::Vector3::Zero(), {1.0f, 1.0f, 1.0f});
+        auto material = std::make_shared<engine::Material>(names[i]);
+        material->color = colours[i];
+        renderer.SetSharedMaterial(material);
+        go.AddComponent<engine::BoxCollider>();
+        engine::GameObject& lightGo = world.CreateObject("Light", &go.GetTransform());
+        lightGo.GetTransform().localPosition = {0.0f, 1.5f, 0.5f};
+        lightGo.AddComponent<engine::Light>().intensity = 8.0f;
+        engine::GameObject& label = world.CreateObject("Name", &go.GetTransform());
+        label.GetTransform().localPosition = {0.0f, 1.2f, 0.0f};
+        auto& box = go.AddComponent<game::LootBox>();
+        box.lootBoxType = static_cast<game::LootBoxType>(i);
+        box.lootboxName = label.GetTransform();
+        box.rotatorRotOnThis = {0.0f, -angle, 0.0f};
+        box.posCurve = pos;
+        box.scaleXZ_curve = squashXZ;
+        box.scaleY_curve = squashY;
+        box.hopPosCurve = hopPos;
+        box.hopScaleXZ_curve = hopXZ;
+        box.hopScaleY_curve = hopY;
+        box.openScale_curve = openScale;
+        scene.lootBoxes[static_cast<size_t>(i)] = box;
+    }
+}
+
+}  // namespace
+
 // Authored inactive: the start-up switches it on.
 void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
     engine::GameObject& lootBoxes = world.CreateObject("LootBoxesMenu");
     lootBoxes.SetActive(false);
+    auto& rect = lootBoxes.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    lootBoxes.AddComponent<engine::Canvas>();
     auto& menu =
         AddOn<game::LootBoxesMenuController>(world, "LootBoxesMenuController", &lootBoxes.GetTransform());
     // Degrees: a quick tilt one way, a smaller one back, at rest by the end.
@@ -22,16 +97,13 @@ void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
                                {0.7f, 3.0f, 0.0f, 0.0f},
                                {1.0f, 0.0f, 0.0f, 0.0f}};
     manager.lootBoxesMenuController = menu;
-    AddOn<game::LootBoxSM_buySimple>(world, "LootBoxSM_buySimple", &lootBoxes.GetTransform());
-    AddOn<game::LootBoxSM_buyAdvanced>(world, "LootBoxSM_buyAdvanced", &lootBoxes.GetTransform());
-    AddOn<game::LootBoxSM_buyUltra>(world, "LootBoxSM_buyUltra", &lootBoxes.GetTransform());
-    AddOn<game::GridLootCollector>(world, "GridLootCollector", &lootBoxes.GetTransform()).curve_outBack = {
-        {0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
+    BuildLootBoxPanels(world, &lootBoxes.GetTransform(), menu);
     manager.go_lootBoxesMenu = lootBoxes;
 
     // The boxes' stage in front of the garage, where the camera rig turns to open them.
     auto& scene = AddOn<game::LootBoxSceneController>(world, "LootBoxScene", nullptr);
     scene.GetTransform().localPosition = {0.0f, 0.0f, 3.0f};
+    BuildLootBoxStage(world, scene);
 }
 
 }  // namespace content

@@ -1,17 +1,24 @@
 #pragma once
-// A box shop whose price text follows the remote `blue_box_price_cores`.
-#include <string>
-#include "engine/scene/Behaviour.h"
+// The blue-box shop: one box for the remote `blue_box_price_cores`.
+#include "game/lootboxes/LootBoxSM_buySingle.h"
 
 namespace game {
 
-class LootBoxSM_buyAdvanced : public engine::Behaviour {
+class LootBoxSM_buyAdvanced : public LootBoxSM_buySingle {
 public:
     void Awake() override;
-    void ApplyRemoteData();
+
+    static void ResetStatics();
 
     static inline engine::Ref<LootBoxSM_buyAdvanced> inst;
-    std::string priceText;
+
+protected:
+    void SetInst() override { inst = this; }
+    LootBoxType BoxType() const override { return LootBoxType::ADVANCED; }
+    int Price() const override;
+    const char* EventSuffix() const override { return "_cores_for_blueBox"; }
+    void MainWeights(float (&weights)[4]) const override;
+    void ExtraWeights(float (&weights)[5]) const override;
 };
 
 }  // namespace game

@@ -2,24 +2,152 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/battle/MainCamera.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/ItemsScrollListController.h"
+#include "game/lootboxes/GridLootCollector.h"
+#include "game/lootboxes/LootBoxDescription.h"
+#include "game/lootboxes/LootBoxSM_NOKO.h"
+#include "game/lootboxes/LootBoxSM_buySimple.h"
+#include "game/lootboxes/LootBoxSM_buyTutorial.h"
+#include "game/lootboxes/LootBoxSceneController.h"
+#include "game/lootboxes/LootBoxSubMenu.h"
+#include "game/lootboxes/LootGuarantee.h"
+#include "game/lootboxes/Swipe.h"
+#include "game/lootboxes/TotalLootCollector.h"
+#include "game/ui/TutorialController.h"
 
 namespace game {
 
+namespace {
+bool LessonRuns() {
+    const TutorialController* t = TutorialController::inst.Get();
+    return t && t->lootboxTutorialActive;
+}
+}  // namespace
+
+void LootBoxesMenuController::ResetStatics() {
+    inst = nullptr;
+}
+
 void LootBoxesMenuController::Init() {
     inst = this;
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+    tweenShowHide = TweenValue(1.2f, nullptr);
+    tweenShowHide.onComplete = [this] {
+        if (flowChecker.currState == FlowChecker::FlowState::FLOW_TO_ON) {
+            flowChecker.currState = FlowChecker::FlowState::ON;
+        } else if (flowChecker.currState == FlowChecker::FlowState::FLOW_TO_OFF) {
+            flowChecker.currState = FlowChecker::FlowState::OFF;
+            if (engine::Image* d = img_darken.Get()) d->SetEnabled(false);
+        }
+    };
+    tweenDarken = TweenValue(0.25f, [this](float v) {
+        if (engine::Image* d = img_darken.Get()) d->color = {0.0f, 0.0f, 0.0f, 0.5f * v};
+    });
+    tweenDarken.onComplete = [this] {
+        if (tweenDarken.direction == Tween::Direction::BACKWARD)
+            if (engine::Image* d = img_darken.Get()) d->SetEnabled(false);
+    };
+    if (engine::Image* d = img_darken.Get()) d->SetEnabled(false);
+    if (TotalLootCollector* t = totalLootCollector.Get()) t->Init();
+    if (GridLootCollector* g = gridLootCollector.Get()) g->Init();
+    for (const auto& shop : sm_modules_buy)
+        if (LootBoxSubMenu* s = shop.Get()) s->Init();
+    if (LootGuarantee* g = lootGuarantee.Get()) g->Init();
+    if (LootBoxSM_buyTutorial* t = module_buyTutorial.Get()) t->Init();
+    if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->Init();
+    if (Swipe* s = swipeBoxesController.Get()) s->Init();
+    if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->Init();
+    lastTimeOpenedLbCached = lastTimeOpenedLb();
     inited = true;
+}
+
+LootBoxSubMenu* LootBoxesMenuController::ChooseFirstPanel() {
+    TutorialController* tut = TutorialController::inst.Get();
+    if (tut && tut->lootboxTutorialActive && module_buyTutorial) {
+        module_buyTutorial->PrepareForTutorial();
+        return module_buyTutorial.Get();
+    }
+    if (tut && tut->lbox11TutorialActive) {
+        tut->OnLootBoxSMbuySimpleOpened();
+        return sm_modules_buy[0].Get();
+    }
+    if (LootBoxSubMenu* wanted = subMenuToShowUp.Get()) {
+        subMenuToShowUp = nullptr;
+        return wanted;
+    }
+    for (int t = 2; t >= 0; --t)
+        if (LootBoxSubMenu* s = sm_modules_buy[static_cast<size_t>(t)].Get(); s && s->lootBoxesOfType > 0) return s;
+    const auto* simple = dynamic_cast<const LootBoxSM_buySimple*>(sm_modules_buy[0].Get());
+    if (simple && simple->CanGetBoxesForRV()) return sm_modules_buy[0].Get();
+    if (CanBuyLootboxForCores(LootBoxType::ULTRA)) return sm_modules_buy[2].Get();
+    if (CanBuyLootboxForCores(LootBoxType::ADVANCED)) return sm_modules_buy[1].Get();
+    return sm_modules_buy[0].Get();
 }
 
 bool LootBoxesMenuController::ShowUp() {
     if (flowChecker.currState != FlowChecker::FlowState::OFF) return false;
-    flowChecker.currState = FlowChecker::FlowState::ON;
+    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
+    tweenShowHide.SetTime(1.2f);
+    tweenShowHide.Start();
+    openNextBoxes = -1;
+    if (LootBoxSubMenu* prev = currBuyModule.Get()) prev->Deact();
+    currBuyModule = nullptr;
+    TutorialController* tut = TutorialController::inst.Get();
+    if (tut) tut->CheckLootBoxMenuClicked();
+    currBuyModule = ChooseFirstPanel();
+    const bool anyLesson = tut && (tut->lootboxTutorialActive || tut->lbox11TutorialActive);
+    if (!anyLesson)
+        if (Swipe* s = swipeBoxesController.Get()) s->ShowUp();
+    LootBoxSubMenu* panel = currBuyModule.Get();
+    if (panel && panel->lootBoxesOfType <= 0)
+        panel->ShowUp(false);
+    else if (LootBoxSM_NOKO* n = module_NOKO.Get())
+        n->ShowUp(true, false, false);
+    if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get())
+        scene->GoCameraPosAndShow(panel ? panel->lootBoxType : LootBoxType::SIMPLE);
+    animation_cameraTransition_active = true;
+    boxesInAnimatoin = 3;
+    animation_receiveLoot_active = false;
+    if (GridLootCollector* g = gridLootCollector.Get()) g->OnLootBoxesMenuOpen();
+    if (TotalLootCollector* t = totalLootCollector.Get()) t->OnLootBoxesMenuOpen();
+    if (engine::Image* d = img_darken.Get()) d->SetEnabled(false);
     return true;
 }
 
 void LootBoxesMenuController::HideDown() {
-    if (!CanClick()) return;
-    flowChecker.currState = FlowChecker::FlowState::OFF;
+    if (LessonRuns() || !CanClick()) return;
+    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_OFF;
+    tweenShowHide.SetTime(0.45f);
+    tweenShowHide.Start();
+    if (LootBoxSubMenu* panel = currBuyModule.Get()) {
+        if (LootBoxDescription* d = panel->lootboxDescription.Get()) d->HideDown();
+        panel->HideDown();
+    }
+    if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->HideDown();
+    if (!cameraExited)
+        if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->HideBox(std::nullopt);
+    lootHoldersShown = 0;
+    if (GridLootCollector* g = gridLootCollector.Get()) g->HideDown();
+    if (TotalLootCollector* t = totalLootCollector.Get()) t->HideDown();
+    ToggleDarkenScreen(false);
+    if (Swipe* s = swipeBoxesController.Get()) s->HideDown();
+    if (ItemsScrollListController* list = ItemsScrollListController::inst.Get()) list->DestroyPlannedItems();
+    if (TutorialController* tut = TutorialController::inst.Get()) tut->CheckStopLbox11Tutorial();
+}
+
+bool LootBoxesMenuController::CanClick() const {
+    if (flowChecker.currState != FlowChecker::FlowState::ON || animation_cameraTransition_active ||
+        boxesInAnimatoin > 0 || animation_lootHolders_active || animation_receiveLoot_active)
+        return false;
+    if (const LootBoxSM_NOKO* n = module_NOKO.Get(); n && n->isInTransition()) return false;
+    if (const LootBoxSubMenu* p = currBuyModule.Get(); p && p->isInTransition()) return false;
+    return true;
 }
 
 int LootBoxesMenuController::HasLootboxes() {
@@ -31,6 +159,214 @@ int LootBoxesMenuController::HasLootboxes() {
 
 int LootBoxesMenuController::lastTimeOpenedLb() {
     return std::max(0, PlayerPrefsController::LastTimeOpenedLootBoxes_get());
+}
+
+int LootBoxesMenuController::CurrBoxesQuantity() const {
+    const LootBoxSubMenu* p = currBuyModule.Get();
+    return p ? p->lootBoxesOfType : 0;
+}
+
+bool LootBoxesMenuController::CanChangeBoxType() const {
+    if (flowChecker.currState != FlowChecker::FlowState::ON) return false;
+    const LootBoxSubMenu* p = currBuyModule.Get();
+    const LootBoxSM_NOKO* n = module_NOKO.Get();
+    return (p && p->IsOn()) || (n && n->flowChecker.currState == FlowChecker::FlowState::ON);
+}
+
+void LootBoxesMenuController::OnTapComplete() {
+    if (LootGuarantee* g = lootGuarantee.Get()) g->HideItemScreen();
+}
+
+bool LootBoxesMenuController::CanBuyLootboxForCores(LootBoxType type) {
+    int price = MyFirebaseRemoteConfig::green_box_price_cores;
+    if (type == LootBoxType::ADVANCED) price = MyFirebaseRemoteConfig::blue_box_price_cores;
+    if (type == LootBoxType::ULTRA) price = MyFirebaseRemoteConfig::red_box_price_cores;
+    return PlayerPrefsController::cores >= price;
+}
+
+void LootBoxesMenuController::SwitchPos_main() {
+    if (LootBoxSM_buySimple* s = LootBoxSM_buySimple::inst.Get()) s->SwitchPos_main();
+}
+
+void LootBoxesMenuController::OnLootboxesOfTypeAddedFromOutside(LootBoxType type) {
+    const auto s = flowChecker.currState;
+    if (s != FlowChecker::FlowState::ON && s != FlowChecker::FlowState::FLOW_TO_ON) return;
+    LootBoxSubMenu* p = currBuyModule.Get();
+    if (!p || p->lootBoxType != type) return;
+    p->HideDown();
+    if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->ShowUp(false, false, true);
+}
+
+LootBoxSubMenu* LootBoxesMenuController::GetModuleBtType(LootBoxType type) const {
+    for (const auto& shop : sm_modules_buy)
+        if (LootBoxSubMenu* s = shop.Get(); s && s->lootBoxType == type) return s;
+    return nullptr;
+}
+
+void LootBoxesMenuController::RecordLevel() {
+    if (lastTimeOpenedLbCached == PlayerPrefsController::level) return;
+    lastTimeOpenedLbCached = PlayerPrefsController::level;
+    PlayerPrefsController::LastTimeOpenedLootBoxes_set(lastTimeOpenedLbCached);
+}
+
+void LootBoxesMenuController::OpenCurrentLootBox() {
+    animation_receiveLoot_active = true;
+    if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->OpenBox();
+    boxesInAnimatoin = 1;
+    if (Swipe* s = swipeBoxesController.Get()) s->HideDown();
+    if (LootBoxSubMenu* p = currBuyModule.Get())
+        if (LootBoxDescription* d = p->lootboxDescription.Get()) d->HideDown();
+    RecordLevel();
+}
+
+void LootBoxesMenuController::On_Next_Open_Pressed() {
+    animation_receiveLoot_active = true;
+    if (Swipe* s = swipeBoxesController.Get()) s->HideDown();
+    RecordLevel();
+}
+
+void LootBoxesMenuController::PrepareLootHolders(MyList<Loot*>& loot) {
+    const int n = loot.Count();
+    lootHoldersShown = (n >= 1 && n <= 4) ? n : 0;
+}
+
+void LootBoxesMenuController::OnCamera_LootPosReached() {
+    animation_cameraTransition_active = false;
+    cameraExited = false;
+}
+
+void LootBoxesMenuController::OnCamera_ExitComplete() {
+    animation_cameraTransition_active = false;
+    cameraExited = true;
+}
+
+void LootBoxesMenuController::OnLootBoxTouchesFloor() {
+    if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->OnLootBoxTouchesFloor();
+    if (LootBoxSubMenu* p = currBuyModule.Get()) p->OnLootBoxTouchesFloor();
+}
+
+void LootBoxesMenuController::OnLootBoxArrived(LootBoxType /*type*/) {
+    boxesInAnimatoin = std::max(0, boxesInAnimatoin - 1);
+    if (boxesInAnimatoin > 0 || openNextBoxes <= 0) return;
+    if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->OpenBox();
+    boxesInAnimatoin = 1;
+    if (LootBoxSubMenu* p = currBuyModule.Get()) p->PrepareLoot(openNextBoxes > 1);
+    openNextBoxes = -1;
+}
+
+void LootBoxesMenuController::OnLootBoxOpened() {
+    boxesInAnimatoin = 0;
+    soundCounter = 0;
+    ToggleDarkenScreen(true);
+    if (TotalLootCollector* t = totalLootCollector.Get(); t && t->ShowUp()) return;
+    if (GridLootCollector* g = gridLootCollector.Get(); g && g->ShowUp()) return;
+    // The lesson's cards: they show and report their end at once here.
+    animation_lootHolders_active = true;
+    OnLootShowUpComplete();
+}
+
+void LootBoxesMenuController::OnLootShowUpComplete() {
+    animation_lootHolders_active = false;
+    animation_receiveLoot_active = false;
+    if (TutorialController* tut = TutorialController::inst.Get()) tut->CheckLootBoxHolderShown();
+    if (LessonRuns()) return;
+    if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->ShowUp(false, false, false);
+}
+
+void LootBoxesMenuController::OnLootHoldersHideDownComplete() {
+    animation_lootHolders_active = false;
+}
+
+void LootBoxesMenuController::PlayShowLootSound() {
+    ++soundCounter;
+    if (SoundPlayer::inst) SoundPlayer::inst->PlayLootSound(0.9f + 0.1f * static_cast<float>(soundCounter));
+}
+
+void LootBoxesMenuController::OnNewLootItemClicked(bool fromLootHolder) {
+    if (fromLootHolder || !cameraExited) {
+        if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->CameraExit();
+        animation_cameraTransition_active = true;
+        if (fromLootHolder) lootHoldersShown = 0;
+    }
+    ToggleDarkenScreen(false);
+}
+
+void LootBoxesMenuController::ToggleDarkenScreen(bool on) {
+    engine::Image* d = img_darken.Get();
+    if (!d) return;
+    if (on && !d->Enabled()) {
+        d->SetEnabled(true);
+        d->color = {0.0f, 0.0f, 0.0f, 0.0f};
+        tweenDarken.direction = Tween::Direction::FORWARD;
+        tweenDarken.Start();
+    } else if (!on && d->Enabled()) {
+        tweenDarken.direction = Tween::Direction::BACKWARD;
+        tweenDarken.Start();
+    }
+}
+
+void LootBoxesMenuController::HideThisBoxAndShowNextBox(bool okPressed) {
+    if (GridLootCollector* g = gridLootCollector.Get()) g->HideDown();
+    if (TotalLootCollector* t = totalLootCollector.Get()) t->HideDown();
+    ToggleDarkenScreen(false);
+    LootBoxSceneController* scene = LootBoxSceneController::inst.Get();
+    const LootBoxSubMenu* p = currBuyModule.Get();
+    if (cameraExited) {
+        if (okPressed) CheckAndShowCurrModuleAfterOk();
+        if (scene) scene->GoCameraPosAndShow(currBuyModule ? currBuyModule->lootBoxType : LootBoxType::SIMPLE);
+        boxesInAnimatoin = 3;
+        return;
+    }
+    if (scene && p) scene->HideBox(p->lootBoxType);
+    if (okPressed) CheckAndShowCurrModuleAfterOk();
+    boxesInAnimatoin = 1;
+    if (SoundPlayer::inst && lootBoxHideSnd) SoundPlayer::inst->PlaySoundFX(lootBoxHideSnd, 1.0f, uint8_t{0}, 1.0f);
+    lootHoldersShown = 0;
+}
+
+void LootBoxesMenuController::CheckAndShowCurrModuleAfterOk() {
+    LootBoxSubMenu* p = currBuyModule.Get();
+    if (p && p->lootBoxesOfType > 0) {
+        p->ShowUp(false);
+    } else {
+        LootBoxSubMenu* found = nullptr;
+        for (int t = 2; t >= 0 && !found; --t)
+            if (LootBoxSubMenu* s = sm_modules_buy[static_cast<size_t>(t)].Get(); s && s->lootBoxesOfType > 0) found = s;
+        if (!found) {
+            if (p) p->ShowUp(false);
+        } else {
+            if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->SelectBox(found->lootBoxType, false);
+            if (!cameraExited)
+                if (MainCamera* cam = MainCamera::inst.Get()) cam->GoLootBoxShowPos();
+            SwitchToSubMenu(found);
+        }
+    }
+    if (!LessonRuns())
+        if (Swipe* s = swipeBoxesController.Get()) s->ShowUp();
+    StartRoutine(RestoreCanClick());
+}
+
+engine::Routine LootBoxesMenuController::RestoreCanClick() {
+    co_await engine::WaitSeconds{RESTORE_CAN_CLICK_DELAY};
+    boxesInAnimatoin = 0;
+    animation_cameraTransition_active = false;
+    animation_lootHolders_active = false;
+    animation_receiveLoot_active = false;
+}
+
+void LootBoxesMenuController::SwitchToSubMenu(LootBoxSubMenu* newModule) {
+    if (LootBoxSubMenu* p = currBuyModule.Get()) {
+        if (LootBoxDescription* d = p->lootboxDescription.Get()) d->HideDown();
+        p->HideDown();
+    }
+    currBuyModule = newModule;
+    if (!newModule) return;
+    if (newModule->lootBoxesOfType > 0) {
+        if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->ShowUp(false, false, true);
+    } else {
+        newModule->ShowUp(true);
+        if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->HideDown();
+    }
 }
 
 }  // namespace game

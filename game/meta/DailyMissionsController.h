@@ -25,6 +25,7 @@ public:
     DailyMission dm_dodgeHit;
     DailyMission dm_watchRV;
     DailyMission dm_breakEnmParts;
+    DailyMission dm_openBoxes;
     DailyMission dm_upgradeWeapon;
     DailyMission dm_upgradeArmour;
     DailyMission dm_upgradeShield;

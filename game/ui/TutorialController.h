@@ -17,7 +17,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/core/Easing.h"
+#include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
+#include "game/lootboxes/LootBoxType.h"
 
 namespace engine {
 class GameObject;
@@ -29,6 +31,7 @@ class Text;
 namespace game {
 
 class EquipItem;
+class Loot;
 
 class TutorialController : public engine::Behaviour {
 public:
@@ -62,6 +65,17 @@ public:
     void OnInventoryShowUp() {}
     bool CheckStartLootBoxTutorial(int /*stage*/) { return false; }
     bool CheckStartLbox11Tutorial() { return false; }
+    // Loot-box lessons: the stage's box and item, and the steps the loot-box screen reports.
+    LootBoxType GetLootBoxTypeForStage() const;
+    MyList<Loot*>* GetLootBoxDesiredItem();
+    void CheckLootBoxButtonBuyClicked(bool equip);
+    void CheckLootBoxMenuIsOpened() {}
+    void CheckLootBoxMenuClicked() {}
+    void CheckLootBoxHolderShown() {}
+    void Check11LootBoxMenuIsOpened() {}
+    void OnLootBoxSMbuySimpleOpened() {}
+    void On11LootBoxesBought() {}
+    void CheckStopLbox11Tutorial() { lbox11TutorialActive = false; }
     bool CheckStartIAPTutorial() { return false; }
     bool CheckStartPvpTutorial() { return false; }
 
@@ -79,6 +93,7 @@ public:
     bool itemUpgradeTutorialActive = false;
     bool mergeTutorialActive = false;
     bool lootboxTutorialActive = false;
+    bool lbox11TutorialActive = false;
     // Skips the block lesson and the menu lessons; honoured in the editor only.
     bool ignoreTutorials = false;
 

@@ -47,7 +47,7 @@ TEST(ContentTables, AMissingOrDamagedTableStopsTheProgramWithOneLineNamingIt) {
     for (const content::ContentTable& table : content::ContentTableList()) {
         const std::string name = table.name;
         const bool defaultsOnly = name == "camera.json" || name == "tutorial.json" || name == "inventory.json" ||
-                                  name == "menu.json";
+                                  name == "menu.json" || name == "lootboxes.json";
         struct Case {
             const char* why;
             std::string text;  // written as the table; empty: see `make`

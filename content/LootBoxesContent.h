@@ -1,0 +1,23 @@
+#pragma once
+// The loot-box screen's authored panels: the three shops with their buttons and guarantees,
+// the lesson's panel, the descriptions, the guarantee banner and the reveal's holders.
+#include <string>
+
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+class LootBoxesMenuController;
+}
+
+namespace content {
+
+// Reads content/data/lootboxes.json (or the one in `folder`) and keeps it when sound.
+bool LoadLootBoxTable(const std::string& folder, std::string& error);
+bool ParseLootBoxTable(const std::string& text, const std::string& what, std::string& error);
+
+void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::LootBoxesMenuController& menu);
+
+}  // namespace content

@@ -1,0 +1,72 @@
+#include "game/lootboxes/LootGuarantee.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/core/Easing.h"
+#include "game/lootboxes/LootBoxSubMenu.h"
+#include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/lootboxes/LootGuaranteeItem.h"
+
+namespace game {
+
+void LootGuarantee::Init() {
+    tween_showHide = TweenValue(0.27f, [this](float v) {
+        if (engine::RectTransform* rt = rt_banner.Get()) rt->GetTransform().localScale = {v, v, 1.0f};
+    }, &Easing::InOutQuad::inst);
+    tween_showHide.onComplete = [this] {
+        if (tween_showHide.direction == Tween::Direction::FORWARD) {
+            flowChecker.currState = FlowChecker::FlowState::ON;
+        } else {
+            SetEnabled_banner(false);
+            HideItemScreen();
+            flowChecker.currState = FlowChecker::FlowState::OFF;
+        }
+    };
+    SetEnabled_banner(false);
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+}
+
+void LootGuarantee::ShowUp() {
+    HideItemScreen();
+    const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
+    const LootBoxSubMenu* panel = menu ? menu->currBuyModule.Get() : nullptr;
+    const LootGuaranteeItem* g = panel ? panel->lootGuaranteeItem.Get() : nullptr;
+    if (!g) {
+        SetEnabled_banner(false);
+        return;
+    }
+    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
+    SetEnabled_banner(true);
+    if (engine::Image* bg = img_itemBg.Get())
+        if (const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get())
+            bg->sprite = pools->Get_Rarity_Sprite(g->rarLvl);
+    if (engine::Image* pic = img_itemRender.Get()) pic->sprite = g->itemSprite;
+    if (engine::Text* t = tmp_boxQuantLeft.Get()) t->text = std::to_string(g->stepsLeft);
+    if (engine::RectTransform* rt = rt_banner.Get()) rt->GetTransform().localScale = {0.0f, 0.0f, 1.0f};
+    tween_showHide.direction = Tween::Direction::FORWARD;
+    tween_showHide.SetTime(0.27f);
+    tween_showHide.Start(SHOW_UP_DELAY);
+}
+
+void LootGuarantee::HideDown() {
+    if (flowChecker.currState != FlowChecker::FlowState::ON && flowChecker.currState != FlowChecker::FlowState::FLOW_TO_ON)
+        return;
+    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_OFF;
+    tween_showHide.direction = Tween::Direction::BACKWARD;
+    tween_showHide.SetTime(0.18f);
+    tween_showHide.Start(0.0f);
+    HideItemScreen();
+}
+
+void LootGuarantee::HideItemScreen() {
+    if (itemScreen) itemScreen->SetActive(false);
+}
+
+void LootGuarantee::SetEnabled_banner(bool enabled) {
+    if (go_banner) go_banner->SetActive(enabled);
+}
+
+}  // namespace game

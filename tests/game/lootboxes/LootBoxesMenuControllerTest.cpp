@@ -1,0 +1,187 @@
+// The loot-box screen's whole flow: the first panel it picks, eleven boxes bought with one
+// opened, Next, open all and OK; every item and card granted is in the inventory and is still
+// there after a restart over the same save.
+#include "game/lootboxes/LootBoxesMenuController.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+
+#include "content/GameScene.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/ui/Text.h"
+#include "game/GameStatics.h"
+#include "game/battle/equipment/EquipItem.h"
+#include "game/lootboxes/LootBoxSM_NOKO.h"
+#include "game/lootboxes/Swipe.h"
+#include "game/ui/TutorialController.h"
+#include "game/lootboxes/LootBox.h"
+#include "game/lootboxes/LootBoxSceneController.h"
+#include "game/services/OfferCooldownTimer.h"
+#include "support/TempDir.h"
+#include "tests/game/lootboxes/LootBoxFixture.h"
+
+namespace {
+
+using FS = game::FlowChecker::FlowState;
+using Variant = game::LootBoxSM_NOKO::MenuVariant;
+
+game::LootBoxSM_NOKO& Block() {
+    return *game::LootBoxSM_NOKO::inst;
+}
+
+TEST(LootBoxesMenuController, ThePanelShownFirstFollowsTheBoxesHeldAndTheCores) {
+    struct Case {
+        int simple, ultra, cores;
+        bool cooling;
+        game::LootBoxType shown;
+        bool block;
+        const char* why;
+    };
+    const Case cases[] = {
+        {5, 1, 0, false, game::LootBoxType::ULTRA, true, "the highest type held"},
+        {0, 0, 60, true, game::LootBoxType::ADVANCED, false, "free boxes cooling, ultra unaffordable"},
+        {0, 0, 0, false, game::LootBoxType::SIMPLE, false, "free boxes available"},
+        {0, 0, 250, true, game::LootBoxType::ULTRA, false, "ultra affordable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        LootBoxGame game;
+        LootBoxGame::Simple().AddLootBoxes(c.simple, true);
+        LootBoxGame::Ultra().AddLootBoxes(c.ultra, true);
+        game::PlayerPrefsController::cores = c.cores;
+        if (c.cooling) LootBoxGame::Simple().buyForAdsCooldownTimer->StartDelay(false);
+        ASSERT_TRUE(game.OpenScreen());
+        ASSERT_NE(LootBoxGame::LootMenu().currBuyModule.Get(), nullptr);
+        EXPECT_EQ(LootBoxGame::LootMenu().currBuyModule->lootBoxType, c.shown);
+        EXPECT_EQ(Block().flowChecker.currState == FS::ON, c.block);
+        if (c.block) {
+            EXPECT_EQ(Block().variant, Variant::OPEN);
+            EXPECT_EQ(Block().text_Quantity->text, "x1");
+        }
+    }
+}
+
+// What a restart must find again: every owned instance by id with its rarity, and the cards.
+using Owned = std::map<std::pair<int, int>, int>;
+Owned OwnedNow() {
+    Owned out;
+    for (const auto& [id, list] : InventoryGame::Pools().instances_primID_rarLvl)
+        for (int i = 0; i < list.Count(); ++i) out[list[i]->itemID_tuple] = list[i]->currRarityLevel();
+    return out;
+}
+
+struct ProgramRun {
+    explicit ProgramRun(const std::string& path) {
+        game::ResetGameStatics();
+        engine::PlayerPrefs::Open(path);
+        engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, 5);
+        engine::PlayerPrefs::Save();
+        engine::Input::Install(scene.world);
+        content::BuildGameScene(scene.world);
+        scene.Step(InventoryGame::kFrame);
+        scene.StepSeconds(1.2f);
+    }
+    double StepUntil(const std::function<bool()>& done, double maxSeconds = 10.0) {
+        const double start = engine::Time::TimeSinceStartPrecise();
+        while (!done()) {
+            if (engine::Time::TimeSinceStartPrecise() - start > maxSeconds) return -1.0;
+            scene.Step(InventoryGame::kFrame);
+        }
+        return engine::Time::TimeSinceStartPrecise() - start;
+    }
+    bool UntilBlock(Variant v) {
+        return StepUntil([v] {
+            return Block().flowChecker.currState == FS::ON && Block().variant == v &&
+                   LootBoxGame::LootMenu().CanClick();
+        }) >= 0.0;
+    }
+    TestScene scene;
+};
+
+TEST(LootBoxesMenuController, BuyElevenNextOpenAllAndOkGrantEverythingShownAndSurviveARestart) {
+    TempDir dir;
+    const std::string save = dir.File("prefs.db");
+    Owned owned;
+    int cards[4] = {};
+    {
+        ProgramRun run(save);
+        engine::Random::InitState(3);
+        game::LootBoxesMenuController& menu = LootBoxGame::LootMenu();
+        game::LootBoxSM_buySimple& shop = LootBoxGame::Simple();
+        game::PlayerPrefsController::cores = 100;
+        const Owned before = OwnedNow();
+        const int cardsBefore = LootBoxGame::CardsTotal();
+        ASSERT_TRUE(menu.ShowUp());
+        ASSERT_GE(run.StepUntil([&] { return shop.IsOn() && menu.CanClick(); }), 0.0);
+
+        int shownItems = 0, shownCards = 0;
+        auto tally = [&] {
+            shownItems += LootBoxGame::PiledItems();
+            shownCards += LootBoxGame::PiledCards();
+        };
+        shop.OnClick_buyMany();
+        EXPECT_EQ(game::PlayerPrefsController::cores, 0);
+        ASSERT_TRUE(run.UntilBlock(Variant::NEXT));
+        tally();
+        EXPECT_EQ(Block().text_Quantity->text, "x10");
+        EXPECT_TRUE(Block().go_openAll->ActiveSelf());
+
+        Block().OnClick_next();
+        EXPECT_EQ(shop.lootBoxesOfType, 10) << "Next rolls only once the fresh box has landed";
+        ASSERT_TRUE(run.UntilBlock(Variant::NEXT));
+        tally();
+        EXPECT_EQ(shop.lootBoxesOfType, 9);
+
+        Block().OnClick_openAll();
+        ASSERT_TRUE(run.UntilBlock(Variant::OK));
+        tally();
+        EXPECT_EQ(shop.lootBoxesOfType, 0);
+        EXPECT_FALSE(Block().go_Quantity->ActiveSelf());
+
+        Block().OnClick_ok();
+        ASSERT_GE(run.StepUntil([&] { return shop.IsOn() && menu.CanClick(); }), 0.0) << "back to the shop";
+        EXPECT_EQ(game::PlayerPrefsController::GetTrackedLootBoxesOpened(false), 11);
+
+        owned = OwnedNow();
+        EXPECT_EQ(static_cast<int>(owned.size() - before.size()), shownItems);
+        EXPECT_EQ(LootBoxGame::CardsTotal() - cardsBefore, shownCards);
+        EXPECT_EQ(shownItems + shownCards > 11, true);
+        for (int k = 0; k < 4; ++k) cards[k] = InventoryGame::Cards().cardsAmounts[static_cast<size_t>(k)];
+        engine::PlayerPrefs::Save();
+    }
+    ProgramRun again(save);
+    EXPECT_EQ(OwnedNow(), owned);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(InventoryGame::Cards().cardsAmounts[static_cast<size_t>(k)], cards[k]) << k;
+    EXPECT_EQ(LootBoxGame::Simple().lootBoxesOfType, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LootBoxesMenuController, DuringTheLessonTheScreenStaysOpenAndOnlyTheLessonsBoxSells) {
+    LootBoxGame game;
+    game::TutorialController::inst->lootboxTutorialActive = true;
+    game::PlayerPrefsController::tutorialLootBoxStage = 0;
+    game::PlayerPrefsController::golda = 100;
+    game::LootBoxesMenuController& menu = LootBoxGame::LootMenu();
+    ASSERT_TRUE(menu.ShowUp());
+    game::LootBoxSM_buyTutorial& lesson = *game::LootBoxSM_buyTutorial::inst;
+    ASSERT_GE(game.StepUntil([&] { return lesson.IsOn() && menu.CanClick(); }), 0.0);
+    EXPECT_EQ(menu.currBuyModule.Get(), &lesson);
+    EXPECT_EQ(menu.swipeBoxesController->flowChecker.currState, FS::OFF) << "no switcher in the lesson";
+
+    menu.HideDown();
+    EXPECT_EQ(menu.flowChecker.currState, FS::ON) << "the lesson keeps the screen open";
+    lesson.OnButtonReleased();
+    EXPECT_EQ(game::PlayerPrefsController::golda, 0);
+    game.scene.StepSeconds(3.0f);
+    EXPECT_EQ(menu.lootHoldersShown, 1);
+    EXPECT_EQ(Block().flowChecker.currState, FS::OFF) << "no Next or OK while the lesson runs";
+}
+
+}  // namespace
