@@ -270,7 +270,6 @@ void PlayerEnemy::ChooseLook(float H, int& colorID, int& faceID, int& attachID) 
         if (engine::Random::Value() <= m) attachIndex = pick(curveBackAccessotyProProbabilities, lastBack);
         vip = colorID == vipColor || faceID == vipFace || attachIndex == vipAttach;
     }
-    attachIndex = std::clamp(attachIndex, 0, lastBack);
 
     ApplyTexture(material.get(), bodyTextures, colorID);
     ApplyTexture(faceMaterial.get(), faceTextures, faceID);
