@@ -15,6 +15,7 @@
 #include "content/DataFolderSetup.h"
 #include "content/EnemyContent.h"
 #include "content/EnemyOnDemand.h"
+#include "content/LeagueRobotContent.h"
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
@@ -198,7 +199,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string enemyTableError;
-    if (!content::LoadEnemyTable(contentDir, enemyTableError)) {
+    if (!content::LoadEnemyTable(contentDir, enemyTableError) ||
+        !content::LoadLeagueRobotTable(contentDir, enemyTableError)) {
         std::fprintf(stderr, "velkaron: %s\n", enemyTableError.c_str());
         return 1;
     }

@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/services/kit/QirvoSDK.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/ui/TutorialController.h"
 
 namespace game {
@@ -38,8 +39,9 @@ void GSt_active::Apply() {
 
     const int level = PlayerPrefsController::level;
     TutorialController* tutorial = TutorialController::inst.Get();
-    // A planet mission's fight brings no lesson, whatever the level.
-    const bool lesson = !PlanetsMenu::inst || !PlanetsMenu::inst->startedMission;
+    // A planet mission's fight and a league match bring no lesson, whatever the level.
+    const bool lesson =
+        (!PlanetsMenu::inst || !PlanetsMenu::inst->startedMission) && !PVPscreenMenu::pvpBattleStarted;
     if (lesson && level == 1 && !revive) {
         if (tutorial) tutorial->StartTutorial();
     } else if (!lesson || !tutorial || !tutorial->IsTutorialBlockRequired() || revive) {
