@@ -4,6 +4,7 @@
 // test scripts the preparation's draws and reads what it chose.
 #include "engine/animation/AnimationCurve.h"
 #include "game/battle/PlayerController.h"
+#include "game/core/TweenController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
@@ -16,6 +17,7 @@
 struct LeagueRobotRig {
     explicit LeagueRobotRig(int level = 30) {
         game::PlayerPrefsController::level = level;
+        scene.Add<game::TweenController>("Tweens").Init();
         director = &scene.Add<game::EnemyController>("Enemies");
         director->Init();
         player = &scene.Add<game::PlayerController>("Player");
