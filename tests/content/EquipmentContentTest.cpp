@@ -116,6 +116,7 @@ TEST(EquipmentCatalogue, TheProgramStopsOnAMissingOrDamagedCatalogue) {
     std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/player_robot.json",
                                dir.File("player_robot.json"));
     std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/enemies.json", dir.File("enemies.json"));
+    std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/league_robot.json", dir.File("league_robot.json"));
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 2"), 0);
 }
 
