@@ -73,11 +73,13 @@ BENCHMARK(BM_FightFrameAimingAndFiring)
 
 // The autopilot's fight against one opponent, started as the program's --enemy starts it. Both
 // sides are kept standing, so the loop times the fight itself and never its end; a minute of
-// warm-up knocks off what the punches knock off.
+// warm-up knocks off what the punches knock off. The argument picks the opponent: AngryRobot1,
+// the league robot.
 void BM_FightFrameAutopilot(benchmark::State& state) {
+    const char* opponents[] = {"AngryRobot1", content::EnemyOnDemand::kLeagueRobotName};
     game::ResetGameStatics();
     GameSceneFixture game(3);
-    content::EnemyOnDemand::Attach(game.scene.world, "AngryRobot1");
+    content::EnemyOnDemand::Attach(game.scene.world, opponents[state.range(0)]);
     content::Autopilot::Attach(game.scene.world).pressPlay = false;
     if (game.StepUntilState(game::GameStateType::ACTIVE) < 0.0) {
         state.SkipWithError("the fight did not reach ACTIVE");
@@ -107,7 +109,7 @@ void BM_FightFrameAutopilot(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
     if (game.State() != game::GameStateType::ACTIVE) state.SkipWithError("the fight left ACTIVE");
 }
-BENCHMARK(BM_FightFrameAutopilot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameAutopilot)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
