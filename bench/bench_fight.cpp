@@ -133,6 +133,11 @@ void BM_FightFrameAutopilot(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrameAutopilot)->Unit(benchmark::kMicrosecond);
 
+void BM_FightFrameAutopilotLeague(benchmark::State& state) {
+    MeasureAutopilotFrames(state, content::EnemyOnDemand::kLeagueRobotName, 3);
+}
+BENCHMARK(BM_FightFrameAutopilotLeague)->Unit(benchmark::kMicrosecond);
+
 // The same against a boss, whose attacks run on its clips' events, weapons and missiles.
 void BM_BossFightFrameAutopilot(benchmark::State& state, const char* boss) {
     MeasureAutopilotFrames(state, boss, 6);

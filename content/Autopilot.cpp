@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "content/SceneButtons.h"
+#include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/league/PlayerEnemy.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -50,6 +52,18 @@ engine::Vector2 ScreenPoint(const game::ControlButton& b) {
 // The blow of a strike in progress lands this many real seconds from now; none without one.
 bool BlowComing(const game::Enemy& enemy, float& inSeconds) {
     if (!enemy.attackStarted || enemy.knockedOut) return false;
+    if (const auto* league = dynamic_cast<const game::PlayerEnemy*>(&enemy)) {
+        // The league robot aims for as long as it likes: its blow lands just after the release,
+        // but the automatic gun's bullets start once its barrels have spun up.
+        const game::EnemyWeaponAbstract* weapon = league->weapon.Get();
+        if (weapon && weapon->weaponType == game::PlayerEnemyWeaponType::FIRE_AUTO) {
+            inSeconds = league->attackStartTime + 0.95f - engine::Time::RealtimeSinceStartup();
+            return true;
+        }
+        if (league->attackPreparing) return false;
+        inSeconds = 0.0f;
+        return true;
+    }
     inSeconds = enemy.attackStartTime + enemy.attackTime - engine::Time::RealtimeSinceStartup();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "content/EnemyContent.h"
 #include "content/EquipmentContent.h"
 #include "content/InventoryContent.h"
+#include "content/LeagueRobotContent.h"
 #include "content/LootBoxesContent.h"
 #include "content/MenuExtrasContent.h"
 #include "content/PlanetsContent.h"
@@ -61,6 +62,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"player_robot.json", LoadPlayerRobotTable},
         {"enemies.json", LoadEnemyTable},
         {"bosses.json", LoadBossTable},
+        {"league_robot.json", LoadLeagueRobotTable},
         {"weapons.json", LoadWeaponsTable},
         {"arena.json", LoadArenaTable},
         {"camera.json", LoadCameraTable},

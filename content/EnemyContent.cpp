@@ -7,6 +7,7 @@
 #include "content/BossContent.h"
 #include "content/ContentTables.h"
 #include "content/TableFields.h"
+#include "content/LeagueRobotContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -35,6 +36,7 @@
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/LandingFX.h"
 #include "game/enemies/Outline.h"
+#include "game/enemies/league/PlayerEnemy.h"
 
 namespace content {
 
@@ -539,6 +541,7 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
     director.enemyDisposeSound = engine::AudioClip::Create("enemy_dispose", 0.8f);
     AddMonsterEffect(world, "LandingFX", arenaRoot).GetGameObject().AddComponent<game::LandingFX>();
 
+    director.enemyPlayer = BuildLeagueRobot(world, d);
     if (table)
         for (const MonsterRecord& m : table->monsters)
             if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d)) {

@@ -11,6 +11,8 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/league/PlayerEnemy.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/battle/PlayerController.h"
 #include "game/ui/ButtonPlay.h"
@@ -28,6 +30,7 @@ game::Enemy* FindInRoster(const game::EnemyController& director, const std::stri
     for (const engine::Ref<game::Enemy>& e : director.bosses)
         if (e && e->GetGameObject().name == name) return e.Get();
     if (director.ridodev && director.ridodev->GetGameObject().name == name) return director.ridodev.Get();
+    if (director.enemyPlayer && director.enemyPlayer->GetGameObject().name == name) return director.enemyPlayer.Get();
     return nullptr;
 }
 
@@ -38,6 +41,7 @@ std::vector<std::string> EnemyOnDemand::RosterNames() {
     if (const EnemyTable* table = CurrentEnemyTable())
         for (const MonsterRecord& m : table->monsters)
             names.push_back(m.prefab);
+    names.push_back(kLeagueRobotName);
     if (const BossTable* bosses = CurrentBossTable())
         for (const BossRecord& b : bosses->bosses)
             names.push_back(b.monster.prefab);
@@ -89,6 +93,10 @@ void EnemyOnDemand::StartFight() {
         finished = true;
         return;
     }
+    if (enemyName == kLeagueRobotName) {
+        StartLeagueFight(*director);
+        return;
+    }
     mission = game::MissionDescription();
     mission.enemy = enemy;
     mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PlayerPrefsController::level);
@@ -101,6 +109,21 @@ void EnemyOnDemand::StartFight() {
         backgrounds->PrepareCurrBackground(false);
     }
     // A mission fight only ever starts from the menu, which a damaged robot reaches repaired.
+    LeaveMenuForTheFight();
+    engine::Log::Infof("a fight against {} at level {}", enemyName, mission.missionLevel);
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+}
+
+void EnemyOnDemand::StartLeagueFight(game::EnemyController& director) {
+    // The league's matchmaking screen is not there to choose: a fixed hardness stands in.
+    game::PVPscreenMenu::pvpBattleStarted = true;
+    director.PreparePvP(leagueHardness, nullptr);
+    LeaveMenuForTheFight();
+    engine::Log::Infof("a league fight at level {}, hardness {}", game::PlayerPrefsController::level, leagueHardness);
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+}
+
+void EnemyOnDemand::LeaveMenuForTheFight() {
     if (game::PlayerPrefsController::playerRobotIsDamaged()) {
         if (game::PlayerController* player = game::PlayerController::inst.Get()) player->Repair();
         if (game::ButtonRepair* repair = game::ButtonRepair::inst.Get()) repair->Deact();
@@ -108,8 +131,6 @@ void EnemyOnDemand::StartFight() {
     }
     if (game::ButtonPlay* play = game::ButtonPlay::inst.Get()) play->Deact();
     if (game::NewMainMenu* menu = game::NewMainMenu::inst.Get()) menu->HideDown();
-    engine::Log::Infof("a fight against {} at level {}", enemyName, mission.missionLevel);
-    game::GSt_prepare::inst->OnPlayButtonPressed();
 }
 
 }  // namespace content

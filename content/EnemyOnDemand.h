@@ -14,6 +14,10 @@ namespace engine {
 class World;
 }
 
+namespace game {
+class EnemyController;
+}
+
 namespace content {
 
 class EnemyOnDemand : public engine::Behaviour {
@@ -31,13 +35,18 @@ public:
     // The fight's mission record: its enemy, level and rewards.
     const game::MissionDescription& Mission() const { return mission; }
 
+    // The league robot's name on the roster; its fight is a league match.
+    static constexpr const char* kLeagueRobotName = "LeagueRobot";
     std::string enemyName;
+    float leagueHardness = 0.25f;
     // The fight was started, and then the menu was back after it.
     bool started = false;
     bool finished = false;
 
 private:
     void StartFight();
+    void StartLeagueFight(game::EnemyController& director);
+    void LeaveMenuForTheFight();
 
     game::MissionDescription mission;
 };

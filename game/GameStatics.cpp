@@ -18,6 +18,8 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/league/PlayerEnemy.h"
+#include "game/services/VipPack.h"
 #include "game/inventory/ItemsScrollListController.h"
 #include "game/inventory/MergeSystem.h"
 #include "game/inventory/EquipItemScreen.h"
@@ -88,6 +90,8 @@ void ResetGameStatics() {
     LootBoxSM_NOKO::ResetStatics();
     LootBoxSceneController::ResetStatics();
     Enemy::ResetStatics();
+    PlayerEnemy::ResetStatics();
+    VipPack::inst = nullptr;
     engine::ResetEngineStatics();
 }
 

@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/services/kit/QirvoSDK.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/ui/TutorialController.h"
 
 namespace game {
@@ -38,8 +39,7 @@ void GSt_active::Apply() {
 
     const int level = PlayerPrefsController::level;
     TutorialController* tutorial = TutorialController::inst.Get();
-    // A planet mission's fight brings no lesson, whatever the level.
-    const bool lesson = !PlanetsMenu::inst || !PlanetsMenu::inst->startedMission;
+    const bool lesson = FightMayBringLesson();
     if (lesson && level == 1 && !revive) {
         if (tutorial) tutorial->StartTutorial();
     } else if (!lesson || !tutorial || !tutorial->IsTutorialBlockRequired() || revive) {
@@ -91,6 +91,10 @@ void GSt_active::CheckEditorKeys() {
         if (Input::GetKeyUp(KeyCode::LeftArrow)) player->Dodge(true);
         if (Input::GetKeyUp(KeyCode::RightArrow)) player->Dodge(false);
     }
+}
+
+bool GSt_active::FightMayBringLesson() {
+    return (!PlanetsMenu::inst || !PlanetsMenu::inst->startedMission) && !PVPscreenMenu::pvpBattleStarted;
 }
 
 }  // namespace game

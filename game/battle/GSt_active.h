@@ -15,6 +15,9 @@ public:
     void OnMouseUp();
     // Every frame while ACTIVE.
     void OnUpdate();
+    // Whether this fight may bring the first levels' lessons: not a planet mission's fight nor
+    // a league match.
+    static bool FightMayBringLesson();
 
     static GSt_active* const inst;
     bool mousePressed = false;

@@ -141,8 +141,7 @@ engine::Routine GSt_prepare::GoActiveRoutine() {
     co_await engine::WaitSeconds{goActive_wait_3};
     if (ControlButtonsController* buttons = ControlButtonsController::inst.Get()) {
         buttons->OnGoActive();
-        // A planet mission's fight brings no lesson, whatever the level.
-        const bool lesson = !PlanetsMenu::inst || !PlanetsMenu::inst->startedMission;
+        const bool lesson = GSt_active::FightMayBringLesson();
         const bool blockTutorial =
             lesson && TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
         if (lesson && PlayerPrefsController::level == 1) {

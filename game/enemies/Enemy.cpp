@@ -406,6 +406,7 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
     if (knockedOut) return;
     if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::ACTIVE) return;
     uint8_t kind = 0;
+    const float damageAsPassed = damage;
     damage = GetCorrectedDamage(damage, projectile, crit, kind);
 
     uint8_t hitMode = 0;
@@ -418,6 +419,7 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
         }
     }
     CheckPunchCancel(false);
+    OnHitTaken(damageAsPassed);
 
     health -= damage;
     if (health < minHealthMargin) health = 0.0f;

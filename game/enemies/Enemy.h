@@ -109,6 +109,9 @@ public:
     virtual void OnBodyPartTossed(int /*index*/) {}
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
+    // After the attack's cancel check, before health is taken: the damage as passed in, before
+    // any correction (a shield that drains by the blow's raw size reads it).
+    virtual void OnHitTaken(float /*damageAsPassed*/) {}
     virtual void AnimateBlocked() {}
     virtual void AnimatePunched() {}
     // The blocked hit: the blocked animation, the blocked sound and a short vibration.

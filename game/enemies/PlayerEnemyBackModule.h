@@ -11,6 +11,9 @@ public:
     void Deactivate();
 
     bool emptyModule = false;
+    // Which of the robot's body meshes goes with this attachment; it also picks the layout of
+    // the body's material slots.
+    int robotBodyID = 0;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
-// The VIP subscription. So far whether it is live and the request to show its offer, which
-// the subscription outfits ask for.
+// The VIP subscription. So far whether it is live, the request to show its offer, which the
+// subscription outfits ask for, and the outfits it grants (a colour, a face and an attachment),
+// which the league robot wears in its VIP look.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "game/inventory/customization/CustomizationCell.h"
 
 namespace game {
 
@@ -18,6 +20,9 @@ public:
     static inline engine::Ref<VipPack> inst;
     bool subscriptionAlive = false;
     int offerRequests = 0;
+    engine::Ref<CustomizationCell> cell_color_subscription;
+    engine::Ref<CustomizationCell> cell_face_subscription;
+    engine::Ref<CustomizationCell> cell_addon_subscription;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/battle/PlayerRobot.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyModule.h"
+#include "game/enemies/league/PlayerEnemy.h"
 #include "game/enemies/EnemyModuleTossed.h"
 #include "support/GameSceneFixture.h"
 
@@ -67,12 +68,18 @@ const std::vector<PrimitiveShape>* ShapesOf(const engine::GameObject& go) {
 
 TEST(BodyShapeContent, TheSceneDrawsEveryBodyPartItsThrownCopyTheRobotAndTheGround) {
     GameSceneFixture game;
-    const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>(true);
+    const game::Enemy* enemy = nullptr;
+    std::vector<game::Enemy*> enemies;
+    game.scene.world.FindObjectsOfType(enemies, true);
+    for (const game::Enemy* e : enemies)
+        if (!enemy && !dynamic_cast<const game::PlayerEnemy*>(e)) enemy = e;
     ASSERT_NE(enemy, nullptr);
     std::vector<game::EnemyModule*> parts;
     game.scene.world.FindObjectsOfType(parts, true);
     ASSERT_FALSE(parts.empty());
     for (const game::EnemyModule* part : parts) {
+        // The league robot wears the player's kind of armour, drawn by its own renderers.
+        if (part->GetComponentInParent<game::PlayerEnemy>(true)) continue;
         SCOPED_TRACE(part->GetGameObject().name);
         const auto* shapes = ShapesOf(part->GetGameObject());
         ASSERT_NE(shapes, nullptr);

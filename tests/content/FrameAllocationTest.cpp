@@ -21,6 +21,7 @@
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/AllocationCount.h"
 #include "support/FightScript.h"
@@ -152,4 +153,37 @@ TEST(FrameAllocation, FightFramesOfTheRobotAimingAndFiringAGunAllocateNothing) {
         EXPECT_GT(highlighted, 0) << "the aim passed over a body part";
         EXPECT_LT(enemy.health, healthBefore) << "the shots hit";
     }
+}
+
+// A long league match, the robot aiming, releasing, dodging and blocking against punches every
+// second: once its moments have all come round, its frames allocate nothing either.
+TEST(FrameAllocation, SettledFramesOfALeagueMatchAllocateNothing) {
+    engine::AudioJournal::maxEvents = 32;
+    GameSceneFixture game(30);
+    game.scene.StepFrames(180, GameSceneFixture::kFrame);
+    game::PlayerController::inst->healthMaxStd = 1000.0f;
+    game::PVPscreenMenu::pvpBattleStarted = true;
+    game::EnemyController::inst->PreparePvP(0.8f, nullptr);
+    game::NewMainMenu::inst->HideDown();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    game::Enemy& robot = *game::EnemyController::inst->enemyCurr;
+    ASSERT_EQ(robot.enemyType, game::EnemyType::PVP);
+    robot.health = 1000.0f;
+
+    const auto fightFor = [&](int seconds) {
+        long allocations = 0;
+        for (int s = 0; s < seconds; ++s) {
+            const long before = countingnew::allocations.load();
+            game::EnemyController::inst->DealDamage(0.1f, false, -1.0f);
+            game.scene.StepFrames(60, GameSceneFixture::kFrame);
+            if (engine::LocalVibrator* pulses = engine::Services::GetLocalVibrator()) pulses->Clear();
+            allocations += countingnew::allocations.load() - before;
+        }
+        return allocations;
+    };
+    fightFor(90);
+    ASSERT_EQ(game.State(), game::GameStateType::ACTIVE);
+    EXPECT_EQ(fightFor(30), 0) << "league fight frames";
+    EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
 }

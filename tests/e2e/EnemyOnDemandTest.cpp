@@ -157,3 +157,26 @@ TEST(EnemyOnDemand, TheProgramPlaysTheNamedOpponentAndSavesTheResult) {
 }
 
 }  // namespace
+
+// The league robot through the same road: a league match at the on-demand hardness, with no
+// lesson, won by the autopilot and lost by nobody playing; the league's rewards come later, so
+// only the fight's outcome and the level count here. One fight per test, as statics outlive a
+// scene.
+void ExpectLeagueFight(bool autopilot) {
+    OnDemandFight game(content::EnemyOnDemand::kLeagueRobotName, autopilot, 3);
+    game.PlayTo(autopilot ? 120.0 : 240.0);
+    EXPECT_EQ(game.fought, "LeagueRobot");
+    EXPECT_FALSE(game.lessonSeen);
+    EXPECT_EQ(game.run.Summary().fightsWon, autopilot ? 1 : 0);
+    EXPECT_EQ(game.run.Summary().fightsLost, autopilot ? 0 : 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerPrefsController::LEVEL_KEY, 1), autopilot ? 4 : 3);
+    EXPECT_EQ(game.State(), autopilot ? GameStateType::PREPARE : GameStateType::LEVEL_LOST);
+}
+
+TEST(EnemyOnDemand, TheAutopilotBeatsTheLeagueRobot) {
+    ExpectLeagueFight(true);
+}
+
+TEST(EnemyOnDemand, TheLeagueRobotBeatsNobodyPlaying) {
+    ExpectLeagueFight(false);
+}

@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/GameStatics.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/league/PlayerEnemy.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/TutorialController.h"
@@ -98,8 +99,12 @@ SceneFacts ReadSceneFacts() {
     const engine::Rect r = play.GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
     facts.playRect = {r.x * kShown, r.y * kShown, r.width * kShown, r.height * kShown};
     facts.playColour = play.GetGameObject().GetComponent<engine::Image>()->color;
-    // The enemy waits inactive in the menu.
-    const game::Enemy* enemy = game.scene.world.FindObjectOfType<game::Enemy>(true);
+    // The first fight's monster waits inactive in the menu; the league robot waits beside it.
+    const game::Enemy* enemy = nullptr;
+    std::vector<game::Enemy*> enemies;
+    game.scene.world.FindObjectsOfType(enemies, true);
+    for (const game::Enemy* e : enemies)
+        if (!enemy && !dynamic_cast<const game::PlayerEnemy*>(e)) enemy = e;
     if (enemy)
         for (const auto* part : enemy->GetGameObject().GetComponentsInChildren<engine::PrimitiveShapes>(true))
             for (const engine::PrimitiveShape& shape : part->shapes)
