@@ -4,6 +4,8 @@
 // its blocks and dodges; and the allocations per frame in steady state, which must stay 0.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 #include "content/Autopilot.h"
 #include "content/EnemyOnDemand.h"
 #include "engine/audio/AudioJournal.h"
@@ -72,12 +74,17 @@ BENCHMARK(BM_FightFrameAimingAndFiring)
     ->Unit(benchmark::kMicrosecond);
 
 // The autopilot's fight against one opponent, started as the program's --enemy starts it. Both
-// sides are kept standing, so the loop times the fight itself and never its end; a minute of
+// sides are kept standing, so the loop times the fight itself and never its end; three minutes of
 // warm-up knocks off what the punches knock off.
+// The argument picks the opponent from kOpponents.
+const char* const kOpponents[] = {"AngryRobot1", "AngryDino"};
+
 void BM_FightFrameAutopilot(benchmark::State& state) {
+    const char* opponent = kOpponents[state.range(0)];
+    state.SetLabel(opponent);
     game::ResetGameStatics();
     GameSceneFixture game(3);
-    content::EnemyOnDemand::Attach(game.scene.world, "AngryRobot1");
+    content::EnemyOnDemand::Attach(game.scene.world, opponent);
     content::Autopilot::Attach(game.scene.world).pressPlay = false;
     if (game.StepUntilState(game::GameStateType::ACTIVE) < 0.0) {
         state.SkipWithError("the fight did not reach ACTIVE");
@@ -90,7 +97,7 @@ void BM_FightFrameAutopilot(benchmark::State& state) {
         game.scene.Step(GameSceneFixture::kFrame);
     };
     constexpr int kClearFrames = 600;
-    for (int i = 0; i < 60 * 60; ++i)
+    for (int i = 0; i < 3 * 60 * 60; ++i)
         step();
     engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
     int frame = 0;
@@ -107,7 +114,9 @@ void BM_FightFrameAutopilot(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
     if (game.State() != game::GameStateType::ACTIVE) state.SkipWithError("the fight left ACTIVE");
 }
-BENCHMARK(BM_FightFrameAutopilot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameAutopilot)
+    ->DenseRange(0, static_cast<int>(std::size(kOpponents)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -149,6 +149,14 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         d.Read("clip", m.damageSound);
         d.Read("length", m.damageSoundLength);
     }
+    if (r.Has("sounds"))
+        for (JsonObjectReader& d : r.ReadObjects("sounds")) {
+            MonsterRecord::Sound sound;
+            d.Read("name", sound.name);
+            d.Read("clip", sound.clip);
+            d.Read("length", sound.length);
+            m.sounds.push_back(std::move(sound));
+        }
     r.Read("healthBarPart", m.healthBarPart);
     ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
     ReadVector(r, "stunnedEffectTargetOffset", m.stunnedEffectTargetOffset);
@@ -333,6 +341,8 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
     robot.stunnedEffectTargetOffset = m.stunnedEffectTargetOffset;
     robot.auraTransformValues = m.auraTransform;
     if (!m.damageSound.empty()) robot.dmgClip = engine::AudioClip::Create(m.damageSound, m.damageSoundLength);
+    for (const MonsterRecord::Sound& sound : m.sounds)
+        robot.SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
 
     GameObject& modelObject = world.CreateObject("Model", &root);
     Transform& model = modelObject.GetTransform();

@@ -85,6 +85,13 @@ struct MonsterRecord {
     std::string texture;
     std::string damageSound;  // the hit sound's clip; empty: silent
     float damageSoundLength = 0.45f;
+    // The monster's own sounds by the names it plays them under.
+    struct Sound {
+        std::string name;
+        std::string clip;
+        float length = 0.5f;
+    };
+    std::vector<Sound> sounds;
     // The part the health bar and the stun effect stand over.
     std::string healthBarPart = "Head";
     engine::Vector3 healthBarTargetOffset;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -107,6 +108,12 @@ public:
     // ---- hooks of the shared flows ----
     // A body part's knock-off, by its index in bodyParts; every part reports it.
     virtual void OnBodyPartTossed(int /*index*/) {}
+    // Whether Prepare readies body part `index` this fight; a part left out stays hidden, is
+    // never aimed at and never carries the boosted core.
+    virtual bool PreparesBodyPart(int /*index*/) const { return true; }
+    // A sound the scene authors for the enemy under its own name (a roar, a bite); names the
+    // enemy does not play are ignored.
+    virtual void SetSound(std::string_view /*name*/, const engine::AudioClipRef& /*clip*/) {}
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
     virtual void AnimateBlocked() {}
