@@ -1,5 +1,6 @@
 #include "content/EnemyContent.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -116,6 +118,7 @@ void ReadAnimator(JsonObjectReader& r, MonsterRecord& m) {
     if (!Require(a, "parameters") || !Require(a, "states")) return;
     a.Read("parameters", m.animatorParameters);
     a.Read("idleTrigger", m.idleTrigger);
+    if (a.Has("bools")) a.Read("bools", m.animatorBools);
     for (JsonObjectReader& s : a.ReadObjects("states")) {
         AnimatorStateRecord state;
         if (!Require(s, "name")) return;
@@ -156,6 +159,22 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             d.Read("clip", sound.clip);
             d.Read("length", sound.length);
             m.sounds.push_back(std::move(sound));
+        }
+    if (r.Has("poses"))
+        for (JsonObjectReader& d : r.ReadObjects("poses")) {
+            MonsterRecord::Pose pose;
+            d.Read("name", pose.name);
+            ReadVector(d, "value", pose.value);
+            m.poses.push_back(std::move(pose));
+        }
+    if (r.Has("curves"))
+        for (JsonObjectReader& d : r.ReadObjects("curves")) {
+            MonsterRecord::Curve curve;
+            d.Read("name", curve.name);
+            d.Read("keys", curve.keys);
+            if (d.Ok() && (curve.keys.empty() || curve.keys.size() % 4 != 0))
+                d.Reject("keys", "needs keys of four numbers");
+            m.curves.push_back(std::move(curve));
         }
     r.Read("healthBarPart", m.healthBarPart);
     ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
@@ -343,8 +362,18 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
     if (!m.damageSound.empty()) robot.dmgClip = engine::AudioClip::Create(m.damageSound, m.damageSoundLength);
     for (const MonsterRecord::Sound& sound : m.sounds)
         robot.SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
+    for (const MonsterRecord::Pose& pose : m.poses)
+        robot.SetPose(pose.name, pose.value);
+    for (const MonsterRecord::Curve& c : m.curves) {
+        std::vector<engine::Keyframe> keys;
+        for (size_t i = 0; i + 3 < c.keys.size(); i += 4)
+            keys.push_back({c.keys[i], c.keys[i + 1], c.keys[i + 2], c.keys[i + 3]});
+        robot.SetCurve(c.name, engine::AnimationCurve(std::move(keys)));
+    }
 
-    GameObject& modelObject = world.CreateObject("Model", &root);
+    // The body carries the monster's whole-body moves; the model under it shakes on its own.
+    GameObject& bodyMover = world.CreateObject("Body", &root);
+    GameObject& modelObject = world.CreateObject("Model", &bodyMover.GetTransform());
     Transform& model = modelObject.GetTransform();
     robot.shaker = &modelObject.AddComponent<game::Shaker>();
     auto& animator = modelObject.AddComponent<engine::Animator>();
@@ -481,7 +510,10 @@ const EnemyTable* CurrentEnemyTable() {
 std::shared_ptr<engine::AnimatorController> BuildMonsterController(const MonsterRecord& m) {
     auto controller = std::make_shared<engine::AnimatorController>(m.prefab + "_Animator");
     for (const std::string& p : m.animatorParameters)
-        controller->AddTrigger(p);
+        if (std::find(m.animatorBools.begin(), m.animatorBools.end(), p) != m.animatorBools.end())
+            controller->AddBool(p);
+        else
+            controller->AddTrigger(p);
     engine::AnimatorControllerLayer& layer = controller->AddLayer("Base Layer");
     for (const AnimatorStateRecord& s : m.animatorStates) {
         engine::AnimatorState& state = layer.AddState(s.name, s.length, s.loop);

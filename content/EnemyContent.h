@@ -92,6 +92,18 @@ struct MonsterRecord {
         float length = 0.5f;
     };
     std::vector<Sound> sounds;
+    // Poses and curves of the monster's own moves, by the names it reads them under; a curve's
+    // keys come as (time, value, in tangent, out tangent) quadruples.
+    struct Pose {
+        std::string name;
+        engine::Vector3 value;
+    };
+    std::vector<Pose> poses;
+    struct Curve {
+        std::string name;
+        std::vector<float> keys;
+    };
+    std::vector<Curve> curves;
     // The part the health bar and the stun effect stand over.
     std::string healthBarPart = "Head";
     engine::Vector3 healthBarTargetOffset;
@@ -108,6 +120,8 @@ struct MonsterRecord {
     std::string weaponProjectile;
     engine::Vector3 weaponMuzzle;
     std::vector<std::string> animatorParameters;
+    // The parameters among them that are bools; the rest are triggers.
+    std::vector<std::string> animatorBools;
     std::vector<AnimatorStateRecord> animatorStates;
     std::string idleTrigger;
     std::vector<BodyPartRecord> bodyParts;

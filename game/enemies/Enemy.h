@@ -33,8 +33,9 @@
 #include "game/enemies/MissionHardType.h"
 
 namespace engine {
+class AnimationCurve;
 class Animator;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -114,6 +115,9 @@ public:
     // A sound the scene authors for the enemy under its own name (a roar, a bite); names the
     // enemy does not play are ignored.
     virtual void SetSound(std::string_view /*name*/, const engine::AudioClipRef& /*clip*/) {}
+    // The poses and timing curves of the enemy's own moves, authored by name likewise.
+    virtual void SetPose(std::string_view /*name*/, engine::Vector3 /*value*/) {}
+    virtual void SetCurve(std::string_view /*name*/, const engine::AnimationCurve& /*curve*/) {}
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
     virtual void AnimateBlocked() {}

@@ -4,6 +4,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/scene/Transform.h"
+#include "game/enemies/Enemy.h"
 
 namespace game {
 
@@ -19,6 +21,11 @@ bool MonsterKit::ReadConditions(const engine::Animator* animator, std::initializ
     for (int* condition : conditions)
         *condition = animator->GetParameter(i++).nameHash;
     return true;
+}
+
+engine::Transform* MonsterKit::MovedBody(Enemy& enemy) {
+    engine::Transform* parent = enemy.animator ? enemy.animator->GetTransform().Parent() : nullptr;
+    return parent && parent != &enemy.GetTransform() ? parent : &enemy.GetTransform();
 }
 
 DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {

@@ -8,9 +8,12 @@
 
 namespace engine {
 class Animator;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
+
+class Enemy;
 
 class MonsterKit {
 public:
@@ -21,6 +24,9 @@ public:
     // With the weapon: r < 0.3 SIMPLE, r < 0.5 HARD, else PROJECTILE; without: r < 0.6
     // SIMPLE, else HARD.
     static DamageType RollPatternAttack(float r, bool allowWeapon);
+    // What a whole-body move moves: the parent of the animated model (the model itself shakes
+    // on hits), else the enemy's own transform.
+    static engine::Transform* MovedBody(Enemy& enemy);
     // The window after an attack's start in which a hit cancels it: `simple` (`simpleAltered`
     // for the altered variant) for SIMPLE, 0.8 of that for every other kind.
     static float BreakGap(DamageType type, bool altered, float simple = 0.7f, float simpleAltered = 0.6f);
