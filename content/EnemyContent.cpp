@@ -176,6 +176,20 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
                 d.Reject("keys", "needs keys of four numbers");
             m.curves.push_back(std::move(curve));
         }
+    if (r.Has("colors"))
+        for (JsonObjectReader& d : r.ReadObjects("colors")) {
+            MonsterRecord::Colors colors;
+            d.Read("name", colors.name);
+            ReadGradient(d, "gradient", colors.gradient);
+            m.colors.push_back(std::move(colors));
+        }
+    if (r.Has("effects"))
+        for (JsonObjectReader& d : r.ReadObjects("effects")) {
+            MonsterRecord::Effect effect;
+            d.Read("name", effect.name);
+            d.Read("part", effect.part);
+            m.effects.push_back(std::move(effect));
+        }
     r.Read("healthBarPart", m.healthBarPart);
     ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
     ReadVector(r, "stunnedEffectTargetOffset", m.stunnedEffectTargetOffset);
@@ -370,6 +384,8 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
             keys.push_back({c.keys[i], c.keys[i + 1], c.keys[i + 2], c.keys[i + 3]});
         robot.SetCurve(c.name, engine::AnimationCurve(std::move(keys)));
     }
+    for (const MonsterRecord::Colors& c : m.colors)
+        robot.SetGradient(c.name, c.gradient);
 
     // The body carries the monster's whole-body moves; the model under it shakes on its own.
     GameObject& bodyMover = world.CreateObject("Body", &root);
@@ -418,6 +434,12 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
             robot.weapon = weapon;
             part->relatedWeapon = weapon;
         }
+    }
+    for (const MonsterRecord::Effect& e : m.effects) {
+        Transform* at = &model;
+        for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
+            if (part && part->GetGameObject().name == e.part) at = &part->GetTransform();
+        robot.SetEffect(e.name, &AddMonsterEffect(world, e.name, at));
     }
     return rootObject;
 }

@@ -104,6 +104,17 @@ struct MonsterRecord {
         std::vector<float> keys;
     };
     std::vector<Curve> curves;
+    struct Colors {
+        std::string name;
+        engine::Gradient gradient;
+    };
+    std::vector<Colors> colors;
+    // Effects placed on a body part (by its name) under the names the monster plays them by.
+    struct Effect {
+        std::string name;
+        std::string part;
+    };
+    std::vector<Effect> effects;
     // The part the health bar and the stun effect stand over.
     std::string healthBarPart = "Head";
     engine::Vector3 healthBarTargetOffset;

@@ -35,6 +35,7 @@
 namespace engine {
 class AnimationCurve;
 class Animator;
+class ParticleSystem;
 }  // namespace engine
 
 namespace game {
@@ -118,6 +119,9 @@ public:
     // The poses and timing curves of the enemy's own moves, authored by name likewise.
     virtual void SetPose(std::string_view /*name*/, engine::Vector3 /*value*/) {}
     virtual void SetCurve(std::string_view /*name*/, const engine::AnimationCurve& /*curve*/) {}
+    virtual void SetGradient(std::string_view /*name*/, const engine::Gradient& /*gradient*/) {}
+    // An effect the scene places on one of the enemy's parts (a muzzle flash).
+    virtual void SetEffect(std::string_view /*name*/, engine::ParticleSystem* /*effect*/) {}
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
     virtual void AnimateBlocked() {}

@@ -17,7 +17,7 @@ float DeltaAngle(float a, float b) {
 }
 
 bool IsZero(const engine::Vector3& v) {
-    return v.x == 0.0f && v.y == 0.0f && v.z == 0.0f;
+    return v.x * v.x + v.y * v.y + v.z * v.z < 1e-10f;
 }
 
 }  // namespace

@@ -21,8 +21,11 @@ public:
     // From `position` by `offset`; the rotated transform from its current angles to `angles`.
     void MoveBy(engine::Vector3 position, engine::Vector3 offset, engine::Vector3 angles, float time,
                 const Easing* easing);
-    // Only the body, from `from` to `to`.
+    // Only the body, from `from` to `to`; MoveBodyTo from where it is.
     void MoveBody(engine::Vector3 from, engine::Vector3 to, float time, const Easing* easing);
+    void MoveBodyTo(engine::Vector3 to, float time, const Easing* easing) {
+        MoveBody(body ? body->localPosition : engine::Vector3{}, to, time, easing);
+    }
     void Break() { tween.Break(); }
     bool IsActive() const { return tween.IsActive(); }
 

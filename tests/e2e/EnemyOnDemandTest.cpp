@@ -134,7 +134,7 @@ TEST_P(RosterOnDemand, NobodyPlayingLoses) {
     ExpectStandingStillLost(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight"),
+INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {
