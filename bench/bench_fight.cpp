@@ -77,7 +77,7 @@ BENCHMARK(BM_FightFrameAimingAndFiring)
 // sides are kept standing, so the loop times the fight itself and never its end; three minutes of
 // warm-up knocks off what the punches knock off.
 // The argument picks the opponent from kOpponents.
-const char* const kOpponents[] = {"AngryRobot1", "AngryDino", "AngryBlackKnight", "AngryTankerRobot"};
+const char* const kOpponents[] = {"AngryRobot1", "AngryDino", "AngryBlackKnight", "AngryTankerRobot", "AngryAlienGalaxia"};
 
 void BM_FightFrameAutopilot(benchmark::State& state) {
     const char* opponent = kOpponents[state.range(0)];

@@ -31,6 +31,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleTossed.h"
 #include "game/enemies/EnemyModuleTrigger.h"
+#include "game/enemies/EnemyProjectile.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/LandingFX.h"
 #include "game/enemies/Outline.h"
@@ -183,6 +184,13 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             ReadGradient(d, "gradient", colors.gradient);
             m.colors.push_back(std::move(colors));
         }
+    if (r.Has("projectiles")) {
+        JsonObjectReader d = r.ReadObject("projectiles");
+        d.Read("count", m.projectileCount);
+        d.Read("part", m.projectilePart);
+        ReadVector(d, "muzzle", m.projectileMuzzle);
+        if (d.Ok() && (m.projectileCount < 0 || m.projectileCount > 16)) d.Reject("count", "is not 0 to 16");
+    }
     if (r.Has("effects"))
         for (JsonObjectReader& d : r.ReadObjects("effects")) {
             MonsterRecord::Effect effect;
@@ -440,6 +448,19 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
             if (part && part->GetGameObject().name == e.part) at = &part->GetTransform();
         robot.SetEffect(e.name, &AddMonsterEffect(world, e.name, at));
+    }
+    if (m.projectileCount > 0) {
+        Transform* at = &model;
+        for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
+            if (part && part->GetGameObject().name == m.projectilePart) at = &part->GetTransform();
+        engine::ParticleSystem& flash = AddMonsterEffect(world, "ShotMuzzle", at);
+        flash.GetTransform().localPosition = m.projectileMuzzle;
+        for (int i = 0; i < m.projectileCount; ++i) {
+            GameObject& shot = world.CreateObject("Shot" + std::to_string(i), at);
+            shot.GetTransform().localScale = {0.2f, 0.2f, 0.2f};
+            AddMonsterRenderer(shot, material);
+            shot.AddComponent<game::EnemyProjectile>().muzzleTransform = &flash.GetTransform();
+        }
     }
     return rootObject;
 }

@@ -115,6 +115,11 @@ struct MonsterRecord {
         std::string part;
     };
     std::vector<Effect> effects;
+    // The monster's own shots (not a weapon's): this many, under the named part, flying from
+    // one muzzle at `projectileMuzzle` on it.
+    int projectileCount = 0;
+    std::string projectilePart;
+    engine::Vector3 projectileMuzzle;
     // The part the health bar and the stun effect stand over.
     std::string healthBarPart = "Head";
     engine::Vector3 healthBarTargetOffset;

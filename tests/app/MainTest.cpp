@@ -147,7 +147,7 @@ TEST(Main, ScriptPressingPlayStartsTheFightAndTheRunEndsWithItsSummary) {
 TEST(Main, EnemyListsTheRosterAndRefusesUnknownNames) {
     std::string out;
     EXPECT_EQ(RunGame("--enemy list", &out), 0);
-    EXPECT_EQ(out, "AngryRobot1\nAngryDino\nAngryBlackKnight\nAngryTankerRobot\n");
+    EXPECT_EQ(out, "AngryRobot1\nAngryDino\nAngryBlackKnight\nAngryTankerRobot\nAngryAlienGalaxia\n");
 
     TempDir dir;
     EXPECT_EQ(RunGame("--data " + dir.File("d") + " --enemy NoSuchRobot --frames 2", &out), 2);

@@ -134,7 +134,8 @@ TEST_P(RosterOnDemand, NobodyPlayingLoses) {
     ExpectStandingStillLost(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot"),
+INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot",
+                                                                 "AngryAlienGalaxia"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {
