@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <iterator>
 
 #include "content/Autopilot.h"
 #include "content/EnemyOnDemand.h"
@@ -92,7 +93,7 @@ BENCHMARK(BM_FightFrameAimingAndFiring)
     ->Unit(benchmark::kMicrosecond);
 
 // The autopilot's fight against one opponent, started as the program's --enemy starts it. Both
-// sides are kept standing, so the loop times the fight itself and never its end; a minute of
+// sides are kept standing, so the loop times the fight itself and never its end; three minutes of
 // warm-up knocks off what the punches knock off.
 void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int level) {
     game::ResetGameStatics();
@@ -110,7 +111,7 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
         game.scene.Step(GameSceneFixture::kFrame);
     };
     constexpr int kClearFrames = 600;
-    for (int i = 0; i < 60 * 60; ++i)
+    for (int i = 0; i < 3 * 60 * 60; ++i)
         step();
     engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
     int frame = 0;
@@ -128,10 +129,18 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
     if (game.State() != game::GameStateType::ACTIVE) state.SkipWithError("the fight left ACTIVE");
 }
 
+// The argument picks the opponent from kOpponents.
+const char* const kOpponents[] = {"AngryRobot1", "AngryDino", "AngryBlackKnight", "AngryTankerRobot",
+                                  "AngryAlienGalaxia"};
+
 void BM_FightFrameAutopilot(benchmark::State& state) {
-    MeasureAutopilotFrames(state, "AngryRobot1", 3);
+    const char* opponent = kOpponents[state.range(0)];
+    state.SetLabel(opponent);
+    MeasureAutopilotFrames(state, opponent, 3);
 }
-BENCHMARK(BM_FightFrameAutopilot)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FightFrameAutopilot)
+    ->DenseRange(0, static_cast<int>(std::size(kOpponents)) - 1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_FightFrameAutopilotLeague(benchmark::State& state) {
     MeasureAutopilotFrames(state, content::EnemyOnDemand::kLeagueRobotName, 3);

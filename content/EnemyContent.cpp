@@ -1,5 +1,6 @@
 #include "content/EnemyContent.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -33,6 +35,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleTossed.h"
 #include "game/enemies/EnemyModuleTrigger.h"
+#include "game/enemies/EnemyProjectile.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/LandingFX.h"
 #include "game/enemies/Outline.h"
@@ -122,6 +125,7 @@ void ReadAnimator(JsonObjectReader& r, MonsterRecord& m) {
     if (!Require(a, "parameters") || !Require(a, "states")) return;
     a.Read("parameters", m.animatorParameters);
     a.Read("idleTrigger", m.idleTrigger);
+    if (a.Has("bools")) a.Read("bools", m.animatorBools);
     for (JsonObjectReader& s : a.ReadObjects("states")) {
         AnimatorStateRecord state;
         if (!Require(s, "name")) return;
@@ -155,6 +159,51 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         d.Read("clip", m.damageSound);
         d.Read("length", m.damageSoundLength);
     }
+    if (r.Has("sounds"))
+        for (JsonObjectReader& d : r.ReadObjects("sounds")) {
+            MonsterRecord::Sound sound;
+            d.Read("name", sound.name);
+            d.Read("clip", sound.clip);
+            d.Read("length", sound.length);
+            m.sounds.push_back(std::move(sound));
+        }
+    if (r.Has("poses"))
+        for (JsonObjectReader& d : r.ReadObjects("poses")) {
+            MonsterRecord::Pose pose;
+            d.Read("name", pose.name);
+            ReadVector(d, "value", pose.value);
+            m.poses.push_back(std::move(pose));
+        }
+    if (r.Has("curves"))
+        for (JsonObjectReader& d : r.ReadObjects("curves")) {
+            MonsterRecord::Curve curve;
+            d.Read("name", curve.name);
+            d.Read("keys", curve.keys);
+            if (d.Ok() && (curve.keys.empty() || curve.keys.size() % 4 != 0))
+                d.Reject("keys", "needs keys of four numbers");
+            m.curves.push_back(std::move(curve));
+        }
+    if (r.Has("colors"))
+        for (JsonObjectReader& d : r.ReadObjects("colors")) {
+            MonsterRecord::Colors colors;
+            d.Read("name", colors.name);
+            ReadGradient(d, "gradient", colors.gradient);
+            m.colors.push_back(std::move(colors));
+        }
+    if (r.Has("projectiles")) {
+        JsonObjectReader d = r.ReadObject("projectiles");
+        d.Read("count", m.projectileCount);
+        d.Read("part", m.projectilePart);
+        ReadVector(d, "muzzle", m.projectileMuzzle);
+        if (d.Ok() && (m.projectileCount < 0 || m.projectileCount > 16)) d.Reject("count", "is not 0 to 16");
+    }
+    if (r.Has("effects"))
+        for (JsonObjectReader& d : r.ReadObjects("effects")) {
+            MonsterRecord::Effect effect;
+            d.Read("name", effect.name);
+            d.Read("part", effect.part);
+            m.effects.push_back(std::move(effect));
+        }
     r.Read("healthBarPart", m.healthBarPart);
     ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
     ReadVector(r, "stunnedEffectTargetOffset", m.stunnedEffectTargetOffset);
@@ -344,8 +393,22 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
     robot.stunnedEffectTargetOffset = m.stunnedEffectTargetOffset;
     robot.auraTransformValues = m.auraTransform;
     if (!m.damageSound.empty()) robot.dmgClip = engine::AudioClip::Create(m.damageSound, m.damageSoundLength);
+    for (const MonsterRecord::Sound& sound : m.sounds)
+        robot.SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
+    for (const MonsterRecord::Pose& pose : m.poses)
+        robot.SetPose(pose.name, pose.value);
+    for (const MonsterRecord::Curve& c : m.curves) {
+        std::vector<engine::Keyframe> keys;
+        for (size_t i = 0; i + 3 < c.keys.size(); i += 4)
+            keys.push_back({c.keys[i], c.keys[i + 1], c.keys[i + 2], c.keys[i + 3]});
+        robot.SetCurve(c.name, engine::AnimationCurve(std::move(keys)));
+    }
+    for (const MonsterRecord::Colors& c : m.colors)
+        robot.SetGradient(c.name, c.gradient);
 
-    GameObject& modelObject = world.CreateObject("Model", &root);
+    // The body carries the monster's whole-body moves; the model under it shakes on its own.
+    GameObject& bodyMover = world.CreateObject("Body", &root);
+    GameObject& modelObject = world.CreateObject("Model", &bodyMover.GetTransform());
     Transform& model = modelObject.GetTransform();
     robot.shaker = &modelObject.AddComponent<game::Shaker>();
     auto& animator = modelObject.AddComponent<engine::Animator>();
@@ -394,6 +457,25 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         if (game::EnemyWeaponAbstract* weapon = BuildMonsterWeapon(world, table, m, part->GetTransform(), material)) {
             robot.weapon = weapon;
             part->relatedWeapon = weapon;
+        }
+    }
+    for (const MonsterRecord::Effect& e : m.effects) {
+        Transform* at = &model;
+        for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
+            if (part && part->GetGameObject().name == e.part) at = &part->GetTransform();
+        robot.SetEffect(e.name, &AddMonsterEffect(world, e.name, at));
+    }
+    if (m.projectileCount > 0) {
+        Transform* at = &model;
+        for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
+            if (part && part->GetGameObject().name == m.projectilePart) at = &part->GetTransform();
+        engine::ParticleSystem& flash = AddMonsterEffect(world, "ShotMuzzle", at);
+        flash.GetTransform().localPosition = m.projectileMuzzle;
+        for (int i = 0; i < m.projectileCount; ++i) {
+            GameObject& shot = world.CreateObject("Shot" + std::to_string(i), at);
+            shot.GetTransform().localScale = {0.2f, 0.2f, 0.2f};
+            AddMonsterRenderer(shot, material);
+            shot.AddComponent<game::EnemyProjectile>().muzzleTransform = &flash.GetTransform();
         }
     }
     return rootObject;
@@ -488,7 +570,10 @@ const EnemyTable* CurrentEnemyTable() {
 std::shared_ptr<engine::AnimatorController> BuildMonsterController(const MonsterRecord& m) {
     auto controller = std::make_shared<engine::AnimatorController>(m.prefab + "_Animator");
     for (const std::string& p : m.animatorParameters)
-        controller->AddTrigger(p);
+        if (std::find(m.animatorBools.begin(), m.animatorBools.end(), p) != m.animatorBools.end())
+            controller->AddBool(p);
+        else
+            controller->AddTrigger(p);
     engine::AnimatorControllerLayer& layer = controller->AddLayer("Base Layer");
     for (const AnimatorStateRecord& s : m.animatorStates) {
         engine::AnimatorState& state = layer.AddState(s.name, s.length, s.loop);

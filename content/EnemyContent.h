@@ -88,6 +88,41 @@ struct MonsterRecord {
     std::string texture;
     std::string damageSound;  // the hit sound's clip; empty: silent
     float damageSoundLength = 0.45f;
+    // The monster's own sounds by the names it plays them under.
+    struct Sound {
+        std::string name;
+        std::string clip;
+        float length = 0.5f;
+    };
+    std::vector<Sound> sounds;
+    // Poses and curves of the monster's own moves, by the names it reads them under; a curve's
+    // keys come as (time, value, in tangent, out tangent) quadruples.
+    struct Pose {
+        std::string name;
+        engine::Vector3 value;
+    };
+    std::vector<Pose> poses;
+    struct Curve {
+        std::string name;
+        std::vector<float> keys;
+    };
+    std::vector<Curve> curves;
+    struct Colors {
+        std::string name;
+        engine::Gradient gradient;
+    };
+    std::vector<Colors> colors;
+    // Effects placed on a body part (by its name) under the names the monster plays them by.
+    struct Effect {
+        std::string name;
+        std::string part;
+    };
+    std::vector<Effect> effects;
+    // The monster's own shots (not a weapon's): this many, under the named part, flying from
+    // one muzzle at `projectileMuzzle` on it.
+    int projectileCount = 0;
+    std::string projectilePart;
+    engine::Vector3 projectileMuzzle;
     // The part the health bar and the stun effect stand over.
     std::string healthBarPart = "Head";
     engine::Vector3 healthBarTargetOffset;
@@ -107,6 +142,8 @@ struct MonsterRecord {
     std::vector<engine::PrimitiveShape> weaponShapes;
     std::vector<engine::PrimitiveShape> shotShapes;
     std::vector<std::string> animatorParameters;
+    // The parameters among them that are bools; the rest are triggers.
+    std::vector<std::string> animatorBools;
     std::vector<AnimatorStateRecord> animatorStates;
     std::string idleTrigger;
     std::vector<BodyPartRecord> bodyParts;

@@ -156,7 +156,7 @@ void Enemy::PrepareBodyParts(uint8_t isWeaken, bool isCoreBoostedArg) {
         int k = engine::Random::Range(0, count);
         for (int step = 0; step < count; ++step, k = (k + 1) % count) {
             const EnemyModule* part = bodyParts[static_cast<size_t>(k)].Get();
-            if (part && part->goodForCoreBoosting) {
+            if (part && part->goodForCoreBoosting && PreparesBodyPart(k)) {
                 boosted = k;
                 break;
             }
@@ -164,7 +164,7 @@ void Enemy::PrepareBodyParts(uint8_t isWeaken, bool isCoreBoostedArg) {
     }
     const float total = getHealthTotal();
     for (int i = 0; i < count; ++i)
-        if (EnemyModule* part = bodyParts[static_cast<size_t>(i)].Get())
+        if (EnemyModule* part = bodyParts[static_cast<size_t>(i)].Get(); part && PreparesBodyPart(i))
             part->Prepare(total, isWeaken == 1, i == boosted);
 }
 

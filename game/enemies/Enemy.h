@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -32,8 +33,10 @@
 #include "game/enemies/MissionHardType.h"
 
 namespace engine {
+class AnimationCurve;
 class Animator;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace game {
 
@@ -107,6 +110,18 @@ public:
     // ---- hooks of the shared flows ----
     // A body part's knock-off, by its index in bodyParts; every part reports it.
     virtual void OnBodyPartTossed(int /*index*/) {}
+    // Whether Prepare readies body part `index` this fight; a part left out stays hidden, is
+    // never aimed at and never carries the boosted core.
+    virtual bool PreparesBodyPart(int /*index*/) const { return true; }
+    // A sound the scene authors for the enemy under its own name (a roar, a bite); names the
+    // enemy does not play are ignored.
+    virtual void SetSound(std::string_view /*name*/, const engine::AudioClipRef& /*clip*/) {}
+    // The poses and timing curves of the enemy's own moves, authored by name likewise.
+    virtual void SetPose(std::string_view /*name*/, engine::Vector3 /*value*/) {}
+    virtual void SetCurve(std::string_view /*name*/, const engine::AnimationCurve& /*curve*/) {}
+    virtual void SetGradient(std::string_view /*name*/, const engine::Gradient& /*gradient*/) {}
+    // An effect the scene places on one of the enemy's parts (a muzzle flash).
+    virtual void SetEffect(std::string_view /*name*/, engine::ParticleSystem* /*effect*/) {}
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
     // After the attack's cancel check, before health is taken: the damage as passed in, before

@@ -14,7 +14,7 @@
 #include "game/battle/GSt_prepare.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
-#include "game/monsters/AngryRobot1.h"
+#include "game/monsters/AngryRobot1/AngryRobot1.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
 #include "support/RunGame.h"
@@ -57,7 +57,7 @@ nlohmann::json ShippedTable() {
 nlohmann::json TealRobot(const nlohmann::json& shipped) {
     nlohmann::json teal = shipped["monsters"][0];
     teal["prefab"] = "AngryRobotTeal";
-    teal["id"] = 7;
+    teal["id"] = 12;
     teal["enemyName"] = "Teal Robot";
     teal["material"] = "AngryRobotTeal_Body";
     teal["texture"] = "angry_robot_teal";
@@ -91,7 +91,11 @@ TEST(EnemyContent, ADamagedRosterIsRefusedWithOneLineNamingTheProblem) {
          "field monsters[0].weapon.projectile is not a projectile kind"},
         {"no body parts", [](nlohmann::json& t) { t["monsters"][0]["bodyParts"] = nlohmann::json::array(); },
          "field monsters[0].bodyParts has no body parts"},
-        {"one prefab twice", [](nlohmann::json& t) { t["monsters"].push_back(t["monsters"][0]); },
+        {"one prefab twice",
+         [](nlohmann::json& t) {
+             const nlohmann::json first = t["monsters"][0];
+             t["monsters"].insert(t["monsters"].begin() + 1, first);
+         },
          "field monsters[1].prefab repeats an earlier monster"},
     };
     for (const Case& c : cases) {
@@ -113,7 +117,8 @@ TEST(EnemyContent, TheProgramStopsOnADamagedRoster) {
     for (const char* name : {"equipment.json", "player_robot.json"})
         std::filesystem::copy_file(std::string(VELKARON_CONTENT_DIR) + "/" + name, dir.File(name));
     nlohmann::json table = ShippedTable();
-    table["monsters"].push_back(table["monsters"][0]);
+    const nlohmann::json first = table["monsters"][0];
+    table["monsters"].insert(table["monsters"].begin() + 1, first);
     std::ofstream(dir.File("enemies.json")) << table.dump(2);
     std::string out;
     EXPECT_EQ(RunGame("--content " + dir.path + " --data " + dir.File("d") + " --frames 1", &out), 1);
@@ -151,7 +156,7 @@ TEST(EnemyContent, AMonsterBuiltFromItsEntryAloneIsFoughtAndBeaten) {
     teal->Init();
     director.enemies.emplace_back(teal);
 
-    game::PlayerPrefsController::SetEnemy(7, false);
+    game::PlayerPrefsController::SetEnemy(12, false);  // an id of no shipped monster
     director.PrepareDefault();
     game::NewMainMenu::inst->HideDown();
     game::GSt_prepare::inst->OnPlayButtonPressed();

@@ -65,11 +65,11 @@ struct OnDemandFight {
 };
 
 // Statics outlive a scene within a test, so each saved level is a test of its own.
-void ExpectAutopilotWinAt(int level) {
-    OnDemandFight game("AngryRobot1", true, level);
+void ExpectAutopilotWinAt(int level, const std::string& name = "AngryRobot1") {
+    OnDemandFight game(name, true, level);
     game.PlayTo(120.0);
 
-    EXPECT_EQ(game.fought, "AngryRobot1");
+    EXPECT_EQ(game.fought, name);
     EXPECT_GE(game.onDemand->Mission().missionLevel, 1);
     EXPECT_LE(game.onDemand->Mission().missionLevel, level);  // the enemy's caps may lower it
     EXPECT_FALSE(game.lessonSeen);
@@ -104,11 +104,11 @@ TEST(EnemyOnDemand, ARobotLeftDamagedIsRepairedBeforeTheFight) {
     EXPECT_EQ(game.State(), GameStateType::PREPARE);
 }
 
-TEST(EnemyOnDemand, NobodyPlayingLosesTheFightAndOnlyItsAttemptIsBooked) {
-    OnDemandFight game("AngryRobot1", false);
+void ExpectStandingStillLost(const std::string& name) {
+    OnDemandFight game(name, false);
     game.PlayTo(240.0);
 
-    EXPECT_EQ(game.fought, "AngryRobot1");
+    EXPECT_EQ(game.fought, name);
     EXPECT_FALSE(game.lessonSeen);
     EXPECT_EQ(game.run.Summary().fightsWon, 0);
     EXPECT_EQ(game.run.Summary().fightsLost, 1);
@@ -117,6 +117,26 @@ TEST(EnemyOnDemand, NobodyPlayingLosesTheFightAndOnlyItsAttemptIsBooked) {
     EXPECT_EQ(PlayerPrefsController::lvlAttempts, 1);
     EXPECT_EQ(PlayerPrefsController::golda, 0);
 }
+
+TEST(EnemyOnDemand, NobodyPlayingLosesTheFightAndOnlyItsAttemptIsBooked) {
+    ExpectStandingStillLost("AngryRobot1");
+}
+
+// The rest of the roster, each monster a fight of its own: beaten by the autopilot at a level
+// with every attack of its, and beating a player who does nothing.
+class RosterOnDemand : public testing::TestWithParam<const char*> {};
+
+TEST_P(RosterOnDemand, TheAutopilotWins) {
+    ExpectAutopilotWinAt(5, GetParam());
+}
+
+TEST_P(RosterOnDemand, NobodyPlayingLoses) {
+    ExpectStandingStillLost(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot",
+                                                                 "AngryAlienGalaxia"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {
     OnDemandFight game("NoSuchRobot", true);

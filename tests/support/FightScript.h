@@ -7,6 +7,7 @@
 #include "game/battle/PlayerController.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
@@ -22,6 +23,7 @@ struct FightScript {
             game::EquipTypePoolsController::inst->GetItemByTupleID({kTrainingShield, 0});
         game::EquipSlotsController::inst->FindAndUseSlotForItem(shield, false);
         game::PlayerController::inst->Prepare();  // takes the menu's choice, as the next PREPARE would
+        game::PlayerPrefsController::SetEnemy(0, false);  // the script's timing is AngryRobot1's
         game::EnemyController::inst->PrepareDefault();
         game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();

@@ -14,6 +14,7 @@
 #include "game/battle/PlayerController.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
@@ -43,6 +44,7 @@ struct GunFightScript {
             game::EquipSlotsController::inst->FindAndUseSlotForItem(item, false);
         }
         game::PlayerController::inst->Prepare();  // takes the menu's choice, as the next PREPARE would
+        game::PlayerPrefsController::SetEnemy(0, false);  // the script's timing is AngryRobot1's
         game::EnemyController::inst->PrepareDefault();
         game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();

@@ -12,7 +12,7 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerController.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
-#include "game/monsters/AngryRobot1.h"
+#include "game/monsters/AngryRobot1/AngryRobot1.h"
 #include "support/GameSceneFixture.h"
 #include "support/TempDir.h"
 #include "tests/game/enemies/EnemyFixture.h"

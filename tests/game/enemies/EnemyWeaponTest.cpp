@@ -18,7 +18,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyWeaponBlaster.h"
 #include "game/enemies/EnemyWeaponRocket.h"
-#include "game/monsters/AngryRobot1.h"
+#include "game/monsters/AngryRobot1/AngryRobot1.h"
 #include "support/TestEnemy.h"
 #include "support/TestScene.h"
 #include "tests/game/battle/PlayerFightFixture.h"

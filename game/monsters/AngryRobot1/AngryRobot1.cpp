@@ -1,4 +1,4 @@
-#include "game/monsters/AngryRobot1.h"
+#include "game/monsters/AngryRobot1/AngryRobot1.h"
 
 
 #include "engine/animation/Animator.h"
@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/monsters/MonsterKit.h"
 
 namespace game {
 
@@ -51,17 +52,11 @@ bool AngryRobot1::allowWeapon() const {
 void AngryRobot1::Init() {
     Enemy::Init();
 
-    if (animator && animator->ParameterCount() >= ANIMATOR_PARAMETERS) {
-        int* conditions[ANIMATOR_PARAMETERS] = {
-            &idleCondition,         &punchCondition,    &punchHardCondition, &stunnedCondition,
-            &teasingCondition,      &blockCondition,    &blockedCondition,   &punchedLeftCondition,
-            &punchedRightCondition, &knockoutCondition, &punchHeadCondition, &fireCondition,
-        };
-        for (int i = 0; i < ANIMATOR_PARAMETERS; ++i)
-            *conditions[i] = animator->GetParameter(i).nameHash;
-    } else {
-        engine::Log::Warning("AngryRobot1: its animator lacks the twelve parameters it plays");
-    }
+    MonsterKit::ReadConditions(animator.Get(),
+                               {&idleCondition, &punchCondition, &punchHardCondition, &stunnedCondition,
+                                &teasingCondition, &blockCondition, &blockedCondition, &punchedLeftCondition,
+                                &punchedRightCondition, &knockoutCondition, &punchHeadCondition, &fireCondition},
+                               "AngryRobot1");
 
     Disable();
 }
@@ -92,12 +87,7 @@ void AngryRobot1::Attack() {
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
     const bool weaponAllowed = allowWeapon();
-    DamageType type;
-    if (weaponAllowed)
-        type = r < 0.3f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.6f ? DamageType::SIMPLE : DamageType::HARD;
-    type = CorrectDamageType(type, weaponAllowed);
+    DamageType type = CorrectDamageType(MonsterKit::RollPatternAttack(r, weaponAllowed), weaponAllowed);
     if (type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
     Strike(type);
 }
@@ -141,8 +131,7 @@ void AngryRobot1::Strike(DamageType type) {
     if (firstLevel) {
         attackBreakTimeGap = 0.85f;
     } else {
-        const float simpleGap = altered ? 0.6f : 0.7f;
-        attackBreakTimeGap = type == DamageType::SIMPLE ? simpleGap : simpleGap * 0.8f;
+        attackBreakTimeGap = MonsterKit::BreakGap(type, altered);
     }
     if (type != DamageType::SIMPLE)
         if (EnemyController* director = EnemyController::inst.Get())

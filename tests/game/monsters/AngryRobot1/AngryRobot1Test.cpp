@@ -1,6 +1,6 @@
 // AngryRobot1 as the scene authors it: its animator and parts, its attack rolls and strikes by
 // integrity, its arms, its block, its first level, and a whole first-level fight won by punches.
-#include "game/monsters/AngryRobot1.h"
+#include "game/monsters/AngryRobot1/AngryRobot1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,239 @@
+#include "game/monsters/AngryAlienGalaxia/AngryAlienGalaxia.h"
+
+#include <algorithm>
+
+#include "engine/random/Random.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/battle/KnockedOutEffect.h"
+#include "game/core/SoundPlayer.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyProjectile.h"
+#include "game/monsters/MonsterKit.h"
+
+namespace game {
+
+namespace {
+const engine::Prefabs::Kind kKind{"AngryAlienGalaxia", engine::Prefabs::AddAs<AngryAlienGalaxia>};
+constexpr float kBurstDelays[AngryAlienGalaxia::BURST] = {0.0f, 0.3f, 0.55f};
+}  // namespace
+
+float AngryAlienGalaxia::GetBlockedDamageMultiplier(bool projectile) {
+    // A real block lets through what the pattern's block does.
+    return projectile ? 0.75f : 0.5f;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void AngryAlienGalaxia::Init() {
+    Enemy::Init();
+    MonsterKit::ReadConditions(animator.Get(),
+                               {&blockCondition, &blockedCondition, &fireCondition, &punchHardCondition,
+                                &punchCondition, &damagedCondition, &knockoutCondition, &teaseCondition,
+                                &idleCondition},
+                               "AngryAlienGalaxia");
+    punchedRestrictTime = 0.6f;
+    dmgSoundPunch = {1.4f, 2, 0.8f};
+    dmgSoundShot = {1.8f, 2, 0.8f};
+    easingFire = std::make_unique<Easing::Curve>(curveFire);
+    easingKnockout = std::make_unique<Easing::Curve>(curveKnockout);
+    easingDamaged = std::make_unique<Easing::Curve>(curveDamaged);
+    engine::Transform* body = MonsterKit::MovedBody(*this);
+    translate.Init(body, body);
+
+    std::vector<EnemyProjectile*> found;
+    GetComponentsInChildren(found, true);
+    projectiles.assign(found.begin(), found.end());
+    for (const engine::Ref<EnemyProjectile>& shot : projectiles)
+        shot->Init([this] { InflictDamageToThePlayer(fireDamage, DamageType::PROJECTILE, 0.3f); }, 0.2f);
+    Disable();
+}
+
+void AngryAlienGalaxia::Prepare(bool alteredArg, int level, MissionHardType missionHardType, uint8_t isWeaken,
+                                bool isCoreBoostedArg) {
+    Enemy::Prepare(alteredArg, level, missionHardType, isWeaken, isCoreBoostedArg);
+    hookTossed = false;
+    gunTossed = false;
+}
+
+void AngryAlienGalaxia::Disable() {
+    Enemy::Disable();
+    if (knockedOut)
+        if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get()) stars->Stop();
+}
+
+void AngryAlienGalaxia::Arrive() {
+    Enemy::Arrive();
+    StartRoutine(TeseSoundCoroutine());
+    if (translate.body) translate.body->SetLocalEulerAngles({});
+    translate.MoveBody(posArrive, posStd, landingTime, nullptr);
+}
+
+engine::Routine AngryAlienGalaxia::TeseSoundCoroutine() {
+    co_await engine::WaitSeconds{1.3f};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
+}
+
+void AngryAlienGalaxia::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
+    if (name == "tease") teaseClip = clip;
+    if (name == "nayden") naydenClip = clip;
+}
+
+void AngryAlienGalaxia::SetPose(std::string_view name, engine::Vector3 value) {
+    if (name == "posStd") posStd = value;
+    if (name == "posArrive") posArrive = value;
+    if (name == "posPunchHard") posPunchHard = value;
+    if (name == "posFire") posFire = value;
+    if (name == "posKnockout") posKnockout = value;
+}
+
+void AngryAlienGalaxia::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
+    if (name == "curveFire") curveFire = curve;
+    if (name == "curveKnockout") curveKnockout = curve;
+    if (name == "curveDamaged") curveDamaged = curve;
+}
+
+// ---------------------------------------------------------------- attacks
+
+void AngryAlienGalaxia::Attack() {
+    Enemy::Attack();
+    restrictActionsOnAttackCondition = true;
+    const float r = engine::Random::Value();
+    const bool weaponAllowed = allowWeapon();
+    DamageType type;
+    if (weaponAllowed)
+        type = r < 0.4f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
+    else
+        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
+    Strike(CorrectDamageType(type, weaponAllowed));
+}
+
+void AngryAlienGalaxia::Strike(DamageType type) {
+    if (type != DamageType::HARD && type != DamageType::PROJECTILE) type = DamageType::SIMPLE;
+    int condition = punchCondition;
+    switch (type) {
+        case DamageType::HARD:
+            condition = punchHardCondition;
+            attackTime = punchHardAttackTime;
+            translate.MoveTo(posPunchHard, {}, 1.0f, &Easing::InOutQuad::inst);
+            break;
+        case DamageType::PROJECTILE:
+            condition = fireCondition;
+            attackTime = fireStartTime;
+            translate.MoveBodyTo(posFire, 3.0f, easingFire.get());
+            break;
+        default:
+            attackTime = punchAttackTime;
+            translate.MoveTo(posStd, {}, 1.0f, &Easing::InOutQuad::inst);
+            break;
+    }
+    if (type != DamageType::PROJECTILE && GetGameObject().ActiveInHierarchy())
+        StartRoutine(AttackSoundCoroutine(type));
+    Animate(condition);
+    attackStarted = true;
+    attackStartTime = engine::Time::RealtimeSinceStartup();
+    attackBreakTimeGap = type == DamageType::SIMPLE ? 0.7f : 0.56f;
+    if (type != DamageType::SIMPLE)
+        if (EnemyController* director = EnemyController::inst.Get())
+            director->PlayChargeAura(true, auraBoneTransform.Get(), auraTransformValues,
+                                     type == DamageType::HARD);
+    damageTypeToStrike = type;
+    tweenStrikeItself.SetTime(attackTime);
+    tweenStrikeItself.Start();
+}
+
+engine::Routine AngryAlienGalaxia::AttackSoundCoroutine(DamageType type) {
+    co_await engine::WaitSeconds{type == DamageType::HARD ? 100.0f / 60.0f : 1.0f};
+    if (!attackStarted) co_return;  // a cancelled attack falls silent
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySwing(1.0f);
+}
+
+void AngryAlienGalaxia::StrikeItself() {
+    if (!attackStarted) return;
+    attackStarted = false;
+    float pause = 0.0f;
+    EnemyController* director = EnemyController::inst.Get();
+    switch (damageTypeToStrike) {
+        case DamageType::HARD:
+            InflictDamageToThePlayer(punchHardDamage * getDamageMultiplier(), DamageType::HARD, 0.2f);
+            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, true);
+            pause = 2.0f;
+            break;
+        case DamageType::PROJECTILE: {
+            // Whatever shots the scene gave it, up to a burst's three.
+            const size_t n = std::min(projectiles.size(), static_cast<size_t>(BURST));
+            for (size_t i = 0; i < n; ++i)
+                if (EnemyProjectile* shot = projectiles[i].Get()) shot->Shoot(kBurstDelays[i]);
+            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, false);
+            pause = 1.86f;
+            break;
+        }
+        default:
+            InflictDamageToThePlayer(punchDamage * getDamageMultiplier(), DamageType::SIMPLE, 0.2f);
+            pause = 1.5f;
+            break;
+    }
+    if (GetGameObject().ActiveInHierarchy())
+        StartRoutine(UnrestrictActionsOnAttackCoroutine(GetCorrectDelayBetweenActions(pause)));
+}
+
+// ---------------------------------------------------------------- the player's hits
+
+void AngryAlienGalaxia::AnimatePunched() {
+    Animate(damagedCondition);
+    translate.MoveTo(posStd, {}, 0.4f, easingDamaged.get());
+}
+
+void AngryAlienGalaxia::AnimateBlocked() {
+    Animate(blockedCondition);
+}
+
+void AngryAlienGalaxia::PlayDamageSound(bool projectile, bool knockOut) {
+    if (!knockOut) {
+        Enemy::PlayDamageSound(projectile, false);
+        return;
+    }
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(naydenClip, 2.0f, uint8_t{2}, 0.65f);
+}
+
+void AngryAlienGalaxia::KnockOut() {
+    Enemy::KnockOut();
+    translate.MoveTo(posKnockout, {}, 0.96f, easingKnockout.get());
+    Animate(knockoutCondition);
+}
+
+void AngryAlienGalaxia::Stun() {
+    Enemy::Stun();
+    Animate(damagedCondition);
+}
+
+bool AngryAlienGalaxia::StartBlocking() {
+    blocking = true;
+    Animate(blockCondition);
+    return true;
+}
+
+void AngryAlienGalaxia::EndBlocking() {
+    Enemy::EndBlocking();
+    Animate(idleCondition);
+}
+
+void AngryAlienGalaxia::Tease() {
+    Animate(teaseCondition);
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+}
+
+engine::Routine AngryAlienGalaxia::TeaseSoundCoroutine() {
+    co_await engine::WaitSeconds{0.4f};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
+}
+
+// ---------------------------------------------------------------- integrity
+
+void AngryAlienGalaxia::OnBodyPartTossed(int index) {
+    if (index == GUN) OnGunTossed();
+    if (index == HOOK) OnHookTossed();
+}
+
+}  // namespace game

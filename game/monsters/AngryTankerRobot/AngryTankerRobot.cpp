@@ -1,0 +1,312 @@
+#include "game/monsters/AngryTankerRobot/AngryTankerRobot.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/random/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "game/battle/KnockedOutEffect.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/Tween.h"
+#include "game/enemies/EnemyController.h"
+#include "game/monsters/MonsterKit.h"
+
+namespace game {
+
+using Integrity = AngryTankerRobot::TankerRobotIntegrityState;
+
+namespace {
+const engine::Prefabs::Kind kKind{"AngryTankerRobot", engine::Prefabs::AddAs<AngryTankerRobot>};
+constexpr const char* kEyeColor = "_Color";
+}  // namespace
+
+float AngryTankerRobot::GetBlockedDamageMultiplier(bool projectile) {
+    switch (integrityState) {
+        case Integrity::BOTH_HANDS:
+            return projectile ? 0.75f : 0.5f;
+        case Integrity::LEFT_HAND_MISSING:
+        case Integrity::RIGHT_HAND_MISSING:
+            return projectile ? 0.9f : 0.75f;
+        case Integrity::NO_HANDS:
+            return 0.95f;
+    }
+    return 1.0f;
+}
+
+bool AngryTankerRobot::allowWeapon() const {
+    return useWeapon() && integrityState != Integrity::NO_HANDS;
+}
+
+float AngryTankerRobot::fireDamageMultiplier() const {
+    if (integrityState == Integrity::BOTH_HANDS) return 1.0f;
+    return integrityState == Integrity::NO_HANDS ? 0.0f : 0.6f;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void AngryTankerRobot::Init() {
+    Enemy::Init();
+    MonsterKit::ReadConditions(animator.Get(),
+                               {&idleCondition, &blockedCondition, &blockCondition, &punchCondition,
+                                &punchHardCondition, &fireCondition, &leftHandCondition, &damagedCondition,
+                                &knockoutCondition, &teaseCondition, &stunnedCondition},
+                               "AngryTankerRobot");
+    punchedRestrictTime = 0.6f;
+    easingPunch = std::make_unique<Easing::Curve>(curvePunch);
+    easingPunchHard = std::make_unique<Easing::Curve>(curvePunchHard);
+    easingFire = std::make_unique<Easing::Curve>(curveFire);
+    easingKnockout = std::make_unique<Easing::Curve>(curveKnockout);
+    easingDamaged = std::make_unique<Easing::Curve>(curveDamaged);
+    engine::Transform* body = MonsterKit::MovedBody(*this);
+    translate.Init(body, body);
+    if (!innerEyeMaterial) innerEyeMaterial = std::make_shared<engine::Material>("AngryTankerRobot_InnerEye");
+    tweenInnerEye = TweenValue(
+        1.0f,
+        [this](float v) {
+            if (innerEyeMaterial) innerEyeMaterial->SetColor(kEyeColor, innerEyeGradient.Evaluate(v));
+        },
+        &Easing::InOutQuad::inst);
+    tweenInnerEye.looping = Tween::Looping::PING_PONG;
+    Disable();
+}
+
+void AngryTankerRobot::Prepare(bool alteredArg, int level, MissionHardType missionHardType, uint8_t isWeaken,
+                               bool isCoreBoostedArg) {
+    Enemy::Prepare(alteredArg, level, missionHardType, isWeaken, isCoreBoostedArg);
+    integrityState = Integrity::BOTH_HANDS;
+}
+
+void AngryTankerRobot::Disable() {
+    Enemy::Disable();
+    if (knockedOut)
+        if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get()) stars->Stop();
+    tweenInnerEye.Break();
+}
+
+void AngryTankerRobot::Arrive() {
+    Enemy::Arrive();
+    StartRoutine(TeseSoundCoroutine());
+    if (translate.body) translate.body->SetLocalEulerAngles({});
+    translate.MoveBody(posArrive, posStd, landingTime, nullptr);
+    tweenInnerEye.Start();
+}
+
+engine::Routine AngryTankerRobot::TeseSoundCoroutine() {
+    co_await engine::WaitSeconds{1.3f};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
+}
+
+void AngryTankerRobot::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
+    if (name == "tease") teaseClip = clip;
+    if (name == "vzhooh") vzhoohClip = clip;
+    if (name == "projectile") projectileClip = clip;
+}
+
+void AngryTankerRobot::SetPose(std::string_view name, engine::Vector3 value) {
+    struct Named {
+        const char* name;
+        engine::Vector3* field;
+    };
+    const Named poses[] = {{"posStd", &posStd},           {"posArrive", &posArrive},
+                           {"posPunch", &posPunch},       {"posPunchHard", &posPunchHard},
+                           {"posFire", &posFire},         {"posKnockout", &posKnockout},
+                           {"rotPunchLeft", &rotPunchLeft}, {"rotPunchRight", &rotPunchRight},
+                           {"rotFireLeft", &rotFireLeft}, {"rotFireRight", &rotFireRight}};
+    for (const Named& p : poses)
+        if (name == p.name) *p.field = value;
+}
+
+void AngryTankerRobot::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
+    if (name == "curvePunch") curvePunch = curve;
+    if (name == "curvePunchHard") curvePunchHard = curve;
+    if (name == "curveFire") curveFire = curve;
+    if (name == "curveKnockout") curveKnockout = curve;
+    if (name == "curveDamaged") curveDamaged = curve;
+}
+
+void AngryTankerRobot::SetGradient(std::string_view name, const engine::Gradient& gradient) {
+    if (name == "innerEyeGradient") innerEyeGradient = gradient;
+}
+
+void AngryTankerRobot::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
+    if (name == "projectileFX_left") projectileFX_left = effect;
+    if (name == "projectileFX_right") projectileFX_right = effect;
+}
+
+// ---------------------------------------------------------------- attacks
+
+void AngryTankerRobot::Attack() {
+    Enemy::Attack();
+    restrictActionsOnAttackCondition = true;
+    const float r = engine::Random::Value();
+    const bool weaponAllowed = allowWeapon();
+    DamageType type;
+    if (weaponAllowed)
+        type = r < 0.4f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
+    else
+        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
+    type = CorrectDamageType(type, weaponAllowed);
+    // A hard punch needs both hands: with one left it shoots from it, weapon or not.
+    if (type == DamageType::HARD && integrityState != Integrity::BOTH_HANDS)
+        type = integrityState == Integrity::NO_HANDS ? DamageType::SIMPLE : DamageType::PROJECTILE;
+    Strike(type);
+}
+
+void AngryTankerRobot::Strike(DamageType type) {
+    if (type != DamageType::HARD && type != DamageType::PROJECTILE) type = DamageType::SIMPLE;
+    int condition = punchCondition;
+    switch (type) {
+        case DamageType::HARD:
+            condition = punchHardCondition;
+            attackTime = punchHardAttackTime;
+            translate.MoveBodyTo(posPunchHard, 3.5f, easingPunchHard.get());
+            break;
+        case DamageType::PROJECTILE:
+        default: {
+            const bool shot = type == DamageType::PROJECTILE;
+            if (integrityState == Integrity::LEFT_HAND_MISSING)
+                leftHand = false;
+            else if (integrityState == Integrity::RIGHT_HAND_MISSING)
+                leftHand = true;
+            else if (!shot || integrityState == Integrity::BOTH_HANDS)
+                leftHand = Tween::RandomBoolean();
+            if (animator) animator->SetBool(leftHandCondition, leftHand);
+            if (shot) {
+                condition = fireCondition;
+                attackTime = fireAttackTime;
+                translate.MoveTo(posFire, leftHand ? rotFireLeft : rotFireRight, 3.0f, easingFire.get());
+            } else {
+                attackTime = punchAttackTime;
+                translate.MoveTo(posPunch, leftHand ? rotPunchLeft : rotPunchRight, 2.5f, easingPunch.get());
+            }
+            break;
+        }
+    }
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(AttackSoundCoroutine(type));
+    Animate(condition);
+    attackStarted = true;
+    attackStartTime = engine::Time::RealtimeSinceStartup();
+    attackBreakTimeGap = type == DamageType::SIMPLE ? 0.5f : 0.4f;
+    if (type != DamageType::SIMPLE)
+        if (EnemyController* director = EnemyController::inst.Get())
+            director->PlayChargeAura(true, auraBoneTransform.Get(), auraTransformValues,
+                                     type == DamageType::HARD);
+    damageTypeToStrike = type;
+    tweenStrikeItself.SetTime(attackTime);
+    tweenStrikeItself.Start();
+}
+
+engine::Routine AngryTankerRobot::AttackSoundCoroutine(DamageType type) {
+    const float wait = type == DamageType::SIMPLE ? 1.1f : (type == DamageType::HARD ? 1.85f : shotBeginTime);
+    co_await engine::WaitSeconds{wait};
+    if (!attackStarted) co_return;  // a cancelled attack falls silent
+    SoundPlayer* sound = SoundPlayer::inst;
+    if (type == DamageType::PROJECTILE) {
+        if (sound) sound->PlaySoundFX(projectileClip, 1.1f, uint8_t{0}, 1.0f);
+        engine::ParticleSystem* fx = leftHand ? projectileFX_left.Get() : projectileFX_right.Get();
+        if (fx) fx->Play();
+    } else if (sound) {
+        sound->PlaySoundFX(vzhoohClip, 1.0f, uint8_t{0}, 1.0f);
+    }
+}
+
+void AngryTankerRobot::StrikeItself() {
+    if (!attackStarted) return;
+    attackStarted = false;
+    float pause = 0.0f;
+    EnemyController* director = EnemyController::inst.Get();
+    switch (damageTypeToStrike) {
+        case DamageType::HARD:
+            InflictDamageToThePlayer(0.5f, DamageType::HARD, 0.2f);
+            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, true);
+            pause = 2.1f;
+            break;
+        case DamageType::PROJECTILE:
+            InflictDamageToThePlayer(0.4f * fireDamageMultiplier(), DamageType::PROJECTILE, 0.2f);
+            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, false);
+            pause = 1.86f;
+            break;
+        default:
+            InflictDamageToThePlayer(0.25f, DamageType::SIMPLE, 0.2f);
+            pause = 1.5f;
+            break;
+    }
+    if (GetGameObject().ActiveInHierarchy())
+        StartRoutine(UnrestrictActionsOnAttackCoroutine(GetCorrectDelayBetweenActions(pause)));
+}
+
+// ---------------------------------------------------------------- the player's hits
+
+void AngryTankerRobot::AnimatePunched() {
+    Animate(damagedCondition);
+    translate.MoveTo(posStd, {}, 0.4f, easingDamaged.get());
+}
+
+void AngryTankerRobot::AnimateBlocked() {
+    Animate(blockedCondition);
+}
+
+void AngryTankerRobot::KnockOut() {
+    Enemy::KnockOut();
+    translate.MoveTo(posKnockout, {}, 0.96f, easingKnockout.get());
+    Animate(knockoutCondition);
+}
+
+void AngryTankerRobot::Stun() {
+    Enemy::Stun();
+    Animate(damagedCondition);
+    if (animator) animator->SetBool(stunnedCondition, true);
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
+}
+
+engine::Routine AngryTankerRobot::DisableStunnedCoroutine() {
+    co_await engine::WaitSeconds{stunnedTime - 1.0f};
+    if (animator) animator->SetBool(stunnedCondition, false);
+}
+
+bool AngryTankerRobot::StartBlocking() {
+    if (integrityState == Integrity::NO_HANDS) return false;
+    blocking = true;
+    Animate(blockCondition);
+    return true;
+}
+
+void AngryTankerRobot::EndBlocking() {
+    Enemy::EndBlocking();
+    Animate(idleCondition);
+}
+
+void AngryTankerRobot::Tease() {
+    Animate(teaseCondition);
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+}
+
+engine::Routine AngryTankerRobot::TeaseSoundCoroutine() {
+    co_await engine::WaitSeconds{0.4f};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
+}
+
+// ---------------------------------------------------------------- integrity
+
+void AngryTankerRobot::OnBodyPartTossed(int index) {
+    if (index == LEFT_HAND) OnLeftHandTossed();
+    if (index == RIGHT_HAND) OnRightHandTossed();
+}
+
+void AngryTankerRobot::OnLeftHandTossed() {
+    if (integrityState == Integrity::BOTH_HANDS)
+        integrityState = Integrity::LEFT_HAND_MISSING;
+    else if (integrityState == Integrity::RIGHT_HAND_MISSING)
+        integrityState = Integrity::NO_HANDS;
+}
+
+void AngryTankerRobot::OnRightHandTossed() {
+    if (integrityState == Integrity::BOTH_HANDS)
+        integrityState = Integrity::RIGHT_HAND_MISSING;
+    else if (integrityState == Integrity::LEFT_HAND_MISSING)
+        integrityState = Integrity::NO_HANDS;
+}
+
+}  // namespace game
