@@ -4,9 +4,10 @@
 // which the league robot wears in its VIP look.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/inventory/customization/CustomizationCell.h"
 
 namespace game {
+
+class CustomizationCell;
 
 class VipPack : public engine::Behaviour {
 public:

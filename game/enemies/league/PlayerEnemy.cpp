@@ -24,6 +24,7 @@
 #include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/PlayerCustomizer.h"
 #include "game/inventory/customization/ColorChanger.h"
+#include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/FaceChanger.h"
 #include "game/services/VipPack.h"
 
