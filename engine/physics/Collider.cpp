@@ -57,9 +57,10 @@ Collider::ShapeSpec Collider::CurrentSpec() const {
 
 Bounds Collider::GetBounds() const {
     const ShapeSpec s = CurrentSpec();
-    const Transform& t = GetTransform();
-    const Quaternion rotation = t.Rotation();
-    const Vector3 center = t.Position() + rotation * s.offset;
+    Vector3 position;
+    Quaternion rotation;
+    GetTransform().GetPositionAndRotation(position, rotation);
+    const Vector3 center = position + rotation * s.offset;
     if (s.kind == ShapeSpec::Kind::Sphere) return Bounds(center, Vector3::One() * (2.0f * s.radius));
     btVector3 half = bullet::ToBt(s.halfExtents);
     if (s.kind == ShapeSpec::Kind::Capsule) {

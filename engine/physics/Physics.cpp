@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeRay.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -166,8 +167,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     HitSink* sink = nullptr;
     RaycastHit nearest;
 
-    // Bullet's default ray test against convex shapes stops within a few millimetres of
-    // round surfaces; the GJK cast lands on them.
+    // For shapes other than the primitives: Bullet's default ray test against convex shapes
+    // stops within a few millimetres of round surfaces; the GJK cast lands on them.
     RayCallback() { m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest; }
     bool needsCollision(btBroadphaseProxy* p) const override { return filter.Proxy(p); }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -269,7 +270,7 @@ bool NearestRay(Vector3 origin, Vector3 direction, RaycastHit* hitInfo, float ma
     RayCallback callback;
     callback.filter = FilterOf(*scene, layerMask);
     callback.path = &path;
-    scene->Dynamics().rayTest(path.from, path.to, callback);
+    bullet::RayTestWorld(scene->Dynamics(), path.from, path.to, callback);
     if (!callback.hasHit()) return false;
     if (hitInfo) *hitInfo = callback.nearest;
     return true;
@@ -283,7 +284,7 @@ int AllRays(Vector3 origin, Vector3 direction, HitSink& sink, float maxDistance,
     callback.filter = FilterOf(*scene, layerMask);
     callback.path = &path;
     callback.sink = &sink;
-    scene->Dynamics().rayTest(path.from, path.to, callback);
+    bullet::RayTestWorld(scene->Dynamics(), path.from, path.to, callback);
     return sink.Finish();
 }
 

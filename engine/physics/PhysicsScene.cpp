@@ -128,9 +128,9 @@ void PhysicsScene::SyncCollider(Collider& c) {
             c.object->setCollisionFlags(c.isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                                     : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
         }
-        const Transform& t = c.GetTransform();
-        const Vector3 p = t.Position();
-        const Quaternion r = t.Rotation();
+        Vector3 p;
+        Quaternion r;
+        c.GetTransform().GetPositionAndRotation(p, r);
         const bool posed = p != c.appliedPosition || r != c.appliedRotation;
         if (posed) c.hasMoved = true;
         const bool moved = posed || change != Collider::kShapeSame;
@@ -160,9 +160,7 @@ void PhysicsScene::AddStandalone(Collider& c) {
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
     c.appliedTrigger = c.isTrigger;
-    const Transform& t = c.GetTransform();
-    c.appliedPosition = t.Position();
-    c.appliedRotation = t.Rotation();
+    c.GetTransform().GetPositionAndRotation(c.appliedPosition, c.appliedRotation);
     c.object->setWorldTransform(
         bullet::ToBt(c.appliedPosition + c.appliedRotation * c.applied.offset, c.appliedRotation));
     c.appliedLayer = LayerOf(c.GetGameObject(), c.appliedLayer);

@@ -180,9 +180,7 @@ void Rigidbody::RefreshTrigger() {
 }
 
 void Rigidbody::PlaceAtTransform() {
-    const Transform& t = GetTransform();
-    poseP = t.Position();
-    poseR = t.Rotation();
+    GetTransform().GetPositionAndRotation(poseP, poseR);
     const btTransform x = bullet::ToBt(poseP + poseR * comOffset, poseR);
     rb->setWorldTransform(x);
     rb->setInterpolationWorldTransform(x);
@@ -195,9 +193,9 @@ void Rigidbody::PlaceAtTransform() {
 
 void Rigidbody::SyncPose() {
     if (!inWorld) return;
-    const Transform& t = GetTransform();
-    const Vector3 p = t.Position();
-    const Quaternion r = t.Rotation();
+    Vector3 p;
+    Quaternion r;
+    GetTransform().GetPositionAndRotation(p, r);
     if (p == poseP && r == poseR) return;
     if (!appliedKinematic) {
         PlaceAtTransform();
@@ -221,8 +219,7 @@ void Rigidbody::WriteBack() {
     Transform& t = GetTransform();
     t.SetPosition(bullet::FromBt(x.getOrigin()) - r * comOffset);
     t.SetRotation(r);
-    poseP = t.Position();
-    poseR = t.Rotation();
+    t.GetPositionAndRotation(poseP, poseR);
 }
 
 Vector3 Rigidbody::Velocity() const {

@@ -105,8 +105,46 @@ void Transform::SetPosition(Vector3 p) {
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(p) : p;
 }
 
+namespace {
+
+// Parents are gathered first so that the rotations compose from the root down, in the same
+// order (and to the same float result) as the recursive definition, without a call per level.
+constexpr int kChainDepth = 32;
+
+Quaternion RotationFromRoot(const Transform* const* chain, int n) {
+    Quaternion r = chain[n - 1]->localRotation;
+    for (int i = n - 2; i >= 0; --i) r = r * chain[i]->localRotation;
+    return r;
+}
+
+}  // namespace
+
 Quaternion Transform::Rotation() const {
-    return parentTransform ? parentTransform->Rotation() * localRotation : localRotation;
+    const Transform* chain[kChainDepth];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        if (n == kChainDepth) return parentTransform->Rotation() * localRotation;
+        chain[n++] = t;
+    }
+    return RotationFromRoot(chain, n);
+}
+
+void Transform::GetPositionAndRotation(Vector3& position, Quaternion& rotation) const {
+    const Transform* chain[kChainDepth];
+    int n = 0;
+    Vector3 p = localPosition;
+    for (const Transform* t = parentTransform; t; t = t->parentTransform) {
+        p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+        if (n < kChainDepth) chain[n] = t;
+        ++n;
+    }
+    position = p;
+    if (n >= kChainDepth) {
+        rotation = Rotation();
+        return;
+    }
+    // The chain holds the parents only; this transform's own rotation comes last.
+    rotation = n > 0 ? RotationFromRoot(chain, n) * localRotation : localRotation;
 }
 
 void Transform::SetRotation(Quaternion q) {
@@ -114,8 +152,16 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 Vector3 Transform::LossyScale() const {
-    const Vector3 ps = parentTransform ? parentTransform->LossyScale() : Vector3::One();
-    return Vector3::Scale(ps, localScale);
+    const Transform* chain[kChainDepth];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        if (n == kChainDepth) return Vector3::Scale(parentTransform->LossyScale(), localScale);
+        chain[n++] = t;
+    }
+    // From the root down, as the recursive definition multiplies.
+    Vector3 s = Vector3::One();
+    for (int i = n - 1; i >= 0; --i) s = Vector3::Scale(s, chain[i]->localScale);
+    return s;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

@@ -35,6 +35,8 @@ public:
     Vector3 Position() const;
     void SetPosition(Vector3 p);
     Quaternion Rotation() const;
+    // Both world values in one walk up the parents, equal to Position() and Rotation().
+    void GetPositionAndRotation(Vector3& position, Quaternion& rotation) const;
     void SetRotation(Quaternion q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }

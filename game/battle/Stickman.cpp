@@ -158,12 +158,13 @@ void Stickman::Update() {
 
 void Stickman::TurnToward(engine::Vector3 point) {
     engine::Transform& t = GetTransform();
-    const engine::Vector3 from = t.Position();
+    engine::Vector3 from;
+    engine::Quaternion current;
+    t.GetPositionAndRotation(from, current);
     const engine::Vector3 look{point.x - from.x, 0.0f, point.z - from.z};
     if (look.x == 0.0f && look.z == 0.0f) return;  // standing on the point: no direction to face
     const engine::Quaternion wanted = engine::Quaternion::LookRotation(look);
-    t.SetRotation(
-        engine::Quaternion::Slerp(t.Rotation(), wanted, engine::Time::SmoothDeltaTime() * turnSpeed));
+    t.SetRotation(engine::Quaternion::Slerp(current, wanted, engine::Time::SmoothDeltaTime() * turnSpeed));
 }
 
 float Stickman::GroundDistanceTo(engine::Vector3 point) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/physics/MeshCollider.h"
 #include "support/AllocationCount.h"
@@ -316,6 +317,38 @@ TEST(Physics, CapsuleAndSphereShapesAreHitWhereTheyAre) {
     sphere.GetTransform().localScale = {1, 3, 1};  // round, scaled by the largest axis
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit));
     EXPECT_NEAR(hit.point.x, 7.0f, 1e-3f);
+}
+
+// Rays land exactly where they enter each primitive, with that surface's normal, also at a
+// slant and next to a box's edge, where a rounded approximation would miss or land short.
+TEST(Physics, RaysEnterEachPrimitiveExactlyWithItsSurfaceNormal) {
+    PhysicsTestScene scene;
+    BoxCollider& box = scene.Box("box", {0, 0, 10}, {2, 2, 2});
+    box.GetTransform().localRotation = Quaternion::Euler({0, 45, 0});
+    scene.Sphere("sphere", {10, 0, 10}, 1.0f);
+    auto& capsule = scene.Object("capsule").AddComponent<CapsuleCollider>();
+    capsule.GetTransform().localPosition = {20, 0, 10};
+    capsule.radius = 0.5f;
+    capsule.height = 4.0f;
+
+    const float r2 = std::sqrt(2.0f), h = std::sqrt(0.5f);
+    struct Case {
+        const char* what;
+        Vector3 origin, direction, point, normal;
+    } cases[] = {
+        {"onto the box's turned face", {-0.3f, 0, 0}, {0, 0, 1}, {-0.3f, 0, 10 - r2 + 0.3f}, {-h, 0, -h}},
+        {"beside the edge, on a face", {0.5f, 0.999f, 0}, {0, 0, 1}, {0.5f, 0.999f, 10 - r2 + 0.5f}, {h, 0, -h}},
+        {"onto the sphere at a slant", {10 - 3, 0, 10 - 3}, {1, 0, 1}, {10 - h, 0, 10 - h}, {-h, 0, -h}},
+        {"onto the capsule's side", {20, 1.2f, 0}, {0, 0, 1}, {20, 1.2f, 9.5f}, {0, 0, -1}},
+        {"down onto its cap", {20, 9, 10}, {0, -1, 0}, {20, 2, 10}, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit)) << c.what;
+        ExpectNear(hit.point, c.point, 1e-4f);
+        ExpectNear(hit.normal, c.normal, 1e-4f);
+        EXPECT_NEAR(hit.distance, Vector3::Distance(c.origin, c.point), 1e-4f) << c.what;
+    }
 }
 
 TEST(Physics, RayStartingInsideAColliderDoesNotHitIt) {

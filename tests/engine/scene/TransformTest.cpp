@@ -106,3 +106,33 @@ TEST(Transform, FindFollowsPathsAndFindDescendantSearchesEveryDepth) {
     EXPECT_EQ(r.FindDescendant("root"), nullptr) << "the object itself is not its descendant";
     EXPECT_EQ(r.FindDescendant("Nothing"), nullptr);
 }
+
+// World values compose the parents from the root down, whatever the depth (a chain longer
+// than the walk keeps on its stack included), and the pose read in one walk is the same.
+TEST(Transform, WorldPoseComposesEveryParentAtAnyDepth) {
+    for (const int depth : {1, 5, 40}) {
+        SCOPED_TRACE(depth);
+        TestScene scene;
+        Transform* t = nullptr;
+        Vector3 position;
+        Quaternion rotation = Quaternion::Identity();
+        float scale = 1.0f;
+        for (int i = 0; i < depth; ++i) {
+            t = &scene.Object("link", t).GetTransform();
+            t->localPosition = {0, 0, 1};
+            t->localRotation = Quaternion::Euler(0, 90.0f / static_cast<float>(depth), 0);
+            t->localScale = {1.01f, 1.01f, 1.01f};
+            position = position + rotation * (Vector3{0, 0, 1} * scale);
+            rotation = rotation * t->localRotation;
+            scale *= 1.01f;
+        }
+        ExpectNear(t->Position(), position, "position");
+        ExpectSameRotation(t->Rotation(), rotation);
+        ExpectNear(t->LossyScale(), Vector3::One() * scale, "scale");
+        Vector3 p;
+        Quaternion r;
+        t->GetPositionAndRotation(p, r);
+        EXPECT_EQ(p, t->Position());
+        EXPECT_EQ(r, t->Rotation());
+    }
+}
