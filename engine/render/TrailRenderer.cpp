@@ -34,6 +34,10 @@ void TrailRenderer::Step(double now) {
     const Vector3 here = GetTransform().Position();
     const float minDistance = std::max(minVertexDistance, 0.0f);
     if (hasLaid && (here - lastLaid).SqrMagnitude() < minDistance * minDistance) return;
+    // At most a point a frame lives `time` seconds: room for that at 60 frames a second at once,
+    // rather than a doubling at each new length while a swing first draws out.
+    if (points.empty() && points.capacity() == 0)
+        points.reserve(static_cast<size_t>(std::min(life, 10.0) * 60.0) + 2);
     points.push_back({here, now});
     lastLaid = here;
     hasLaid = true;
