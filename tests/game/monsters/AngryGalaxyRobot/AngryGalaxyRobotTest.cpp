@@ -229,3 +229,34 @@ TEST(AngryGalaxyRobot, AStunWobblesItAndSpinsItsHeadUntilAHitBreaksIt) {
     EXPECT_FALSE(robot.animator->GetBool(robot.stunnedCondition)) << "cleared a second before the stun ends";
     EXPECT_TRUE(robot.stunned);
 }
+
+TEST(AngryGalaxyRobot, TheCoreBoostSearchEndsAfterOneRoundWithNoPartMarked) {
+    struct Case {
+        bool extraPartInUse;
+        int marked;  // the one part good for boosting; -1 none
+        int boosted;
+    };
+    const Case cases[] = {
+        {true, -1, -1},
+        {false, AngryGalaxyRobot::EXTRA_PART, -1},  // the only marked part is not on the model
+        {true, AngryGalaxyRobot::EXTRA_PART, AngryGalaxyRobot::EXTRA_PART},
+        {false, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.marked) + (c.extraPartInUse ? " with the sixth part" : ""));
+        FightFixture fight({.enemyID = kGalaxy, .level = 5});
+        ASSERT_TRUE(fight.InFight());
+        AngryGalaxyRobot& robot = *fight.EnemyAs<AngryGalaxyRobot>();
+        robot.SetFlag("galaxyRobot", c.extraPartInUse);
+        robot.Init();
+        for (size_t i = 0; i < robot.bodyParts.size(); ++i)
+            robot.bodyParts[i]->goodForCoreBoosting = static_cast<int>(i) == c.marked;
+        for (const int start : {0, 3, 5}) {
+            engine::Random::QueueIntDraws({start});
+            robot.Prepare(false, 5, game::MissionHardType::EASY, 0, true);
+            for (size_t i = 0; i < robot.bodyParts.size(); ++i)
+                EXPECT_EQ(robot.bodyParts[i]->isCoreBoosted, static_cast<int>(i) == c.boosted)
+                    << start << " " << i;
+        }
+    }
+}
