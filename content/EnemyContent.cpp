@@ -203,6 +203,11 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             d.Read("name", effect.name);
             d.Read("part", effect.part);
             d.Read("loop", effect.loop);
+            d.Read("size", effect.size);
+            d.Read("speed", effect.speed);
+            d.Read("color", effect.color);
+            if (d.Ok() && effect.color.size() != 4) d.Reject("color", "is not four numbers");
+            if (d.Ok() && effect.size <= 0.0f) d.Reject("size", "is not above 0");
             m.effects.push_back(std::move(effect));
         }
     r.Read("healthBarPart", m.healthBarPart);
@@ -486,6 +491,9 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
             if (part && part->GetGameObject().name == e.part) at = &part->GetTransform();
         engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, at);
         fx.main.loop = e.loop;
+        fx.main.startSize = e.size;
+        fx.main.startSpeed = e.speed;
+        if (e.color.size() == 4) fx.main.startColor = {e.color[0], e.color[1], e.color[2], e.color[3]};
         robot.SetEffect(e.name, &fx);
     }
     for (const MonsterRecord::Bone& b : m.bones) {

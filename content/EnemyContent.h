@@ -117,6 +117,9 @@ struct MonsterRecord {
         std::string name;
         std::string part;
         bool loop = false;  // burns until stopped (smoke, flames), else one burst a play
+        float size = 1.0f;
+        float speed = 5.0f;                       // along the part's forward axis
+        std::vector<float> color{1.0f, 1.0f, 1.0f, 1.0f};  // RGBA
     };
     std::vector<Effect> effects;
     // The monster's own shots (not a weapon's): this many, under the named part, flying from
