@@ -202,6 +202,12 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             MonsterRecord::Effect effect;
             d.Read("name", effect.name);
             d.Read("part", effect.part);
+            d.Read("loop", effect.loop);
+            d.Read("size", effect.size);
+            d.Read("speed", effect.speed);
+            d.Read("color", effect.color);
+            if (d.Ok() && effect.color.size() != 4) d.Reject("color", "is not four numbers");
+            if (d.Ok() && effect.size <= 0.0f) d.Reject("size", "is not above 0");
             m.effects.push_back(std::move(effect));
         }
     r.Read("healthBarPart", m.healthBarPart);
@@ -258,6 +264,21 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         t.Read("disposeTime", m.tossedDisposeTime);
         t.Read("mass", m.tossedMass);
     }
+    r.Read("pivot", m.pivot);
+    if (r.Has("bones"))
+        for (JsonObjectReader& d : r.ReadObjects("bones")) {
+            MonsterRecord::Bone bone;
+            d.Read("name", bone.name);
+            d.Read("part", bone.part);
+            m.bones.push_back(std::move(bone));
+        }
+    if (r.Has("flags"))
+        for (JsonObjectReader& d : r.ReadObjects("flags")) {
+            MonsterRecord::Flag flag;
+            d.Read("name", flag.name);
+            d.Read("value", flag.value);
+            m.flags.push_back(std::move(flag));
+        }
     if (r.Ok() && m.healthTotal <= 0.0f) r.Reject("healthTotal", "is not above 0");
 }
 
@@ -405,14 +426,19 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
     }
     for (const MonsterRecord::Colors& c : m.colors)
         robot.SetGradient(c.name, c.gradient);
+    for (const MonsterRecord::Flag& f : m.flags)
+        robot.SetFlag(f.name, f.value);
 
     // The body carries the monster's whole-body moves; the model under it shakes on its own.
     GameObject& bodyMover = world.CreateObject("Body", &root);
     GameObject& modelObject = world.CreateObject("Model", &bodyMover.GetTransform());
-    Transform& model = modelObject.GetTransform();
     robot.shaker = &modelObject.AddComponent<game::Shaker>();
     auto& animator = modelObject.AddComponent<engine::Animator>();
     animator.SetController(MonsterController(m));
+    // With a pivot, everything on the model hangs from it, so the monster turns it all.
+    Transform& model = m.pivot.empty() ? modelObject.GetTransform()
+                                       : world.CreateObject("Pivot", &modelObject.GetTransform()).GetTransform();
+    if (!m.pivot.empty()) robot.SetBone(m.pivot, &model);
 
     GameObject& bodyObject = world.CreateObject("BodyCollider", &model);
     bodyObject.layer = kEnemyLayer;
@@ -463,7 +489,18 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         Transform* at = &model;
         for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
             if (part && part->GetGameObject().name == e.part) at = &part->GetTransform();
-        robot.SetEffect(e.name, &AddMonsterEffect(world, e.name, at));
+        engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, at);
+        fx.main.loop = e.loop;
+        fx.main.startSize = e.size;
+        fx.main.startSpeed = e.speed;
+        if (e.color.size() == 4) fx.main.startColor = {e.color[0], e.color[1], e.color[2], e.color[3]};
+        robot.SetEffect(e.name, &fx);
+    }
+    for (const MonsterRecord::Bone& b : m.bones) {
+        Transform* at = &model;
+        for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
+            if (part && part->GetGameObject().name == b.part) at = &part->GetTransform();
+        robot.SetBone(b.name, at);
     }
     if (m.projectileCount > 0) {
         Transform* at = &model;

@@ -116,6 +116,10 @@ struct MonsterRecord {
     struct Effect {
         std::string name;
         std::string part;
+        bool loop = false;  // burns until stopped (smoke, flames), else one burst a play
+        float size = 1.0f;
+        float speed = 5.0f;                       // along the part's forward axis
+        std::vector<float> color{1.0f, 1.0f, 1.0f, 1.0f};  // RGBA
     };
     std::vector<Effect> effects;
     // The monster's own shots (not a weapon's): this many, under the named part, flying from
@@ -151,6 +155,22 @@ struct MonsterRecord {
     float tossedDisposeDelay = 1.0f;
     float tossedDisposeTime = 1.0f;
     float tossedMass = 1.0f;
+    // A node between the model and everything on it, which the monster turns on its own (a
+    // spin when stunned) while the model shakes; handed over as the bone of this name. Empty:
+    // none.
+    std::string pivot;
+    // Nodes handed to the monster by name: a body part's, or the model's when `part` is empty.
+    struct Bone {
+        std::string name;
+        std::string part;
+    };
+    std::vector<Bone> bones;
+    // Switches of the monster's scene setup, by name.
+    struct Flag {
+        std::string name;
+        bool value = false;
+    };
+    std::vector<Flag> flags;
 };
 
 // The looks of the monsters' rocket launcher, shared by every monster that carries one: the

@@ -122,6 +122,10 @@ public:
     virtual void SetGradient(std::string_view /*name*/, const engine::Gradient& /*gradient*/) {}
     // An effect the scene places on one of the enemy's parts (a muzzle flash).
     virtual void SetEffect(std::string_view /*name*/, engine::ParticleSystem* /*effect*/) {}
+    // A node of the model the enemy moves itself (a head to spin, a pivot to turn the body on).
+    virtual void SetBone(std::string_view /*name*/, engine::Transform* /*bone*/) {}
+    // A switch of the enemy's scene setup (which parts its model has).
+    virtual void SetFlag(std::string_view /*name*/, bool /*value*/) {}
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
     // After the attack's cancel check, before health is taken: the damage as passed in, before

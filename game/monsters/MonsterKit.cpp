@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Transform.h"
+#include "game/core/Tween.h"
 #include "game/enemies/Enemy.h"
 
 namespace game {
@@ -37,6 +38,17 @@ DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {
 float MonsterKit::BreakGap(DamageType type, bool altered, float simple, float simpleAltered) {
     const float gap = altered ? simpleAltered : simple;
     return type == DamageType::SIMPLE ? gap : gap * 0.8f;
+}
+
+DamageType MonsterKit::RollPunchFirstAttack(float r, bool allowWeapon, float simpleBelow, float hardBelow,
+                                             float simpleBelowUnarmed) {
+    if (allowWeapon)
+        return r < simpleBelow ? DamageType::SIMPLE : (r < hardBelow ? DamageType::HARD : DamageType::PROJECTILE);
+    return r < simpleBelowUnarmed ? DamageType::SIMPLE : DamageType::HARD;
+}
+
+bool MonsterKit::CoinToss() {
+    return Tween::RandomBoolean();
 }
 
 }  // namespace game

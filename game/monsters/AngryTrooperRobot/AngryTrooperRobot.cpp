@@ -1,0 +1,36 @@
+#include "game/monsters/AngryTrooperRobot/AngryTrooperRobot.h"
+
+#include "engine/resources/Prefabs.h"
+#include "game/core/SoundPlayer.h"
+
+namespace game {
+
+namespace {
+const engine::Prefabs::Kind kKind{"AngryTrooperRobot", engine::Prefabs::AddAs<AngryTrooperRobot>};
+}  // namespace
+
+void AngryTrooperRobot::Init() {
+    InitRobot(soldierRobot);
+}
+
+void AngryTrooperRobot::SetFlag(std::string_view name, bool value) {
+    AngryGalaxyRobot::SetFlag(name, value);
+    if (name == "soldierRobot") soldierRobot = value;
+}
+
+void AngryTrooperRobot::PlayVoice() {
+    if (SoundPlayer* sound = SoundPlayer::inst)
+        sound->PlaySoundFX(teaseClip, 1.25f, uint8_t{2}, soldierRobot ? 0.7f : 1.0f);
+}
+
+engine::Routine AngryTrooperRobot::TeseSoundCoroutine() {
+    co_await engine::WaitSeconds{1.0f};
+    PlayVoice();
+}
+
+engine::Routine AngryTrooperRobot::TeaseSoundCoroutine() {
+    co_await engine::WaitSeconds{0.1f};
+    PlayVoice();
+}
+
+}  // namespace game
