@@ -1,0 +1,65 @@
+// What some monsters have beyond the shared pieces of their enemy-table entry, each built by an
+// object kind that the entry names as its sceneKind, under the monster's root once its parts
+// exist, and wired to the monster there.
+#include "content/BodyShapeContent.h"
+#include "content/EnemyContent.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveShapes.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/core/Shaker.h"
+#include "game/monsters/AngryWorm/AngryWorm.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::PrefabArgs;
+using engine::Prefabs;
+using engine::Transform;
+using engine::Vector3;
+using engine::World;
+
+const MonsterPartArgs& Args(const PrefabArgs& args) {
+    return static_cast<const MonsterPartArgs&>(args);
+}
+
+engine::PrimitiveShape Shape(engine::PrimitiveShape::Kind kind, Vector3 size, engine::Color color,
+                             Vector3 offset = {}) {
+    engine::PrimitiveShape s;
+    s.kind = kind;
+    s.size = size;
+    s.offset = offset;
+    s.color = color;
+    return s;
+}
+
+// The worm's nest: a bush on the ground that follows the worm, with its earth.
+// It hangs under the monster's root, not the moving body, so the worm's moves do not drag it.
+GameObject& BuildWormNest(World& world, Transform* parent, const PrefabArgs& args) {
+    GameObject& nest = world.CreateObject("Nest", parent);
+    // The bush shakes under the nest, which the worm moves.
+    GameObject& bushObject = world.CreateObject("Bush", &nest.GetTransform());
+    AddMonsterRenderer(bushObject, Args(args).material);
+    AddBodyShapes(bushObject, {Shape(engine::PrimitiveShape::Kind::Sphere, {3.0f, 1.0f, 3.0f}, {0.2f, 0.45f, 0.15f, 1.0f}),
+                         Shape(engine::PrimitiveShape::Kind::Cylinder, {1.8f, 0.3f, 1.8f},
+                               {0.3f, 0.2f, 0.1f, 1.0f}, {0.0f, 0.3f, 0.0f})});
+    auto& bush = bushObject.AddComponent<game::Shaker>();
+    engine::ParticleSystem& dirt = AddMonsterEffect(world, "DirtParticles", &nest.GetTransform());
+    dirt.GetTransform().localPosition = {0.0f, 0.4f, 0.0f};
+    if (auto* worm = parent ? parent->GetGameObject().GetComponent<game::AngryWorm>() : nullptr) {
+        worm->nestTransform = &nest.GetTransform();
+        worm->nestBushShaker = bush;
+        worm->SetEffect("dirtParticles", &dirt);
+    }
+    return nest;
+}
+
+const Prefabs::Kind kWormNest{"AngryWormNest", BuildWormNest};
+
+}  // namespace
+
+}  // namespace content
