@@ -3,6 +3,7 @@
 // exist, and wired to the monster there.
 #include "content/BodyShapeContent.h"
 #include "content/EnemyContent.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveShapes.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/Shaker.h"
+#include "game/monsters/AngryDragonRed/AngryDragonRed.h"
 #include "game/monsters/AngryWorm/AngryWorm.h"
 
 namespace content {
@@ -59,6 +61,30 @@ GameObject& BuildWormNest(World& world, Transform* parent, const PrefabArgs& arg
 }
 
 const Prefabs::Kind kWormNest{"AngryWormNest", BuildWormNest};
+
+// A child between the moved body and the animated model, for the stun spin: the body's moves,
+// the spin and the model's own shake and clips each keep a transform of their own.
+Transform* InsertRotator(World& world, Transform* root) {
+    auto* animator = root ? root->GetGameObject().GetComponentInChildren<engine::Animator>(true) : nullptr;
+    Transform* model = animator ? &animator->GetTransform() : nullptr;
+    Transform* body = model ? model->Parent() : nullptr;
+    if (!body) return nullptr;
+    Transform& rotator = world.CreateObject("Rotator", body).GetTransform();
+    model->SetParent(&rotator, false);
+    return &rotator;
+}
+
+GameObject& BuildDragonRotator(World& world, Transform* parent, const PrefabArgs& /*args*/) {
+    Transform* rotator = InsertRotator(world, parent);
+    if (auto* dragon = parent ? parent->GetGameObject().GetComponent<game::AngryDragonRed>() : nullptr) {
+        dragon->rotatorTransform = rotator;
+        // The breath burns until it is put out.
+        if (dragon->fireFX) dragon->fireFX->main.loop = true;
+    }
+    return rotator ? rotator->GetGameObject() : parent->GetGameObject();
+}
+
+const Prefabs::Kind kDragonRotator{"AngryDragonRedRotator", BuildDragonRotator};
 
 }  // namespace
 
