@@ -11,7 +11,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/Shaker.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "game/enemies/EyeballCovidMask.h"
+#include "game/enemies/EyeballEye.h"
 #include "game/monsters/AngryDragonRed/AngryDragonRed.h"
+#include "game/monsters/AngryEyeball/AngryEyeball.h"
+#include "game/monsters/EyeLaserBeam.h"
 #include "game/monsters/AngryWorm/AngryWorm.h"
 
 namespace content {
@@ -85,6 +91,38 @@ GameObject& BuildDragonRotator(World& world, Transform* parent, const PrefabArgs
 }
 
 const Prefabs::Kind kDragonRotator{"AngryDragonRedRotator", BuildDragonRotator};
+
+// The eyeball's laser beams, one under each eye in one shared beam material, and its face
+// mask, which the entry lists among the parts but which is no body part of the monster.
+GameObject& BuildEyeballLasers(World& world, Transform* parent, const PrefabArgs& /*args*/) {
+    auto* eyeball = parent ? parent->GetGameObject().GetComponent<game::AngryEyeball>() : nullptr;
+    if (!eyeball) return parent->GetGameObject();
+    auto beamMaterial = std::make_shared<engine::Material>("AngryEyeball_Laser");
+    beamMaterial->SetColor("_EmissionColor", {2.0f, 0.3f, 0.3f, 1.0f});
+    eyeball->laserBeamMaterial = beamMaterial;
+    const engine::AudioClipRef eyeClip = engine::AudioClip::Create("eyeball_eye_dmg", 0.5f);
+    for (auto it = eyeball->bodyParts.begin(); it != eyeball->bodyParts.end();) {
+        if (auto* mask = dynamic_cast<game::EyeballCovidMask*>(it->Get())) {
+            mask->dmgClip = engine::AudioClip::Create("eyeball_mask_dmg", 0.5f);
+            eyeball->covidMask = mask;
+            it = eyeball->bodyParts.erase(it);
+            continue;
+        }
+        if (auto* eye = dynamic_cast<game::EyeballEye*>(it->Get())) {
+            eye->dmgClip = eyeClip;
+            GameObject& beamObject = world.CreateObject("LaserBeam", &eye->GetTransform());
+            AddMonsterRenderer(beamObject, beamMaterial);
+            // Drawn along -z, so the beam's scale of -8 lays it toward what it looks at.
+            AddBodyShapes(beamObject, {Shape(engine::PrimitiveShape::Kind::Box, {0.08f, 0.08f, 1.0f},
+                                             {1.0f, 0.2f, 0.2f, 1.0f}, {0.0f, 0.0f, -0.5f})});
+            beamObject.AddComponent<game::EyeLaserBeam>();
+        }
+        ++it;
+    }
+    return parent->GetGameObject();
+}
+
+const Prefabs::Kind kEyeballLasers{"AngryEyeballLasers", BuildEyeballLasers};
 
 }  // namespace
 
