@@ -16,6 +16,9 @@
 #include "game/enemies/EyeballCovidMask.h"
 #include "game/enemies/EyeballEye.h"
 #include "game/monsters/AngryDragonRed/AngryDragonRed.h"
+#include "game/enemies/EnemyProjectile.h"
+#include "game/monsters/AngryEyeWizard/AngryEyeWizard.h"
+#include "game/monsters/AngryEyeWizard/WizardEye.h"
 #include "game/monsters/AngryEyeball/AngryEyeball.h"
 #include "game/monsters/EyeLaserBeam.h"
 #include "game/monsters/AngryWorm/AngryWorm.h"
@@ -123,6 +126,41 @@ GameObject& BuildEyeballLasers(World& world, Transform* parent, const PrefabArgs
 }
 
 const Prefabs::Kind kEyeballLasers{"AngryEyeballLasers", BuildEyeballLasers};
+
+// A projectile of the monster's material under `parent`, flying from the muzzle effect there.
+game::EnemyProjectile& AddShot(World& world, const std::string& name, Transform& parent, const MonsterPartArgs& a) {
+    engine::ParticleSystem& muzzle = AddMonsterEffect(world, name + "Muzzle", &parent);
+    GameObject& shot = world.CreateObject(name, &parent);
+    shot.GetTransform().localScale = {0.2f, 0.2f, 0.2f};
+    AddMonsterRenderer(shot, a.material);
+    AddBodyShapes(shot, {Shape(engine::PrimitiveShape::Kind::Sphere, {1.0f, 1.0f, 1.0f}, {0.9f, 0.3f, 1.0f, 1.0f})});
+    auto& projectile = shot.AddComponent<game::EnemyProjectile>();
+    projectile.muzzleTransform = &muzzle.GetTransform();
+    return projectile;
+}
+
+// The eye wizard's rotator, its two shots (the entry's first two projectiles: the magic one,
+// then its own eye's), and a floating eye on each of parts 1 to 4 with its glow and shot.
+GameObject& BuildEyeWizardScene(World& world, Transform* parent, const PrefabArgs& args) {
+    auto* wizard = parent ? parent->GetGameObject().GetComponent<game::AngryEyeWizard>() : nullptr;
+    if (!wizard) return parent->GetGameObject();
+    std::vector<game::EnemyProjectile*> shots;
+    parent->GetGameObject().GetComponentsInChildren(shots, true);
+    if (!shots.empty()) wizard->projectile = shots[0];
+    if (shots.size() > 1) wizard->eyeBeam = shots[1];
+    wizard->rotatorTransform = InsertRotator(world, parent);
+    for (size_t i = 1; i < wizard->bodyParts.size() && i <= 4; ++i) {
+        game::EnemyModule* part = wizard->bodyParts[i].Get();
+        if (!part) continue;
+        auto& eye = part->GetGameObject().AddComponent<game::WizardEye>();
+        eye.chargeFX = &AddMonsterEffect(world, "EyeCharge", &part->GetTransform());
+        AddShot(world, "EyeShot", part->GetTransform(), Args(args));
+        wizard->eyes.emplace_back(&eye);
+    }
+    return parent->GetGameObject();
+}
+
+const Prefabs::Kind kEyeWizardScene{"AngryEyeWizardScene", BuildEyeWizardScene};
 
 }  // namespace
 
