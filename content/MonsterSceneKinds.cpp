@@ -15,6 +15,8 @@
 #include "engine/render/Material.h"
 #include "game/enemies/EyeballCovidMask.h"
 #include "game/enemies/EyeballEye.h"
+#include "game/monsters/AngryAlienBlink/AlienBlinkStone.h"
+#include "game/monsters/AngryAlienBlink/AngryAlienBlink.h"
 #include "game/monsters/AngryDragonRed/AngryDragonRed.h"
 #include "game/enemies/EnemyProjectile.h"
 #include "game/monsters/AngryEyeWizard/AngryEyeWizard.h"
@@ -161,6 +163,34 @@ GameObject& BuildEyeWizardScene(World& world, Transform* parent, const PrefabArg
 }
 
 const Prefabs::Kind kEyeWizardScene{"AngryEyeWizardScene", BuildEyeWizardScene};
+
+// The blink alien's rotator, its three shots (the entry's projectiles: left, right, then the
+// eye beam) and its two stone rings: parts 2 to 4 become the stones of the lower ring, 5 to 7
+// those of the upper one, each keeping its place.
+GameObject& BuildAlienBlinkScene(World& world, Transform* parent, const PrefabArgs& /*args*/) {
+    auto* alien = parent ? parent->GetGameObject().GetComponent<game::AngryAlienBlink>() : nullptr;
+    if (!alien) return parent->GetGameObject();
+    std::vector<game::EnemyProjectile*> shots;
+    parent->GetGameObject().GetComponentsInChildren(shots, true);
+    if (!shots.empty()) alien->projectileLeft = shots[0];
+    if (shots.size() > 1) alien->projectileRight = shots[1];
+    if (shots.size() > 2) alien->eyeBeam = shots[2];
+    alien->rotatorTransform = InsertRotator(world, parent);
+    Transform* body = alien->rotatorTransform ? alien->rotatorTransform->Parent() : parent;
+    Transform& down = world.CreateObject("StonesParentDown", body).GetTransform();
+    Transform& up = world.CreateObject("StonesParentUp", body).GetTransform();
+    alien->stonesParentDown = &down;
+    alien->stonesParentUp = &up;
+    for (size_t i = 2; i < alien->bodyParts.size() && i < 8; ++i) {
+        game::EnemyModule* part = alien->bodyParts[i].Get();
+        if (!part) continue;
+        part->GetTransform().SetParent(i < 5 ? &down : &up, true);
+        alien->stones.emplace_back(&part->GetGameObject().AddComponent<game::AlienBlinkStone>());
+    }
+    return parent->GetGameObject();
+}
+
+const Prefabs::Kind kAlienBlinkScene{"AngryAlienBlinkScene", BuildAlienBlinkScene};
 
 }  // namespace
 
