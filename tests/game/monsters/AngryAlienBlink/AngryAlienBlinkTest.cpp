@@ -151,3 +151,22 @@ TEST(AngryAlienBlink, AStabIsCancelledLongerThanItsOtherAttacks) {
         EXPECT_EQ(alien.attackStarted, !c.cancelled);
     }
 }
+
+TEST(AngryAlienBlink, ASceneWithoutItsShotsThrowsOnlyItsStones) {
+    FightFixture fight({.enemyID = kAlien, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryAlienBlink& alien = *fight.EnemyAs<AngryAlienBlink>();
+    alien.projectileLeft = nullptr;
+    alien.projectileRight = nullptr;
+    alien.eyeBeam = nullptr;
+    alien.stones.resize(2);
+    fight.Seconds(3.5f);
+    game::PlayerController& player = fight.Player();
+    const float before = player.health;
+    alien.Strike(Kind::EYE_BEAM);
+    fight.Seconds(alien.attackTime + 1.0f);
+    EXPECT_FLOAT_EQ(player.health, before);
+    alien.Strike(Kind::PROJECTILE);
+    fight.Seconds(alien.attackTime + 2.0f);
+    EXPECT_NEAR(before - player.health, 2 * 0.08f * alien.currLevelDamageMultiplier, 2e-4f);
+}

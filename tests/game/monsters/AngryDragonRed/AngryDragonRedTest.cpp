@@ -146,3 +146,20 @@ TEST(AngryDragonRed, ItsDodgeTakesAHitInFullAndTheHitPullsItBack) {
     fight.Seconds(0.45f);
     EXPECT_NEAR(dragon.body->localPosition.y, dragon.posStd.y, 1e-3f);
 }
+
+TEST(AngryDragonRed, ASceneWithoutItsBlastOrFireStrikesWithoutThem) {
+    FightFixture fight({.enemyID = kDragon, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryDragonRed& dragon = *fight.EnemyAs<AngryDragonRed>();
+    dragon.projectile = nullptr;
+    dragon.fireFX = nullptr;
+    game::PlayerController& player = fight.Player();
+    const float before = player.health;
+    dragon.Strike(Kind::BLAST);
+    fight.Seconds(dragon.attackTime + 0.5f);
+    EXPECT_FLOAT_EQ(player.health, before);
+    EXPECT_FALSE(dragon.attackStarted);
+    dragon.Strike(Kind::FIRE);
+    fight.Seconds(dragon.attackTime + 0.1f);
+    EXPECT_NEAR(before - player.health, 0.44f * dragon.currLevelDamageMultiplier, 1e-4f) << "the breath still burns";
+}

@@ -153,3 +153,21 @@ TEST(AngryEyeWizard, EyesStartEachFightAtRestAndStopWithTheKnockOut) {
     const engine::Vector3 d = eye.GetTransform().localPosition - eye.posStd;
     EXPECT_LT(d.Magnitude(), 1e-4f);
 }
+
+TEST(AngryEyeWizard, ASceneWithoutItsShotsOrEyeShotsStrikesWithoutThem) {
+    FightFixture fight({.enemyID = kWizard, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryEyeWizard& wizard = *fight.EnemyAs<AngryEyeWizard>();
+    wizard.projectile = nullptr;
+    wizard.eyeBeam = nullptr;
+    wizard.eyes[1]->projectile = nullptr;
+    wizard.eyes.resize(2);
+    game::PlayerController& player = fight.Player();
+    const float before = player.health;
+    wizard.Strike(Kind::PROJECTILE);
+    fight.Seconds(wizard.attackTime + 0.5f);
+    EXPECT_FLOAT_EQ(player.health, before);
+    wizard.Strike(Kind::EYE_BEAM);
+    fight.Seconds(3.0f);
+    EXPECT_NEAR(before - player.health, 0.1f * wizard.currLevelDamageMultiplier, 1e-4f) << "only eye 0 still shoots";
+}

@@ -202,3 +202,20 @@ TEST(AngryEyeball, OnlyTheAlteredEyeballWearsAndLosesItsMask) {
         EXPECT_EQ(mask.health() < maskHealth, alteredFight);
     }
 }
+
+TEST(AngryEyeball, ASceneWithoutSomeBeamsStillShootsTheLaser) {
+    FightFixture fight({.enemyID = kEyeball, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryEyeball& eyeball = *fight.EnemyAs<AngryEyeball>();
+    eyeball.laserBeams[0] = nullptr;
+    eyeball.laserBeams.resize(3);
+    eyeball.laserBeamMaterial = nullptr;
+    game::PlayerController& player = fight.Player();
+    const float before = player.health;
+    eyeball.Strike(DamageType::PROJECTILE);
+    fight.Seconds(2.0f);
+    EXPECT_NEAR(before - player.health, 0.41f * eyeball.laserDamageMultiplierCurve.Evaluate(1.0f) *
+                                            eyeball.currLevelDamageMultiplier,
+                1e-4f);
+    EXPECT_FALSE(eyeball.tweenLaserShot.IsActive());
+}
