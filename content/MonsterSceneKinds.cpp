@@ -1,9 +1,15 @@
 // What some monsters have beyond the shared pieces of their enemy-table entry, each built by an
 // object kind that the entry names as its sceneKind, under the monster's root once its parts
 // exist, and wired to the monster there.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "content/BodyShapeContent.h"
 #include "content/EnemyContent.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveShapes.h"
@@ -11,19 +17,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/core/Shaker.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/render/Material.h"
+#include "game/enemies/EnemyModule.h"
+#include "game/enemies/EnemyProjectile.h"
 #include "game/enemies/EyeballCovidMask.h"
 #include "game/enemies/EyeballEye.h"
 #include "game/monsters/AngryAlienBlink/AlienBlinkStone.h"
 #include "game/monsters/AngryAlienBlink/AngryAlienBlink.h"
 #include "game/monsters/AngryDragonRed/AngryDragonRed.h"
-#include "game/enemies/EnemyProjectile.h"
 #include "game/monsters/AngryEyeWizard/AngryEyeWizard.h"
 #include "game/monsters/AngryEyeWizard/WizardEye.h"
 #include "game/monsters/AngryEyeball/AngryEyeball.h"
-#include "game/monsters/EyeLaserBeam.h"
 #include "game/monsters/AngryWorm/AngryWorm.h"
+#include "game/monsters/EyeLaserBeam.h"
 
 namespace content {
 
@@ -57,7 +62,8 @@ GameObject& BuildWormNest(World& world, Transform* parent, const PrefabArgs& arg
     // The bush shakes under the nest, which the worm moves.
     GameObject& bushObject = world.CreateObject("Bush", &nest.GetTransform());
     AddMonsterRenderer(bushObject, Args(args).material);
-    AddBodyShapes(bushObject, {Shape(engine::PrimitiveShape::Kind::Sphere, {3.0f, 1.0f, 3.0f}, {0.2f, 0.45f, 0.15f, 1.0f}),
+    AddBodyShapes(bushObject, {Shape(engine::PrimitiveShape::Kind::Sphere, {3.0f, 1.0f, 3.0f},
+                                     {0.2f, 0.45f, 0.15f, 1.0f}),
                          Shape(engine::PrimitiveShape::Kind::Cylinder, {1.8f, 0.3f, 1.8f},
                                {0.3f, 0.2f, 0.1f, 1.0f}, {0.0f, 0.3f, 0.0f})});
     auto& bush = bushObject.AddComponent<game::Shaker>();

@@ -30,7 +30,8 @@ void EyeLaserBeam::Disable() {
 
 void EyeLaserBeam::Detach() {
     if (!active) return;
-    if (EnemyController* director = EnemyController::inst.Get()) GetTransform().SetParent(&director->GetTransform(), true);
+    if (EnemyController* director = EnemyController::inst.Get())
+        GetTransform().SetParent(&director->GetTransform(), true);
 }
 
 void EyeLaserBeam::OnUpdate(float v) {

@@ -135,7 +135,9 @@ TEST_P(RosterOnDemand, NobodyPlayingLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot",
-                                                                 "AngryAlienGalaxia", "AngryWorm", "AngryDragonRed", "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink"),
+                                                                 "AngryAlienGalaxia",
+                                                                 "AngryWorm", "AngryDragonRed", "AngryEyeball",
+                                                                 "AngryEyeWizard", "AngryAlienBlink"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {

@@ -59,8 +59,9 @@ TEST(AngryEyeball, WithoutEyesItNeverShoots) {
         float r;
         DamageType struck;
     };
-    const Case cases[] = {{0, 0.29f, DamageType::SIMPLE}, {0, 0.3f, DamageType::HARD}, {0, 0.5f, DamageType::PROJECTILE},
-                          {6, 0.59f, DamageType::SIMPLE}, {6, 0.6f, DamageType::HARD}, {6, 0.99f, DamageType::HARD}};
+    const Case cases[] = {{0, 0.29f, DamageType::SIMPLE}, {0, 0.3f, DamageType::HARD},
+                          {0, 0.5f, DamageType::PROJECTILE}, {6, 0.59f, DamageType::SIMPLE},
+                          {6, 0.6f, DamageType::HARD},   {6, 0.99f, DamageType::HARD}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.r) + " with " + std::to_string(c.eyesOff) + " eyes off");
         FightFixture fight({.enemyID = kEyeball, .level = 1});
