@@ -280,6 +280,9 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             m.flags.push_back(std::move(flag));
         }
     if (r.Ok() && m.healthTotal <= 0.0f) r.Reject("healthTotal", "is not above 0");
+    r.Read("sceneKind", m.sceneKind);
+    if (r.Ok() && !m.sceneKind.empty() && !engine::Prefabs::IsObjectKind(m.sceneKind))
+        r.Reject("sceneKind", "is not a monster scene kind");
 }
 
 std::optional<EnemyTable>& LoadedTable() {
@@ -515,6 +518,7 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
             shot.AddComponent<game::EnemyProjectile>().muzzleTransform = &flash.GetTransform();
         }
     }
+    if (!m.sceneKind.empty()) engine::Prefabs::InstantiateKind(m.sceneKind, root, MonsterPartArgs(table, m, material));
     return rootObject;
 }
 

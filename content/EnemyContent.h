@@ -171,6 +171,9 @@ struct MonsterRecord {
         bool value = false;
     };
     std::vector<Flag> flags;
+    // A registered object kind that builds what the monster has beyond the shared pieces (a
+    // nest, stone rings, floating eyes) and wires it to the monster; empty: nothing more.
+    std::string sceneKind;
 };
 
 // The looks of the monsters' rocket launcher, shared by every monster that carries one: the

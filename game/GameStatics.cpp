@@ -36,6 +36,7 @@
 #include "game/lootboxes/TotalLootCollector.h"
 #include "game/meta/FakeNames.h"
 #include "game/meta/PVPscreenMenu.h"
+#include "game/monsters/AngryAlienBlink/AngryAlienBlink.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
@@ -91,6 +92,7 @@ void ResetGameStatics() {
     LootBoxSceneController::ResetStatics();
     Enemy::ResetStatics();
     PlayerEnemy::ResetStatics();
+    AngryAlienBlink::ResetStatics();
     VipPack::inst = nullptr;
     engine::ResetEngineStatics();
 }

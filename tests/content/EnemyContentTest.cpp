@@ -97,6 +97,8 @@ TEST(EnemyContent, ADamagedRosterIsRefusedWithOneLineNamingTheProblem) {
              t["monsters"].insert(t["monsters"].begin() + 1, first);
          },
          "field monsters[1].prefab repeats an earlier monster"},
+        {"a scene kind of no kind", [](nlohmann::json& t) { t["monsters"][0]["sceneKind"] = "Aquarium"; },
+         "field monsters[0].sceneKind is not a monster scene kind"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

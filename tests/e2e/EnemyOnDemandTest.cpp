@@ -136,7 +136,8 @@ TEST_P(RosterOnDemand, NobodyPlayingLoses) {
 
 INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot",
                                                                  "AngryAlienGalaxia", "AngryGhost", "AngryGalaxyRobot",
-                                                                 "AngryTrooperRobot"),
+                                                                 "AngryTrooperRobot", "AngryWorm", "AngryDragonRed",
+                                                                 "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {
