@@ -14,6 +14,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -258,6 +259,17 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         t.Read("disposeTime", m.tossedDisposeTime);
         t.Read("mass", m.tossedMass);
     }
+    r.Read("special", m.special);
+    if (r.Has("songs"))
+        for (JsonObjectReader& d : r.ReadObjects("songs")) {
+            MonsterRecord::Sound song;
+            if (!Require(d, "name") || !Require(d, "clip")) return;
+            d.Read("name", song.name);
+            d.Read("clip", song.clip);
+            d.Read("length", song.length);
+            if (d.Ok() && song.length <= 0.0f) d.Reject("length", "is not above 0");
+            m.songs.push_back(std::move(song));
+        }
     if (r.Ok() && m.healthTotal <= 0.0f) r.Reject("healthTotal", "is not above 0");
 }
 
@@ -478,6 +490,14 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
             shot.AddComponent<game::EnemyProjectile>().muzzleTransform = &flash.GetTransform();
         }
     }
+    for (const MonsterRecord::Sound& song : m.songs) {
+        GameObject& songObject = world.CreateObject(song.name, &root);
+        auto& source = songObject.AddComponent<engine::AudioSource>();
+        source.clip = engine::AudioClip::Create(song.clip, song.length);
+        source.loop = true;
+        source.playOnAwake = true;
+        songObject.SetActive(false);
+    }
     return rootObject;
 }
 
@@ -631,7 +651,10 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
         for (const MonsterRecord& m : table->monsters)
             if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d)) {
                 enemy->GetTransform().localPosition = table->monsterPosition;
-                director.enemies.emplace_back(enemy);
+                if (m.special && !director.ridodev)
+                    director.ridodev = enemy;
+                else
+                    director.enemies.emplace_back(enemy);
             }
     BuildBosses(world, director, table ? table->monsterPosition : Vector3::Zero());
     return director;

@@ -151,6 +151,11 @@ struct MonsterRecord {
     float tossedDisposeDelay = 1.0f;
     float tossedDisposeTime = 1.0f;
     float tossedMass = 1.0f;
+    // The director's special monster, kept apart from the regular roster.
+    bool special = false;
+    // Looping songs, each an audio source on an object of its own under the monster, named
+    // as here, that plays while its object is active; built inactive.
+    std::vector<Sound> songs;
 };
 
 // The looks of the monsters' rocket launcher, shared by every monster that carries one: the

@@ -4,8 +4,14 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
 
 namespace game {
 
@@ -37,6 +43,71 @@ DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {
 float MonsterKit::BreakGap(DamageType type, bool altered, float simple, float simpleAltered) {
     const float gap = altered ? simpleAltered : simple;
     return type == DamageType::SIMPLE ? gap : gap * 0.8f;
+}
+
+DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, AttackRoll roll, bool hardFromLevel3) {
+    enemy.Enemy::Attack();
+    enemy.restrictActionsOnAttackCondition = true;
+    const float r = engine::Random::Value();
+    DamageType type;
+    if (allowWeapon)
+        type = r < roll.simple ? DamageType::SIMPLE : (r < roll.hard ? DamageType::HARD : DamageType::PROJECTILE);
+    else
+        type = r < roll.simpleWithout ? DamageType::SIMPLE : DamageType::HARD;
+    type = enemy.CorrectDamageType(type, allowWeapon);
+    if (hardFromLevel3 && type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
+    return type;
+}
+
+void MonsterKit::LaunchStrike(Enemy& enemy, DamageType type, float breakGap) {
+    enemy.attackStarted = true;
+    enemy.attackStartTime = engine::Time::RealtimeSinceStartup();
+    enemy.attackBreakTimeGap = breakGap;
+    if (type != DamageType::SIMPLE)
+        if (EnemyController* director = EnemyController::inst.Get())
+            director->PlayChargeAura(true, enemy.auraBoneTransform.Get(), enemy.auraTransformValues,
+                                     type == DamageType::HARD);
+    enemy.damageTypeToStrike = type;
+    enemy.tweenStrikeItself.SetTime(enemy.attackTime);
+    enemy.tweenStrikeItself.Start();
+}
+
+void MonsterKit::EndStrike(Enemy& enemy, DamageType type, float pause) {
+    if (type != DamageType::SIMPLE)
+        if (EnemyController* director = EnemyController::inst.Get())
+            director->PlayChargeAura(false, nullptr, enemy.auraTransformValues, type == DamageType::HARD);
+    if (enemy.GetGameObject().ActiveInHierarchy())
+        enemy.StartRoutine(enemy.UnrestrictActionsOnAttackCoroutine(enemy.GetCorrectDelayBetweenActions(pause)));
+}
+
+bool MonsterKit::StartBlock(Enemy& enemy, int blockCondition) {
+    enemy.blocking = true;
+    enemy.Animate(blockCondition);
+    return true;
+}
+
+void MonsterKit::EndBlock(Enemy& enemy, int idleCondition) {
+    enemy.Enemy::EndBlocking();
+    enemy.Animate(idleCondition);
+}
+
+void MonsterKit::Tease(Enemy& enemy, int teaseCondition, engine::Routine sound) {
+    enemy.Animate(teaseCondition);
+    if (enemy.GetGameObject().ActiveInHierarchy()) enemy.StartRoutine(std::move(sound));
+}
+
+engine::Routine MonsterKit::SoundAfter(float delay, engine::AudioClipRef clip, float volume, uint8_t source,
+                                       float pitch) {
+    co_await engine::WaitSeconds{delay};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(clip, volume, source, pitch);
+}
+
+engine::Routine MonsterKit::FistsAfter(float delay, int times, float every) {
+    co_await engine::WaitSeconds{delay};
+    for (int i = 0; i < times; ++i) {
+        if (i > 0) co_await engine::WaitSeconds{every};
+        if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
+    }
 }
 
 }  // namespace game
