@@ -31,6 +31,7 @@
 #include "game/battle/Stickman.h"
 #include "game/battle/StickmanHat.h"
 #include "game/battle/StickmenController.h"
+#include "game/monsters/AngryRidodev/TvManScreen.h"
 
 namespace content {
 
@@ -40,12 +41,26 @@ using engine::GameObject;
 using engine::Transform;
 using engine::World;
 
+// The screen face among the city's Ridodev props: shown with them, its smile fading in.
+void AddRidodevScreen(GameObject& props) {
+    GameObject& screen = props.GetWorld().CreateObject("TvScreen", &props.GetTransform());
+    screen.GetTransform().localPosition = {-4.5f, 3.0f, 11.0f};
+    screen.SetActive(false);  // its fields are set before it first wakes
+    auto& tv = screen.AddComponent<game::TvManScreen>();
+    tv.screenMaterial = std::make_shared<engine::Material>("RidodevTvScreen");
+    tv.currTexture = "ridodev_tv_face";
+    tv.smileMaterial = std::make_shared<engine::Material>("RidodevTvSmile");
+    tv.colorSmileStd = {1.0f, 0.92f, 0.35f, 1.0f};
+    screen.SetActive(true);
+}
+
 game::Background& AddLocation(GameObject& go, const std::string& kind) {
     if (kind == "City") {
         auto& city = go.AddComponent<game::BackgroundCity>();
         city.propsNormal = &go.GetWorld().CreateObject("PropsNormal", &go.GetTransform());
         city.propsRidodev = &go.GetWorld().CreateObject("PropsRidodev", &go.GetTransform());
         city.propsRidodev->SetActive(false);
+        AddRidodevScreen(*city.propsRidodev);
         return city;
     }
     if (kind == "Alien2" || kind == "Alien3") {
