@@ -24,6 +24,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -118,6 +119,30 @@ void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
     r.Read("reloadDelayMax", p.reloadDelayMax);
     r.Read("reloadTime", p.reloadTime);
     ReadBodyShapes(r, "shapes", p.shapes);
+    if (r.Has("pieces"))
+        for (JsonObjectReader& d : r.ReadObjects("pieces")) {
+            BodyPartRecord::Piece piece;
+            if (!Require(d, "name")) return;
+            d.Read("name", piece.name);
+            ReadVector(d, "offset", piece.offset);
+            ReadBodyShapes(d, "shapes", piece.shapes);
+            p.pieces.push_back(std::move(piece));
+        }
+    if (r.Has("sounds"))
+        for (JsonObjectReader& d : r.ReadObjects("sounds")) {
+            BodyPartRecord::Sound sound;
+            d.Read("name", sound.name);
+            d.Read("clip", sound.clip);
+            d.Read("length", sound.length);
+            p.sounds.push_back(std::move(sound));
+        }
+    if (r.Has("effects"))
+        for (JsonObjectReader& d : r.ReadObjects("effects")) {
+            BodyPartRecord::Effect effect;
+            d.Read("name", effect.name);
+            ReadVector(d, "offset", effect.offset);
+            p.effects.push_back(std::move(effect));
+        }
     if (r.Ok() && p.maxHealthPercent <= 0.0f) r.Reject("maxHealthPercent", "is not above 0");
 }
 
@@ -378,6 +403,25 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
         return nullptr;
     }
     BuildPartPieces(world, m, p, *part, root, material);
+    if (!p.pieces.empty()) {
+        std::vector<GameObject*> pieces;
+        for (const BodyPartRecord::Piece& piece : p.pieces) {
+            GameObject& pieceObject = world.CreateObject(piece.name, &object.GetTransform());
+            pieceObject.GetTransform().localPosition = piece.offset;
+            // Skinned, as the part kinds blink their pieces through that renderer.
+            pieceObject.AddComponent<engine::SkinnedMeshRenderer>().SetSharedMaterial(material);
+            AddBodyShapes(pieceObject, piece.shapes);
+            pieces.push_back(&pieceObject);
+        }
+        part->SetPieces(pieces);
+    }
+    for (const BodyPartRecord::Sound& sound : p.sounds)
+        part->SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
+    for (const BodyPartRecord::Effect& e : p.effects) {
+        engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, &object.GetTransform());
+        fx.GetTransform().localPosition = e.offset;
+        part->SetEffect(e.name, &fx);
+    }
     return part;
 }
 

@@ -52,6 +52,25 @@ struct BodyPartRecord {
     float reloadDelayMax = 1.0f;
     float reloadTime = 1.0f;
     std::vector<engine::PrimitiveShape> shapes;  // as drawn, beside the collider
+    // Objects of the part that its kind shows its condition by (a dinosaur's teeth), each drawn
+    // by its shapes at an offset on the part; the kind's sounds and effects by their names.
+    struct Piece {
+        std::string name;
+        engine::Vector3 offset;
+        std::vector<engine::PrimitiveShape> shapes;
+    };
+    std::vector<Piece> pieces;
+    struct Sound {
+        std::string name;
+        std::string clip;
+        float length = 0.5f;
+    };
+    std::vector<Sound> sounds;
+    struct Effect {
+        std::string name;
+        engine::Vector3 offset;
+    };
+    std::vector<Effect> effects;
 };
 
 struct AnimatorStateRecord {
