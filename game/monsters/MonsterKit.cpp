@@ -11,6 +11,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyController.h"
 
 namespace game {
@@ -108,6 +109,24 @@ engine::Routine MonsterKit::FistsAfter(float delay, int times, float every) {
         if (i > 0) co_await engine::WaitSeconds{every};
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
     }
+}
+
+engine::Routine MonsterKit::ResetBoolAfter(Enemy& enemy, int condition, float delay) {
+    co_await engine::WaitSeconds{delay};
+    // The routine runs on the enemy's own object, so the enemy is still there.
+    if (enemy.animator) enemy.animator->SetBool(condition, false);
+}
+
+float MonsterKit::AlteredHealthTotal(const Enemy& enemy) {
+    const float total =
+        enemy.altered && enemy.alteredVersion ? enemy.alteredVersion->healthTotal : enemy.healthTotal;
+    return enemy.currLevelHealthMultiplier * total;
+}
+
+float MonsterKit::PatternBlockShare(bool projectile, int guardsLost) {
+    if (guardsLost <= 0) return projectile ? 0.75f : 0.5f;
+    if (guardsLost == 1) return projectile ? 0.9f : 0.75f;
+    return 1.0f;
 }
 
 }  // namespace game

@@ -64,6 +64,14 @@ public:
                                       float pitch);
     // The enemy's fists sound `times` times, the first after `delay`, then every `every` seconds.
     static engine::Routine FistsAfter(float delay, int times = 1, float every = 0.5f);
+    // The level's health total over the altered variant's base when the fight uses it.
+    static float AlteredHealthTotal(const Enemy& enemy);
+    // The pattern's share of a blocked hit that gets through, by how many of the two guarding
+    // parts are gone: none 0.5 (a projectile 0.75), one 0.75 (0.9), both all of it.
+    static float PatternBlockShare(bool projectile, int guardsLost);
+    // A bool animation parameter set back to false after `delay` seconds (a stun pose held
+    // until shortly before the stun ends).
+    static engine::Routine ResetBoolAfter(Enemy& enemy, int condition, float delay);
     // One knock-off of a two-part integrity table: from all parts to this part missing, from the
     // other part missing to both missing; any other state stays.
     template <class State>

@@ -8,10 +8,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
-#include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleMaterial.h"
@@ -27,21 +25,12 @@ const engine::Prefabs::Kind kKind{"AngryRidodev", engine::Prefabs::AddAs<AngryRi
 }  // namespace
 
 float AngryRidodev::getHealthTotal() const {
-    const float total = altered && alteredVersion ? alteredVersion->healthTotal : healthTotal;
-    return currLevelHealthMultiplier * total;
+    return MonsterKit::AlteredHealthTotal(*this);
 }
 
 float AngryRidodev::GetBlockedDamageMultiplier(bool projectile) {
-    switch (integrityState) {
-        case Integrity::FULL:
-            return projectile ? 0.75f : 0.5f;
-        case Integrity::RIGHT_HAND_MISSING:
-        case Integrity::LEFT_HAND_MISSING:
-            return projectile ? 0.9f : 0.75f;
-        case Integrity::NO_HANDS:
-            return 1.0f;
-    }
-    return 1.0f;
+    const int lost = integrityState == Integrity::FULL ? 0 : (integrityState == Integrity::NO_HANDS ? 2 : 1);
+    return MonsterKit::PatternBlockShare(projectile, lost);
 }
 
 // ---------------------------------------------------------------- lifecycle
