@@ -1,6 +1,8 @@
 #pragma once
 // What the regular monsters share beyond the Enemy flow: reading their animation conditions
-// by parameter position, the pattern's attack roll and the attack's break window.
+// by parameter position, the pattern's attack roll and the attack's break window, and the glue
+// of their steps (the attack's opening, the strike's launch and landing, the block, the tease,
+// the timed sounds, the integrity steps), so that a monster supplies only its own values.
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
