@@ -42,25 +42,33 @@ using engine::Transform;
 using engine::World;
 
 // The screen face among the city's Ridodev props: shown with them, its smile fading in.
-void AddRidodevScreen(GameObject& props) {
+void AddRidodevScreen(GameObject& props, const LocationRecord::Screen& record) {
+    if (!record.present) return;
     GameObject& screen = props.GetWorld().CreateObject("TvScreen", &props.GetTransform());
-    screen.GetTransform().localPosition = {-4.5f, 3.0f, 11.0f};
+    screen.GetTransform().localPosition = record.position;
     screen.SetActive(false);  // its fields are set before it first wakes
     auto& tv = screen.AddComponent<game::TvManScreen>();
     tv.screenMaterial = std::make_shared<engine::Material>("RidodevTvScreen");
-    tv.currTexture = "ridodev_tv_face";
+    tv.currTexture = record.picture;
     tv.smileMaterial = std::make_shared<engine::Material>("RidodevTvSmile");
-    tv.colorSmileStd = {1.0f, 0.92f, 0.35f, 1.0f};
+    tv.colorSmileStd = record.smileColor;
+    tv.smileShowDelay = record.smileShowDelay;
+    tv.smileShowTime = record.smileShowTime;
+    if (!record.shapes.empty()) {
+        screen.AddComponent<engine::MeshRenderer>().SetSharedMaterial(tv.screenMaterial);
+        screen.AddComponent<engine::PrimitiveShapes>().shapes = record.shapes;
+    }
     screen.SetActive(true);
 }
 
-game::Background& AddLocation(GameObject& go, const std::string& kind) {
+game::Background& AddLocation(GameObject& go, const LocationRecord& l) {
+    const std::string& kind = l.kind;
     if (kind == "City") {
         auto& city = go.AddComponent<game::BackgroundCity>();
         city.propsNormal = &go.GetWorld().CreateObject("PropsNormal", &go.GetTransform());
         city.propsRidodev = &go.GetWorld().CreateObject("PropsRidodev", &go.GetTransform());
         city.propsRidodev->SetActive(false);
-        AddRidodevScreen(*city.propsRidodev);
+        AddRidodevScreen(*city.propsRidodev, l.ridodevScreen);
         return city;
     }
     if (kind == "Alien2" || kind == "Alien3") {
@@ -97,7 +105,7 @@ void BuildLocations(World& world, Transform* root, game::BackgroundController& c
     for (size_t i = 0; i < locations.size(); ++i) {
         const LocationRecord& l = locations[i];
         GameObject& go = world.CreateObject("Background_" + l.name, root);
-        game::Background& bg = AddLocation(go, l.kind);
+        game::Background& bg = AddLocation(go, l);
         bg.alienEnvironment = l.alienEnvironment;
         bg.skyBoxMaterial = std::make_shared<engine::Material>("Sky_" + l.name);
         bg.skyBoxMaterial->shader = "Skybox";
