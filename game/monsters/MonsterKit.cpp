@@ -35,10 +35,16 @@ engine::Transform* MonsterKit::MovedBody(Enemy& enemy) {
     return parent && parent != &enemy.GetTransform() ? parent : &enemy.GetTransform();
 }
 
-DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {
+namespace {
+DamageType Roll(float r, bool allowWeapon, const MonsterKit::AttackRoll& roll) {
     if (allowWeapon)
-        return r < 0.3f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
-    return r < 0.6f ? DamageType::SIMPLE : DamageType::HARD;
+        return r < roll.simple ? DamageType::SIMPLE : (r < roll.hard ? DamageType::HARD : DamageType::PROJECTILE);
+    return r < roll.simpleWithout ? DamageType::SIMPLE : DamageType::HARD;
+}
+}  // namespace
+
+DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {
+    return Roll(r, allowWeapon, AttackRoll{});
 }
 
 float MonsterKit::BreakGap(DamageType type, bool altered, float simple, float simpleAltered) {
@@ -49,13 +55,7 @@ float MonsterKit::BreakGap(DamageType type, bool altered, float simple, float si
 DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, AttackRoll roll, bool hardFromLevel3) {
     enemy.Enemy::Attack();
     enemy.restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    DamageType type;
-    if (allowWeapon)
-        type = r < roll.simple ? DamageType::SIMPLE : (r < roll.hard ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < roll.simpleWithout ? DamageType::SIMPLE : DamageType::HARD;
-    type = enemy.CorrectDamageType(type, allowWeapon);
+    DamageType type = enemy.CorrectDamageType(Roll(engine::Random::Value(), allowWeapon, roll), allowWeapon);
     if (hardFromLevel3 && type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
     return type;
 }
