@@ -91,6 +91,17 @@ void ReadGradient(JsonObjectReader& r, const char* name, engine::Gradient& out) 
     out.SetKeys(std::move(keys), {});
 }
 
+void ReadSounds(JsonObjectReader& r, const char* name, std::vector<NamedSoundRecord>& out) {
+    if (!r.Has(name)) return;
+    for (JsonObjectReader& d : r.ReadObjects(name)) {
+        NamedSoundRecord sound;
+        d.Read("name", sound.name);
+        d.Read("clip", sound.clip);
+        d.Read("length", sound.length);
+        out.push_back(std::move(sound));
+    }
+}
+
 void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
     if (!Require(r, "name") || !Require(r, "position")) return;
     r.Read("name", p.name);
@@ -128,14 +139,7 @@ void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
             ReadBodyShapes(d, "shapes", piece.shapes);
             p.pieces.push_back(std::move(piece));
         }
-    if (r.Has("sounds"))
-        for (JsonObjectReader& d : r.ReadObjects("sounds")) {
-            BodyPartRecord::Sound sound;
-            d.Read("name", sound.name);
-            d.Read("clip", sound.clip);
-            d.Read("length", sound.length);
-            p.sounds.push_back(std::move(sound));
-        }
+    ReadSounds(r, "sounds", p.sounds);
     if (r.Has("effects"))
         for (JsonObjectReader& d : r.ReadObjects("effects")) {
             BodyPartRecord::Effect effect;
@@ -185,14 +189,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         d.Read("clip", m.damageSound);
         d.Read("length", m.damageSoundLength);
     }
-    if (r.Has("sounds"))
-        for (JsonObjectReader& d : r.ReadObjects("sounds")) {
-            MonsterRecord::Sound sound;
-            d.Read("name", sound.name);
-            d.Read("clip", sound.clip);
-            d.Read("length", sound.length);
-            m.sounds.push_back(std::move(sound));
-        }
+    ReadSounds(r, "sounds", m.sounds);
     if (r.Has("poses"))
         for (JsonObjectReader& d : r.ReadObjects("poses")) {
             MonsterRecord::Pose pose;
@@ -415,7 +412,7 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
         }
         part->SetPieces(pieces);
     }
-    for (const BodyPartRecord::Sound& sound : p.sounds)
+    for (const NamedSoundRecord& sound : p.sounds)
         part->SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
     for (const BodyPartRecord::Effect& e : p.effects) {
         engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, &object.GetTransform());

@@ -35,6 +35,13 @@ class EnemyWeaponAbstract;
 
 namespace content {
 
+// A sound a monster or a part kind plays under its own name.
+struct NamedSoundRecord {
+    std::string name;
+    std::string clip;
+    float length = 0.5f;
+};
+
 struct BodyPartRecord {
     std::string name;
     // The registered component kind of the part (EnemyModule or a variant of it).
@@ -60,12 +67,7 @@ struct BodyPartRecord {
         std::vector<engine::PrimitiveShape> shapes;
     };
     std::vector<Piece> pieces;
-    struct Sound {
-        std::string name;
-        std::string clip;
-        float length = 0.5f;
-    };
-    std::vector<Sound> sounds;
+    std::vector<NamedSoundRecord> sounds;
     struct Effect {
         std::string name;
         engine::Vector3 offset;
@@ -108,11 +110,7 @@ struct MonsterRecord {
     std::string damageSound;  // the hit sound's clip; empty: silent
     float damageSoundLength = 0.45f;
     // The monster's own sounds by the names it plays them under.
-    struct Sound {
-        std::string name;
-        std::string clip;
-        float length = 0.5f;
-    };
+    using Sound = NamedSoundRecord;
     std::vector<Sound> sounds;
     // Poses and curves of the monster's own moves, by the names it reads them under; a curve's
     // keys come as (time, value, in tangent, out tangent) quadruples.
