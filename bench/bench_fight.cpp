@@ -132,7 +132,8 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
 // The argument picks the opponent from kOpponents.
 const char* const kOpponents[] = {"AngryRobot1", "AngryDino", "AngryBlackKnight", "AngryTankerRobot",
                                   "AngryAlienGalaxia", "AngryGhost", "AngryGalaxyRobot", "AngryTrooperRobot",
-                                  "AngryWorm", "AngryDragonRed", "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink"};
+                                  "AngryWorm", "AngryDragonRed", "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink",
+                                  "AngryRidodev"};
 
 void BM_FightFrameAutopilot(benchmark::State& state) {
     const char* opponent = kOpponents[state.range(0)];

@@ -74,6 +74,17 @@ bool ParseArenaData(const std::string& text, const std::string& what, ArenaData&
         ReadNumber(r, "gravityY", l.gravityY, -1000.0f, 1000.0f);
         ReadCount(r, "stickmanPosesID", l.stickmanPosesID, 0, kMaxLocations);
         r.Read("alienEnvironment", l.alienEnvironment);
+        if (r.Has("ridodevScreen")) {
+            JsonObjectReader s = r.ReadObject("ridodevScreen");
+            LocationRecord::Screen& screen = l.ridodevScreen;
+            screen.present = true;
+            ReadVector3(s, "position", screen.position);
+            s.Read("picture", screen.picture);
+            ReadColor(s, "smileColor", screen.smileColor);
+            ReadNumber(s, "smileShowDelay", screen.smileShowDelay, 0.0f, 60.0f);
+            ReadNumber(s, "smileShowTime", screen.smileShowTime, 0.0f, 60.0f);
+            ReadBodyShapes(s, "shapes", screen.shapes);
+        }
         if (l.planet < 0 || l.planet > 4) r.Reject("planet", "is not a planet");
         // The planet map finds a location by its planet and id, the scene by its name.
         for (const LocationRecord& other : data.locations) {

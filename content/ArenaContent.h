@@ -30,6 +30,18 @@ struct LocationRecord {
     bool alienEnvironment = false;
     // The ground and the props round the arena, drawn in the location's colours.
     std::vector<engine::PrimitiveShape> scenery;
+    // The city's screen face among its Ridodev props: where it stands, the picture it keeps,
+    // its smile's colour and timing, and how it is drawn; only where the entry has one.
+    struct Screen {
+        bool present = false;
+        engine::Vector3 position;
+        std::string picture;
+        engine::Color smileColor = engine::Color::White();
+        float smileShowDelay = 0.7f;
+        float smileShowTime = 0.5f;
+        std::vector<engine::PrimitiveShape> shapes;
+    };
+    Screen ridodevScreen;
 };
 
 struct FigureRecord {

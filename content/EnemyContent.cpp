@@ -14,6 +14,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,6 +24,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +91,17 @@ void ReadGradient(JsonObjectReader& r, const char* name, engine::Gradient& out) 
     out.SetKeys(std::move(keys), {});
 }
 
+void ReadSounds(JsonObjectReader& r, const char* name, std::vector<NamedSoundRecord>& out) {
+    if (!r.Has(name)) return;
+    for (JsonObjectReader& d : r.ReadObjects(name)) {
+        NamedSoundRecord sound;
+        d.Read("name", sound.name);
+        d.Read("clip", sound.clip);
+        d.Read("length", sound.length);
+        out.push_back(std::move(sound));
+    }
+}
+
 void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
     if (!Require(r, "name") || !Require(r, "position")) return;
     r.Read("name", p.name);
@@ -117,6 +130,23 @@ void ReadPart(JsonObjectReader& r, BodyPartRecord& p) {
     r.Read("reloadDelayMax", p.reloadDelayMax);
     r.Read("reloadTime", p.reloadTime);
     ReadBodyShapes(r, "shapes", p.shapes);
+    if (r.Has("pieces"))
+        for (JsonObjectReader& d : r.ReadObjects("pieces")) {
+            BodyPartRecord::Piece piece;
+            if (!Require(d, "name")) return;
+            d.Read("name", piece.name);
+            ReadVector(d, "offset", piece.offset);
+            ReadBodyShapes(d, "shapes", piece.shapes);
+            p.pieces.push_back(std::move(piece));
+        }
+    ReadSounds(r, "sounds", p.sounds);
+    if (r.Has("effects"))
+        for (JsonObjectReader& d : r.ReadObjects("effects")) {
+            BodyPartRecord::Effect effect;
+            d.Read("name", effect.name);
+            ReadVector(d, "offset", effect.offset);
+            p.effects.push_back(std::move(effect));
+        }
     if (r.Ok() && p.maxHealthPercent <= 0.0f) r.Reject("maxHealthPercent", "is not above 0");
 }
 
@@ -159,14 +189,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         d.Read("clip", m.damageSound);
         d.Read("length", m.damageSoundLength);
     }
-    if (r.Has("sounds"))
-        for (JsonObjectReader& d : r.ReadObjects("sounds")) {
-            MonsterRecord::Sound sound;
-            d.Read("name", sound.name);
-            d.Read("clip", sound.clip);
-            d.Read("length", sound.length);
-            m.sounds.push_back(std::move(sound));
-        }
+    ReadSounds(r, "sounds", m.sounds);
     if (r.Has("poses"))
         for (JsonObjectReader& d : r.ReadObjects("poses")) {
             MonsterRecord::Pose pose;
@@ -279,6 +302,17 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             d.Read("value", flag.value);
             m.flags.push_back(std::move(flag));
         }
+    r.Read("special", m.special);
+    if (r.Has("songs"))
+        for (JsonObjectReader& d : r.ReadObjects("songs")) {
+            MonsterRecord::Sound song;
+            if (!Require(d, "name") || !Require(d, "clip")) return;
+            d.Read("name", song.name);
+            d.Read("clip", song.clip);
+            d.Read("length", song.length);
+            if (d.Ok() && song.length <= 0.0f) d.Reject("length", "is not above 0");
+            m.songs.push_back(std::move(song));
+        }
     if (r.Ok() && m.healthTotal <= 0.0f) r.Reject("healthTotal", "is not above 0");
     r.Read("sceneKind", m.sceneKind);
     if (r.Ok() && !m.sceneKind.empty() && !engine::Prefabs::IsObjectKind(m.sceneKind))
@@ -390,6 +424,25 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
         return nullptr;
     }
     BuildPartPieces(world, m, p, *part, root, material);
+    if (!p.pieces.empty()) {
+        std::vector<GameObject*> pieces;
+        for (const BodyPartRecord::Piece& piece : p.pieces) {
+            GameObject& pieceObject = world.CreateObject(piece.name, &object.GetTransform());
+            pieceObject.GetTransform().localPosition = piece.offset;
+            // Skinned, as the part kinds blink their pieces through that renderer.
+            pieceObject.AddComponent<engine::SkinnedMeshRenderer>().SetSharedMaterial(material);
+            AddBodyShapes(pieceObject, piece.shapes);
+            pieces.push_back(&pieceObject);
+        }
+        part->SetPieces(pieces);
+    }
+    for (const NamedSoundRecord& sound : p.sounds)
+        part->SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
+    for (const BodyPartRecord::Effect& e : p.effects) {
+        engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, &object.GetTransform());
+        fx.GetTransform().localPosition = e.offset;
+        part->SetEffect(e.name, &fx);
+    }
     return part;
 }
 
@@ -519,6 +572,14 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         }
     }
     if (!m.sceneKind.empty()) engine::Prefabs::InstantiateKind(m.sceneKind, root, MonsterPartArgs(table, m, material));
+    for (const MonsterRecord::Sound& song : m.songs) {
+        GameObject& songObject = world.CreateObject(song.name, &root);
+        auto& source = songObject.AddComponent<engine::AudioSource>();
+        source.clip = engine::AudioClip::Create(song.clip, song.length);
+        source.loop = true;
+        source.playOnAwake = true;
+        songObject.SetActive(false);
+    }
     return rootObject;
 }
 
@@ -672,7 +733,10 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
         for (const MonsterRecord& m : table->monsters)
             if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d)) {
                 enemy->GetTransform().localPosition = table->monsterPosition;
-                director.enemies.emplace_back(enemy);
+                if (m.special && !director.ridodev)
+                    director.ridodev = enemy;
+                else
+                    director.enemies.emplace_back(enemy);
             }
     BuildBosses(world, director, table ? table->monsterPosition : Vector3::Zero());
     return director;

@@ -35,6 +35,13 @@ class EnemyWeaponAbstract;
 
 namespace content {
 
+// A sound a monster or a part kind plays under its own name.
+struct NamedSoundRecord {
+    std::string name;
+    std::string clip;
+    float length = 0.5f;
+};
+
 struct BodyPartRecord {
     std::string name;
     // The registered component kind of the part (EnemyModule or a variant of it).
@@ -52,6 +59,20 @@ struct BodyPartRecord {
     float reloadDelayMax = 1.0f;
     float reloadTime = 1.0f;
     std::vector<engine::PrimitiveShape> shapes;  // as drawn, beside the collider
+    // Objects of the part that its kind shows its condition by (a dinosaur's teeth), each drawn
+    // by its shapes at an offset on the part; the kind's sounds and effects by their names.
+    struct Piece {
+        std::string name;
+        engine::Vector3 offset;
+        std::vector<engine::PrimitiveShape> shapes;
+    };
+    std::vector<Piece> pieces;
+    std::vector<NamedSoundRecord> sounds;
+    struct Effect {
+        std::string name;
+        engine::Vector3 offset;
+    };
+    std::vector<Effect> effects;
 };
 
 struct AnimatorStateRecord {
@@ -89,11 +110,7 @@ struct MonsterRecord {
     std::string damageSound;  // the hit sound's clip; empty: silent
     float damageSoundLength = 0.45f;
     // The monster's own sounds by the names it plays them under.
-    struct Sound {
-        std::string name;
-        std::string clip;
-        float length = 0.5f;
-    };
+    using Sound = NamedSoundRecord;
     std::vector<Sound> sounds;
     // Poses and curves of the monster's own moves, by the names it reads them under; a curve's
     // keys come as (time, value, in tangent, out tangent) quadruples.
@@ -174,6 +191,11 @@ struct MonsterRecord {
     // A registered object kind that builds what the monster has beyond the shared pieces (a
     // nest, stone rings, floating eyes) and wires it to the monster; empty: nothing more.
     std::string sceneKind;
+    // The director's special monster, kept apart from the regular roster.
+    bool special = false;
+    // Looping songs, each an audio source on an object of its own under the monster, named
+    // as here, that plays while its object is active; built inactive.
+    std::vector<Sound> songs;
 };
 
 // The looks of the monsters' rocket launcher, shared by every monster that carries one: the

@@ -38,9 +38,14 @@ game::Enemy* FindInRoster(const game::EnemyController& director, const std::stri
 
 std::vector<std::string> EnemyOnDemand::RosterNames() {
     std::vector<std::string> names;
-    if (const EnemyTable* table = CurrentEnemyTable())
+    // As the director initialises them: the regular roster, the special monster, the league
+    // robot, the bosses.
+    if (const EnemyTable* table = CurrentEnemyTable()) {
         for (const MonsterRecord& m : table->monsters)
-            names.push_back(m.prefab);
+            if (!m.special) names.push_back(m.prefab);
+        for (const MonsterRecord& m : table->monsters)
+            if (m.special) names.push_back(m.prefab);
+    }
     names.push_back(kLeagueRobotName);
     if (const BossTable* bosses = CurrentBossTable())
         for (const BossRecord& b : bosses->bosses)

@@ -31,6 +31,7 @@
 #include "game/battle/Stickman.h"
 #include "game/battle/StickmanHat.h"
 #include "game/battle/StickmenController.h"
+#include "game/monsters/AngryRidodev/TvManScreen.h"
 
 namespace content {
 
@@ -40,12 +41,34 @@ using engine::GameObject;
 using engine::Transform;
 using engine::World;
 
-game::Background& AddLocation(GameObject& go, const std::string& kind) {
+// The screen face among the city's Ridodev props: shown with them, its smile fading in.
+void AddRidodevScreen(GameObject& props, const LocationRecord::Screen& record) {
+    if (!record.present) return;
+    GameObject& screen = props.GetWorld().CreateObject("TvScreen", &props.GetTransform());
+    screen.GetTransform().localPosition = record.position;
+    screen.SetActive(false);  // its fields are set before it first wakes
+    auto& tv = screen.AddComponent<game::TvManScreen>();
+    tv.screenMaterial = std::make_shared<engine::Material>("RidodevTvScreen");
+    tv.currTexture = record.picture;
+    tv.smileMaterial = std::make_shared<engine::Material>("RidodevTvSmile");
+    tv.colorSmileStd = record.smileColor;
+    tv.smileShowDelay = record.smileShowDelay;
+    tv.smileShowTime = record.smileShowTime;
+    if (!record.shapes.empty()) {
+        screen.AddComponent<engine::MeshRenderer>().SetSharedMaterial(tv.screenMaterial);
+        screen.AddComponent<engine::PrimitiveShapes>().shapes = record.shapes;
+    }
+    screen.SetActive(true);
+}
+
+game::Background& AddLocation(GameObject& go, const LocationRecord& l) {
+    const std::string& kind = l.kind;
     if (kind == "City") {
         auto& city = go.AddComponent<game::BackgroundCity>();
         city.propsNormal = &go.GetWorld().CreateObject("PropsNormal", &go.GetTransform());
         city.propsRidodev = &go.GetWorld().CreateObject("PropsRidodev", &go.GetTransform());
         city.propsRidodev->SetActive(false);
+        AddRidodevScreen(*city.propsRidodev, l.ridodevScreen);
         return city;
     }
     if (kind == "Alien2" || kind == "Alien3") {
@@ -82,7 +105,7 @@ void BuildLocations(World& world, Transform* root, game::BackgroundController& c
     for (size_t i = 0; i < locations.size(); ++i) {
         const LocationRecord& l = locations[i];
         GameObject& go = world.CreateObject("Background_" + l.name, root);
-        game::Background& bg = AddLocation(go, l.kind);
+        game::Background& bg = AddLocation(go, l);
         bg.alienEnvironment = l.alienEnvironment;
         bg.skyBoxMaterial = std::make_shared<engine::Material>("Sky_" + l.name);
         bg.skyBoxMaterial->shader = "Skybox";

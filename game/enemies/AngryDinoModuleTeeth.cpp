@@ -147,4 +147,19 @@ void AngryDinoModuleTeeth::Disable() {
     ShowAllTeeth(false);
 }
 
+// The teeth, authored in the order the renderers follow; read before Init collects them.
+void AngryDinoModuleTeeth::SetPieces(const std::vector<engine::GameObject*>& pieces) {
+    teethParts.clear();
+    for (engine::GameObject* tooth : pieces) teethParts.emplace_back(tooth);
+}
+
+void AngryDinoModuleTeeth::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
+    if (name == "break") breakSound = clip;
+}
+
+void AngryDinoModuleTeeth::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
+    if (name == "peTeethUpper") peTeethUpper = effect;
+    if (name == "peTeethLower") peTeethLower = effect;
+}
+
 }  // namespace game

@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/MaterialPropertyBlock.h"
@@ -30,6 +32,7 @@
 
 namespace engine {
 class GameObject;
+class ParticleSystem;
 class MeshRenderer;
 class SkinnedMeshRenderer;
 }  // namespace engine
@@ -70,6 +73,11 @@ public:
     virtual engine::Vector3 GetCoreSpawnPos() const;
     virtual void TryCollectCore();
     virtual void Disable();
+    // Scene data of a part kind, authored by name: the objects it shows its condition by (a
+    // dinosaur's teeth), a sound, an effect on it; names the kind does not use are ignored.
+    virtual void SetPieces(const std::vector<engine::GameObject*>& /*pieces*/) {}
+    virtual void SetSound(std::string_view /*name*/, const engine::AudioClipRef& /*clip*/) {}
+    virtual void SetEffect(std::string_view /*name*/, engine::ParticleSystem* /*effect*/) {}
 
     float health() const { return health_; }
     // Also sets every piece of a composite part, recursively.

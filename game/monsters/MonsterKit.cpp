@@ -4,9 +4,16 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Tween.h"
+#include "engine/time/Time.h"
+#include "game/core/SoundPlayer.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAltered.h"
+#include "game/enemies/EnemyController.h"
 
 namespace game {
 
@@ -29,10 +36,16 @@ engine::Transform* MonsterKit::MovedBody(Enemy& enemy) {
     return parent && parent != &enemy.GetTransform() ? parent : &enemy.GetTransform();
 }
 
-DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {
+namespace {
+DamageType Roll(float r, bool allowWeapon, const MonsterKit::AttackRoll& roll) {
     if (allowWeapon)
-        return r < 0.3f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
-    return r < 0.6f ? DamageType::SIMPLE : DamageType::HARD;
+        return r < roll.simple ? DamageType::SIMPLE : (r < roll.hard ? DamageType::HARD : DamageType::PROJECTILE);
+    return r < roll.simpleWithout ? DamageType::SIMPLE : DamageType::HARD;
+}
+}  // namespace
+
+DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {
+    return Roll(r, allowWeapon, AttackRoll{});
 }
 
 float MonsterKit::BreakGap(DamageType type, bool altered, float simple, float simpleAltered) {
@@ -49,6 +62,83 @@ DamageType MonsterKit::RollPunchFirstAttack(float r, bool allowWeapon, float sim
 
 bool MonsterKit::CoinToss() {
     return Tween::RandomBoolean();
+}
+
+DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, AttackRoll roll, bool hardFromLevel3) {
+    enemy.Enemy::Attack();
+    enemy.restrictActionsOnAttackCondition = true;
+    DamageType type = enemy.CorrectDamageType(Roll(engine::Random::Value(), allowWeapon, roll), allowWeapon);
+    if (hardFromLevel3 && type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
+    return type;
+}
+
+void MonsterKit::LaunchStrike(Enemy& enemy, DamageType type, float breakGap) {
+    enemy.attackStarted = true;
+    enemy.attackStartTime = engine::Time::RealtimeSinceStartup();
+    enemy.attackBreakTimeGap = breakGap;
+    if (type != DamageType::SIMPLE)
+        if (EnemyController* director = EnemyController::inst.Get())
+            director->PlayChargeAura(true, enemy.auraBoneTransform.Get(), enemy.auraTransformValues,
+                                     type == DamageType::HARD);
+    enemy.damageTypeToStrike = type;
+    enemy.tweenStrikeItself.SetTime(enemy.attackTime);
+    enemy.tweenStrikeItself.Start();
+}
+
+void MonsterKit::EndStrike(Enemy& enemy, DamageType type, float pause) {
+    if (type != DamageType::SIMPLE)
+        if (EnemyController* director = EnemyController::inst.Get())
+            director->PlayChargeAura(false, nullptr, enemy.auraTransformValues, type == DamageType::HARD);
+    if (enemy.GetGameObject().ActiveInHierarchy())
+        enemy.StartRoutine(enemy.UnrestrictActionsOnAttackCoroutine(enemy.GetCorrectDelayBetweenActions(pause)));
+}
+
+bool MonsterKit::StartBlock(Enemy& enemy, int blockCondition) {
+    enemy.blocking = true;
+    enemy.Animate(blockCondition);
+    return true;
+}
+
+void MonsterKit::EndBlock(Enemy& enemy, int idleCondition) {
+    enemy.Enemy::EndBlocking();
+    enemy.Animate(idleCondition);
+}
+
+void MonsterKit::Tease(Enemy& enemy, int teaseCondition, engine::Routine sound) {
+    enemy.Animate(teaseCondition);
+    if (enemy.GetGameObject().ActiveInHierarchy()) enemy.StartRoutine(std::move(sound));
+}
+
+engine::Routine MonsterKit::SoundAfter(float delay, engine::AudioClipRef clip, float volume, uint8_t source,
+                                       float pitch) {
+    co_await engine::WaitSeconds{delay};
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(clip, volume, source, pitch);
+}
+
+engine::Routine MonsterKit::FistsAfter(float delay, int times, float every) {
+    co_await engine::WaitSeconds{delay};
+    for (int i = 0; i < times; ++i) {
+        if (i > 0) co_await engine::WaitSeconds{every};
+        if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
+    }
+}
+
+engine::Routine MonsterKit::ResetBoolAfter(Enemy& enemy, int condition, float delay) {
+    co_await engine::WaitSeconds{delay};
+    // The routine runs on the enemy's own object, so the enemy is still there.
+    if (enemy.animator) enemy.animator->SetBool(condition, false);
+}
+
+float MonsterKit::AlteredHealthTotal(const Enemy& enemy) {
+    const float total =
+        enemy.altered && enemy.alteredVersion ? enemy.alteredVersion->healthTotal : enemy.healthTotal;
+    return enemy.currLevelHealthMultiplier * total;
+}
+
+float MonsterKit::PatternBlockShare(bool projectile, int guardsLost) {
+    if (guardsLost <= 0) return projectile ? 0.75f : 0.5f;
+    if (guardsLost == 1) return projectile ? 0.9f : 0.75f;
+    return 1.0f;
 }
 
 }  // namespace game

@@ -137,7 +137,8 @@ TEST_P(RosterOnDemand, NobodyPlayingLoses) {
 INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot",
                                                                  "AngryAlienGalaxia", "AngryGhost", "AngryGalaxyRobot",
                                                                  "AngryTrooperRobot", "AngryWorm", "AngryDragonRed",
-                                                                 "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink"),
+                                                                 "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink",
+                                                                 "AngryRidodev"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/random/Random.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/core/SoundPlayer.h"
-#include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyProjectile.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -21,7 +18,7 @@ constexpr float kBurstDelays[AngryAlienGalaxia::BURST] = {0.0f, 0.3f, 0.55f};
 
 float AngryAlienGalaxia::GetBlockedDamageMultiplier(bool projectile) {
     // A real block lets through what the pattern's block does.
-    return projectile ? 0.75f : 0.5f;
+    return MonsterKit::PatternBlockShare(projectile, 0);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -71,8 +68,7 @@ void AngryAlienGalaxia::Arrive() {
 }
 
 engine::Routine AngryAlienGalaxia::TeseSoundCoroutine() {
-    co_await engine::WaitSeconds{1.3f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
+    return MonsterKit::SoundAfter(1.3f, teaseClip, 1.0f, 0, 1.0f);
 }
 
 void AngryAlienGalaxia::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
@@ -97,16 +93,7 @@ void AngryAlienGalaxia::SetCurve(std::string_view name, const engine::AnimationC
 // ---------------------------------------------------------------- attacks
 
 void AngryAlienGalaxia::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    DamageType type;
-    if (weaponAllowed)
-        type = r < 0.4f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
-    Strike(CorrectDamageType(type, weaponAllowed));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {0.4f, 0.5f, 0.8f}, false));
 }
 
 void AngryAlienGalaxia::Strike(DamageType type) {
@@ -131,16 +118,7 @@ void AngryAlienGalaxia::Strike(DamageType type) {
     if (type != DamageType::PROJECTILE && GetGameObject().ActiveInHierarchy())
         StartRoutine(AttackSoundCoroutine(type));
     Animate(condition);
-    attackStarted = true;
-    attackStartTime = engine::Time::RealtimeSinceStartup();
-    attackBreakTimeGap = type == DamageType::SIMPLE ? 0.7f : 0.56f;
-    if (type != DamageType::SIMPLE)
-        if (EnemyController* director = EnemyController::inst.Get())
-            director->PlayChargeAura(true, auraBoneTransform.Get(), auraTransformValues,
-                                     type == DamageType::HARD);
-    damageTypeToStrike = type;
-    tweenStrikeItself.SetTime(attackTime);
-    tweenStrikeItself.Start();
+    MonsterKit::LaunchStrike(*this, type, type == DamageType::SIMPLE ? 0.7f : 0.56f);
 }
 
 engine::Routine AngryAlienGalaxia::AttackSoundCoroutine(DamageType type) {
@@ -153,11 +131,9 @@ void AngryAlienGalaxia::StrikeItself() {
     if (!attackStarted) return;
     attackStarted = false;
     float pause = 0.0f;
-    EnemyController* director = EnemyController::inst.Get();
     switch (damageTypeToStrike) {
         case DamageType::HARD:
             InflictDamageToThePlayer(punchHardDamage * getDamageMultiplier(), DamageType::HARD, 0.2f);
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, true);
             pause = 2.0f;
             break;
         case DamageType::PROJECTILE: {
@@ -165,7 +141,6 @@ void AngryAlienGalaxia::StrikeItself() {
             const size_t n = std::min(projectiles.size(), static_cast<size_t>(BURST));
             for (size_t i = 0; i < n; ++i)
                 if (EnemyProjectile* shot = projectiles[i].Get()) shot->Shoot(kBurstDelays[i]);
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, false);
             pause = 1.86f;
             break;
         }
@@ -174,8 +149,7 @@ void AngryAlienGalaxia::StrikeItself() {
             pause = 1.5f;
             break;
     }
-    if (GetGameObject().ActiveInHierarchy())
-        StartRoutine(UnrestrictActionsOnAttackCoroutine(GetCorrectDelayBetweenActions(pause)));
+    MonsterKit::EndStrike(*this, damageTypeToStrike, pause);
 }
 
 // ---------------------------------------------------------------- the player's hits
@@ -209,24 +183,19 @@ void AngryAlienGalaxia::Stun() {
 }
 
 bool AngryAlienGalaxia::StartBlocking() {
-    blocking = true;
-    Animate(blockCondition);
-    return true;
+    return MonsterKit::StartBlock(*this, blockCondition);
 }
 
 void AngryAlienGalaxia::EndBlocking() {
-    Enemy::EndBlocking();
-    Animate(idleCondition);
+    MonsterKit::EndBlock(*this, idleCondition);
 }
 
 void AngryAlienGalaxia::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+    MonsterKit::Tease(*this, teaseCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryAlienGalaxia::TeaseSoundCoroutine() {
-    co_await engine::WaitSeconds{0.4f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
+    return MonsterKit::SoundAfter(0.4f, teaseClip, 1.0f, 0, 1.0f);
 }
 
 // ---------------------------------------------------------------- integrity

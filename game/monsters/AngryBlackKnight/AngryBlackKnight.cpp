@@ -1,14 +1,10 @@
 #include "game/monsters/AngryBlackKnight/AngryBlackKnight.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
-#include "game/core/SoundPlayer.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyAltered.h"
-#include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/monsters/MonsterKit.h"
@@ -80,10 +76,7 @@ void AngryBlackKnight::Arrive() {
 }
 
 engine::Routine AngryBlackKnight::TeseSoundCoroutine() {
-    co_await engine::WaitSeconds{89.0f / 60.0f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
-    co_await engine::WaitSeconds{0.5f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
+    return MonsterKit::FistsAfter(89.0f / 60.0f, 2);
 }
 
 void AngryBlackKnight::SetPose(std::string_view name, engine::Vector3 value) {
@@ -101,16 +94,7 @@ void AngryBlackKnight::SetCurve(std::string_view name, const engine::AnimationCu
 // ---------------------------------------------------------------- attacks
 
 void AngryBlackKnight::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = useWeapon();
-    DamageType type;
-    if (weaponAllowed)
-        type = r < 0.5f ? DamageType::SIMPLE : (r < 0.7f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.6f ? DamageType::SIMPLE : DamageType::HARD;
-    Strike(CorrectDamageType(type, weaponAllowed));
+    Strike(MonsterKit::RollAttack(*this, useWeapon(), {0.5f, 0.7f, 0.6f}, false));
 }
 
 void AngryBlackKnight::Strike(DamageType type) {
@@ -130,32 +114,20 @@ void AngryBlackKnight::Strike(DamageType type) {
             translate.MoveBy(posStd, posAxeLight, {}, kAxeLightMoveTime, easingAxeLight.get());
             break;
     }
-    attackStarted = true;
-    attackStartTime = engine::Time::RealtimeSinceStartup();
-    attackBreakTimeGap = MonsterKit::BreakGap(type, altered);
-    if (type != DamageType::SIMPLE)
-        if (EnemyController* director = EnemyController::inst.Get())
-            director->PlayChargeAura(true, auraBoneTransform.Get(), auraTransformValues,
-                                     type == DamageType::HARD);
-    damageTypeToStrike = type;
-    tweenStrikeItself.SetTime(attackTime);
-    tweenStrikeItself.Start();
+    MonsterKit::LaunchStrike(*this, type, MonsterKit::BreakGap(type, altered));
 }
 
 void AngryBlackKnight::StrikeItself() {
     if (!attackStarted) return;
     attackStarted = false;
     float pause = 0.0f;
-    EnemyController* director = EnemyController::inst.Get();
     switch (damageTypeToStrike) {
         case DamageType::HARD:
             InflictDamageToThePlayer((altered ? 0.52f : 0.48f) * getDamageMultiplier(), DamageType::HARD, 0.2f);
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, true);
             pause = 2.2f;
             break;
         case DamageType::PROJECTILE:
             if (useWeapon() && weapon) weapon->Fire();
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, false);
             pause = 1.86f;
             break;
         default:
@@ -164,8 +136,7 @@ void AngryBlackKnight::StrikeItself() {
             pause = 1.53f;
             break;
     }
-    if (GetGameObject().ActiveInHierarchy())
-        StartRoutine(UnrestrictActionsOnAttackCoroutine(GetCorrectDelayBetweenActions(pause)));
+    MonsterKit::EndStrike(*this, damageTypeToStrike, pause);
 }
 
 // ---------------------------------------------------------------- the player's hits
@@ -201,31 +172,23 @@ void AngryBlackKnight::Stun() {
 }
 
 engine::Routine AngryBlackKnight::DisableStunnedCoroutine() {
-    co_await engine::WaitSeconds{stunnedTime - 1.0f};
-    if (animator) animator->SetBool(stunnedCondition, false);
+    return MonsterKit::ResetBoolAfter(*this, stunnedCondition, stunnedTime - 1.0f);
 }
 
 bool AngryBlackKnight::StartBlocking() {
-    blocking = true;
-    Animate(blockCondition);
-    return true;
+    return MonsterKit::StartBlock(*this, blockCondition);
 }
 
 void AngryBlackKnight::EndBlocking() {
-    Enemy::EndBlocking();
-    Animate(idleCondition);
+    MonsterKit::EndBlock(*this, idleCondition);
 }
 
 void AngryBlackKnight::Tease() {
-    Animate(teasingCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+    MonsterKit::Tease(*this, teasingCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryBlackKnight::TeaseSoundCoroutine() {
-    co_await engine::WaitSeconds{0.5f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
-    co_await engine::WaitSeconds{0.5f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
+    return MonsterKit::FistsAfter(0.5f, 2);
 }
 
 // ---------------------------------------------------------------- integrity
@@ -236,17 +199,13 @@ void AngryBlackKnight::OnBodyPartTossed(int index) {
 }
 
 void AngryBlackKnight::OnShieldTossed() {
-    if (integrityState == Integrity::FULL)
-        integrityState = Integrity::SHIELD_MISSING;
-    else if (integrityState == Integrity::AXE_MISSING)
-        integrityState = Integrity::EMPTY;
+    MonsterKit::StepIntegrity(integrityState, Integrity::FULL, Integrity::SHIELD_MISSING, Integrity::AXE_MISSING,
+                              Integrity::EMPTY);
 }
 
 void AngryBlackKnight::OnAxeTossed() {
-    if (integrityState == Integrity::FULL)
-        integrityState = Integrity::AXE_MISSING;
-    else if (integrityState == Integrity::SHIELD_MISSING)
-        integrityState = Integrity::EMPTY;
+    MonsterKit::StepIntegrity(integrityState, Integrity::FULL, Integrity::AXE_MISSING, Integrity::SHIELD_MISSING,
+                              Integrity::EMPTY);
 }
 
 }  // namespace game

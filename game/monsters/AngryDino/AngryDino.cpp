@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/random/Random.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/enemies/EnemyAltered.h"
-#include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -23,15 +19,12 @@ const engine::Prefabs::Kind kKind{"AngryDino", engine::Prefabs::AddAs<AngryDino>
 }  // namespace
 
 float AngryDino::getHealthTotal() const {
-    if (secondLevel) return SECOND_LEVEL_HEALTH;
-    const float total = altered && alteredVersion ? alteredVersion->healthTotal : healthTotal;
-    return currLevelHealthMultiplier * total;
+    return secondLevel ? SECOND_LEVEL_HEALTH : MonsterKit::AlteredHealthTotal(*this);
 }
 
 float AngryDino::GetBlockedDamageMultiplier(bool projectile) {
     const bool shellOn = integrityState == Integrity::FULL || integrityState == Integrity::WEAPON_MISSING;
-    if (shellOn) return projectile ? 0.75f : 0.5f;
-    return projectile ? 0.9f : 0.75f;
+    return MonsterKit::PatternBlockShare(projectile, shellOn ? 0 : 1);
 }
 
 bool AngryDino::allowWeapon() const {
@@ -83,8 +76,7 @@ void AngryDino::Arrive() {
 }
 
 engine::Routine AngryDino::RoarCoroutine() {
-    co_await engine::WaitSeconds{1.9f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(roarClip, 1.0f, uint8_t{0}, 1.0f);
+    return MonsterKit::SoundAfter(1.9f, roarClip, 1.0f, 0, 1.0f);
 }
 
 void AngryDino::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
@@ -96,13 +88,7 @@ void AngryDino::SetSound(std::string_view name, const engine::AudioClipRef& clip
 // ---------------------------------------------------------------- attacks
 
 void AngryDino::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    DamageType type = CorrectDamageType(MonsterKit::RollPatternAttack(r, weaponAllowed), weaponAllowed);
-    if (type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
-    Strike(type);
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {}, true));
 }
 
 void AngryDino::Strike(DamageType type) {
@@ -121,18 +107,9 @@ void AngryDino::Strike(DamageType type) {
             attackTime = biteAttackTime;
             break;
     }
-    attackStarted = true;
-    attackStartTime = engine::Time::RealtimeSinceStartup();
-    const bool active = GetGameObject().ActiveInHierarchy();
-    if (active && type != DamageType::PROJECTILE) StartRoutine(AttackSoundCoroutine(type == DamageType::SIMPLE));
-    attackBreakTimeGap = MonsterKit::BreakGap(type, altered);
-    if (type != DamageType::SIMPLE)
-        if (EnemyController* director = EnemyController::inst.Get())
-            director->PlayChargeAura(true, auraBoneTransform.Get(), auraTransformValues,
-                                     type == DamageType::HARD);
-    damageTypeToStrike = type;
-    tweenStrikeItself.SetTime(attackTime);
-    tweenStrikeItself.Start();
+    MonsterKit::LaunchStrike(*this, type, MonsterKit::BreakGap(type, altered));
+    if (type != DamageType::PROJECTILE && GetGameObject().ActiveInHierarchy())
+        StartRoutine(AttackSoundCoroutine(type == DamageType::SIMPLE));
 }
 
 engine::Routine AngryDino::AttackSoundCoroutine(bool bite) {
@@ -150,16 +127,13 @@ void AngryDino::StrikeItself() {
     if (!attackStarted) return;
     attackStarted = false;
     float pause = 0.0f;
-    EnemyController* director = EnemyController::inst.Get();
     switch (damageTypeToStrike) {
         case DamageType::HARD:
             InflictDamageToThePlayer(0.42f, DamageType::HARD, 0.2f);
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, true);
             pause = 1.88f;
             break;
         case DamageType::PROJECTILE:
             if (allowWeapon() && weapon) weapon->Fire();
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, false);
             pause = 1.86f;
             break;
         default:
@@ -172,8 +146,7 @@ void AngryDino::StrikeItself() {
             pause = 1.46f;
             break;
     }
-    if (GetGameObject().ActiveInHierarchy())
-        StartRoutine(UnrestrictActionsOnAttackCoroutine(GetCorrectDelayBetweenActions(pause)));
+    MonsterKit::EndStrike(*this, damageTypeToStrike, pause);
 }
 
 void AngryDino::UpdateDamageMultiplierLvl2() {
@@ -213,24 +186,19 @@ void AngryDino::Stun() {
 }
 
 bool AngryDino::StartBlocking() {
-    blocking = true;
-    Animate(blockCondition);
-    return true;
+    return MonsterKit::StartBlock(*this, blockCondition);
 }
 
 void AngryDino::EndBlocking() {
-    Enemy::EndBlocking();
-    Animate(idleCondition);
+    MonsterKit::EndBlock(*this, idleCondition);
 }
 
 void AngryDino::Tease() {
-    Animate(roarCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+    MonsterKit::Tease(*this, roarCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryDino::TeaseSoundCoroutine() {
-    co_await engine::WaitSeconds{10.0f / 60.0f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(roarClip, 1.0f, uint8_t{0}, 1.0f);
+    return MonsterKit::SoundAfter(10.0f / 60.0f, roarClip, 1.0f, 0, 1.0f);
 }
 
 // ---------------------------------------------------------------- integrity
@@ -241,17 +209,13 @@ void AngryDino::OnBodyPartTossed(int index) {
 }
 
 void AngryDino::OnNoseShellTossed() {
-    if (integrityState == Integrity::FULL)
-        integrityState = Integrity::BLOCK_SHELL_MISSING;
-    else if (integrityState == Integrity::WEAPON_MISSING)
-        integrityState = Integrity::ALL_MISSING;
+    MonsterKit::StepIntegrity(integrityState, Integrity::FULL, Integrity::BLOCK_SHELL_MISSING,
+                              Integrity::WEAPON_MISSING, Integrity::ALL_MISSING);
 }
 
 void AngryDino::OnWeaponTossed() {
-    if (integrityState == Integrity::FULL)
-        integrityState = Integrity::WEAPON_MISSING;
-    else if (integrityState == Integrity::BLOCK_SHELL_MISSING)
-        integrityState = Integrity::ALL_MISSING;
+    MonsterKit::StepIntegrity(integrityState, Integrity::FULL, Integrity::WEAPON_MISSING,
+                              Integrity::BLOCK_SHELL_MISSING, Integrity::ALL_MISSING);
 }
 
 }  // namespace game

@@ -1,17 +1,11 @@
 #include "game/monsters/AngryRobot1/AngryRobot1.h"
 
-
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
-#include "engine/random/Random.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "game/battle/ObservableParent.h"
-#include "game/core/SoundPlayer.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/enemies/EnemyAltered.h"
-#include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -24,22 +18,12 @@ const engine::Prefabs::Kind kKind{"AngryRobot1", engine::Prefabs::AddAs<AngryRob
 }  // namespace
 
 float AngryRobot1::getHealthTotal() const {
-    if (firstLevel) return FIRST_LEVEL_HEALTH;
-    const float total = altered && alteredVersion ? alteredVersion->healthTotal : healthTotal;
-    return currLevelHealthMultiplier * total;
+    return firstLevel ? FIRST_LEVEL_HEALTH : MonsterKit::AlteredHealthTotal(*this);
 }
 
 float AngryRobot1::GetBlockedDamageMultiplier(bool projectile) {
-    switch (integrityState) {
-        case Integrity::FULL:
-            return projectile ? 0.75f : 0.5f;
-        case Integrity::RIGHT_HAND_MISSING:
-        case Integrity::LEFT_HAND_MISSING:
-            return projectile ? 0.9f : 0.75f;
-        case Integrity::NO_HANDS:
-            return 1.0f;
-    }
-    return 1.0f;
+    const int lost = integrityState == Integrity::FULL ? 0 : (integrityState == Integrity::NO_HANDS ? 2 : 1);
+    return MonsterKit::PatternBlockShare(projectile, lost);
 }
 
 bool AngryRobot1::allowWeapon() const {
@@ -76,20 +60,13 @@ void AngryRobot1::Arrive() {
 }
 
 engine::Routine AngryRobot1::TeseSoundCoroutine() {
-    co_await engine::WaitSeconds{130.0f / 60.0f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
+    return MonsterKit::FistsAfter(130.0f / 60.0f);
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryRobot1::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    DamageType type = CorrectDamageType(MonsterKit::RollPatternAttack(r, weaponAllowed), weaponAllowed);
-    if (type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
-    Strike(type);
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {}, true));
 }
 
 void AngryRobot1::Strike(DamageType type) {
@@ -126,36 +103,20 @@ void AngryRobot1::Strike(DamageType type) {
 
     Animate(condition);
     attackTime = time;
-    attackStarted = true;
-    attackStartTime = engine::Time::RealtimeSinceStartup();
-    if (firstLevel) {
-        attackBreakTimeGap = 0.85f;
-    } else {
-        attackBreakTimeGap = MonsterKit::BreakGap(type, altered);
-    }
-    if (type != DamageType::SIMPLE)
-        if (EnemyController* director = EnemyController::inst.Get())
-            director->PlayChargeAura(true, auraBoneTransform.Get(), auraTransformValues,
-                                     type == DamageType::HARD);
-    damageTypeToStrike = type;
-    tweenStrikeItself.SetTime(attackTime);
-    tweenStrikeItself.Start();
+    MonsterKit::LaunchStrike(*this, type, firstLevel ? 0.85f : MonsterKit::BreakGap(type, altered));
 }
 
 void AngryRobot1::StrikeItself() {
     if (!attackStarted) return;
     attackStarted = false;
     float pause = 0.0f;
-    EnemyController* director = EnemyController::inst.Get();
     switch (damageTypeToStrike) {
         case DamageType::HARD:
             InflictDamageToThePlayer(altered ? 0.52f : 0.5f, DamageType::HARD, 0.2f);
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, true);
             pause = firstLevel ? 2.85f : 2.1f;
             break;
         case DamageType::PROJECTILE:
             if (allowWeapon() && weapon) weapon->Fire();
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, false);
             pause = 1.86f;
             break;
         default:
@@ -163,8 +124,7 @@ void AngryRobot1::StrikeItself() {
             pause = firstLevel ? 2.25f : 1.5f;
             break;
     }
-    if (GetGameObject().ActiveInHierarchy())
-        StartRoutine(UnrestrictActionsOnAttackCoroutine(GetCorrectDelayBetweenActions(pause)));
+    MonsterKit::EndStrike(*this, damageTypeToStrike, pause);
 }
 
 // ---------------------------------------------------------------- the player's hits
@@ -190,24 +150,19 @@ void AngryRobot1::Stun() {
 
 bool AngryRobot1::StartBlocking() {
     if (integrityState == Integrity::NO_HANDS || firstLevel) return false;
-    blocking = true;
-    Animate(blockCondition);
-    return true;
+    return MonsterKit::StartBlock(*this, blockCondition);
 }
 
 void AngryRobot1::EndBlocking() {
-    Enemy::EndBlocking();
-    Animate(idleCondition);
+    MonsterKit::EndBlock(*this, idleCondition);
 }
 
 void AngryRobot1::Tease() {
-    Animate(teasingCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+    MonsterKit::Tease(*this, teasingCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryRobot1::TeaseSoundCoroutine() {
-    co_await engine::WaitSeconds{0.5f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
+    return MonsterKit::FistsAfter(0.5f);
 }
 
 // ---------------------------------------------------------------- integrity
@@ -218,17 +173,13 @@ void AngryRobot1::OnBodyPartTossed(int index) {
 }
 
 void AngryRobot1::OnLeftArmTossed() {
-    if (integrityState == Integrity::FULL)
-        integrityState = Integrity::LEFT_HAND_MISSING;
-    else if (integrityState == Integrity::RIGHT_HAND_MISSING)
-        integrityState = Integrity::NO_HANDS;
+    MonsterKit::StepIntegrity(integrityState, Integrity::FULL, Integrity::LEFT_HAND_MISSING,
+                              Integrity::RIGHT_HAND_MISSING, Integrity::NO_HANDS);
 }
 
 void AngryRobot1::OnRightArmTossed() {
-    if (integrityState == Integrity::FULL)
-        integrityState = Integrity::RIGHT_HAND_MISSING;
-    else if (integrityState == Integrity::LEFT_HAND_MISSING)
-        integrityState = Integrity::NO_HANDS;
+    MonsterKit::StepIntegrity(integrityState, Integrity::FULL, Integrity::RIGHT_HAND_MISSING,
+                              Integrity::LEFT_HAND_MISSING, Integrity::NO_HANDS);
 }
 
 }  // namespace game

@@ -1,16 +1,13 @@
 #include "game/monsters/AngryTankerRobot/AngryTankerRobot.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
-#include "game/enemies/EnemyController.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -23,16 +20,9 @@ constexpr const char* kEyeColor = "_Color";
 }  // namespace
 
 float AngryTankerRobot::GetBlockedDamageMultiplier(bool projectile) {
-    switch (integrityState) {
-        case Integrity::BOTH_HANDS:
-            return projectile ? 0.75f : 0.5f;
-        case Integrity::LEFT_HAND_MISSING:
-        case Integrity::RIGHT_HAND_MISSING:
-            return projectile ? 0.9f : 0.75f;
-        case Integrity::NO_HANDS:
-            return 0.95f;
-    }
-    return 1.0f;
+    // Without hands the body still takes a little of the blow.
+    if (integrityState == Integrity::NO_HANDS) return 0.95f;
+    return MonsterKit::PatternBlockShare(projectile, integrityState == Integrity::BOTH_HANDS ? 0 : 1);
 }
 
 bool AngryTankerRobot::allowWeapon() const {
@@ -94,8 +84,7 @@ void AngryTankerRobot::Arrive() {
 }
 
 engine::Routine AngryTankerRobot::TeseSoundCoroutine() {
-    co_await engine::WaitSeconds{1.3f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
+    return MonsterKit::SoundAfter(1.3f, teaseClip, 1.0f, 0, 1.0f);
 }
 
 void AngryTankerRobot::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
@@ -138,16 +127,7 @@ void AngryTankerRobot::SetEffect(std::string_view name, engine::ParticleSystem* 
 // ---------------------------------------------------------------- attacks
 
 void AngryTankerRobot::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    DamageType type;
-    if (weaponAllowed)
-        type = r < 0.4f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
-    type = CorrectDamageType(type, weaponAllowed);
+    DamageType type = MonsterKit::RollAttack(*this, allowWeapon(), {0.4f, 0.5f, 0.8f}, false);
     // A hard punch needs both hands: with one left it shoots from it, weapon or not.
     if (type == DamageType::HARD && integrityState != Integrity::BOTH_HANDS)
         type = integrityState == Integrity::NO_HANDS ? DamageType::SIMPLE : DamageType::PROJECTILE;
@@ -186,16 +166,7 @@ void AngryTankerRobot::Strike(DamageType type) {
     }
     if (GetGameObject().ActiveInHierarchy()) StartRoutine(AttackSoundCoroutine(type));
     Animate(condition);
-    attackStarted = true;
-    attackStartTime = engine::Time::RealtimeSinceStartup();
-    attackBreakTimeGap = type == DamageType::SIMPLE ? 0.5f : 0.4f;
-    if (type != DamageType::SIMPLE)
-        if (EnemyController* director = EnemyController::inst.Get())
-            director->PlayChargeAura(true, auraBoneTransform.Get(), auraTransformValues,
-                                     type == DamageType::HARD);
-    damageTypeToStrike = type;
-    tweenStrikeItself.SetTime(attackTime);
-    tweenStrikeItself.Start();
+    MonsterKit::LaunchStrike(*this, type, type == DamageType::SIMPLE ? 0.5f : 0.4f);
 }
 
 engine::Routine AngryTankerRobot::AttackSoundCoroutine(DamageType type) {
@@ -216,16 +187,13 @@ void AngryTankerRobot::StrikeItself() {
     if (!attackStarted) return;
     attackStarted = false;
     float pause = 0.0f;
-    EnemyController* director = EnemyController::inst.Get();
     switch (damageTypeToStrike) {
         case DamageType::HARD:
             InflictDamageToThePlayer(0.5f, DamageType::HARD, 0.2f);
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, true);
             pause = 2.1f;
             break;
         case DamageType::PROJECTILE:
             InflictDamageToThePlayer(0.4f * fireDamageMultiplier(), DamageType::PROJECTILE, 0.2f);
-            if (director) director->PlayChargeAura(false, nullptr, auraTransformValues, false);
             pause = 1.86f;
             break;
         default:
@@ -233,8 +201,7 @@ void AngryTankerRobot::StrikeItself() {
             pause = 1.5f;
             break;
     }
-    if (GetGameObject().ActiveInHierarchy())
-        StartRoutine(UnrestrictActionsOnAttackCoroutine(GetCorrectDelayBetweenActions(pause)));
+    MonsterKit::EndStrike(*this, damageTypeToStrike, pause);
 }
 
 // ---------------------------------------------------------------- the player's hits
@@ -262,30 +229,24 @@ void AngryTankerRobot::Stun() {
 }
 
 engine::Routine AngryTankerRobot::DisableStunnedCoroutine() {
-    co_await engine::WaitSeconds{stunnedTime - 1.0f};
-    if (animator) animator->SetBool(stunnedCondition, false);
+    return MonsterKit::ResetBoolAfter(*this, stunnedCondition, stunnedTime - 1.0f);
 }
 
 bool AngryTankerRobot::StartBlocking() {
     if (integrityState == Integrity::NO_HANDS) return false;
-    blocking = true;
-    Animate(blockCondition);
-    return true;
+    return MonsterKit::StartBlock(*this, blockCondition);
 }
 
 void AngryTankerRobot::EndBlocking() {
-    Enemy::EndBlocking();
-    Animate(idleCondition);
+    MonsterKit::EndBlock(*this, idleCondition);
 }
 
 void AngryTankerRobot::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+    MonsterKit::Tease(*this, teaseCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryTankerRobot::TeaseSoundCoroutine() {
-    co_await engine::WaitSeconds{0.4f};
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
+    return MonsterKit::SoundAfter(0.4f, teaseClip, 1.0f, 0, 1.0f);
 }
 
 // ---------------------------------------------------------------- integrity
@@ -296,17 +257,13 @@ void AngryTankerRobot::OnBodyPartTossed(int index) {
 }
 
 void AngryTankerRobot::OnLeftHandTossed() {
-    if (integrityState == Integrity::BOTH_HANDS)
-        integrityState = Integrity::LEFT_HAND_MISSING;
-    else if (integrityState == Integrity::RIGHT_HAND_MISSING)
-        integrityState = Integrity::NO_HANDS;
+    MonsterKit::StepIntegrity(integrityState, Integrity::BOTH_HANDS, Integrity::LEFT_HAND_MISSING,
+                              Integrity::RIGHT_HAND_MISSING, Integrity::NO_HANDS);
 }
 
 void AngryTankerRobot::OnRightHandTossed() {
-    if (integrityState == Integrity::BOTH_HANDS)
-        integrityState = Integrity::RIGHT_HAND_MISSING;
-    else if (integrityState == Integrity::LEFT_HAND_MISSING)
-        integrityState = Integrity::NO_HANDS;
+    MonsterKit::StepIntegrity(integrityState, Integrity::BOTH_HANDS, Integrity::RIGHT_HAND_MISSING,
+                              Integrity::LEFT_HAND_MISSING, Integrity::NO_HANDS);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/battle/BackgroundAlien2.h"
 #include "game/battle/BackgroundCity.h"
 #include "game/enemies/EnemyController.h"
+#include "game/monsters/AngryRidodev/TvManScreen.h"
 #include "support/GameSceneFixture.h"
 
 using game::Background;
@@ -124,4 +125,20 @@ TEST(BackgroundController, ANoneLocationIsRefusedWithALine) {
     arena.controller().SetCurrBackground(nullptr);
     arena.controller().PrepareCurrBackground(true);
     EXPECT_TRUE(log.Contains("BackgroundController has no location to prepare"));
+}
+
+TEST(BackgroundController, TheCitysSpecialPropsShowTheScreenFaceThatSmilesAfterItsDelay) {
+    Arena arena;
+    auto& city = static_cast<game::BackgroundCity&>(arena.Location("City"));
+    auto* tv = city.propsRidodev->GetComponentInChildren<game::TvManScreen>(true);
+    ASSERT_NE(tv, nullptr);
+    ASSERT_TRUE(tv->smileMaterial && tv->screenMaterial);
+    EXPECT_EQ(tv->currTexture, "ridodev_tv_face");
+    game::EnemyController& enemies = *game::EnemyController::inst;
+    enemies.ridodev = enemies.enemyCurr;
+    arena.Go(city);
+    ASSERT_TRUE(tv->GetGameObject().ActiveInHierarchy());
+    arena.scene.StepSeconds(tv->smileShowDelay + tv->smileShowTime + 0.1f);
+    EXPECT_FLOAT_EQ(tv->smileMaterial->color.a, 1.0f);
+    EXPECT_EQ(tv->screenMaterial->GetTexture("_MainTex"), "ridodev_tv_face");
 }

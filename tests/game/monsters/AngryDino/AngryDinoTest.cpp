@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/battle/PlayerController.h"
+#include "game/enemies/AngryDinoModuleTeeth.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
@@ -243,4 +244,49 @@ TEST(AngryDino, AKnockOutBringsBirdsAndStarsThatGoAtTheNextDisable) {
     EXPECT_TRUE(stars->active);
     dino.Disable();
     EXPECT_FALSE(stars->active);
+}
+
+TEST(AngryDino, ItsTeethGoAsTheyAreHurtUntilOneIsLeftAndComeBackNextFight) {
+    FightFixture fight({.enemyID = kDino, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryDino& dino = *Dino(fight);
+    game::AngryDinoModuleTeeth* teeth = nullptr;
+    for (const auto& part : dino.bodyParts)
+        if (auto* t = dynamic_cast<game::AngryDinoModuleTeeth*>(part.Get())) teeth = t;
+    ASSERT_NE(teeth, nullptr);
+    ASSERT_EQ(teeth->teethParts.size(), 8u);
+    ASSERT_TRUE(teeth->peTeethUpper && teeth->peTeethLower && teeth->breakSound);
+    const auto shown = [&] {
+        return std::count_if(teeth->teethParts.begin(), teeth->teethParts.end(),
+                             [](const auto& tooth) { return tooth && tooth->ActiveInHierarchy(); });
+    };
+    EXPECT_EQ(shown(), 8);
+
+    dino.health = 50.0f;  // the dinosaur itself stays standing
+    engine::AudioJournal::Clear();
+    const float step = teeth->maxHealth * 0.3f;
+    long before = shown();
+    teeth->Highlight(1.0f);
+    dino.DealDamage(step, false, -1.0f);
+    EXPECT_LT(shown(), before) << "a tooth goes with the hit";
+    EXPECT_TRUE(teeth->peTeethUpper->IsEmitting() || teeth->peTeethLower->IsEmitting());
+    EXPECT_EQ(engine::AudioJournal::CountPlays("angry_dino_teeth_break"), 1);
+    EXPECT_NEAR(50.0f - dino.health, step, 1e-4f) << "the hit hurts the dinosaur too";
+
+    for (int i = 0; i < 4 && !teeth->tossed; ++i) {
+        before = shown();
+        teeth->Highlight(1.0f);
+        dino.DealDamage(step, false, -1.0f);
+        EXPECT_LE(shown(), before);
+    }
+    EXPECT_TRUE(teeth->tossed);
+    EXPECT_EQ(shown(), 1) << "the last of the list stays";
+    EXPECT_EQ(dino.integrityState, Integrity::FULL) << "the teeth report to nothing";
+    EXPECT_TRUE(teeth->GetGameObject().ActiveSelf()) << "the jaw never leaves the model";
+
+    dino.Disable();
+    dino.Prepare(false, 5, game::MissionHardType::EASY, 0, false);
+    EXPECT_EQ(shown(), 0) << "hidden with the dinosaur until it arrives";
+    dino.Arrive();
+    EXPECT_EQ(shown(), 8);
 }
