@@ -204,6 +204,15 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             d.Read("part", effect.part);
             m.effects.push_back(std::move(effect));
         }
+    if (r.Has("bones"))
+        for (JsonObjectReader& d : r.ReadObjects("bones")) {
+            MonsterRecord::Bone bone;
+            if (!Require(d, "name")) return;
+            d.Read("name", bone.name);
+            d.Read("part", bone.part);
+            ReadVector(d, "position", bone.position);
+            m.bones.push_back(std::move(bone));
+        }
     r.Read("healthBarPart", m.healthBarPart);
     ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
     ReadVector(r, "stunnedEffectTargetOffset", m.stunnedEffectTargetOffset);
@@ -464,6 +473,14 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
             if (part && part->GetGameObject().name == e.part) at = &part->GetTransform();
         robot.SetEffect(e.name, &AddMonsterEffect(world, e.name, at));
+    }
+    for (const MonsterRecord::Bone& b : m.bones) {
+        Transform* at = &model;
+        for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
+            if (part && part->GetGameObject().name == b.part) at = &part->GetTransform();
+        GameObject& bone = world.CreateObject(b.name, at);
+        bone.GetTransform().localPosition = b.position;
+        robot.SetBone(b.name, &bone.GetTransform());
     }
     if (m.projectileCount > 0) {
         Transform* at = &model;

@@ -118,6 +118,13 @@ struct MonsterRecord {
         std::string part;
     };
     std::vector<Effect> effects;
+    // Empty transforms for the enemy's own moves, under a body part (by its name) or the model.
+    struct Bone {
+        std::string name;
+        std::string part;
+        engine::Vector3 position;
+    };
+    std::vector<Bone> bones;
     // The monster's own shots (not a weapon's): this many, under the named part, flying from
     // one muzzle at `projectileMuzzle` on it.
     int projectileCount = 0;

@@ -122,6 +122,8 @@ public:
     virtual void SetGradient(std::string_view /*name*/, const engine::Gradient& /*gradient*/) {}
     // An effect the scene places on one of the enemy's parts (a muzzle flash).
     virtual void SetEffect(std::string_view /*name*/, engine::ParticleSystem* /*effect*/) {}
+    // A bone the scene places for the enemy's own moves (a head that spins in a stun).
+    virtual void SetBone(std::string_view /*name*/, engine::Transform* /*bone*/) {}
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
     // After the attack's cancel check, before health is taken: the damage as passed in, before
