@@ -202,6 +202,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             MonsterRecord::Effect effect;
             d.Read("name", effect.name);
             d.Read("part", effect.part);
+            d.Read("loop", effect.loop);
             m.effects.push_back(std::move(effect));
         }
     if (r.Has("bones"))
@@ -472,7 +473,9 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         Transform* at = &model;
         for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
             if (part && part->GetGameObject().name == e.part) at = &part->GetTransform();
-        robot.SetEffect(e.name, &AddMonsterEffect(world, e.name, at));
+        engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, at);
+        fx.main.loop = e.loop;
+        robot.SetEffect(e.name, &fx);
     }
     for (const MonsterRecord::Bone& b : m.bones) {
         Transform* at = &model;

@@ -116,6 +116,7 @@ struct MonsterRecord {
     struct Effect {
         std::string name;
         std::string part;
+        bool loop = false;  // burns until stopped (flames), else one burst
     };
     std::vector<Effect> effects;
     // Empty transforms for the enemy's own moves, under a body part (by its name) or the model.

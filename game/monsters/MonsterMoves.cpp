@@ -5,6 +5,7 @@
 #include "game/battle/KnockedOutEffect.h"
 #include "game/core/SoundPlayer.h"
 #include "game/enemies/Enemy.h"
+#include "game/monsters/MonsterTranslate.h"
 
 namespace game {
 
@@ -32,6 +33,14 @@ void MonsterMoves::StopKnockedOutStars(const Enemy& enemy) {
 
 void MonsterMoves::Sound(const engine::AudioClipRef& clip, float volume, uint8_t source, float pitch) {
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(clip, volume, source, pitch);
+}
+
+void MonsterMoves::DodgeBy(Enemy& enemy, MonsterTranslate& translate, int dodge, engine::Vector3 offset,
+                           const Easing* easing) {
+    enemy.Animate(dodge);
+    const engine::Vector3 from = translate.body ? translate.body->localPosition : engine::Vector3{};
+    translate.MoveBy(from, offset, {}, 1.0f, easing);
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f, 1.1f);
 }
 
 }  // namespace game

@@ -8,12 +8,14 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "game/core/Easing.h"
 
 namespace game {
 
 class Enemy;
+class MonsterTranslate;
 
 class MonsterMoves {
 public:
@@ -27,6 +29,11 @@ public:
     static std::unique_ptr<Easing::Curve> CurveEasing(const engine::AnimationCurve& curve) {
         return std::make_unique<Easing::Curve>(curve);
     }
+
+    // The dodge of a monster that does not block: `dodge` played, the body moved by `offset`
+    // from where it is and turned back to zero over 1 s, and the whoosh; blocking stays false.
+    static void DodgeBy(Enemy& enemy, MonsterTranslate& translate, int dodge, engine::Vector3 offset,
+                        const Easing* easing);
 
 private:
     static engine::Routine ClearBoolAfter(Enemy& enemy, int condition, float delay);

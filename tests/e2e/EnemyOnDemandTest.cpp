@@ -135,7 +135,8 @@ TEST_P(RosterOnDemand, NobodyPlayingLoses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot",
-                                                                 "AngryAlienGalaxia", "AngryFlyingMonster", "AngryAlienWreck"),
+                                                                 "AngryAlienGalaxia", "AngryFlyingMonster", "AngryAlienWreck",
+                                                                 "AngryGolemFire"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {

@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
 #include "game/enemies/LandingFX.h"
+#include "game/monsters/MonsterHands.h"
 #include "game/monsters/MonsterKindHistory.h"
 #include "game/monsters/MonsterKit.h"
 #include "game/monsters/MonsterMoves.h"
@@ -32,14 +33,7 @@ const engine::Prefabs::Kind kKind{"AngryAlienWreck", engine::Prefabs::AddAs<Angr
 }  // namespace
 
 float AngryAlienWreck::getDamageMultiplier() const {
-    switch (integrityState) {
-        case Integrity::BOTH_HANDS:
-            return 1.0f;
-        case Integrity::NO_HANDS:
-            return 0.5f;
-        default:
-            return 0.75f;
-    }
+    return 0.5f + 0.25f * static_cast<float>(MonsterHands::Count(integrityState));
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -422,31 +416,19 @@ void AngryAlienWreck::OnClawRegrowthStarted(engine::ParticleSystem* smoke) {
 }
 
 void AngryAlienWreck::OnRightHandTossed() {
-    if (integrityState == Integrity::BOTH_HANDS)
-        integrityState = Integrity::RIGHT_HAND_MISSING;
-    else if (integrityState == Integrity::LEFT_HAND_MISSING)
-        integrityState = Integrity::NO_HANDS;
+    integrityState = MonsterHands::Tossed(integrityState, false);
 }
 
 void AngryAlienWreck::OnLeftHandTossed() {
-    if (integrityState == Integrity::BOTH_HANDS)
-        integrityState = Integrity::LEFT_HAND_MISSING;
-    else if (integrityState == Integrity::RIGHT_HAND_MISSING)
-        integrityState = Integrity::NO_HANDS;
+    integrityState = MonsterHands::Tossed(integrityState, true);
 }
 
 void AngryAlienWreck::OnRightHandRestored() {
-    if (integrityState == Integrity::NO_HANDS)
-        integrityState = Integrity::LEFT_HAND_MISSING;
-    else if (integrityState == Integrity::RIGHT_HAND_MISSING)
-        integrityState = Integrity::BOTH_HANDS;
+    integrityState = MonsterHands::Restored(integrityState, false);
 }
 
 void AngryAlienWreck::OnLeftHandRestored() {
-    if (integrityState == Integrity::NO_HANDS)
-        integrityState = Integrity::RIGHT_HAND_MISSING;
-    else if (integrityState == Integrity::LEFT_HAND_MISSING)
-        integrityState = Integrity::BOTH_HANDS;
+    integrityState = MonsterHands::Restored(integrityState, true);
 }
 
 }  // namespace game
