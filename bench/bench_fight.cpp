@@ -132,7 +132,7 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
 // The argument picks the opponent from kOpponents.
 const char* const kOpponents[] = {"AngryRobot1", "AngryDino", "AngryBlackKnight", "AngryTankerRobot",
                                   "AngryAlienGalaxia", "AngryFlyingMonster", "AngryAlienWreck", "AngryGolemFire",
-                                  "AngryScorpion"};
+                                  "AngryScorpion", "AngryPlant"};
 
 void BM_FightFrameAutopilot(benchmark::State& state) {
     const char* opponent = kOpponents[state.range(0)];

@@ -203,6 +203,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             d.Read("name", effect.name);
             d.Read("part", effect.part);
             d.Read("loop", effect.loop);
+            ReadVector(d, "position", effect.position);
             m.effects.push_back(std::move(effect));
         }
     if (r.Has("bones"))
@@ -213,6 +214,16 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             d.Read("part", bone.part);
             ReadVector(d, "position", bone.position);
             m.bones.push_back(std::move(bone));
+        }
+    if (r.Has("helpers"))
+        for (JsonObjectReader& d : r.ReadObjects("helpers")) {
+            MonsterRecord::Helper helper;
+            if (!Require(d, "name") || !Require(d, "kind")) return;
+            d.Read("name", helper.name);
+            d.Read("kind", helper.kind);
+            d.Read("part", helper.part);
+            if (d.Ok() && !engine::Prefabs::IsComponentKind(helper.kind)) d.Reject("kind", "is not a component kind");
+            m.helpers.push_back(std::move(helper));
         }
     r.Read("healthBarPart", m.healthBarPart);
     ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
@@ -475,6 +486,7 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
             if (part && part->GetGameObject().name == e.part) at = &part->GetTransform();
         engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, at);
         fx.main.loop = e.loop;
+        fx.GetTransform().localPosition = e.position;
         robot.SetEffect(e.name, &fx);
     }
     for (const MonsterRecord::Bone& b : m.bones) {
@@ -484,6 +496,12 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         GameObject& bone = world.CreateObject(b.name, at);
         bone.GetTransform().localPosition = b.position;
         robot.SetBone(b.name, &bone.GetTransform());
+    }
+    for (const MonsterRecord::Helper& h : m.helpers) {
+        Transform* at = &model;
+        for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
+            if (part && part->GetGameObject().name == h.part) at = &part->GetTransform();
+        engine::Prefabs::AddKind(h.kind, world.CreateObject(h.name, at));
     }
     if (m.projectileCount > 0) {
         Transform* at = &model;

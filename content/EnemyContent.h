@@ -117,6 +117,7 @@ struct MonsterRecord {
         std::string name;
         std::string part;
         bool loop = false;  // burns until stopped (flames), else one burst
+        engine::Vector3 position;  // from the part (or the model)
     };
     std::vector<Effect> effects;
     // Empty transforms for the enemy's own moves, under a body part (by its name) or the model.
@@ -126,6 +127,14 @@ struct MonsterRecord {
         engine::Vector3 position;
     };
     std::vector<Bone> bones;
+    // Components of a kind the monster finds under itself at Init (a flower's projectile), each
+    // on an object of its own under a body part (by its name) or the model.
+    struct Helper {
+        std::string name;
+        std::string kind;
+        std::string part;
+    };
+    std::vector<Helper> helpers;
     // The monster's own shots (not a weapon's): this many, under the named part, flying from
     // one muzzle at `projectileMuzzle` on it.
     int projectileCount = 0;

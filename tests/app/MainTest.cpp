@@ -150,7 +150,7 @@ TEST(Main, EnemyListsTheRosterAndRefusesUnknownNames) {
     std::string out;
     EXPECT_EQ(RunGame("--enemy list", &out), 0);
     // the monsters, the league robot, then the bosses
-    EXPECT_EQ(out, "AngryRobot1\nAngryDino\nAngryBlackKnight\nAngryTankerRobot\nAngryAlienGalaxia\nAngryFlyingMonster\nAngryAlienWreck\nAngryGolemFire\nAngryScorpion\nLeagueRobot\nAngryLizardKing\nAngryMechadzilla\n");
+    EXPECT_EQ(out, "AngryRobot1\nAngryDino\nAngryBlackKnight\nAngryTankerRobot\nAngryAlienGalaxia\nAngryFlyingMonster\nAngryAlienWreck\nAngryGolemFire\nAngryScorpion\nAngryPlant\nLeagueRobot\nAngryLizardKing\nAngryMechadzilla\n");
 
     TempDir dir;
     EXPECT_EQ(RunGame("--data " + dir.File("d") + " --enemy NoSuchRobot --frames 2", &out), 2);

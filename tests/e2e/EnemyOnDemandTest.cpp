@@ -136,7 +136,7 @@ TEST_P(RosterOnDemand, NobodyPlayingLoses) {
 
 INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", "AngryBlackKnight", "AngryTankerRobot",
                                                                  "AngryAlienGalaxia", "AngryFlyingMonster", "AngryAlienWreck",
-                                                                 "AngryGolemFire", "AngryScorpion"),
+                                                                 "AngryGolemFire", "AngryScorpion", "AngryPlant"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {
