@@ -242,3 +242,28 @@ TEST(AngryAlienWreck, ADodgeChangesNoDamageAndAStunWobblesAndSpinsTheHead) {
     fight.Seconds(wreck.stunnedTime * 0.5f + 0.1f);
     EXPECT_FALSE(wreck.stunWobble.IsActive());
 }
+
+TEST(AngryAlienWreck, AForcedStrikeMapsTheSharedKindsOntoItsOwn) {
+    using game::DamageType;
+    struct Case {
+        DamageType type;
+        int coin;  // the hard strike's coin, true on 0; -1 draws none
+        Kind kind;
+    };
+    const Case cases[] = {{DamageType::SIMPLE, -1, Kind::SNAP},
+                          {DamageType::PROJECTILE, -1, Kind::PROJECTILE},
+                          {DamageType::HARD, 0, Kind::SMASH},
+                          {DamageType::HARD, 1, Kind::ROLL}};
+    FightFixture fight({.enemyID = kWreck, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryAlienWreck& wreck = Wreck(fight);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        wreck.integrityState = Integrity::RIGHT_HAND_MISSING;  // the snap's claw without a draw
+        if (c.coin >= 0) engine::Random::QueueIntDraws({c.coin});
+        wreck.Strike(c.type);
+        EXPECT_EQ(wreck.currDamageTypeToStrike, c.kind);
+        EXPECT_TRUE(wreck.currDamageTypeList.IsEmpty()) << "past its anti-repeat rule";
+        wreck.CheckPunchCancel(true);
+    }
+}

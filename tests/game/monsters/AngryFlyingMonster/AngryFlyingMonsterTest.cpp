@@ -192,3 +192,16 @@ TEST(AngryFlyingMonster, AKnockOutShowsTheStarsAndShakesNoCamera) {
     ASSERT_NE(stars, nullptr);
     EXPECT_TRUE(stars->active);
 }
+
+TEST(AngryFlyingMonster, ItsStunnedPoseEndsASecondBeforeTheStun) {
+    FightFixture fight({.enemyID = kFlyer, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryFlyingMonster& flyer = Flyer(fight);
+    flyer.Stun();
+    EXPECT_TRUE(flyer.animator->GetBool(flyer.stunnedCondition));
+    fight.Seconds(flyer.stunnedTime - 1.1f);
+    EXPECT_TRUE(flyer.animator->GetBool(flyer.stunnedCondition));
+    fight.Seconds(0.2f);
+    EXPECT_FALSE(flyer.animator->GetBool(flyer.stunnedCondition));
+    EXPECT_TRUE(flyer.stunned) << "the stun itself goes on";
+}
