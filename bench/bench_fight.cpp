@@ -133,7 +133,8 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
 const char* const kOpponents[] = {"AngryRobot1", "AngryDino", "AngryBlackKnight", "AngryTankerRobot",
                                   "AngryAlienGalaxia", "AngryGhost", "AngryGalaxyRobot", "AngryTrooperRobot",
                                   "AngryWorm", "AngryDragonRed", "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink",
-                                  "AngryRidodev"};
+                                  "AngryRidodev", "AngryFlyingMonster", "AngryAlienWreck", "AngryGolemFire",
+                                  "AngryScorpion", "AngryPlant"};
 
 void BM_FightFrameAutopilot(benchmark::State& state) {
     const char* opponent = kOpponents[state.range(0)];

@@ -231,7 +231,28 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
             d.Read("color", effect.color);
             if (d.Ok() && effect.color.size() != 4) d.Reject("color", "is not four numbers");
             if (d.Ok() && effect.size <= 0.0f) d.Reject("size", "is not above 0");
+            ReadVector(d, "position", effect.position);
             m.effects.push_back(std::move(effect));
+        }
+    if (r.Has("bones"))
+        for (JsonObjectReader& d : r.ReadObjects("bones")) {
+            MonsterRecord::Bone bone;
+            if (!Require(d, "name")) return;
+            d.Read("name", bone.name);
+            d.Read("part", bone.part);
+            bone.ownNode = d.Has("position");
+            ReadVector(d, "position", bone.position);
+            m.bones.push_back(std::move(bone));
+        }
+    if (r.Has("helpers"))
+        for (JsonObjectReader& d : r.ReadObjects("helpers")) {
+            MonsterRecord::Helper helper;
+            if (!Require(d, "name") || !Require(d, "kind")) return;
+            d.Read("name", helper.name);
+            d.Read("kind", helper.kind);
+            d.Read("part", helper.part);
+            if (d.Ok() && !engine::Prefabs::IsComponentKind(helper.kind)) d.Reject("kind", "is not a component kind");
+            m.helpers.push_back(std::move(helper));
         }
     r.Read("healthBarPart", m.healthBarPart);
     ReadVector(r, "healthBarTargetOffset", m.healthBarTargetOffset);
@@ -288,13 +309,6 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         t.Read("mass", m.tossedMass);
     }
     r.Read("pivot", m.pivot);
-    if (r.Has("bones"))
-        for (JsonObjectReader& d : r.ReadObjects("bones")) {
-            MonsterRecord::Bone bone;
-            d.Read("name", bone.name);
-            d.Read("part", bone.part);
-            m.bones.push_back(std::move(bone));
-        }
     if (r.Has("flags"))
         for (JsonObjectReader& d : r.ReadObjects("flags")) {
             MonsterRecord::Flag flag;
@@ -550,13 +564,26 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         fx.main.startSize = e.size;
         fx.main.startSpeed = e.speed;
         if (e.color.size() == 4) fx.main.startColor = {e.color[0], e.color[1], e.color[2], e.color[3]};
+        fx.GetTransform().localPosition = e.position;
         robot.SetEffect(e.name, &fx);
     }
     for (const MonsterRecord::Bone& b : m.bones) {
         Transform* at = &model;
         for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
             if (part && part->GetGameObject().name == b.part) at = &part->GetTransform();
-        robot.SetBone(b.name, at);
+        if (!b.ownNode) {
+            robot.SetBone(b.name, at);
+            continue;
+        }
+        GameObject& bone = world.CreateObject(b.name, at);
+        bone.GetTransform().localPosition = b.position;
+        robot.SetBone(b.name, &bone.GetTransform());
+    }
+    for (const MonsterRecord::Helper& h : m.helpers) {
+        Transform* at = &model;
+        for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
+            if (part && part->GetGameObject().name == h.part) at = &part->GetTransform();
+        engine::Prefabs::AddKind(h.kind, world.CreateObject(h.name, at));
     }
     if (m.projectileCount > 0) {
         Transform* at = &model;

@@ -137,8 +137,27 @@ struct MonsterRecord {
         float size = 1.0f;
         float speed = 5.0f;                       // along the part's forward axis
         std::vector<float> color{1.0f, 1.0f, 1.0f, 1.0f};  // RGBA
+        engine::Vector3 position;  // from the part (or the model)
     };
     std::vector<Effect> effects;
+    // Empty transforms for the enemy's own moves, under a body part (by its name) or the model.
+    struct Bone {
+        std::string name;
+        std::string part;
+        engine::Vector3 position;
+        // With a position the bone is a node of its own there; without, the part (or the
+        // model) itself.
+        bool ownNode = false;
+    };
+    std::vector<Bone> bones;
+    // Components of a kind the monster finds under itself at Init (a flower's projectile), each
+    // on an object of its own under a body part (by its name) or the model.
+    struct Helper {
+        std::string name;
+        std::string kind;
+        std::string part;
+    };
+    std::vector<Helper> helpers;
     // The monster's own shots (not a weapon's): this many, under the named part, flying from
     // one muzzle at `projectileMuzzle` on it.
     int projectileCount = 0;
@@ -176,12 +195,6 @@ struct MonsterRecord {
     // spin when stunned) while the model shakes; handed over as the bone of this name. Empty:
     // none.
     std::string pivot;
-    // Nodes handed to the monster by name: a body part's, or the model's when `part` is empty.
-    struct Bone {
-        std::string name;
-        std::string part;
-    };
-    std::vector<Bone> bones;
     // Switches of the monster's scene setup, by name.
     struct Flag {
         std::string name;

@@ -57,7 +57,7 @@ nlohmann::json ShippedTable() {
 nlohmann::json TealRobot(const nlohmann::json& shipped) {
     nlohmann::json teal = shipped["monsters"][0];
     teal["prefab"] = "AngryRobotTeal";
-    teal["id"] = 12;
+    teal["id"] = 90;
     teal["enemyName"] = "Teal Robot";
     teal["material"] = "AngryRobotTeal_Body";
     teal["texture"] = "angry_robot_teal";
@@ -158,7 +158,7 @@ TEST(EnemyContent, AMonsterBuiltFromItsEntryAloneIsFoughtAndBeaten) {
     teal->Init();
     director.enemies.emplace_back(teal);
 
-    game::PlayerPrefsController::SetEnemy(12, false);  // an id of no shipped monster
+    game::PlayerPrefsController::SetEnemy(90, false);  // an id of no shipped monster
     director.PrepareDefault();
     game::NewMainMenu::inst->HideDown();
     game::GSt_prepare::inst->OnPlayButtonPressed();

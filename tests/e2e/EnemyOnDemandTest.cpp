@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", 
                                                                  "AngryAlienGalaxia", "AngryGhost", "AngryGalaxyRobot",
                                                                  "AngryTrooperRobot", "AngryWorm", "AngryDragonRed",
                                                                  "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink",
-                                                                 "AngryRidodev"),
+                                                                 "AngryRidodev", "AngryFlyingMonster", "AngryAlienWreck",
+                                                                 "AngryGolemFire", "AngryScorpion", "AngryPlant"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {

@@ -11,6 +11,7 @@
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/NewMainMenu.h"
@@ -20,8 +21,10 @@ struct PlayerFightFixture {
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr int kTrainingShield = 301;
 
-    explicit PlayerFightFixture(bool withShield = true, int level = 3) : game(level) {
+    // enemyID: a roster id to fight in place of the level's own monster.
+    explicit PlayerFightFixture(bool withShield = true, int level = 3, int enemyID = -1) : game(level) {
         if (withShield) Equip(kTrainingShield);
+        if (enemyID >= 0) game::PlayerPrefsController::SetEnemy(enemyID, false);
         game::EnemyController::inst->PrepareDefault();
         game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();

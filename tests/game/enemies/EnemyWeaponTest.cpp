@@ -123,7 +123,7 @@ TEST(EnemyWeapon, TheMonsterGunsStrikeTheirShareOfTheLevelDamageAsADodgeableShot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        PlayerFightFixture f(false, 5);
+        PlayerFightFixture f(false, 5, 0);
         auto& robot = *dynamic_cast<game::AngryRobot1*>(game::EnemyController::inst->enemyCurr.Get());
         const float m = robot.currLevelDamageMultiplier;
         ASSERT_NE(m, 1.0f) << "a level that scales the damage";

@@ -48,7 +48,10 @@ void StartFight(GameSceneFixture& game, bool holdBehaviour = true) {
         ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
         game::ButtonPlay::inst->OnClick();
     } else {
-        if (PlayerPrefsController::level > 2) game::EnemyController::inst->PrepareDefault();
+        if (PlayerPrefsController::level > 2) {
+            PlayerPrefsController::SetEnemy(0, false);  // whatever monster the level's table names
+            game::EnemyController::inst->PrepareDefault();
+        }
         game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();
     }

@@ -1,0 +1,46 @@
+#include "game/monsters/MonsterMoves.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "game/battle/KnockedOutEffect.h"
+#include "game/core/SoundPlayer.h"
+#include "game/enemies/Enemy.h"
+#include "game/monsters/MonsterTranslate.h"
+
+namespace game {
+
+void MonsterMoves::StunWithBool(Enemy& enemy, int damaged, int stunned) {
+    enemy.Animate(damaged);
+    if (enemy.animator) enemy.animator->SetBool(stunned, true);
+    if (enemy.GetGameObject().ActiveInHierarchy())
+        enemy.StartRoutine(ClearBoolAfter(enemy, stunned, enemy.stunnedTime - 1.0f));
+}
+
+engine::Routine MonsterMoves::ClearBoolAfter(Enemy& enemy, int condition, float delay) {
+    co_await engine::WaitSeconds{delay};
+    if (enemy.animator) enemy.animator->SetBool(condition, false);
+}
+
+void MonsterMoves::PlayKnockedOutStars(Enemy& enemy) {
+    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
+        stars->Play(enemy.stunnedEffectTargetTransform.Get(), enemy.stunnedEffectTargetOffset);
+}
+
+void MonsterMoves::StopKnockedOutStars(const Enemy& enemy) {
+    if (!enemy.knockedOut) return;
+    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get()) stars->Stop();
+}
+
+void MonsterMoves::Sound(const engine::AudioClipRef& clip, float volume, uint8_t source, float pitch) {
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(clip, volume, source, pitch);
+}
+
+void MonsterMoves::DodgeBy(Enemy& enemy, MonsterTranslate& translate, int dodge, engine::Vector3 offset,
+                           const Easing* easing) {
+    enemy.Animate(dodge);
+    const engine::Vector3 from = translate.body ? translate.body->localPosition : engine::Vector3{};
+    translate.MoveBy(from, offset, {}, 1.0f, easing);
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f, 1.1f);
+}
+
+}  // namespace game
