@@ -8,6 +8,7 @@
 #include "content/BossContent.h"
 #include "content/ContentTables.h"
 #include "content/TableFields.h"
+#include "content/HerdContent.h"
 #include "content/LeagueRobotContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
@@ -39,6 +40,7 @@
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/LandingFX.h"
 #include "game/enemies/Outline.h"
+#include "game/enemies/herd/SmallEnemiesHerd.h"
 #include "game/enemies/league/PlayerEnemy.h"
 
 namespace content {
@@ -627,6 +629,7 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
     AddMonsterEffect(world, "LandingFX", arenaRoot).GetGameObject().AddComponent<game::LandingFX>();
 
     director.enemyPlayer = BuildLeagueRobot(world, d);
+    if (game::Enemy* herd = BuildHerd(world, d)) director.herds.emplace_back(herd);
     if (table)
         for (const MonsterRecord& m : table->monsters)
             if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d)) {
