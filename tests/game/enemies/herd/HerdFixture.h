@@ -8,7 +8,10 @@
 #include "game/enemies/herd/SmallEnemiesHerd.h"
 #include "game/enemies/herd/SmallEnemiesStructure.h"
 #include "game/enemies/herd/SmallEnemyAbstract.h"
-#include "support/FightFixture.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/battle/PlayerController.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
 
 constexpr int kHerdID = 20;
@@ -33,14 +36,25 @@ inline void CutSeats(game::SmallEnemiesHerd& herd, int seats) {
         }
 }
 
-// A fight against the herd in ACTIVE, its members seated and behaving unless held.
+// A fight against the herd in ACTIVE, reached as FightFixture reaches one: ten members, a ball,
+// a bot and a jellyfish in turn (members 0, 1 and 2 are one of each), seated and past their
+// start of behaviour, which is then held unless asked for.
 struct HerdFight {
-    explicit HerdFight(bool act = false) : fight({.enemyID = kHerdID, .enemyActs = true}) {
-        fight.Seconds(2.5f);  // every member seated and past its start of behaviour
+    explicit HerdFight(bool act = false, int level = 3) : game(level) {
+        game::PlayerPrefsController::SetEnemy(kHerdID, false);
+        game::PlayerController::inst->healthMaxStd = 100.0f;
+        QueueHerdDraws(10, {0, 1, 2});
+        game::EnemyController::inst->PrepareDefault();
+        game::NewMainMenu::inst->HideDown();
+        game::GSt_prepare::inst->OnPlayButtonPressed();
+        game.StepUntilState(game::GameStateType::ACTIVE);
+        Seconds(2.5f);
         if (!act) herd().allowBehaviour(false);
     }
+    bool InFight() const { return game.State() == game::GameStateType::ACTIVE; }
     game::SmallEnemiesHerd& herd() { return TheHerd(); }
     game::SmallEnemyAbstract& member(int i) { return *herd().enemiesCurr[i]; }
+    void Seconds(float s) { game.scene.StepSeconds(s, GameSceneFixture::kFrame); }
 
-    FightFixture fight;
+    GameSceneFixture game;
 };

@@ -172,7 +172,7 @@ TEST(SmallEnemiesHerd, TheAttackWindowsRunFromTheFightsStartAndFromEveryAllowanc
     herd.windownOpenCurve = Flat(1.0f);
     herd.windownCloseCurve = Flat(0.0f);
     const float start = herd.allowBehaviourStartTime;
-    EXPECT_NEAR(engine::Time::RealtimeSinceStartup() - start, 2.8f, 0.1f);  // anchored at activation
+    EXPECT_NEAR(engine::Time::RealtimeSinceStartup() - start, 2.5f, 0.1f);  // anchored at activation
 
     struct Case { float t; SmallEnemyType type; bool allowed; const char* why; };
     const Case cases[] = {
@@ -227,5 +227,5 @@ TEST(SmallEnemiesHerd, ItFallsWhenEveryMemberIsGoneAndTheFightIsWon) {
     }
     EXPECT_TRUE(herd.knockedOut);
     EXPECT_FLOAT_EQ(herd.health, 0.0f);
-    EXPECT_GE(f.fight.game.StepUntilState(game::GameStateType::LEVEL_COMPLETE), 0.0);
+    EXPECT_GE(f.game.StepUntilState(game::GameStateType::LEVEL_COMPLETE), 0.0);
 }
