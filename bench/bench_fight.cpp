@@ -162,9 +162,9 @@ BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryMechadzilla, "AngryMechadzill
 
 // A herd of 18 members (the HARD size at most) fighting a player who stands still and is kept at
 // full health: every member wanders, the gunners and blasters shoot and the jellyfish lunge in
-// the herd's windows. Timed after ten minutes of warm-up: the routines a blow on the player
-// starts take their pooled frames by the most blows ever in flight at once, which takes a while
-// to come round with eighteen attackers.
+// the herd's windows. Timed after twenty minutes of warm-up: the pooled routine frames of the
+// members' attacks and of the blows on the player grow to the most ever running at once, and
+// with eighteen attackers that peak takes a while to come round.
 void BM_FightFrameHerd(benchmark::State& state) {
     game::ResetGameStatics();
     GameSceneFixture game(3);
@@ -201,7 +201,7 @@ void BM_FightFrameHerd(benchmark::State& state) {
         if (game::PlayerController* player = game::PlayerController::inst.Get()) player->health = player->healthMax;
         game.scene.Step(GameSceneFixture::kFrame);
     };
-    for (int i = 0; i < 10 * 60 * 60; ++i)
+    for (int i = 0; i < 20 * 60 * 60; ++i)
         step();
     const long before = countingnew::allocations.load();
     for (auto _ : state)

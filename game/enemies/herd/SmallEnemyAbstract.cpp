@@ -176,8 +176,14 @@ void SmallEnemyAbstract::Update() {
     if (!springToTarget) return;
     const engine::Transform* target = targetTransform.Get();
     if (!target) return;
+    const float k = engine::Time::DeltaTime() * springStrength;
+    // Both hang under the herd, so the spring works in its space without world lookups.
+    if (target->Parent() == transform->Parent()) {
+        transform->localPosition = transform->localPosition + (target->localPosition - transform->localPosition) * k;
+        return;
+    }
     const engine::Vector3 pos = transform->Position();
-    transform->SetPosition(pos + (target->Position() - pos) * (engine::Time::DeltaTime() * springStrength));
+    transform->SetPosition(pos + (target->Position() - pos) * k);
 }
 
 // ---------------------------------------------------------------- wandering
