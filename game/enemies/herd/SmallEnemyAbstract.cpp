@@ -105,6 +105,7 @@ void SmallEnemyAbstract::Prepare(float maxHealthArg, float damageMultiplierArg, 
     damageMultiplier = damageMultiplierArg;
     inUse = true;
     destroyed = false;
+    behaviourStartPending = false;
     allowBehaviour(false);
     springToTarget = false;
     takingDamage = false;
@@ -131,10 +132,16 @@ engine::Routine SmallEnemyAbstract::ArriveCoroutine(float delay) {
     seatCurr = seat;
     closeRange = seat && seat->closeRange;
     ShowUp();
+    if (behaviourStartPending) {
+        behaviourStartPending = false;
+        StartRoutine(StartBehaviourCoroutine());
+    }
 }
 
 void SmallEnemyAbstract::OnActivate() {
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(StartBehaviourCoroutine());
+    // One still on its way in starts when it has shown up: a hidden object runs no routine.
+    behaviourStartPending = !GetGameObject().ActiveInHierarchy();
+    if (!behaviourStartPending) StartRoutine(StartBehaviourCoroutine());
 }
 
 engine::Routine SmallEnemyAbstract::StartBehaviourCoroutine() {

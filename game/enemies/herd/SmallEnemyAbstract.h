@@ -146,6 +146,7 @@ private:
     engine::Routine BehaviourCheckCoroutine();
 
     engine::RoutineHandle flinchRoutine;
+    bool behaviourStartPending = false;
 };
 
 }  // namespace game
