@@ -629,7 +629,6 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
     AddMonsterEffect(world, "LandingFX", arenaRoot).GetGameObject().AddComponent<game::LandingFX>();
 
     director.enemyPlayer = BuildLeagueRobot(world, d);
-    if (game::Enemy* herd = BuildHerd(world, d)) director.herds.emplace_back(herd);
     if (table)
         for (const MonsterRecord& m : table->monsters)
             if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d)) {
@@ -637,6 +636,8 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
                 director.enemies.emplace_back(enemy);
             }
     BuildBosses(world, director, table ? table->monsterPosition : Vector3::Zero());
+    // Last, so that a search of the scene for an enemy finds a monster before it.
+    if (game::Enemy* herd = BuildHerd(world, d)) director.herds.emplace_back(herd);
     return director;
 }
 

@@ -72,7 +72,7 @@ TEST(BodyShapeContent, TheSceneDrawsEveryBodyPartItsThrownCopyTheRobotAndTheGrou
     std::vector<game::Enemy*> enemies;
     game.scene.world.FindObjectsOfType(enemies, true);
     for (const game::Enemy* e : enemies)
-        if (!enemy && !dynamic_cast<const game::PlayerEnemy*>(e) && e->enemyType != game::EnemyType::HERD) enemy = e;
+        if (!enemy && !dynamic_cast<const game::PlayerEnemy*>(e)) enemy = e;
     ASSERT_NE(enemy, nullptr);
     std::vector<game::EnemyModule*> parts;
     game.scene.world.FindObjectsOfType(parts, true);
