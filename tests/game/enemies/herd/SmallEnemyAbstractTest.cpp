@@ -205,3 +205,19 @@ TEST(SmallEnemyAbstract, AHitOfExactlyItsHealthDestroysItWithDebrisAndCores) {
     for (const auto& part : e.parts)
         EXPECT_FALSE(part->GetGameObject().ActiveSelf());
 }
+
+TEST(SmallEnemyAbstract, AMemberStillOnItsWayInStartsBehavingOnceItHasShownUp) {
+    GameSceneFixture game(3);
+    game::SmallEnemiesHerd& herd = TheHerd();
+    QueueHerdDraws(10);
+    herd.Prepare(false, 3, game::MissionHardType::EASY, 0, false);
+    herd.Arrive();
+    herd.OnActivate();  // at once: all but the first are still to come
+    EXPECT_FALSE(herd.enemiesCurr[9]->GetGameObject().ActiveSelf());
+    game.scene.StepSeconds(2.5f, GameSceneFixture::kFrame);
+    for (int i = 0; i < herd.enemiesCurr.Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(herd.enemiesCurr[i]->allowBehaviour());
+        EXPECT_TRUE(herd.enemiesCurr[i]->springToTarget);
+    }
+}
