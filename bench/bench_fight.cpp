@@ -15,7 +15,13 @@
 #include "engine/services/Vibrator.h"
 #include "game/GameStatics.h"
 #include "game/battle/PlayerController.h"
+#include "engine/random/Random.h"
+#include "game/battle/GSt_prepare.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/herd/SmallEnemiesHerd.h"
+#include "game/ui/NewMainMenu.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/FightScript.h"
 #include "tests/support/GunFightScript.h"
@@ -156,6 +162,59 @@ void BM_BossFightFrameAutopilot(benchmark::State& state, const char* boss) {
 }
 BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryLizardKing, "AngryLizardKing")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryMechadzilla, "AngryMechadzilla")->Unit(benchmark::kMicrosecond);
+
+// A herd of 18 members (the HARD size at most) fighting a player who stands still and is kept at
+// full health: every member wanders, the gunners and blasters shoot and the jellyfish lunge in
+// the herd's windows. Timed after twenty minutes of warm-up: the pooled routine frames of the
+// members' attacks and of the blows on the player grow to the most ever running at once, and
+// with eighteen attackers that peak takes a while to come round.
+void BM_FightFrameHerd(benchmark::State& state) {
+    game::ResetGameStatics();
+    GameSceneFixture game(3);
+    game.scene.StepFrames(180, GameSceneFixture::kFrame);
+    game::EnemyController* director = game::EnemyController::inst.Get();
+    auto* herd = director && !director->herds.empty()
+                     ? dynamic_cast<game::SmallEnemiesHerd*>(director->herds.front().Get())
+                     : nullptr;
+    if (!herd) {
+        state.SkipWithError("the scene has no herd");
+        return;
+    }
+    game::PlayerPrefsController::SetEnemy(herd->id, false);
+    director->PrepareDefault();
+    engine::Random::QueueIntDraws({0, 1, 1, 18});
+    for (int i = 0; i < 18; ++i)
+        engine::Random::QueueIntDraws({i % 3});
+    herd->Prepare(false, 3, game::MissionHardType::HARD, 0, false);
+    game::NewMainMenu::inst->HideDown();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    if (game.StepUntilState(game::GameStateType::ACTIVE) < 0.0 || herd->enemiesCurr.Count() != 18) {
+        state.SkipWithError("the herd's fight did not reach ACTIVE with 18 members");
+        return;
+    }
+    // Eighteen members make many sounds and blows: the stand-ins' records are emptied often, so
+    // their room settles in the warm-up.
+    engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
+    int frame = 0;
+    auto step = [&] {
+        if (++frame % 60 == 0) {
+            engine::AudioJournal::Clear();
+            if (vibrator) vibrator->Clear();
+        }
+        if (game::PlayerController* player = game::PlayerController::inst.Get()) player->health = player->healthMax;
+        game.scene.Step(GameSceneFixture::kFrame);
+    };
+    for (int i = 0; i < 20 * 60 * 60; ++i)
+        step();
+    const long before = countingnew::allocations.load();
+    for (auto _ : state)
+        step();
+    const long allocated = countingnew::allocations.load() - before;
+    const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
+    if (game.State() != game::GameStateType::ACTIVE) state.SkipWithError("the fight left ACTIVE");
+}
+BENCHMARK(BM_FightFrameHerd)->Apply(FramesFromEnvironment)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -23,6 +23,9 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleTrigger.h"
+#include "game/enemies/herd/SmallEnemiesHerd.h"
+#include "game/enemies/herd/SmallEnemyAbstract.h"
+#include "game/enemies/herd/SmallEnemyCollider.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
@@ -233,6 +236,7 @@ void Autopilot::Fight() {
 }
 
 bool Autopilot::TargetOf(const game::Enemy& enemy, engine::Vector3& target) {
+    if (const auto* herd = dynamic_cast<const game::SmallEnemiesHerd*>(&enemy)) return MemberTargetOf(*herd, target);
     for (const engine::Ref<game::EnemyModule>& part : enemy.bodyParts) {
         if (!part || part->tossed || part->componentModule) continue;
         for (const engine::Ref<game::EnemyModuleTrigger>& trigger : part->triggers) {
@@ -244,6 +248,28 @@ bool Autopilot::TargetOf(const game::Enemy& enemy, engine::Vector3& target) {
     if (!enemy.transform) return false;
     target = enemy.transform->Position() + engine::Vector3{0.0f, 2.0f, 0.0f};
     return true;
+}
+
+bool Autopilot::MemberTargetOf(const game::SmallEnemiesHerd& herd, engine::Vector3& target) {
+    // The member nearest the aim's line, so the finger drags the least.
+    const game::ObservableParent* pivot = game::ObservableParent::inst.Get();
+    if (!pivot) return false;
+    const engine::Vector3 from = pivot->GetTransform().Position();
+    const engine::Vector3 forward = pivot->GetTransform().Forward();
+    float best = -2.0f;
+    for (int i = 0; i < herd.enemiesCurr.Count(); ++i) {
+        const game::SmallEnemyAbstract* member = herd.enemiesCurr[i];
+        const game::SmallEnemyCollider* trigger = member ? member->enemyCollider.Get() : nullptr;
+        if (!trigger || member->destroyed || !member->inUse || !trigger->GetGameObject().ActiveInHierarchy()) continue;
+        const engine::Vector3 at = trigger->GetCenterPos();
+        const engine::Vector3 d = at - from;
+        const float m = d.Magnitude();
+        const float cosine = m > 0.0f ? engine::Vector3::Dot(d, forward) / m : 1.0f;
+        if (cosine <= best) continue;
+        best = cosine;
+        target = at;
+    }
+    return best > -2.0f;
 }
 
 float Autopilot::AimFinger(engine::Vector3 target, engine::Vector2& next) const {

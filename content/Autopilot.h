@@ -3,8 +3,8 @@
 // at their screen points, through the input layer like a touch screen, deciding every frame
 // from the game's state. In a fight it steps aside when an enemy's blow is about to land (or
 // holds the shield up when no dodge is ready), otherwise it holds a ready attack button, drags
-// the aim onto a body part that is still on and lets go once the action may be released. In
-// the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
+// the aim onto a body part that is still on (of a herd, a living member) and lets go once the
+// action may be released. In the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
 // or the revive offer's "no, thanks", as they show. From level 3 on it takes the planet map's
 // road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box.
 #include <memory>
@@ -20,6 +20,7 @@ namespace game {
 class ControlButton;
 class Enemy;
 class PlayerController;
+class SmallEnemiesHerd;
 }  // namespace game
 
 namespace content {
@@ -56,6 +57,8 @@ private:
     // The finger's next point to turn the aim onto `target`; the angle still to go, in degrees.
     float AimFinger(engine::Vector3 target, engine::Vector2& finger) const;
     static bool TargetOf(const game::Enemy& enemy, engine::Vector3& target);
+    // Of a herd: its living member nearest the aim's line.
+    static bool MemberTargetOf(const game::SmallEnemiesHerd& herd, engine::Vector3& target);
 
     static constexpr int kFinger = 0;
     std::unique_ptr<SceneButtons> buttons;

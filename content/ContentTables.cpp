@@ -6,6 +6,7 @@
 #include "content/CustomizationContent.h"
 #include "content/EnemyContent.h"
 #include "content/EquipmentContent.h"
+#include "content/HerdContent.h"
 #include "content/InventoryContent.h"
 #include "content/LeagueRobotContent.h"
 #include "content/LootBoxesContent.h"
@@ -63,6 +64,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"enemies.json", LoadEnemyTable},
         {"bosses.json", LoadBossTable},
         {"league_robot.json", LoadLeagueRobotTable},
+        {"herd.json", LoadHerdTable},
         {"weapons.json", LoadWeaponsTable},
         {"arena.json", LoadArenaTable},
         {"camera.json", LoadCameraTable},

@@ -8,6 +8,7 @@
 #include "content/BossContent.h"
 #include "content/ContentTables.h"
 #include "content/TableFields.h"
+#include "content/HerdContent.h"
 #include "content/LeagueRobotContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
@@ -41,6 +42,7 @@
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/LandingFX.h"
 #include "game/enemies/Outline.h"
+#include "game/enemies/herd/SmallEnemiesHerd.h"
 #include "game/enemies/league/PlayerEnemy.h"
 
 namespace content {
@@ -766,6 +768,8 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
                     director.enemies.emplace_back(enemy);
             }
     BuildBosses(world, director, table ? table->monsterPosition : Vector3::Zero());
+    // Last, so that a search of the scene for an enemy finds a monster before it.
+    if (game::Enemy* herd = BuildHerd(world, d)) director.herds.emplace_back(herd);
     return director;
 }
 

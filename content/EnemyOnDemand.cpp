@@ -2,6 +2,7 @@
 
 #include "content/BossContent.h"
 #include "content/EnemyContent.h"
+#include "content/HerdContent.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -31,6 +32,8 @@ game::Enemy* FindInRoster(const game::EnemyController& director, const std::stri
         if (e && e->GetGameObject().name == name) return e.Get();
     if (director.ridodev && director.ridodev->GetGameObject().name == name) return director.ridodev.Get();
     if (director.enemyPlayer && director.enemyPlayer->GetGameObject().name == name) return director.enemyPlayer.Get();
+    for (const engine::Ref<game::Enemy>& e : director.herds)
+        if (e && e->GetGameObject().name == name) return e.Get();
     return nullptr;
 }
 
@@ -47,6 +50,7 @@ std::vector<std::string> EnemyOnDemand::RosterNames() {
             if (m.special) names.push_back(m.prefab);
     }
     names.push_back(kLeagueRobotName);
+    if (const HerdTable* herd = CurrentHerdTable()) names.push_back(herd->prefab);
     if (const BossTable* bosses = CurrentBossTable())
         for (const BossRecord& b : bosses->bosses)
             names.push_back(b.monster.prefab);

@@ -67,6 +67,11 @@ void EnemyController::Init() {
         PlayerPrefsController::EnemyTimesUsed_sync(*r, true, false);
     }
     if (PlayerEnemy* p = enemyPlayer.Get()) p->Init();
+    for (const engine::Ref<Enemy>& herd : herds) {
+        if (!herd) continue;
+        herd->Init();
+        PlayerPrefsController::EnemyTimesUsed_sync(*herd, true, false);
+    }
     for (const engine::Ref<Enemy>& boss : bosses) {
         if (!boss) continue;
         boss->Init();
@@ -275,6 +280,8 @@ Enemy* EnemyController::GetEnemyByID(int enemyID) const {
     for (const engine::Ref<Enemy>& e : enemies)
         if (e && e->id == enemyID) return e.Get();
     for (const engine::Ref<Enemy>& e : bosses)
+        if (e && e->id == enemyID) return e.Get();
+    for (const engine::Ref<Enemy>& e : herds)
         if (e && e->id == enemyID) return e.Get();
     for (const engine::Ref<Enemy>& e : enemies)
         if (e) return e.Get();

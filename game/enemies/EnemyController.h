@@ -124,6 +124,8 @@ public:
     engine::Ref<Enemy> ridodev;
     std::vector<engine::Ref<Enemy>> bosses;
     engine::Ref<PlayerEnemy> enemyPlayer;
+    // The herds of small enemies; reached by id or name until missions bring them.
+    std::vector<engine::Ref<Enemy>> herds;
     std::vector<int> enemiesIDsSequenceArray;
     engine::Ref<Enemy> enemyCurr;
     static constexpr int ENEMY_OTSIDKA_OFFSET = 1;

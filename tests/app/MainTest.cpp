@@ -149,8 +149,8 @@ TEST(Main, ScriptPressingPlayStartsTheFightAndTheRunEndsWithItsSummary) {
 TEST(Main, EnemyListsTheRosterAndRefusesUnknownNames) {
     std::string out;
     EXPECT_EQ(RunGame("--enemy list", &out), 0);
-    // the monsters, the special monster, the league robot, then the bosses
-    EXPECT_EQ(out, "AngryRobot1\nAngryDino\nAngryBlackKnight\nAngryTankerRobot\nAngryAlienGalaxia\nAngryGhost\nAngryGalaxyRobot\nAngryTrooperRobot\nAngryWorm\nAngryDragonRed\nAngryEyeball\nAngryEyeWizard\nAngryAlienBlink\nAngryFlyingMonster\nAngryAlienWreck\nAngryGolemFire\nAngryScorpion\nAngryPlant\nAngryRidodev\nLeagueRobot\nAngryLizardKing\nAngryMechadzilla\n");
+    // the monsters, the special monster, the league robot, the herd, then the bosses
+    EXPECT_EQ(out, "AngryRobot1\nAngryDino\nAngryBlackKnight\nAngryTankerRobot\nAngryAlienGalaxia\nAngryGhost\nAngryGalaxyRobot\nAngryTrooperRobot\nAngryWorm\nAngryDragonRed\nAngryEyeball\nAngryEyeWizard\nAngryAlienBlink\nAngryFlyingMonster\nAngryAlienWreck\nAngryGolemFire\nAngryScorpion\nAngryPlant\nAngryRidodev\nLeagueRobot\nHerd\nAngryLizardKing\nAngryMechadzilla\n");
 
     TempDir dir;
     EXPECT_EQ(RunGame("--data " + dir.File("d") + " --enemy NoSuchRobot --frames 2", &out), 2);

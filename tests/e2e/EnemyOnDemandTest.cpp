@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", 
                                                                  "AngryGolemFire", "AngryScorpion", "AngryPlant"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// The herd of small enemies through the same road: the autopilot aims at its members one by
+// one until the last is gone.
+TEST(EnemyOnDemand, TheAutopilotBeatsTheHerd) {
+    ExpectAutopilotWinAt(5, "Herd");
+}
+
+TEST(EnemyOnDemand, TheHerdBeatsNobodyPlaying) {
+    ExpectStandingStillLost("Herd");
+}
+
 TEST(EnemyOnDemand, AnUnknownNameLeavesTheGameInItsMenu) {
     OnDemandFight game("NoSuchRobot", true);
     game.PlayTo(10.0);
