@@ -181,3 +181,20 @@ TEST(EnemyContent, AMonsterBuiltFromItsEntryAloneIsFoughtAndBeaten) {
     EXPECT_TRUE(teal->knockedOut);
     EXPECT_EQ(game.State(), game::GameStateType::LEVEL_COMPLETE);
 }
+
+// A fight is prepared by its opponent's id: the monsters, the special monster, the bosses and
+// the herds the director keeps each need one of their own.
+TEST(EnemyContent, EveryOpponentTheDirectorKeepsHasAnIdOfItsOwn) {
+    GameSceneFixture game(3);
+    const game::EnemyController& director = *game::EnemyController::inst;
+    std::vector<const game::Enemy*> all;
+    for (const auto* list : {&director.enemies, &director.bosses, &director.herds})
+        for (const engine::Ref<game::Enemy>& e : *list)
+            if (e) all.push_back(e.Get());
+    if (director.ridodev) all.push_back(director.ridodev.Get());
+    ASSERT_GT(all.size(), 10u);
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j)
+            EXPECT_NE(all[i]->id, all[j]->id)
+                << all[i]->GetGameObject().name << " and " << all[j]->GetGameObject().name;
+}

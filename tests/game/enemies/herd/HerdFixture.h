@@ -14,7 +14,7 @@
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
 
-constexpr int kHerdID = 20;
+constexpr int kHerdID = 30;
 
 inline game::SmallEnemiesHerd& TheHerd() {
     return static_cast<game::SmallEnemiesHerd&>(*game::EnemyController::inst->herds.front());
