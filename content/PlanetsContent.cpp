@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,11 @@
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -70,6 +75,17 @@ struct SequencePatternRecord {
     std::vector<float> boxPrev;
 };
 
+// The look of a sequence's arrows; the arc reaches its target at a world scale of 0.35.
+struct ArrowRecord {
+    float height = 0.5f;
+    float segmentLength = 0.5f;
+    float fadeDistanceA = 1.5f;
+    float fadeDistanceB = 1.5f;
+    float speed = 1.0f;
+    float segmentScale = 1.0f;
+    engine::Color color{1.0f, 0.85f, 0.3f, 1.0f};
+};
+
 struct PlanetsTable {
     float ringRadius = 30.0f;
     float clockRadius = 5.0f;
@@ -87,6 +103,7 @@ struct PlanetsTable {
     float planetsRotatorTime = 0.3f;
     int areaClearedEffects = 2;
     int sequenceArrows = 8;
+    ArrowRecord arrow;
     std::vector<PlanetRecord> planets;
     std::vector<SequencePatternRecord> patterns;
 };
@@ -135,6 +152,19 @@ constexpr float kMaxLength = 10000.0f;  // world units or seconds; far past any 
 constexpr int kMaxDelay = 1000;         // packs
 constexpr int kMaxListed = 64;          // patterns, locations, enemies, effects, arrows
 
+// Segments per arrow grow with the arc over the spacing, so both stay well away from zero.
+void ReadArrow(engine::JsonObjectReader& r, ArrowRecord& a) {
+    if (!r.Has("sequenceArrow")) return;
+    engine::JsonObjectReader o = r.ReadObject("sequenceArrow");
+    ReadNumber(o, "height", a.height, 0.05f, 100.0f);
+    ReadNumber(o, "segmentLength", a.segmentLength, 0.05f, 100.0f);
+    ReadNumber(o, "fadeDistanceA", a.fadeDistanceA, 0.0f, 100.0f);
+    ReadNumber(o, "fadeDistanceB", a.fadeDistanceB, 0.0f, 100.0f);
+    ReadNumber(o, "speed", a.speed, -100.0f, 100.0f);
+    ReadNumber(o, "segmentScale", a.segmentScale, 0.0f, 100.0f);
+    ReadColor(o, "color", a.color);
+}
+
 bool CurveKeys(engine::JsonObjectReader& r, const char* name, const std::vector<float>& v) {
     if (v.empty() || v.size() % 4 == 0) return true;
     r.Reject(name, "needs keys of four numbers");
@@ -169,6 +199,7 @@ bool ParsePlanetsTable(const std::string& text, const std::string& what, std::st
     ReadCount(r, "areaClearedEffects", t.areaClearedEffects, 0, kMaxListed);
     ReadCount(r, "sequenceArrows", t.sequenceArrows, 0, kMaxListed);
     ReadPatterns(r, t);
+    ReadArrow(r, t.arrow);
     if (r.Ok() && t.patterns.size() > static_cast<size_t>(kMaxListed))
         r.Reject("sequencePatterns", "holds more than " + std::to_string(kMaxListed) + " patterns");
     if (t.sequenceDelayMaxPlusOne <= t.sequenceDelayMin)
@@ -273,6 +304,40 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     return p;
 }
 
+// The box at the end of a sequence: a wrapper that scales and tilts, a gold crate that swings
+// and spins, its glows, trail and burst, and its two sounds.
+void BuildSequenceBox(World& world, Transform* parent) {
+    GameObject& go = world.CreateObject("Lootbox", parent);
+    auto& box = go.AddComponent<game::Lootbox_Planet_Simple>();
+    GameObject& wrapper = world.CreateObject("BoxWrapper", &go.GetTransform());
+    wrapper.GetTransform().localScale = {1.6f, 1.6f, 1.6f};
+    box.trans_box_wrapper = &wrapper.GetTransform();
+    GameObject& model = world.CreateObject("Box", &wrapper.GetTransform());
+    model.AddComponent<engine::PrimitiveShapes>().shapes = {
+        {engine::PrimitiveShape::Kind::Box, {1.0f, 0.8f, 0.8f}, {}, {0.95f, 0.72f, 0.2f, 1.0f}},
+        {engine::PrimitiveShape::Kind::Box, {1.06f, 0.2f, 0.86f}, {0.0f, 0.2f, 0.0f}, {0.55f, 0.32f, 0.12f, 1.0f}}};
+    model.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
+    box.trans_box = &model.GetTransform();
+    auto effect = [&](const char* name, Transform* under, engine::Color colour, float rate, bool loop) {
+        auto& pe = world.CreateObject(name, under).AddComponent<engine::ParticleSystem>();
+        pe.main.playOnAwake = false;
+        pe.main.loop = loop;
+        pe.main.duration = loop ? 1.0f : 0.4f;
+        pe.main.startLifetime = 0.6f;
+        pe.main.startSpeed = 1.2f;
+        pe.main.startSize = 0.25f;
+        pe.main.startColor = colour;
+        pe.emission.rateOverTime = rate;
+        return engine::Ref<engine::ParticleSystem>(pe);
+    };
+    box.pe_item_await = effect("GlowAwait", &wrapper.GetTransform(), {1.0f, 0.9f, 0.5f, 0.6f}, 6.0f, true);
+    box.pe_item_claimTease = effect("GlowClaim", &wrapper.GetTransform(), {0.4f, 1.0f, 0.5f, 0.8f}, 14.0f, true);
+    box.pe_trails = effect("Trails", &model.GetTransform(), {1.0f, 0.95f, 0.7f, 0.8f}, 40.0f, true);
+    box.pe_fireworks = effect("Fireworks", &go.GetTransform(), {1.0f, 0.6f, 0.2f, 1.0f}, 120.0f, false);
+    box.sfx_start = engine::AudioClip::Create("sequence_box_start", 0.4f);
+    box.sfx_end = engine::AudioClip::Create("sequence_box_end", 0.5f);
+}
+
 // The planet's sequences: the patterns on the clock's plane, the box, and the arrow pool as
 // the last direct child.
 game::SequencesController& BuildSequences(World& world, Transform* clock, const PlanetsTable& t) {
@@ -303,11 +368,32 @@ game::SequencesController& BuildSequences(World& world, Transform* clock, const 
         for (float k : rec.boxPrev)
             place.prevMissions.emplace_back(missions[static_cast<size_t>(k)]);
     }
-    world.CreateObject("Lootbox", &root.GetTransform()).AddComponent<game::Lootbox_Planet_Simple>();
+    BuildSequenceBox(world, &root.GetTransform());
     GameObject& pool = world.CreateObject("Arrows", &root.GetTransform());
     pool.AddComponent<game::SequenceArrowsPool>();
-    for (int i = 0; i < t.sequenceArrows; ++i)
-        world.CreateObject("Arrow", &pool.GetTransform()).AddComponent<game::ArrowRenderer>();
+    // The arc ends on its target at the arrows' world scale of 0.35.
+    const float clockScale = clock->LossyScale().x;
+    const float poolScale = clockScale > 0.0f ? 0.35f / clockScale : 0.35f;
+    pool.GetTransform().localScale = {poolScale, poolScale, poolScale};
+    GameObject& segment = world.CreateObject("ArrowSegment", &pool.GetTransform());
+    segment.AddComponent<engine::PrimitiveShapes>().shapes = {
+        {engine::PrimitiveShape::Kind::Box, {0.32f, 0.08f, 0.22f}, {}, engine::Color::White()}};
+    auto& segmentRenderer = segment.AddComponent<engine::MeshRenderer>();
+    auto segmentMaterial = std::make_shared<engine::Material>();
+    segmentMaterial->color = t.arrow.color;
+    segmentRenderer.SetSharedMaterial(segmentMaterial);
+    segmentRenderer.shadowCastingMode = engine::ShadowCastingMode::Off;
+    segment.SetActive(false);
+    for (int i = 0; i < t.sequenceArrows; ++i) {
+        auto& arrow = world.CreateObject("Arrow", &pool.GetTransform()).AddComponent<game::ArrowRenderer>();
+        arrow.height = t.arrow.height;
+        arrow.segmentLength = t.arrow.segmentLength;
+        arrow.fadeDistanceA = t.arrow.fadeDistanceA;
+        arrow.fadeDistanceB = t.arrow.fadeDistanceB;
+        arrow.speed = t.arrow.speed;
+        arrow.segmentScale = t.arrow.segmentScale;
+        arrow.segmentTemplate = segment;
+    }
     return sequences;
 }
 
