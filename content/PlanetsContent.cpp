@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/PlanetsHudContent.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -517,6 +518,7 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
                                    });
     menu.missionScreen = card;
     menu.planetsSceneController = map;
+    BuildPlanetsHud(world, menu, canvas);
 }
 
 }  // namespace content

@@ -20,6 +20,7 @@ namespace game {
 class MissionBtnsWrapper;
 class MissionDescription;
 class NewEnemyFX;
+class NextWorldHintPP;
 class PlanetMissionScreen;
 class PlanetScene;
 class PlanetSwipe;
@@ -76,6 +77,7 @@ public:
     engine::Ref<PlanetSwipe> planetSwipe;
     engine::Ref<PlanetMissionScreen> missionScreen;
     engine::Ref<MissionBtnsWrapper> missionBtnsWrapper;
+    engine::Ref<NextWorldHintPP> nextWorldHintPP;
     engine::Ref<NewEnemyFX> newEnemyFX;
     engine::Ref<engine::GameObject> go_earnedPPfx_collider;
     engine::Ref<engine::GameObject> img_almostWhiteScreen;

@@ -1,0 +1,171 @@
+#include "content/PlanetsHudContent.h"
+
+#include <string>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/planets/NextWorldHintPP.h"
+#include "game/planets/PlanetComplete.h"
+#include "game/planets/PlanetsMenu.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+engine::RectTransform& Place(GameObject& go, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+GameObject& Box(World& world, const std::string& name, Transform* parent, Vector2 position, Vector2 size) {
+    GameObject& go = world.CreateObject(name, parent);
+    Place(go, {0.5f, 0.5f}, position, size);
+    return go;
+}
+
+engine::Image& Picture(GameObject& go, const std::string& sprite, engine::Color colour = engine::Color::White()) {
+    auto& image = go.AddComponent<engine::Image>();
+    image.sprite = sprite;
+    image.color = colour;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& Label(World& world, Transform* parent, const std::string& name, Vector2 position, Vector2 size,
+                    const std::string& text, float fontSize) {
+    GameObject& go = Box(world, name, parent, position, size);
+    auto& label = go.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::ParticleSystem& Burst(World& world, Transform* parent, const std::string& name, engine::Color colour) {
+    auto& pe = world.CreateObject(name, parent).AddComponent<engine::ParticleSystem>();
+    pe.main.playOnAwake = false;
+    pe.main.loop = false;
+    pe.main.duration = 0.5f;
+    pe.main.startLifetime = 0.6f;
+    pe.main.startSpeed = 220.0f;
+    pe.main.startSize = 18.0f;
+    pe.main.startColor = colour;
+    pe.emission.rateOverTime = 60.0f;
+    return pe;
+}
+
+constexpr float kPanelY = 330.0f;  // above the tab bar, below the carousel
+constexpr engine::Color kGold{1.0f, 0.8f, 0.25f, 1.0f};
+
+// The two halves slide in from the screen's sides and squash once when they meet.
+void BuildPlanetComplete(World& world, game::NextWorldHintPP& hint, Transform* holder) {
+    GameObject& go = world.CreateObject("PlanetComplete", holder);
+    Place(go, {0.5f, 0.0f}, {0.0f, kPanelY}, {760.0f, 190.0f});
+    Picture(go, "white", {1.0f, 1.0f, 1.0f, 0.0f}).raycastTarget = true;  // the tap area
+    go.AddComponent<engine::Button>();
+    auto& banner = go.AddComponent<game::PlanetComplete>();
+    GameObject& halo = Box(world, "Halo", &go.GetTransform(), {0.0f, 0.0f}, {900.0f, 260.0f});
+    banner.img_halo = Picture(halo, "banner_glow", {1.0f, 0.85f, 0.35f, 0.8f});
+    banner.rt_hiddenLeft = Place(world.CreateObject("HiddenLeft", &go.GetTransform()), {0.5f, 0.5f},
+                                 {-1100.0f, 0.0f}, {10.0f, 10.0f});
+    banner.rt_hiddenRight = Place(world.CreateObject("HiddenRight", &go.GetTransform()), {0.5f, 0.5f},
+                                  {1100.0f, 0.0f}, {10.0f, 10.0f});
+    GameObject& top = Box(world, "Top", &go.GetTransform(), {0.0f, 0.0f}, {620.0f, 80.0f});
+    banner.rt_top = top.GetComponent<engine::RectTransform>();
+    banner.rt_top->pivot = {0.5f, 0.0f};
+    Picture(top, "strip_bg", {0.25f, 0.55f, 1.0f, 1.0f});
+    Label(world, &top.GetTransform(), "Text", {0.0f, 0.0f}, {600.0f, 80.0f}, "PLANET COMPLETE", 52.0f);
+    GameObject& bottom = Box(world, "Bottom", &go.GetTransform(), {0.0f, 0.0f}, {460.0f, 70.0f});
+    banner.rt_bottom = bottom.GetComponent<engine::RectTransform>();
+    banner.rt_bottom->pivot = {0.5f, 1.0f};
+    Picture(bottom, "strip_bg", {0.12f, 0.2f, 0.45f, 1.0f});
+    Label(world, &bottom.GetTransform(), "Text", {30.0f, 0.0f}, {400.0f, 70.0f}, "ALL MISSIONS OPEN", 34.0f);
+    GameObject& medal = Box(world, "Medal", &bottom.GetTransform(), {-190.0f, 0.0f}, {64.0f, 64.0f});
+    banner.rt_medal = medal.GetComponent<engine::RectTransform>();
+    Picture(medal, "icon_medal");
+    // The squash peaks early and settles; the halo flares and fades to a glow.
+    banner.curve_hopIn1 = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 6.0f}, {0.3f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -1.0f, 0.0f}});
+    banner.curve_hopIn2 = engine::AnimationCurve(
+        {{0.0f, 0.0f, 0.0f, 4.0f}, {0.4f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.6f, 0.0f, 0.0f}});
+    hint.planetComplete = banner;
+}
+
+}  // namespace
+
+void BuildPlanetsHud(World& world, game::PlanetsMenu& menu, Transform* canvas) {
+    GameObject& holder = world.CreateObject("NextWorldHintPP", canvas);
+    auto& holderRect = holder.AddComponent<engine::RectTransform>();
+    holderRect.anchorMin = {0.0f, 0.0f};
+    holderRect.anchorMax = {1.0f, 1.0f};
+    holderRect.sizeDelta = {0.0f, 0.0f};
+    auto& hint = holder.AddComponent<game::NextWorldHintPP>();
+    game::NextWorldHintPP::inst = hint;  // the medal flight may start before the menu's set-up
+    menu.nextWorldHintPP = hint;
+
+    GameObject& panel = world.CreateObject("Panel", &holder.GetTransform());
+    hint.rt = Place(panel, {0.5f, 0.0f}, {0.0f, kPanelY}, {620.0f, 170.0f});
+    hint.posY_hidden = -200.0f;
+    Picture(panel, "tips_panel", {0.1f, 0.13f, 0.3f, 0.92f}).raycastTarget = true;
+    panel.AddComponent<engine::Button>();
+
+    GameObject& header = Box(world, "HeaderNextWorld", &panel.GetTransform(), {0.0f, 100.0f}, {360.0f, 56.0f});
+    Picture(header, "strip_bg", {0.25f, 0.55f, 1.0f, 1.0f});
+    Label(world, &header.GetTransform(), "Text", {0.0f, 0.0f}, {360.0f, 56.0f}, "NEXT WORLD", 36.0f);
+    hint.go_headerNextWorld = header;
+    hint.rt_headerNextWorld = header.GetComponent<engine::RectTransform>();
+
+    GameObject& medal = Box(world, "Medal", &panel.GetTransform(), {-230.0f, 0.0f}, {96.0f, 96.0f});
+    Picture(medal, "icon_medal");
+    hint.rt_medal = medal.GetComponent<engine::RectTransform>();
+
+    // The fill stretches over its frame less its negative width: -230 empty, -4 full.
+    GameObject& frame = Box(world, "FillFrame", &panel.GetTransform(), {0.0f, -30.0f}, {230.0f, 34.0f});
+    Picture(frame, "bar_dark");
+    GameObject& fill = world.CreateObject("Fill", &frame.GetTransform());
+    auto& fillRect = fill.AddComponent<engine::RectTransform>();
+    fillRect.anchorMin = {0.0f, 0.0f};
+    fillRect.anchorMax = {1.0f, 1.0f};
+    fillRect.pivot = {0.0f, 0.5f};
+    fillRect.anchoredPosition = {2.0f, 0.0f};
+    fillRect.sizeDelta = {-230.0f, -6.0f};
+    Picture(fill, "white", kGold);
+    hint.rt_fill = fillRect;
+
+    GameObject& amount = Box(world, "PPAmount", &panel.GetTransform(), {0.0f, 28.0f}, {300.0f, 56.0f});
+    hint.go_ppAmount = amount;
+    hint.txt_has = Label(world, &amount.GetTransform(), "Has", {-60.0f, 0.0f}, {150.0f, 56.0f}, "0", 44.0f);
+    hint.txt_has->alignment = engine::TextAnchor::MiddleRight;
+    Label(world, &amount.GetTransform(), "Slash", {10.0f, 0.0f}, {30.0f, 56.0f}, "/", 44.0f);
+    hint.txt_price = Label(world, &amount.GetTransform(), "Price", {80.0f, 0.0f}, {120.0f, 56.0f}, "0", 44.0f);
+    hint.txt_price->alignment = engine::TextAnchor::MiddleLeft;
+    hint.txt_price->color = kGold;
+    hint.txt_has_only = Label(world, &panel.GetTransform(), "HasOnly", {0.0f, 0.0f}, {300.0f, 80.0f}, "0", 60.0f);
+
+    GameObject& prize = Box(world, "UnlockPrize", &panel.GetTransform(), {230.0f, 0.0f}, {110.0f, 110.0f});
+    Picture(prize, "lootbox_green", {1.0f, 0.45f, 0.35f, 1.0f});
+    hint.rt_planetUnlockPrize = prize.GetComponent<engine::RectTransform>();
+    GameObject& badge = Box(world, "Notification", &panel.GetTransform(), {285.0f, 60.0f}, {54.0f, 54.0f});
+    Picture(badge, "badge");
+    hint.go_notification = badge;
+    hint.pe_full = Burst(world, &panel.GetTransform(), "FullFX", kGold);
+
+    BuildPlanetComplete(world, hint, &holder.GetTransform());
+}
+
+}  // namespace content
