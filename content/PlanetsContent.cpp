@@ -22,6 +22,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontStyle.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/Background.h"
@@ -305,6 +309,70 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     return p;
 }
 
+// A flat label on a world-space canvas turned to show its front to whoever the lock faces; the
+// canvas is a hundredth of a unit per pixel.
+engine::Text& WorldLabel(World& world, Transform* parent, const std::string& name, Vector3 pos, Vector2 size,
+                         const std::string& text, float fontSize, engine::Color colour) {
+    GameObject& go = world.CreateObject(name, parent);
+    go.GetTransform().localPosition = pos;
+    go.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    go.GetTransform().localScale = {0.01f, 0.01f, 0.01f};
+    go.AddComponent<engine::Canvas>().renderMode = engine::Canvas::RenderMode::WorldSpace;
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = size;
+    auto& label = go.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.fontStyle = engine::FontStyle::Bold;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.color = colour;
+    label.outlineColor = engine::Color::Black();
+    label.outlineWidth = 0.2f;
+    return label;
+}
+
+// The lock stands at the planet's centre and faces the camera, so its parts sit on its +z, in
+// front of the globe: a gold padlock that wiggles, the price or the tap-to-unlock text under it,
+// a badge, and the red box of the unlock reward beside it.
+game::PlanetLock& BuildPlanetLock(World& world, Transform* planet) {
+    constexpr float kFront = 6.0f;
+    GameObject& go = world.CreateObject("PlanetLock", planet);
+    auto& lock = go.AddComponent<game::PlanetLock>();
+    GameObject& wrapper = world.CreateObject("LockFx", &go.GetTransform());
+    wrapper.GetTransform().localPosition = {0.0f, 0.6f, kFront};
+    wrapper.AddComponent<engine::PrimitiveShapes>().shapes = {
+        {engine::PrimitiveShape::Kind::Box, {2.2f, 1.8f, 0.6f}, {0.0f, -0.4f, 0.0f}, {0.95f, 0.75f, 0.2f, 1.0f}},
+        {engine::PrimitiveShape::Kind::Cylinder, {1.5f, 0.35f, 1.5f}, {0.0f, 0.75f, 0.0f}, {0.75f, 0.75f, 0.8f, 1.0f}},
+        {engine::PrimitiveShape::Kind::Sphere, {0.45f, 0.45f, 0.45f}, {0.0f, -0.35f, -0.3f}, {0.25f, 0.15f, 0.05f, 1.0f}}};
+    wrapper.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
+    lock.trans_fxWrapper = &wrapper.GetTransform();
+
+    GameObject& price = world.CreateObject("PricePP", &go.GetTransform());
+    WorldLabel(world, &price.GetTransform(), "Price", {-0.6f, -1.6f, kFront}, {240.0f, 90.0f}, "/0", 80.0f,
+               {1.0f, 0.85f, 0.3f, 1.0f})
+        .alignment = engine::TextAnchor::MiddleLeft;
+    WorldLabel(world, &price.GetTransform(), "Has", {1.8f, -1.6f, kFront}, {240.0f, 90.0f}, "0", 80.0f,
+               engine::Color::White())
+        .alignment = engine::TextAnchor::MiddleRight;
+    lock.go_pricePP = price;
+    engine::Text& tap = WorldLabel(world, &go.GetTransform(), "TapToUnlock", {0.0f, -1.7f, kFront}, {520.0f, 90.0f},
+                                   "TAP TO UNLOCK", 70.0f, {0.5f, 1.0f, 0.55f, 1.0f});
+    lock.go_tapToUnlockTxt = tap.GetGameObject();
+    GameObject& badge = world.CreateObject("NotificationUnlock", &go.GetTransform());
+    badge.GetTransform().localPosition = {-1.3f, 1.7f, kFront + 0.3f};
+    badge.AddComponent<engine::SpriteRenderer>().sprite = "badge";
+    lock.go_notificationUnlock = badge;
+    GameObject& box = world.CreateObject("UnlockBox", &go.GetTransform());
+    box.GetTransform().localPosition = {2.6f, 0.2f, kFront};
+    box.GetTransform().localScale = {1.5f, 1.5f, 1.5f};
+    box.AddComponent<engine::PrimitiveShapes>().shapes = {
+        {engine::PrimitiveShape::Kind::Box, {0.8f, 0.65f, 0.65f}, {}, {0.9f, 0.25f, 0.25f, 1.0f}},
+        {engine::PrimitiveShape::Kind::Box, {0.84f, 0.16f, 0.7f}, {0.0f, 0.18f, 0.0f}, {1.0f, 0.8f, 0.3f, 1.0f}}};
+    box.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
+    lock.trans_lootBox = &box.GetTransform();
+    return lock;
+}
+
 // The box at the end of a sequence: a wrapper that scales and tilts, a gold crate that swings
 // and spins, its glows, trail and burst, and its two sounds.
 void BuildSequenceBox(World& world, Transform* parent) {
@@ -444,7 +512,7 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         planet.challengeMission_packsDelay_maxPlusOne = t.challengeDelayMaxPlusOne;
         GameObject& model = world.CreateObject("Model", &go.GetTransform());  // child 0: the globe
         planet.modelTransform = &model.GetTransform();
-        auto& lock = world.CreateObject("PlanetLock", &go.GetTransform()).AddComponent<game::PlanetLock>();
+        auto& lock = BuildPlanetLock(world, &go.GetTransform());
         lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
         lock.lootBoxForUnlock_quantity = rec.unlockBoxes;
         for (const std::string& name : rec.backgrounds) {
