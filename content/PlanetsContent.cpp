@@ -107,6 +107,7 @@ struct PlanetsTable {
     std::vector<float> rotateCurve;
     float planetsRotatorTime = 0.3f;
     int areaClearedEffects = 2;
+    std::vector<float> areaClearedColors;  // four numbers per effect
     int sequenceArrows = 8;
     ArrowRecord arrow;
     std::vector<PlanetRecord> planets;
@@ -176,6 +177,28 @@ bool CurveKeys(engine::JsonObjectReader& r, const char* name, const std::vector<
     return false;
 }
 
+// The banner picks its colour by the effect's index, so every effect needs one.
+void AreaColours(engine::JsonObjectReader& r, const PlanetsTable& t) {
+    const std::vector<float>& v = t.areaClearedColors;
+    if (v.size() % 4 != 0) {
+        r.Reject("areaClearedColors", "needs colours of four numbers");
+        return;
+    }
+    for (float f : v)
+        if (!(f >= 0.0f && f <= 1.0f)) {
+            r.Reject("areaClearedColors", "needs numbers from 0 to 1");
+            return;
+        }
+    if (v.size() / 4 < static_cast<size_t>(t.areaClearedEffects))
+        r.Reject("areaClearedColors", "needs a colour for each of the areaClearedEffects");
+}
+
+std::vector<engine::Color> ColoursOf(const std::vector<float>& v) {
+    std::vector<engine::Color> out;
+    for (size_t i = 0; i + 3 < v.size(); i += 4) out.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
+    return out;
+}
+
 std::optional<PlanetsTable>& LoadedPlanetsTable() {
     static std::optional<PlanetsTable> table;
     return table;
@@ -202,6 +225,7 @@ bool ParsePlanetsTable(const std::string& text, const std::string& what, std::st
     r.Read("rotateCurve", t.rotateCurve);
     ReadNumber(r, "planetsRotatorTime", t.planetsRotatorTime, 0.0f, 60.0f);
     ReadCount(r, "areaClearedEffects", t.areaClearedEffects, 0, kMaxListed);
+    r.Read("areaClearedColors", t.areaClearedColors);
     ReadCount(r, "sequenceArrows", t.sequenceArrows, 0, kMaxListed);
     ReadPatterns(r, t);
     ReadArrow(r, t.arrow);
@@ -231,6 +255,7 @@ bool ParsePlanetsTable(const std::string& text, const std::string& what, std::st
         if (!p.Ok()) break;
     }
     if (r.Ok() && t.planets.size() != 5) r.Reject("planets", "needs the five planets");
+    AreaColours(r, t);
     CurveKeys(r, "checkMarkCurve", t.checkMarkCurve);
     CurveKeys(r, "rotateCurve", t.rotateCurve);
     if (!r.Ok()) {
@@ -488,9 +513,14 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     GameObject& circle = world.CreateObject("PlanetsCircle", root);
     map.circleTransform = &circle.GetTransform();
     map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
-    for (int i = 0; i < t.areaClearedEffects; ++i)
-        map.pes_areaCleared.emplace_back(
-            &world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>());
+    for (int i = 0; i < t.areaClearedEffects; ++i) {
+        // A one-off burst when a planet's missions are all done, never on its own.
+        auto& pe = world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>();
+        pe.main.playOnAwake = false;
+        pe.main.loop = false;
+        pe.main.duration = 1.0f;
+        map.pes_areaCleared.emplace_back(&pe);
+    }
     map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
 
     const auto* director = world.FindObjectOfType<game::EnemyController>(true);
@@ -586,7 +616,7 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
                                    });
     menu.missionScreen = card;
     menu.planetsSceneController = map;
-    BuildPlanetsHud(world, menu, canvas);
+    BuildPlanetsHud(world, menu, canvas, ColoursOf(t.areaClearedColors));
 }
 
 }  // namespace content

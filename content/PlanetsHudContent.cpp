@@ -1,6 +1,7 @@
 #include "content/PlanetsHudContent.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -9,6 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/audio/AudioClip.h"
+#include "game/planets/AreaClearedFX.h"
+#include "game/planets/NewEnemyFX.h"
 #include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetComplete.h"
 #include "game/planets/PlanetsMenu.h"
@@ -106,9 +111,78 @@ void BuildPlanetComplete(World& world, game::NextWorldHintPP& hint, Transform* h
     hint.planetComplete = banner;
 }
 
+// The new-pack banner across the upper screen: a ray sweeping behind a widening text strip, and
+// for a pack of bosses red border bars at the top and bottom with sliding line patterns.
+void BuildNewEnemyFX(World& world, game::PlanetsMenu& menu, Transform* canvas) {
+    GameObject& go = world.CreateObject("NewEnemyFX", canvas);
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    auto& fx = go.AddComponent<game::NewEnemyFX>();
+    fx.posY_enemy = 420.0f;
+    fx.posY_boss = 300.0f;
+    auto border = [&](const char* name, float anchorY, float pivotY, engine::Ref<engine::RectTransform>& bar,
+                      engine::Ref<engine::RectTransform>& lines) {
+        GameObject& b = world.CreateObject(name, &go.GetTransform());
+        auto& r = b.AddComponent<engine::RectTransform>();
+        r.anchorMin = {0.0f, anchorY};
+        r.anchorMax = {1.0f, anchorY};
+        r.pivot = {0.5f, pivotY};
+        r.sizeDelta = {0.0f, 110.0f};
+        Picture(b, "white", {0.55f, 0.03f, 0.05f, 0.85f});
+        bar = r;
+        GameObject& l = Box(world, "Lines", &b.GetTransform(), {-300.0f, 0.0f}, {2400.0f, 60.0f});
+        Picture(l, "hud_bar_line", {1.0f, 0.3f, 0.2f, 0.9f});
+        lines = l.GetComponent<engine::RectTransform>();
+    };
+    border("BossBorderTop", 1.0f, 1.0f, fx.rt_bossBorder_top, fx.rt_bossBorder_top_lines);
+    border("BossBorderBottom", 0.0f, 0.0f, fx.rt_bossBorder_bottom, fx.rt_bossBorder_bottom_lines);
+
+    GameObject& holder = world.CreateObject("TxtPosWrapper", &go.GetTransform());
+    fx.rt_txtPosWrapper = Place(holder, {0.5f, 0.5f}, {0.0f, fx.posY_enemy}, {1080.0f, 160.0f});
+    GameObject& ray = Box(world, "BgRay", &holder.GetTransform(), {520.0f, 0.0f}, {420.0f, 220.0f});
+    fx.rt_bgRay = ray.GetComponent<engine::RectTransform>();
+    fx.img_bgRay = Picture(ray, "ray", {1.0f, 0.95f, 0.7f, 0.8f});
+    GameObject& strip = Box(world, "TxtParent", &holder.GetTransform(), {0.0f, 0.0f}, {900.0f, 130.0f});
+    fx.rt_txtParent = strip.GetComponent<engine::RectTransform>();
+    Picture(strip, "strip_bg", {0.08f, 0.1f, 0.22f, 0.92f});
+    fx.text_newEnemy = Label(world, &strip.GetTransform(), "TextNewEnemy", {0.0f, 0.0f}, {900.0f, 130.0f},
+                             "NEW ENEMIES!", 76.0f);
+    fx.text_newEnemy->color = {1.0f, 0.85f, 0.3f, 1.0f};
+    fx.text_bossAlert = Label(world, &strip.GetTransform(), "TextBossAlert", {0.0f, 0.0f}, {900.0f, 130.0f},
+                              "BOSS ALERT!", 84.0f);
+    fx.pe_triangleEnemy = Burst(world, &holder.GetTransform(), "TriangleEnemy", {1.0f, 0.85f, 0.3f, 1.0f});
+    fx.pe_triangleBoss = Burst(world, &holder.GetTransform(), "TriangleBoss", {1.0f, 0.2f, 0.15f, 1.0f});
+    fx.sound_enemyDetected = engine::AudioClip::Create("new_enemy_detected", 1.2f);
+    fx.sound_bossAlert = engine::AudioClip::Create("boss_alert", 2.0f);
+    menu.newEnemyFX = fx;
+}
+
+// The area-cleared strip: its own object is the strip, its colour one per area-cleared effect.
+void BuildAreaClearedFX(World& world, game::PlanetsMenu& menu, Transform* canvas,
+                        const std::vector<engine::Color>& colours) {
+    GameObject& go = world.CreateObject("AreaClearedFX", canvas);
+    Place(go, {0.5f, 0.5f}, {0.0f, 560.0f}, {960.0f, 150.0f});
+    Picture(go, "strip_bg");
+    auto& fx = go.AddComponent<game::AreaClearedFX>();
+    fx.colors = colours;
+    // The menu's show/hide curve the strip follows: open in 0.2, held, closed over the last 0.2.
+    menu.curve_showHide1 = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f},
+                                                   {0.2f, 1.0f, 0.0f, 0.0f},
+                                                   {0.8f, 1.0f, 0.0f, 0.0f},
+                                                   {1.0f, 0.0f, 0.0f, 0.0f}});
+    fx.text = Label(world, &go.GetTransform(), "Text", {0.0f, 0.0f}, {940.0f, 150.0f}, "AREA CLEARED!", 84.0f);
+    fx.sound_areaCleared = engine::AudioClip::Create("area_cleared", 1.3f);
+    menu.areaClearedFX = fx;
+}
+
 }  // namespace
 
-void BuildPlanetsHud(World& world, game::PlanetsMenu& menu, Transform* canvas) {
+void BuildPlanetsHud(World& world, game::PlanetsMenu& menu, Transform* canvas,
+                     const std::vector<engine::Color>& areaClearedColors) {
+    BuildAreaClearedFX(world, menu, canvas, areaClearedColors);
+    BuildNewEnemyFX(world, menu, canvas);
     GameObject& holder = world.CreateObject("NextWorldHintPP", canvas);
     auto& holderRect = holder.AddComponent<engine::RectTransform>();
     holderRect.anchorMin = {0.0f, 0.0f};

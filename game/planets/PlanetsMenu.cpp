@@ -15,9 +15,11 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/planets/AreaClearedFX.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/MissionPointer.h"
+#include "game/planets/NewEnemyFX.h"
 #include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetLock.h"
 #include "game/planets/PlanetMissionScreen.h"
@@ -58,6 +60,8 @@ void PlanetsMenu::Init() {
     tweenShowHide.onComplete = [this] { OnShowHideComplete(); };
     missionsAnimationActive = false;
     SetMedalBlocker(false);
+    if (NewEnemyFX* banner = newEnemyFX.Get()) banner->Init();
+    if (AreaClearedFX* banner = areaClearedFX.Get()) banner->Init();
     inited = true;
     GetGameObject().SetActive(false);
 }
@@ -313,8 +317,11 @@ void PlanetsMenu::OnLastMissionAnimationComplete() {
 
 engine::Routine PlanetsMenu::NewPackRoutine() {
     co_await engine::WaitSeconds{waitNewMissionsPack};
-    if (PlanetsMenu* menu = inst.Get())
-        if (PlanetsSceneController* map = menu->Map()) map->StartNewMissionsPackFX();
+    PlanetsMenu* menu = inst.Get();
+    PlanetsSceneController* map = menu ? menu->Map() : nullptr;
+    if (!map) co_return;
+    const int colorID = map->StartNewMissionsPackFX();
+    if (AreaClearedFX* banner = menu->areaClearedFX.Get()) banner->Play(colorID);
 }
 
 void PlanetsMenu::OnNewMissionPackAnimationComplete(float delay) {

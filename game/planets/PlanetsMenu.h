@@ -17,6 +17,7 @@
 
 namespace game {
 
+class AreaClearedFX;
 class MissionBtnsWrapper;
 class MissionDescription;
 class NewEnemyFX;
@@ -79,6 +80,7 @@ public:
     engine::Ref<MissionBtnsWrapper> missionBtnsWrapper;
     engine::Ref<NextWorldHintPP> nextWorldHintPP;
     engine::Ref<NewEnemyFX> newEnemyFX;
+    engine::Ref<AreaClearedFX> areaClearedFX;
     engine::Ref<engine::GameObject> go_earnedPPfx_collider;
     engine::Ref<engine::GameObject> img_almostWhiteScreen;
     engine::AudioClipRef planetUnlock;

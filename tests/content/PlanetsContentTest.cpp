@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "content/ContentTables.h"
+#include "content/PlanetsContent.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/Background.h"
 #include "game/planets/ArrowRenderer.h"
@@ -70,6 +72,20 @@ TEST(PlanetsContent, EverySequenceHasAModelledBoxAndArrowsThatReachTheirTargetsA
         EXPECT_NEAR(arrow.GetTransform().LossyScale().x, 0.35f, 1e-4f);
         EXPECT_NE(arrow.segmentTemplate.Get(), nullptr);
     }
+}
+
+TEST(PlanetsContent, EveryAreaClearedEffectNeedsABannerColour) {
+    std::string text;
+    ASSERT_TRUE(content::ReadTableFile(std::string(VELKARON_CONTENT_DIR) + "/planets.json", text));
+    std::string error;
+    ASSERT_TRUE(content::ParsePlanetsTable(text, "planets.json", error)) << error;
+    const std::string key = "\"areaClearedEffects\": 2";
+    const size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos);
+    std::string more = text;
+    more.replace(at, key.size(), "\"areaClearedEffects\": 3");
+    EXPECT_FALSE(content::ParsePlanetsTable(more, "planets.json", error));
+    EXPECT_NE(error.find("areaClearedColors"), std::string::npos) << error;
 }
 
 TEST(PlanetsContent, TheSavedLocationOfAMissionIsTheOneItsFightIsPreparedIn) {
