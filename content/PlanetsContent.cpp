@@ -334,6 +334,19 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     return p;
 }
 
+// The globe the pointers ride on, drawn as a sphere inside the pointers' circle, one colour per
+// planet.
+void AddGlobe(GameObject& model, int type) {
+    static const engine::Color kGlobe[] = {{0.2f, 0.45f, 0.85f, 1.0f},
+                                           {0.62f, 0.63f, 0.68f, 1.0f},
+                                           {0.8f, 0.38f, 0.2f, 1.0f},
+                                           {0.35f, 0.75f, 0.4f, 1.0f},
+                                           {0.6f, 0.35f, 0.8f, 1.0f}};
+    const engine::Color c = kGlobe[type >= 0 && type < 5 ? type : 0];
+    model.AddComponent<engine::PrimitiveShapes>().shapes = {{engine::PrimitiveShape::Kind::Sphere, {8.0f, 8.0f, 8.0f}, {}, c}};
+    model.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
+}
+
 // A flat label on a world-space canvas turned to show its front to whoever the lock faces; the
 // canvas is a hundredth of a unit per pixel.
 engine::Text& WorldLabel(World& world, Transform* parent, const std::string& name, Vector3 pos, Vector2 size,
@@ -373,10 +386,10 @@ game::PlanetLock& BuildPlanetLock(World& world, Transform* planet) {
     lock.trans_fxWrapper = &wrapper.GetTransform();
 
     GameObject& price = world.CreateObject("PricePP", &go.GetTransform());
-    WorldLabel(world, &price.GetTransform(), "Price", {-0.6f, -1.6f, kFront}, {240.0f, 90.0f}, "/0", 80.0f,
+    WorldLabel(world, &price.GetTransform(), "Price", {-1.0f, -1.6f, kFront}, {240.0f, 90.0f}, "/0", 80.0f,
                {1.0f, 0.85f, 0.3f, 1.0f})
         .alignment = engine::TextAnchor::MiddleLeft;
-    WorldLabel(world, &price.GetTransform(), "Has", {1.8f, -1.6f, kFront}, {240.0f, 90.0f}, "0", 80.0f,
+    WorldLabel(world, &price.GetTransform(), "Has", {1.4f, -1.6f, kFront}, {240.0f, 90.0f}, "0", 80.0f,
                engine::Color::White())
         .alignment = engine::TextAnchor::MiddleRight;
     lock.go_pricePP = price;
@@ -384,11 +397,11 @@ game::PlanetLock& BuildPlanetLock(World& world, Transform* planet) {
                                    "TAP TO UNLOCK", 70.0f, {0.5f, 1.0f, 0.55f, 1.0f});
     lock.go_tapToUnlockTxt = tap.GetGameObject();
     GameObject& badge = world.CreateObject("NotificationUnlock", &go.GetTransform());
-    badge.GetTransform().localPosition = {-1.3f, 1.7f, kFront + 0.3f};
+    badge.GetTransform().localPosition = {-1.3f, 1.7f, kFront + 0.3f};  // the lock's -x is the viewer's right
     badge.AddComponent<engine::SpriteRenderer>().sprite = "badge";
     lock.go_notificationUnlock = badge;
     GameObject& box = world.CreateObject("UnlockBox", &go.GetTransform());
-    box.GetTransform().localPosition = {2.6f, 0.2f, kFront};
+    box.GetTransform().localPosition = {-2.6f, 0.2f, kFront};
     box.GetTransform().localScale = {1.5f, 1.5f, 1.5f};
     box.AddComponent<engine::PrimitiveShapes>().shapes = {
         {engine::PrimitiveShape::Kind::Box, {0.8f, 0.65f, 0.65f}, {}, {0.9f, 0.25f, 0.25f, 1.0f}},
@@ -542,6 +555,7 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         planet.challengeMission_packsDelay_maxPlusOne = t.challengeDelayMaxPlusOne;
         GameObject& model = world.CreateObject("Model", &go.GetTransform());  // child 0: the globe
         planet.modelTransform = &model.GetTransform();
+        AddGlobe(model, rec.type);
         auto& lock = BuildPlanetLock(world, &go.GetTransform());
         lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
         lock.lootBoxForUnlock_quantity = rec.unlockBoxes;

@@ -223,10 +223,10 @@ void BuildPlanetsHud(World& world, game::PlanetsMenu& menu, Transform* canvas,
 
     GameObject& amount = Box(world, "PPAmount", &panel.GetTransform(), {0.0f, 28.0f}, {300.0f, 56.0f});
     hint.go_ppAmount = amount;
-    hint.txt_has = Label(world, &amount.GetTransform(), "Has", {-60.0f, 0.0f}, {150.0f, 56.0f}, "0", 44.0f);
+    hint.txt_has = Label(world, &amount.GetTransform(), "Has", {-80.0f, 0.0f}, {150.0f, 56.0f}, "0", 44.0f);
     hint.txt_has->alignment = engine::TextAnchor::MiddleRight;
     Label(world, &amount.GetTransform(), "Slash", {10.0f, 0.0f}, {30.0f, 56.0f}, "/", 44.0f);
-    hint.txt_price = Label(world, &amount.GetTransform(), "Price", {80.0f, 0.0f}, {120.0f, 56.0f}, "0", 44.0f);
+    hint.txt_price = Label(world, &amount.GetTransform(), "Price", {95.0f, 0.0f}, {120.0f, 56.0f}, "0", 44.0f);
     hint.txt_price->alignment = engine::TextAnchor::MiddleLeft;
     hint.txt_price->color = kGold;
     hint.txt_has_only = Label(world, &panel.GetTransform(), "HasOnly", {0.0f, 0.0f}, {300.0f, 80.0f}, "0", 60.0f);
