@@ -89,6 +89,7 @@ void Autopilot::Start() {
     noThanksId = buttons->Find("NoThanks");
     missionPlayId = buttons->Find("MissionPlay");
     sequenceBoxId = buttons->Find("SequenceBox");
+    planetUnlockId = buttons->Find("PlanetUnlock");
     for (int i = 0; i < 5; ++i)
         pointerIds[i] = buttons->Find("MissionPointer" + std::to_string(i));
 }
@@ -143,9 +144,11 @@ bool Autopilot::PlayPlanetMap() {
     }
     if (!map->CanClick()) return false;
     if (TapMenuButton(missionPlayId) || TapMenuButton(sequenceBoxId)) return true;
-    // A sequence's closed missions only shake; the open ones come first in the graph.
     const game::PlanetsSceneController* planets = game::PlanetsSceneController::inst.Get();
     const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
+    // The medal panel turns the map to a planet the medals now open: open it.
+    if (planet && !planet->unlocked) return TapMenuButton(planetUnlockId);
+    // A sequence's closed missions only shake; the open ones come first in the graph.
     for (int i = 0; i < 5; ++i) {
         const game::MissionPointer* p =
             planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;

@@ -69,6 +69,7 @@ private:
     int noThanksId = -1;
     int missionPlayId = -1;
     int sequenceBoxId = -1;
+    int planetUnlockId = -1;
     int pointerIds[5] = {-1, -1, -1, -1, -1};
     bool holding = false;
     engine::Vector2 finger;

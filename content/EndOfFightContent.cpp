@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/planets/NextWorldHintPP.h"
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/EarnedMedalsEffect.h"
@@ -149,16 +148,6 @@ void BuildFlyEffects(World& world, Transform* canvas) {
     BuildPointsEffect<game::EarnedSkipitsEffect, game::EarnedSkipit>(
         world, canvas, "EarnedSkipitsEffect", "icon_skipit", &game::EarnedSkipitsEffect::skipit);
 
-    // The planet-points bar under the counters: medal icon on the left, the count beside it.
-    GameObject& bar = Child(world, "NextWorldHintPP", canvas);
-    Place(bar, {0.5f, 1.0f}, {0.0f, -150.0f}, {400.0f, 90.0f});
-    auto& hint = bar.AddComponent<game::NextWorldHintPP>();
-    GameObject& medal = Child(world, "Medal", &bar.GetTransform());
-    hint.rt_medal = Place(medal, {0.0f, 0.5f}, {45.0f, 0.0f}, {80.0f, 80.0f});
-    Picture(medal, "icon_medal");
-    hint.txt_ppShadow = Label(world, &bar.GetTransform(), "CountShadow", "0", 48.0f);
-    hint.txt_ppShadow->color = {0.0f, 0.0f, 0.0f, 0.5f};
-    hint.txt_pp = Label(world, &bar.GetTransform(), "Count", "0", 48.0f);
 }
 
 void BuildMissionCompleteText(World& world, Transform* canvas) {

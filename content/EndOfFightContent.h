@@ -1,6 +1,5 @@
 #pragma once
-// The authored parts of the end of a fight: the reward fly-effects and the planet-points bar
-// their medals land on, the mission-complete banner, the small Next/Retry panel and the win
+// The authored parts of the end of a fight: the reward fly-effects, the mission-complete banner, the small Next/Retry panel and the win
 // screen with its earnings, video bonus and tap-to-close.
 namespace engine {
 class World;
@@ -14,7 +13,7 @@ namespace content {
 inline constexpr float kNextButtonX = 540.0f;
 inline constexpr float kNextButtonY = 420.0f;
 
-// The four fly-effects (coins and cores burst from the screen's middle) and the medal bar.
+// The four fly-effects (coins and cores burst from the screen's middle).
 void BuildFlyEffects(engine::World& world, engine::Transform* canvas);
 void BuildMissionCompleteText(engine::World& world, engine::Transform* canvas);
 // Under the game-over menus' root, authored inactive.

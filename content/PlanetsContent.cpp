@@ -2,20 +2,30 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/PlanetsHudContent.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontStyle.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/Background.h"
@@ -70,6 +80,17 @@ struct SequencePatternRecord {
     std::vector<float> boxPrev;
 };
 
+// The look of a sequence's arrows; the arc reaches its target at a world scale of 0.35.
+struct ArrowRecord {
+    float height = 0.5f;
+    float segmentLength = 0.5f;
+    float fadeDistanceA = 1.5f;
+    float fadeDistanceB = 1.5f;
+    float speed = 1.0f;
+    float segmentScale = 1.0f;
+    engine::Color color{1.0f, 0.85f, 0.3f, 1.0f};
+};
+
 struct PlanetsTable {
     float ringRadius = 30.0f;
     float clockRadius = 5.0f;
@@ -86,7 +107,9 @@ struct PlanetsTable {
     std::vector<float> rotateCurve;
     float planetsRotatorTime = 0.3f;
     int areaClearedEffects = 2;
+    std::vector<float> areaClearedColors;  // four numbers per effect
     int sequenceArrows = 8;
+    ArrowRecord arrow;
     std::vector<PlanetRecord> planets;
     std::vector<SequencePatternRecord> patterns;
 };
@@ -135,10 +158,45 @@ constexpr float kMaxLength = 10000.0f;  // world units or seconds; far past any 
 constexpr int kMaxDelay = 1000;         // packs
 constexpr int kMaxListed = 64;          // patterns, locations, enemies, effects, arrows
 
+// Segments per arrow grow with the arc over the spacing, so both stay well away from zero.
+void ReadArrow(engine::JsonObjectReader& r, ArrowRecord& a) {
+    if (!r.Has("sequenceArrow")) return;
+    engine::JsonObjectReader o = r.ReadObject("sequenceArrow");
+    ReadNumber(o, "height", a.height, 0.05f, 100.0f);
+    ReadNumber(o, "segmentLength", a.segmentLength, 0.05f, 100.0f);
+    ReadNumber(o, "fadeDistanceA", a.fadeDistanceA, 0.0f, 100.0f);
+    ReadNumber(o, "fadeDistanceB", a.fadeDistanceB, 0.0f, 100.0f);
+    ReadNumber(o, "speed", a.speed, -100.0f, 100.0f);
+    ReadNumber(o, "segmentScale", a.segmentScale, 0.0f, 100.0f);
+    ReadColor(o, "color", a.color);
+}
+
 bool CurveKeys(engine::JsonObjectReader& r, const char* name, const std::vector<float>& v) {
     if (v.empty() || v.size() % 4 == 0) return true;
     r.Reject(name, "needs keys of four numbers");
     return false;
+}
+
+// The banner picks its colour by the effect's index, so every effect needs one.
+void AreaColours(engine::JsonObjectReader& r, const PlanetsTable& t) {
+    const std::vector<float>& v = t.areaClearedColors;
+    if (v.size() % 4 != 0) {
+        r.Reject("areaClearedColors", "needs colours of four numbers");
+        return;
+    }
+    for (float f : v)
+        if (!(f >= 0.0f && f <= 1.0f)) {
+            r.Reject("areaClearedColors", "needs numbers from 0 to 1");
+            return;
+        }
+    if (v.size() / 4 < static_cast<size_t>(t.areaClearedEffects))
+        r.Reject("areaClearedColors", "needs a colour for each of the areaClearedEffects");
+}
+
+std::vector<engine::Color> ColoursOf(const std::vector<float>& v) {
+    std::vector<engine::Color> out;
+    for (size_t i = 0; i + 3 < v.size(); i += 4) out.push_back({v[i], v[i + 1], v[i + 2], v[i + 3]});
+    return out;
 }
 
 std::optional<PlanetsTable>& LoadedPlanetsTable() {
@@ -167,8 +225,10 @@ bool ParsePlanetsTable(const std::string& text, const std::string& what, std::st
     r.Read("rotateCurve", t.rotateCurve);
     ReadNumber(r, "planetsRotatorTime", t.planetsRotatorTime, 0.0f, 60.0f);
     ReadCount(r, "areaClearedEffects", t.areaClearedEffects, 0, kMaxListed);
+    r.Read("areaClearedColors", t.areaClearedColors);
     ReadCount(r, "sequenceArrows", t.sequenceArrows, 0, kMaxListed);
     ReadPatterns(r, t);
+    ReadArrow(r, t.arrow);
     if (r.Ok() && t.patterns.size() > static_cast<size_t>(kMaxListed))
         r.Reject("sequencePatterns", "holds more than " + std::to_string(kMaxListed) + " patterns");
     if (t.sequenceDelayMaxPlusOne <= t.sequenceDelayMin)
@@ -195,6 +255,7 @@ bool ParsePlanetsTable(const std::string& text, const std::string& what, std::st
         if (!p.Ok()) break;
     }
     if (r.Ok() && t.planets.size() != 5) r.Reject("planets", "needs the five planets");
+    AreaColours(r, t);
     CurveKeys(r, "checkMarkCurve", t.checkMarkCurve);
     CurveKeys(r, "rotateCurve", t.rotateCurve);
     if (!r.Ok()) {
@@ -273,6 +334,117 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     return p;
 }
 
+// The globe the pointers ride on, drawn as a sphere inside the pointers' circle, one colour per
+// planet.
+void AddGlobe(GameObject& model, int type) {
+    static const engine::Color kGlobe[] = {{0.2f, 0.45f, 0.85f, 1.0f},
+                                           {0.62f, 0.63f, 0.68f, 1.0f},
+                                           {0.8f, 0.38f, 0.2f, 1.0f},
+                                           {0.35f, 0.75f, 0.4f, 1.0f},
+                                           {0.6f, 0.35f, 0.8f, 1.0f}};
+    const engine::Color c = kGlobe[type >= 0 && type < 5 ? type : 0];
+    model.AddComponent<engine::PrimitiveShapes>().shapes = {{engine::PrimitiveShape::Kind::Sphere, {8.0f, 8.0f, 8.0f}, {}, c}};
+    model.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
+}
+
+// A flat label on a world-space canvas turned to show its front to whoever the lock faces; the
+// canvas is a hundredth of a unit per pixel.
+engine::Text& WorldLabel(World& world, Transform* parent, const std::string& name, Vector3 pos, Vector2 size,
+                         const std::string& text, float fontSize, engine::Color colour) {
+    GameObject& go = world.CreateObject(name, parent);
+    go.GetTransform().localPosition = pos;
+    go.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    go.GetTransform().localScale = {0.01f, 0.01f, 0.01f};
+    go.AddComponent<engine::Canvas>().renderMode = engine::Canvas::RenderMode::WorldSpace;
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = size;
+    auto& label = go.AddComponent<engine::Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.fontStyle = engine::FontStyle::Bold;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.color = colour;
+    label.outlineColor = engine::Color::Black();
+    label.outlineWidth = 0.2f;
+    return label;
+}
+
+// The lock stands at the planet's centre and faces the camera, so its parts sit on its +z, in
+// front of the globe: a gold padlock that wiggles, the price or the tap-to-unlock text under it,
+// a badge, and the red box of the unlock reward beside it.
+game::PlanetLock& BuildPlanetLock(World& world, Transform* planet) {
+    constexpr float kFront = 6.0f;
+    GameObject& go = world.CreateObject("PlanetLock", planet);
+    auto& lock = go.AddComponent<game::PlanetLock>();
+    GameObject& wrapper = world.CreateObject("LockFx", &go.GetTransform());
+    wrapper.GetTransform().localPosition = {0.0f, 0.6f, kFront};
+    wrapper.AddComponent<engine::PrimitiveShapes>().shapes = {
+        {engine::PrimitiveShape::Kind::Box, {2.2f, 1.8f, 0.6f}, {0.0f, -0.4f, 0.0f}, {0.95f, 0.75f, 0.2f, 1.0f}},
+        {engine::PrimitiveShape::Kind::Cylinder, {1.5f, 0.35f, 1.5f}, {0.0f, 0.75f, 0.0f}, {0.75f, 0.75f, 0.8f, 1.0f}},
+        {engine::PrimitiveShape::Kind::Sphere, {0.45f, 0.45f, 0.45f}, {0.0f, -0.35f, -0.3f}, {0.25f, 0.15f, 0.05f, 1.0f}}};
+    wrapper.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
+    lock.trans_fxWrapper = &wrapper.GetTransform();
+
+    GameObject& price = world.CreateObject("PricePP", &go.GetTransform());
+    WorldLabel(world, &price.GetTransform(), "Price", {-1.0f, -1.6f, kFront}, {240.0f, 90.0f}, "/0", 80.0f,
+               {1.0f, 0.85f, 0.3f, 1.0f})
+        .alignment = engine::TextAnchor::MiddleLeft;
+    WorldLabel(world, &price.GetTransform(), "Has", {1.4f, -1.6f, kFront}, {240.0f, 90.0f}, "0", 80.0f,
+               engine::Color::White())
+        .alignment = engine::TextAnchor::MiddleRight;
+    lock.go_pricePP = price;
+    engine::Text& tap = WorldLabel(world, &go.GetTransform(), "TapToUnlock", {0.0f, -1.7f, kFront}, {520.0f, 90.0f},
+                                   "TAP TO UNLOCK", 70.0f, {0.5f, 1.0f, 0.55f, 1.0f});
+    lock.go_tapToUnlockTxt = tap.GetGameObject();
+    GameObject& badge = world.CreateObject("NotificationUnlock", &go.GetTransform());
+    badge.GetTransform().localPosition = {-1.3f, 1.7f, kFront + 0.3f};  // the lock's -x is the viewer's right
+    badge.AddComponent<engine::SpriteRenderer>().sprite = "badge";
+    lock.go_notificationUnlock = badge;
+    GameObject& box = world.CreateObject("UnlockBox", &go.GetTransform());
+    box.GetTransform().localPosition = {-2.6f, 0.2f, kFront};
+    box.GetTransform().localScale = {1.5f, 1.5f, 1.5f};
+    box.AddComponent<engine::PrimitiveShapes>().shapes = {
+        {engine::PrimitiveShape::Kind::Box, {0.8f, 0.65f, 0.65f}, {}, {0.9f, 0.25f, 0.25f, 1.0f}},
+        {engine::PrimitiveShape::Kind::Box, {0.84f, 0.16f, 0.7f}, {0.0f, 0.18f, 0.0f}, {1.0f, 0.8f, 0.3f, 1.0f}}};
+    box.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
+    lock.trans_lootBox = &box.GetTransform();
+    return lock;
+}
+
+// The box at the end of a sequence: a wrapper that scales and tilts, a gold crate that swings
+// and spins, its glows, trail and burst, and its two sounds.
+void BuildSequenceBox(World& world, Transform* parent) {
+    GameObject& go = world.CreateObject("Lootbox", parent);
+    auto& box = go.AddComponent<game::Lootbox_Planet_Simple>();
+    GameObject& wrapper = world.CreateObject("BoxWrapper", &go.GetTransform());
+    wrapper.GetTransform().localScale = {1.6f, 1.6f, 1.6f};
+    box.trans_box_wrapper = &wrapper.GetTransform();
+    GameObject& model = world.CreateObject("Box", &wrapper.GetTransform());
+    model.AddComponent<engine::PrimitiveShapes>().shapes = {
+        {engine::PrimitiveShape::Kind::Box, {1.0f, 0.8f, 0.8f}, {}, {0.95f, 0.72f, 0.2f, 1.0f}},
+        {engine::PrimitiveShape::Kind::Box, {1.06f, 0.2f, 0.86f}, {0.0f, 0.2f, 0.0f}, {0.55f, 0.32f, 0.12f, 1.0f}}};
+    model.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
+    box.trans_box = &model.GetTransform();
+    auto effect = [&](const char* name, Transform* under, engine::Color colour, float rate, bool loop) {
+        auto& pe = world.CreateObject(name, under).AddComponent<engine::ParticleSystem>();
+        pe.main.playOnAwake = false;
+        pe.main.loop = loop;
+        pe.main.duration = loop ? 1.0f : 0.4f;
+        pe.main.startLifetime = 0.6f;
+        pe.main.startSpeed = 1.2f;
+        pe.main.startSize = 0.25f;
+        pe.main.startColor = colour;
+        pe.emission.rateOverTime = rate;
+        return engine::Ref<engine::ParticleSystem>(pe);
+    };
+    box.pe_item_await = effect("GlowAwait", &wrapper.GetTransform(), {1.0f, 0.9f, 0.5f, 0.6f}, 6.0f, true);
+    box.pe_item_claimTease = effect("GlowClaim", &wrapper.GetTransform(), {0.4f, 1.0f, 0.5f, 0.8f}, 14.0f, true);
+    box.pe_trails = effect("Trails", &model.GetTransform(), {1.0f, 0.95f, 0.7f, 0.8f}, 40.0f, true);
+    box.pe_fireworks = effect("Fireworks", &go.GetTransform(), {1.0f, 0.6f, 0.2f, 1.0f}, 120.0f, false);
+    box.sfx_start = engine::AudioClip::Create("sequence_box_start", 0.4f);
+    box.sfx_end = engine::AudioClip::Create("sequence_box_end", 0.5f);
+}
+
 // The planet's sequences: the patterns on the clock's plane, the box, and the arrow pool as
 // the last direct child.
 game::SequencesController& BuildSequences(World& world, Transform* clock, const PlanetsTable& t) {
@@ -303,11 +475,32 @@ game::SequencesController& BuildSequences(World& world, Transform* clock, const 
         for (float k : rec.boxPrev)
             place.prevMissions.emplace_back(missions[static_cast<size_t>(k)]);
     }
-    world.CreateObject("Lootbox", &root.GetTransform()).AddComponent<game::Lootbox_Planet_Simple>();
+    BuildSequenceBox(world, &root.GetTransform());
     GameObject& pool = world.CreateObject("Arrows", &root.GetTransform());
     pool.AddComponent<game::SequenceArrowsPool>();
-    for (int i = 0; i < t.sequenceArrows; ++i)
-        world.CreateObject("Arrow", &pool.GetTransform()).AddComponent<game::ArrowRenderer>();
+    // The arc ends on its target at the arrows' world scale of 0.35.
+    const float clockScale = clock->LossyScale().x;
+    const float poolScale = clockScale > 0.0f ? 0.35f / clockScale : 0.35f;
+    pool.GetTransform().localScale = {poolScale, poolScale, poolScale};
+    GameObject& segment = world.CreateObject("ArrowSegment", &pool.GetTransform());
+    segment.AddComponent<engine::PrimitiveShapes>().shapes = {
+        {engine::PrimitiveShape::Kind::Box, {0.32f, 0.08f, 0.22f}, {}, engine::Color::White()}};
+    auto& segmentRenderer = segment.AddComponent<engine::MeshRenderer>();
+    auto segmentMaterial = std::make_shared<engine::Material>();
+    segmentMaterial->color = t.arrow.color;
+    segmentRenderer.SetSharedMaterial(segmentMaterial);
+    segmentRenderer.shadowCastingMode = engine::ShadowCastingMode::Off;
+    segment.SetActive(false);
+    for (int i = 0; i < t.sequenceArrows; ++i) {
+        auto& arrow = world.CreateObject("Arrow", &pool.GetTransform()).AddComponent<game::ArrowRenderer>();
+        arrow.height = t.arrow.height;
+        arrow.segmentLength = t.arrow.segmentLength;
+        arrow.fadeDistanceA = t.arrow.fadeDistanceA;
+        arrow.fadeDistanceB = t.arrow.fadeDistanceB;
+        arrow.speed = t.arrow.speed;
+        arrow.segmentScale = t.arrow.segmentScale;
+        arrow.segmentTemplate = segment;
+    }
     return sequences;
 }
 
@@ -333,9 +526,14 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     GameObject& circle = world.CreateObject("PlanetsCircle", root);
     map.circleTransform = &circle.GetTransform();
     map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
-    for (int i = 0; i < t.areaClearedEffects; ++i)
-        map.pes_areaCleared.emplace_back(
-            &world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>());
+    for (int i = 0; i < t.areaClearedEffects; ++i) {
+        // A one-off burst when a planet's missions are all done, never on its own.
+        auto& pe = world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>();
+        pe.main.playOnAwake = false;
+        pe.main.loop = false;
+        pe.main.duration = 1.0f;
+        map.pes_areaCleared.emplace_back(&pe);
+    }
     map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
 
     const auto* director = world.FindObjectOfType<game::EnemyController>(true);
@@ -357,7 +555,8 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         planet.challengeMission_packsDelay_maxPlusOne = t.challengeDelayMaxPlusOne;
         GameObject& model = world.CreateObject("Model", &go.GetTransform());  // child 0: the globe
         planet.modelTransform = &model.GetTransform();
-        auto& lock = world.CreateObject("PlanetLock", &go.GetTransform()).AddComponent<game::PlanetLock>();
+        AddGlobe(model, rec.type);
+        auto& lock = BuildPlanetLock(world, &go.GetTransform());
         lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
         lock.lootBoxForUnlock_quantity = rec.unlockBoxes;
         for (const std::string& name : rec.backgrounds) {
@@ -431,6 +630,7 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
                                    });
     menu.missionScreen = card;
     menu.planetsSceneController = map;
+    BuildPlanetsHud(world, menu, canvas, ColoursOf(t.areaClearedColors));
 }
 
 }  // namespace content

@@ -41,6 +41,7 @@
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/planets/SequenceArrowsPool.h"
 #include "game/services/kit/CloudServicesManager.h"
 #include "game/services/kit/QirvoSDKSettings.h"
 #include "game/services/kit/RemoteConfigValues.h"
@@ -72,6 +73,7 @@ void ResetGameStatics() {
     PlanetsMenu::ResetStatics();
     PlanetsSceneController::ResetStatics();
     PlanetScene::ResetStatics();
+    SequenceArrowsPool::ResetStatics();
     MissionPointer::ResetStatics();
     EquipTypePoolsController::ResetStatics();
     EquipSlotsController::ResetStatics();

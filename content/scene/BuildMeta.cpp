@@ -26,6 +26,9 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     planets.spaceSkyboxMaterial->color = {0.02f, 0.02f, 0.06f, 1.0f};
     planets.fogColor = {0.05f, 0.06f, 0.12f, 1.0f};
     planets.fogDensity = 0.002f;
+    // The map's camera pose looks up and ahead; the ring sits where it looks, its front planet
+    // about 70 units off.
+    planets.GetTransform().localPosition = {0.0f, 97.0f, 0.0f};
     AuthorMissionPointerGradients(planets);
     engine::GameObject* canvas = world.Find("GUI");
     BuildPlanets(world, planets, *manager.planetsMenu, canvas ? &canvas->GetTransform() : root);

@@ -15,9 +15,11 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/planets/AreaClearedFX.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/MissionPointer.h"
+#include "game/planets/NewEnemyFX.h"
 #include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetLock.h"
 #include "game/planets/PlanetMissionScreen.h"
@@ -46,6 +48,8 @@ void PlanetsMenu::Init() {
     if (!planetsSceneController) planetsSceneController = PlanetsSceneController::inst;
     if (PlanetsSceneController* map = Map()) map->Init();
     if (PlanetMissionScreen* card = missionScreen.Get()) card->Init();
+    if (!nextWorldHintPP) nextWorldHintPP = NextWorldHintPP::inst;
+    if (NextWorldHintPP* hint = nextWorldHintPP.Get()) hint->Init();
     tween_almostWhiteScreen = TweenValue(0.7f, nullptr);
     tween_almostWhiteScreen.onComplete = [this] {
         if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
@@ -56,6 +60,8 @@ void PlanetsMenu::Init() {
     tweenShowHide.onComplete = [this] { OnShowHideComplete(); };
     missionsAnimationActive = false;
     SetMedalBlocker(false);
+    if (NewEnemyFX* banner = newEnemyFX.Get()) banner->Init();
+    if (AreaClearedFX* banner = areaClearedFX.Get()) banner->Init();
     inited = true;
     GetGameObject().SetActive(false);
 }
@@ -125,6 +131,7 @@ bool PlanetsMenu::HideDown(bool startMission) {
     if (flowChecker.currState != FS::ON) return false;
     if (startMission && !currentMission) return false;
     flowChecker.currState = FS::FLOW_TO_OFF;
+    if (NextWorldHintPP* hint = nextWorldHintPP.Get()) hint->HideDown(true);
     if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->HideDown();
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
     tweenShowHide.SetTime(0.4f);
@@ -185,6 +192,7 @@ void PlanetsMenu::OnMissionClicked(int pointerID) {
     PlanetMissionScreen* card = missionScreen.Get();
     if (!card || !card->PrepareAndShow(&pointer->missionDescription, pointer->targetPoint.Get())) return;
     currentMission = &pointer->missionDescription;
+    if (NextWorldHintPP* hint = nextWorldHintPP.Get()) hint->HideDown(true);
     if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
     somePlanetButtonsAlreadyPressed = true;
 }
@@ -302,12 +310,18 @@ void PlanetsMenu::OnLastMissionAnimationComplete() {
     }
     missionsAnimationActive = false;
     SetMedalBlocker(false);
+    if (onLastMissionAnimationComplete_ignoreAdditionalActions) return;
+    NextWorldHintPP* hint = nextWorldHintPP.Get();
+    if (hint && hint->CanShowNextLockedPlanet()) StartOnTweens(hint->WaitAndToggleToLockedPlanetCRT());
 }
 
 engine::Routine PlanetsMenu::NewPackRoutine() {
     co_await engine::WaitSeconds{waitNewMissionsPack};
-    if (PlanetsMenu* menu = inst.Get())
-        if (PlanetsSceneController* map = menu->Map()) map->StartNewMissionsPackFX();
+    PlanetsMenu* menu = inst.Get();
+    PlanetsSceneController* map = menu ? menu->Map() : nullptr;
+    if (!map) co_return;
+    const int colorID = map->StartNewMissionsPackFX();
+    if (AreaClearedFX* banner = menu->areaClearedFX.Get()) banner->Play(colorID);
 }
 
 void PlanetsMenu::OnNewMissionPackAnimationComplete(float delay) {
@@ -349,12 +363,16 @@ engine::Routine PlanetsMenu::MissionsAnimTimeoutRoutine() {
     if (PlanetsMenu* menu = inst.Get()) menu->missionsAnimationActive = false;
 }
 
-void PlanetsMenu::ShowUpNextWorldHintPP(bool /*togglePlanet*/, int ppBefore) {
-    NextWorldHintPP::UpdateText(ppBefore >= 0 ? ppBefore : PlayerPrefsController::planetPoints, false);
+void PlanetsMenu::ShowUpNextWorldHintPP(bool togglePlanet, int ppBefore) {
+    NextWorldHintPP* hint = nextWorldHintPP.Get();
+    if (!hint) return;
+    const PlanetsSceneController* map = Map();
+    hint->ShowUp(map ? map->FindNextPlanetToUnlock() : nullptr, togglePlanet, ppBefore);
 }
 
 void PlanetsMenu::OnScreenTapOrSwipe() {
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
+    ShowUpNextWorldHintPP(false, -1);
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
 }
 
@@ -382,6 +400,7 @@ void PlanetsMenu::OnPlanetUnlockClicked() {
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
     MissionsAnimActive_true();
     SetMedalBlocker(true);
+    if (NextWorldHintPP* hint = nextWorldHintPP.Get()) hint->OnPlanetUnlocked(map->FindNextPlanetToUnlock());
     somePlanetButtonsAlreadyPressed = true;
     PlanetScene* planet = map->currPlanet.Get();
     if (const PlanetLock* lock = planet ? planet->planetLock.Get() : nullptr) {

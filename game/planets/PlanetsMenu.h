@@ -17,9 +17,11 @@
 
 namespace game {
 
+class AreaClearedFX;
 class MissionBtnsWrapper;
 class MissionDescription;
 class NewEnemyFX;
+class NextWorldHintPP;
 class PlanetMissionScreen;
 class PlanetScene;
 class PlanetSwipe;
@@ -76,7 +78,9 @@ public:
     engine::Ref<PlanetSwipe> planetSwipe;
     engine::Ref<PlanetMissionScreen> missionScreen;
     engine::Ref<MissionBtnsWrapper> missionBtnsWrapper;
+    engine::Ref<NextWorldHintPP> nextWorldHintPP;
     engine::Ref<NewEnemyFX> newEnemyFX;
+    engine::Ref<AreaClearedFX> areaClearedFX;
     engine::Ref<engine::GameObject> go_earnedPPfx_collider;
     engine::Ref<engine::GameObject> img_almostWhiteScreen;
     engine::AudioClipRef planetUnlock;

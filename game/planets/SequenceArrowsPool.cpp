@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "game/planets/ArrowRenderer.h"
 
@@ -13,10 +14,13 @@ void SequenceArrowsPool::Init() {
     GetGameObject().GetComponentsInChildren(found, true);
     freeArrows.Drop();
     arrowsInUse.Drop();
+    freeArrows = MyList<ArrowRenderer*>(static_cast<int>(found.size()));
+    arrowsInUse = MyList<ArrowRenderer*>(static_cast<int>(found.size()));
     for (ArrowRenderer* arrow : found) {
         arrow->Init();
         freeArrows.Add(arrow);
     }
+    if (!arrowTemplate && !freeArrows.IsEmpty()) arrowTemplate = freeArrows[0];
 }
 
 void SequenceArrowsPool::Prepare() {
@@ -32,9 +36,12 @@ void SequenceArrowsPool::Prepare() {
 ArrowRenderer* SequenceArrowsPool::GetArrow() {
     ArrowRenderer* arrow = nullptr;
     if (freeArrows.IsEmpty()) {
-        engine::GameObject& copy = GetGameObject().GetWorld().CreateObject("Arrow", &GetTransform());
-        arrow = &copy.AddComponent<ArrowRenderer>();
+        // The shared template may belong to another planet's pool; the copy is this pool's.
+        const ArrowRenderer* original = arrowTemplate.Get();
+        arrow = original ? &original->CopyUnder(&GetTransform())
+                         : &GetGameObject().GetWorld().CreateObject("Arrow", &GetTransform()).AddComponent<ArrowRenderer>();
         arrow->Init();
+        arrow->GetTransform().localScale = engine::Vector3::One();
     } else {
         arrow = freeArrows[freeArrows.LastID()];
         freeArrows.RemoveAt(freeArrows.LastID());

@@ -1,7 +1,9 @@
 #pragma once
 // The arrows of one planet's sequences: free ones and ones in use. A slot that keeps its own
-// arrow between two shows claims it back from the free list, so no arrow serves two slots.
+// arrow between two shows claims it back from the free list, so no arrow serves two slots. A
+// pool that runs out copies one arrow shared by every pool: the first arrow of the first pool.
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "game/core/MyList.h"
 
 namespace game {
@@ -22,6 +24,8 @@ public:
 
     MyList<ArrowRenderer*> freeArrows{10};
     MyList<ArrowRenderer*> arrowsInUse{10};
+    static inline engine::Ref<ArrowRenderer> arrowTemplate;
+    static void ResetStatics() { arrowTemplate = nullptr; }
 };
 
 }  // namespace game

@@ -22,11 +22,12 @@ EarnedFlyingItem& EarnedMedalsEffect::AddItemTo(engine::GameObject& copy) {
 }
 
 void EarnedMedalsEffect::ShowCounter(int quantity) {
-    NextWorldHintPP::UpdateText(quantity, true);
+    if (NextWorldHintPP* hint = NextWorldHintPP::inst.Get()) hint->UpdateText(quantity, true);
 }
 
 engine::Vector3 EarnedMedalsEffect::TargetPos() const {
-    return NextWorldHintPP::GetMedalPos();
+    const NextWorldHintPP* hint = NextWorldHintPP::inst.Get();
+    return hint ? hint->GetMedalPos() : engine::Vector3::Zero();
 }
 
 void EarnedMedalsEffect::PlayStartSound() {

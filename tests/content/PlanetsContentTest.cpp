@@ -4,11 +4,16 @@
 #include <set>
 #include <string>
 
+#include "content/ContentTables.h"
+#include "content/PlanetsContent.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/Background.h"
+#include "game/planets/ArrowRenderer.h"
+#include "game/planets/Lootbox_Planet_Simple.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/planets/SequenceArrowsPool.h"
 #include "game/planets/SequencesController.h"
 #include "support/GameSceneFixture.h"
 
@@ -48,6 +53,39 @@ TEST(PlanetsContent, FivePlanetsInTypeOrderEachWithItsLocationsPointersAndSequen
     }
     // The first fights' location is EARTH's first.
     EXPECT_EQ(map.planets[0]->backgrounds[0]->GetGameObject().name, "Background_City");
+}
+
+TEST(PlanetsContent, EverySequenceHasAModelledBoxAndArrowsThatReachTheirTargetsAtTheirScale) {
+    GameSceneFixture game;
+    for (const auto& planet : game::PlanetsSceneController::inst->planets) {
+        SCOPED_TRACE(planet->GetGameObject().name);
+        const game::SequencesController& s = *planet->sequencesController;
+        const game::Lootbox_Planet_Simple* box = s.lootbox_planet.Get();
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->trans_box_wrapper.Get(), nullptr);
+        EXPECT_NE(box->trans_box.Get(), nullptr);
+        EXPECT_NE(box->pe_item_await.Get(), nullptr);
+        const game::SequenceArrowsPool* pool = s.arrowsPool.Get();
+        ASSERT_NE(pool, nullptr);
+        ASSERT_FALSE(pool->freeArrows.IsEmpty());
+        const game::ArrowRenderer& arrow = *pool->freeArrows[0];
+        EXPECT_NEAR(arrow.GetTransform().LossyScale().x, 0.35f, 1e-4f);
+        EXPECT_NE(arrow.segmentTemplate.Get(), nullptr);
+    }
+}
+
+TEST(PlanetsContent, EveryAreaClearedEffectNeedsABannerColour) {
+    std::string text;
+    ASSERT_TRUE(content::ReadTableFile(std::string(VELKARON_CONTENT_DIR) + "/planets.json", text));
+    std::string error;
+    ASSERT_TRUE(content::ParsePlanetsTable(text, "planets.json", error)) << error;
+    const std::string key = "\"areaClearedEffects\": 2";
+    const size_t at = text.find(key);
+    ASSERT_NE(at, std::string::npos);
+    std::string more = text;
+    more.replace(at, key.size(), "\"areaClearedEffects\": 3");
+    EXPECT_FALSE(content::ParsePlanetsTable(more, "planets.json", error));
+    EXPECT_NE(error.find("areaClearedColors"), std::string::npos) << error;
 }
 
 TEST(PlanetsContent, TheSavedLocationOfAMissionIsTheOneItsFightIsPreparedIn) {

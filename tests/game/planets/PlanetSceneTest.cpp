@@ -48,6 +48,7 @@ struct MapFixture {
         menu = &scene.Add<game::PlanetsMenu>("menu");
         game::PlanetsMenu::inst = menu;
         menu->newEnemyFX = &scene.Add<game::NewEnemyFX>("banner");
+        menu->newEnemyFX->Init();
 
         planet = &scene.Add<game::PlanetScene>("planet");
         planet->planetType = type;
@@ -107,8 +108,8 @@ TEST(PlanetScene, AnEmptySaveMakesTheFirstPackAndTurnsTheGlobeToShowIt) {
     f.scene.StepSeconds(1.7f);
     EXPECT_FALSE(f.planet->NewMissionsRotationActive());
     EXPECT_EQ(f.ShownPointers(), 2);  // the first scripted pack
-    EXPECT_TRUE(f.menu->newEnemyFX->played);
-    EXPECT_FALSE(f.menu->newEnemyFX->bossForm);
+    // The new-enemy form: its text stays 0.7 of its length.
+    EXPECT_FLOAT_EQ(f.menu->newEnemyFX->timeTxtStay, f.menu->newEnemyFX->duration_enemy * 0.7f);
     // Shown again, the pack stays: no new one, no turn.
     f.planet->Unselect();
     f.planet->Select();
@@ -165,7 +166,7 @@ TEST(PlanetScene, ABossPointerIsLargerAndMarkedAndTheBannerTakesItsBossForm) {
     f.planet->RotateToNewMissionsPack(0.0f);
     f.scene.StepSeconds(1.0f);
     EXPECT_EQ(f.map->mPointer_boss.Get(), nullptr);
-    EXPECT_TRUE(f.menu->newEnemyFX->bossForm);
+    EXPECT_FLOAT_EQ(f.menu->newEnemyFX->timeTxtStay, f.menu->newEnemyFX->duration_boss * 0.7f);
 }
 
 TEST(PlanetScene, UnlockNeedsALockedSelectedPlanetAndEnoughMedals) {

@@ -17,9 +17,12 @@
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetScene.h"
+#include "game/planets/AreaClearedFX.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/OopsMsg.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/TestScene.h"
 
@@ -107,8 +110,18 @@ TEST(PlanetsMenu, AWinBooksItsMedalsAndCoinsAndTheLastOneOfThePackBringsANewPack
             EXPECT_EQ(PlayerPrefsController::planetMissionsPacksCount, packs);
         }
     }
-    // The pack is used up: 0.4 s after the mark a new one is made and turned into view.
+    // The pack is used up: 0.4 s after the mark a new one is made and turned into view, with the
+    // area-cleared banner in the colour of the effect the map played.
     EXPECT_EQ(PlayerPrefsController::planetMissionsPacksCount, packs);
+    const game::AreaClearedFX& cleared = *f.menu->areaClearedFX;
+    for (int i = 0; i < 240 && !cleared.GetGameObject().ActiveSelf(); ++i)
+        f.Step(1);
+    ASSERT_TRUE(cleared.GetGameObject().ActiveSelf());
+    int playing = -1;
+    for (size_t i = 0; i < f.map->pes_areaCleared.size(); ++i)
+        if (f.map->pes_areaCleared[i]->IsPlaying()) playing = static_cast<int>(i);
+    ASSERT_GE(playing, 0);
+    EXPECT_EQ(cleared.img_parentBg->color, cleared.colors[static_cast<size_t>(playing)]);
     f.Seconds(4.0f);
     EXPECT_EQ(PlayerPrefsController::planetMissionsPacksCount, packs + 1);
     EXPECT_EQ(f.Open(), 3);  // the second scripted pack

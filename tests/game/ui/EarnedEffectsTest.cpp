@@ -125,7 +125,7 @@ TEST(EarnedMedalsEffect, MoreMedalsThanThePoolFlyAsThePoolAndAllAreCounted) {
         EXPECT_EQ(callbacks, 1);
         EXPECT_EQ(countedAtCallback, c.amount - c.last);  // the callback runs before the last count
         EXPECT_EQ(fx->medalsAdded, c.amount);
-        EXPECT_EQ(game::NextWorldHintPP::inst->txt_pp->text, std::to_string(40 + c.amount));
+        EXPECT_EQ(game::NextWorldHintPP::inst->txt_has->text, std::to_string(40 + c.amount));
     }
 }
 
