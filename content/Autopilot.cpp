@@ -28,6 +28,7 @@
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/planets/SequencesController.h"
 #include "game/ui/MM_Btn_Missions.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "engine/ui/Image.h"
@@ -139,10 +140,13 @@ bool Autopilot::PlayPlanetMap() {
         return true;
     }
     if (!map->CanClick()) return false;
-    if (TapMenuButton(missionPlayId) || TapMenuButton(sequenceBoxId)) return true;
+    if (TapMenuButton(missionPlayId)) return true;
     // A sequence's closed missions only shake; the open ones come first in the graph.
     const game::PlanetsSceneController* planets = game::PlanetsSceneController::inst.Get();
     const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
+    // The box stands on the map the whole sequence, but pays only once every mission is won.
+    const game::SequencesController* sequences = planet ? planet->sequencesController.Get() : nullptr;
+    if (sequences && sequences->LootboxClaim() && TapMenuButton(sequenceBoxId)) return true;
     for (int i = 0; i < 5; ++i) {
         const game::MissionPointer* p =
             planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;

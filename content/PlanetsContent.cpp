@@ -1,12 +1,12 @@
 #include "content/PlanetsContent.h"
 
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/MissionCardContent.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -15,22 +15,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/planets/ArrowRenderer.h"
 #include "game/planets/Lootbox_Planet_Simple.h"
-#include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/SequenceArrowsPool.h"
 #include "game/planets/SequencesController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/MissionPointersClock.h"
 #include "game/planets/PlanetLock.h"
-#include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -41,7 +36,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Transform;
-using engine::Vector2;
 using engine::Vector3;
 using engine::World;
 
@@ -89,6 +83,7 @@ struct PlanetsTable {
     int sequenceArrows = 8;
     std::vector<PlanetRecord> planets;
     std::vector<SequencePatternRecord> patterns;
+    MissionCardLayout missionCard;
 };
 
 // Mission indexes of a pattern: whole numbers below `missions`.
@@ -169,6 +164,7 @@ bool ParsePlanetsTable(const std::string& text, const std::string& what, std::st
     ReadCount(r, "areaClearedEffects", t.areaClearedEffects, 0, kMaxListed);
     ReadCount(r, "sequenceArrows", t.sequenceArrows, 0, kMaxListed);
     ReadPatterns(r, t);
+    ReadMissionCardLayout(r, t.missionCard);
     if (r.Ok() && t.patterns.size() > static_cast<size_t>(kMaxListed))
         r.Reject("sequencePatterns", "holds more than " + std::to_string(kMaxListed) + " patterns");
     if (t.sequenceDelayMaxPlusOne <= t.sequenceDelayMin)
@@ -311,19 +307,6 @@ game::SequencesController& BuildSequences(World& world, Transform* clock, const 
     return sequences;
 }
 
-GameObject& CanvasButton(World& world, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
-                         std::function<void()> onClick) {
-    GameObject& go = world.CreateObject(name, parent);
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.anchoredPosition = pos;
-    rect.sizeDelta = size;
-    go.AddComponent<engine::Image>();
-    go.AddComponent<engine::Button>().onClick = std::move(onClick);
-    go.SetActive(false);
-    return go;
-}
-
 }  // namespace
 
 void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas) {
@@ -398,38 +381,8 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         planet.leftPlanet = map.planets[(k + count - 1) % count];
     }
 
-    // The flat buttons over the map, above the menu's own.
-    GameObject& buttonsGo = world.CreateObject("MissionBtnsWrapper", canvas);
-    auto& wrapper = buttonsGo.AddComponent<game::MissionBtnsWrapper>();
-    auto& rect = buttonsGo.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i) {
-        const Vector2 pos{-400.0f + 200.0f * static_cast<float>(i), 150.0f};
-        wrapper.pointerButtons.emplace_back(&CanvasButton(world, "ButtonMissionPointer" + std::to_string(i),
-                                                          &buttonsGo.GetTransform(), pos, {170.0f, 170.0f},
-                                                          [i] {
-                                                              if (game::MissionBtnsWrapper::inst)
-                                                                  game::MissionBtnsWrapper::inst->OnPointerButton(i);
-                                                          }));
-    }
-    wrapper.unlockButton = CanvasButton(world, "ButtonPlanetUnlock", &buttonsGo.GetTransform(), {0.0f, 150.0f},
-                                        {400.0f, 170.0f}, [] {
-                                            if (game::MissionBtnsWrapper::inst) game::MissionBtnsWrapper::inst->OnUnlockButton();
-                                        });
-    wrapper.sequenceBoxButton = CanvasButton(world, "ButtonSequenceBox", &buttonsGo.GetTransform(), {0.0f, 380.0f},
-                                             {220.0f, 220.0f}, [] {
-                                                 if (game::MissionBtnsWrapper::inst)
-                                                     game::MissionBtnsWrapper::inst->OnSequenceBoxButton();
-                                             });
-    menu.missionBtnsWrapper = wrapper;
-    auto& card = world.CreateObject("PlanetMissionScreen", canvas).AddComponent<game::PlanetMissionScreen>();
-    card.go_btnPlay = CanvasButton(world, "ButtonMissionPlay", &card.GetTransform(), {0.0f, -250.0f},
-                                   {420.0f, 170.0f}, [] {
-                                       if (game::PlanetMissionScreen::inst) game::PlanetMissionScreen::inst->OnPlayClicked();
-                                   });
-    menu.missionScreen = card;
+    // The map's buttons, card, weaken button and core-boosted mark.
+    BuildMissionCard(world, map, menu, canvas, t.missionCard);
     menu.planetsSceneController = map;
 }
 

@@ -37,6 +37,7 @@
 #include "game/meta/FakeNames.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -72,6 +73,7 @@ void ResetGameStatics() {
     PlanetsSceneController::ResetStatics();
     PlanetScene::ResetStatics();
     MissionPointer::ResetStatics();
+    MissionBtnsWrapper::ResetStatics();
     EquipTypePoolsController::ResetStatics();
     EquipSlotsController::ResetStatics();
     UpgradeFX::ResetStatics();

@@ -16,6 +16,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/CoreBoostedLvlController.h"
+#include "game/planets/EnemyWeaken_main.h"
 #include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/NextWorldHintPP.h"
@@ -56,6 +57,8 @@ void PlanetsMenu::Init() {
     tweenShowHide.onComplete = [this] { OnShowHideComplete(); };
     missionsAnimationActive = false;
     SetMedalBlocker(false);
+    if (!enemyWeaken_main) enemyWeaken_main = EnemyWeaken_main::inst;
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->Init();
     inited = true;
     GetGameObject().SetActive(false);
 }
@@ -108,6 +111,7 @@ void PlanetsMenu::ToggleOn(bool full) {
         if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->ShowUp();
         CheckLastCompleteMission(false);
     }
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->ShowUp(0.7f);
     if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
     startedMission = nullptr;
     timeCapacitor_vipPack = 0.0f;
@@ -127,6 +131,7 @@ bool PlanetsMenu::HideDown(bool startMission) {
     flowChecker.currState = FS::FLOW_TO_OFF;
     if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->HideDown();
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->HideDown();
     tweenShowHide.SetTime(0.4f);
     if (startMission) {
         PrepareMission();
@@ -152,6 +157,7 @@ void PlanetsMenu::OnShowHideComplete() {
     tween_almostWhiteScreen.Break();
     if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->Deact();
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->Deact();
     GetGameObject().SetActive(false);
     if (startedMission) GSt_prepare::inst->OnPlayButtonPressed();
 }
@@ -354,6 +360,7 @@ void PlanetsMenu::ShowUpNextWorldHintPP(bool /*togglePlanet*/, int ppBefore) {
 }
 
 void PlanetsMenu::OnScreenTapOrSwipe() {
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->ToggleTapToSelectMode(false, false);
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
 }

@@ -17,6 +17,7 @@
 
 namespace game {
 
+class EnemyWeaken_main;
 class MissionBtnsWrapper;
 class MissionDescription;
 class NewEnemyFX;
@@ -76,6 +77,7 @@ public:
     engine::Ref<PlanetSwipe> planetSwipe;
     engine::Ref<PlanetMissionScreen> missionScreen;
     engine::Ref<MissionBtnsWrapper> missionBtnsWrapper;
+    engine::Ref<EnemyWeaken_main> enemyWeaken_main;
     engine::Ref<NewEnemyFX> newEnemyFX;
     engine::Ref<engine::GameObject> go_earnedPPfx_collider;
     engine::Ref<engine::GameObject> img_almostWhiteScreen;
