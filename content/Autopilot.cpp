@@ -147,12 +147,14 @@ bool Autopilot::PlayPlanetMap() {
     // The box stands on the map the whole sequence, but pays only once every mission is won.
     const game::SequencesController* sequences = planet ? planet->sequencesController.Get() : nullptr;
     if (sequences && sequences->LootboxClaim() && TapMenuButton(sequenceBoxId)) return true;
-    for (int i = 0; i < 5; ++i) {
-        const game::MissionPointer* p =
-            planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;
-        if (p && p->IsLocked()) continue;
-        if (TapMenuButton(pointerIds[i])) return true;
-    }
+    // The easiest open mission first, as a careful player would.
+    for (int hard = 0; hard < 3; ++hard)
+        for (int i = 0; i < 5; ++i) {
+            const game::MissionPointer* p =
+                planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;
+            if (p && (p->IsLocked() || static_cast<int>(p->missionDescription.missionHardType) != hard)) continue;
+            if (TapMenuButton(pointerIds[i])) return true;
+        }
     return false;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/json/JsonObjectReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveShapes.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -234,9 +236,9 @@ void BuildWeakenButton(World& world, Transform* canvas, const MissionCardLayout&
     GameObject& wrapper = world.CreateObject("BtnWrapper", T(root));
     button.rt_btnWrapper = Rect(wrapper, {0.5f, 0.5f}, kMiddle, {0.0f, game::EnemyWeaken_main::BtnWrapper_PosY_Hidden},
                                 {380.0f, 130.0f});
-    // Below the tab bar's height on a 1080 x 1920 screen, the wrapper's y counts from the middle
-    // of the lower half.
-    R(wrapper)->anchorMin = R(wrapper)->anchorMax = {0.5f, 0.25f};
+    // The wrapper's heights count from a third of the screen up: shown it stands just above the
+    // tab bar, hidden below it.
+    R(wrapper)->anchorMin = R(wrapper)->anchorMax = {0.5f, 0.32f};
     game::MyButton& press = Button(world, "ButtonEnemyWeaken", T(wrapper), {}, {380.0f, 120.0f}, "btn_orange");
     GameObject& face = Element(world, "Face", T(wrapper), {}, {380.0f, 120.0f});
     button.rt_crosshair = R(Picture(world, "Crosshair", T(face), {-130.0f, 0.0f}, {96.0f, 96.0f}, "scope_std")
@@ -340,6 +342,28 @@ void BuildCoreBoosted(World& world, game::PlanetsSceneController& map, const Mis
     boosted.go_timerParent = timer;
 }
 
+// The map where the camera's planets pose looks, each globe a sphere in its planet's colour.
+void BuildMapView(game::PlanetsSceneController& map, const MissionCardLayout& l) {
+    engine::Transform& t = map.GetTransform();
+    t.localPosition = l.mapPosition;
+    t.SetLocalEulerAngles(l.mapRotation);
+    const Color globes[] = {{0.2f, 0.5f, 0.95f, 1.0f}, {0.7f, 0.7f, 0.72f, 1.0f}, {0.45f, 0.85f, 0.35f, 1.0f},
+                            {0.9f, 0.45f, 0.2f, 1.0f}, {0.65f, 0.3f, 0.85f, 1.0f}};
+    for (size_t i = 0; i < map.planets.size(); ++i) {
+        game::PlanetScene* planet = map.planets[i].Get();
+        Transform* model = planet ? planet->modelTransform.Get() : nullptr;
+        if (!model) continue;
+        GameObject& go = model->GetGameObject();
+        auto& renderer = go.AddComponent<engine::MeshRenderer>();
+        renderer.localBounds = {engine::Vector3::Zero(), engine::Vector3::One() * l.globeDiameter};
+        engine::PrimitiveShape globe;
+        globe.kind = engine::PrimitiveShape::Kind::Sphere;
+        globe.size = engine::Vector3::One() * l.globeDiameter;
+        globe.color = globes[i % 5];
+        go.AddComponent<engine::PrimitiveShapes>().shapes = {globe};
+    }
+}
+
 }  // namespace
 
 void ReadMissionCardLayout(engine::JsonObjectReader& r, MissionCardLayout& out) {
@@ -358,12 +382,16 @@ void ReadMissionCardLayout(engine::JsonObjectReader& r, MissionCardLayout& out) 
     ReadNumber(c, "weakenLaunchY", out.weakenLaunchY, -kMaxScreen, kMaxScreen);
     ReadNumber(c, "coreTimerHeight", out.coreTimerHeight, -100.0f, 100.0f);
     c.Read("weakenCooldownTimeID", out.weakenCooldownTimeID);
+    ReadVector3(c, "mapPosition", out.mapPosition);
+    ReadVector3(c, "mapRotation", out.mapRotation);
+    ReadNumber(c, "globeDiameter", out.globeDiameter, 0.0f, 100.0f);
     if (out.weakenCooldownTimeID.empty() || out.weakenCooldownTimeID.size() > 32)
         c.Reject("weakenCooldownTimeID", "needs from 1 to 32 characters");
 }
 
 void BuildMissionCard(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas,
                       const MissionCardLayout& layout) {
+    BuildMapView(map, layout);
     BuildWeakenSights(world, map);
     BuildMissionButtons(world, map, menu, canvas, layout);
     BuildCard(world, menu, canvas, layout);

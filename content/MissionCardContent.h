@@ -35,6 +35,11 @@ struct MissionCardLayout {
     float weakenLaunchY = -700.0f;  // the map's projectile starts at the weaken button
     float coreTimerHeight = 1.3f;   // the countdown above the pointer, in the pointer's units
     std::string weakenCooldownTimeID = "enemy_weaken";
+    // The map's place, so that the front planet stands in the planets pose of the camera, and
+    // the globes' diameter.
+    engine::Vector3 mapPosition{0.0f, 75.4f, 17.5f};
+    engine::Vector3 mapRotation{0.0f, 0.0f, 0.0f};
+    float globeDiameter = 9.0f;
 };
 
 // The "missionCard" object, when present; fails the reader on a bad value.

@@ -250,13 +250,16 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     p.innerFXwrapper = &world.CreateObject("Inner", t).GetTransform();
     Transform* inner = p.innerFXwrapper.Get();
     p.maskSprite = world.CreateObject("Mask", inner).AddComponent<engine::SpriteRenderer>();
+    p.maskSprite->sprite = "chl_pointer_mask";
     p.bgSprite = world.CreateObject("Bg", inner).AddComponent<engine::SpriteRenderer>();
+    p.bgSprite->sprite = "chl_pointer_bg";
     GameObject& enemy = world.CreateObject("EnemyRender", inner);
     p.trans_enemyRender = &enemy.GetTransform();
     p.sr_enemyRender = enemy.AddComponent<engine::SpriteRenderer>();
     GameObject& ring = world.CreateObject("Ring", t);
     p.trans_ring = &ring.GetTransform();
     p.sr_ring = ring.AddComponent<engine::SpriteRenderer>();
+    p.sr_ring->sprite = "chl_pointer_ring";
     p.targetPoint = &world.CreateObject("TargetPoint", t).GetTransform();
     p.checkMark = world.CreateObject("CheckMark", t);
     p.go_outline = world.CreateObject("Outline", t);

@@ -72,8 +72,9 @@ TEST(EnemyWeaken_main, AtLevel4TheButtonSlidesInWithThreeUsesAtItsHeightForTheBa
     EXPECT_EQ(Weaken().flowChecker.currState, FS::ON);
     EXPECT_EQ(Times(), "3/3");
     EXPECT_FLOAT_EQ(Weaken().rt_btnWrapper->anchoredPosition.y, -350.0f);
-    game::AdsController::inst->bannerShown = true;
-    Weaken().SwitchPos_main();
+    // The advert front re-lays out the button when the banner comes.
+    PlayerPrefsController::bannerActivated = true;
+    game::AdsController::inst->ShowBanner();
     EXPECT_FLOAT_EQ(Weaken().rt_btnWrapper->anchoredPosition.y, -305.0f);
     PlayerPrefsController::noAds_permanent_ = true;
     Weaken().SwitchPos_main();
