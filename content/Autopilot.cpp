@@ -31,6 +31,7 @@
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/planets/SequencesController.h"
 #include "game/ui/MM_Btn_Missions.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "engine/ui/Image.h"
@@ -143,18 +144,23 @@ bool Autopilot::PlayPlanetMap() {
         return true;
     }
     if (!map->CanClick()) return false;
-    if (TapMenuButton(missionPlayId) || TapMenuButton(sequenceBoxId)) return true;
+    if (TapMenuButton(missionPlayId)) return true;
     const game::PlanetsSceneController* planets = game::PlanetsSceneController::inst.Get();
     const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
+    // The box stands on the map the whole sequence, but pays only once every mission is won.
+    const game::SequencesController* sequences = planet ? planet->sequencesController.Get() : nullptr;
+    if (sequences && sequences->LootboxClaim() && TapMenuButton(sequenceBoxId)) return true;
     // The medal panel turns the map to a planet the medals now open: open it.
     if (planet && !planet->unlocked) return TapMenuButton(planetUnlockId);
-    // A sequence's closed missions only shake; the open ones come first in the graph.
-    for (int i = 0; i < 5; ++i) {
-        const game::MissionPointer* p =
-            planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;
-        if (p && p->IsLocked()) continue;
-        if (TapMenuButton(pointerIds[i])) return true;
-    }
+    // A sequence's closed missions only shake; the open ones come first in the graph. The
+    // easiest open mission first, as a careful player would.
+    for (int hard = 0; hard < 3; ++hard)
+        for (int i = 0; i < 5; ++i) {
+            const game::MissionPointer* p =
+                planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;
+            if (p && (p->IsLocked() || static_cast<int>(p->missionDescription.missionHardType) != hard)) continue;
+            if (TapMenuButton(pointerIds[i])) return true;
+        }
     return false;
 }
 

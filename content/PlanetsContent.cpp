@@ -9,6 +9,7 @@
 
 #include "content/ContentTables.h"
 #include "content/PlanetsHudContent.h"
+#include "content/MissionCardContent.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -34,13 +35,11 @@
 #include "game/enemies/EnemyController.h"
 #include "game/planets/ArrowRenderer.h"
 #include "game/planets/Lootbox_Planet_Simple.h"
-#include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/SequenceArrowsPool.h"
 #include "game/planets/SequencesController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/MissionPointersClock.h"
 #include "game/planets/PlanetLock.h"
-#include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -112,6 +111,7 @@ struct PlanetsTable {
     ArrowRecord arrow;
     std::vector<PlanetRecord> planets;
     std::vector<SequencePatternRecord> patterns;
+    MissionCardLayout missionCard;
 };
 
 // Mission indexes of a pattern: whole numbers below `missions`.
@@ -229,6 +229,7 @@ bool ParsePlanetsTable(const std::string& text, const std::string& what, std::st
     ReadCount(r, "sequenceArrows", t.sequenceArrows, 0, kMaxListed);
     ReadPatterns(r, t);
     ReadArrow(r, t.arrow);
+    ReadMissionCardLayout(r, t.missionCard);
     if (r.Ok() && t.patterns.size() > static_cast<size_t>(kMaxListed))
         r.Reject("sequencePatterns", "holds more than " + std::to_string(kMaxListed) + " patterns");
     if (t.sequenceDelayMaxPlusOne <= t.sequenceDelayMin)
@@ -315,13 +316,16 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     p.innerFXwrapper = &world.CreateObject("Inner", t).GetTransform();
     Transform* inner = p.innerFXwrapper.Get();
     p.maskSprite = world.CreateObject("Mask", inner).AddComponent<engine::SpriteRenderer>();
+    p.maskSprite->sprite = "chl_pointer_mask";
     p.bgSprite = world.CreateObject("Bg", inner).AddComponent<engine::SpriteRenderer>();
+    p.bgSprite->sprite = "chl_pointer_bg";
     GameObject& enemy = world.CreateObject("EnemyRender", inner);
     p.trans_enemyRender = &enemy.GetTransform();
     p.sr_enemyRender = enemy.AddComponent<engine::SpriteRenderer>();
     GameObject& ring = world.CreateObject("Ring", t);
     p.trans_ring = &ring.GetTransform();
     p.sr_ring = ring.AddComponent<engine::SpriteRenderer>();
+    p.sr_ring->sprite = "chl_pointer_ring";
     p.targetPoint = &world.CreateObject("TargetPoint", t).GetTransform();
     p.checkMark = world.CreateObject("CheckMark", t);
     p.go_outline = world.CreateObject("Outline", t);
@@ -332,19 +336,6 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     p.missionLock = lock;
     p.trans_missionLock = &lock.GetTransform();
     return p;
-}
-
-// The globe the pointers ride on, drawn as a sphere inside the pointers' circle, one colour per
-// planet.
-void AddGlobe(GameObject& model, int type) {
-    static const engine::Color kGlobe[] = {{0.2f, 0.45f, 0.85f, 1.0f},
-                                           {0.62f, 0.63f, 0.68f, 1.0f},
-                                           {0.8f, 0.38f, 0.2f, 1.0f},
-                                           {0.35f, 0.75f, 0.4f, 1.0f},
-                                           {0.6f, 0.35f, 0.8f, 1.0f}};
-    const engine::Color c = kGlobe[type >= 0 && type < 5 ? type : 0];
-    model.AddComponent<engine::PrimitiveShapes>().shapes = {{engine::PrimitiveShape::Kind::Sphere, {8.0f, 8.0f, 8.0f}, {}, c}};
-    model.AddComponent<engine::MeshRenderer>().shadowCastingMode = engine::ShadowCastingMode::Off;
 }
 
 // A flat label on a world-space canvas turned to show its front to whoever the lock faces; the
@@ -504,19 +495,6 @@ game::SequencesController& BuildSequences(World& world, Transform* clock, const 
     return sequences;
 }
 
-GameObject& CanvasButton(World& world, const std::string& name, Transform* parent, Vector2 pos, Vector2 size,
-                         std::function<void()> onClick) {
-    GameObject& go = world.CreateObject(name, parent);
-    auto& rect = go.AddComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.anchoredPosition = pos;
-    rect.sizeDelta = size;
-    go.AddComponent<engine::Image>();
-    go.AddComponent<engine::Button>().onClick = std::move(onClick);
-    go.SetActive(false);
-    return go;
-}
-
 }  // namespace
 
 void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas) {
@@ -555,7 +533,6 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         planet.challengeMission_packsDelay_maxPlusOne = t.challengeDelayMaxPlusOne;
         GameObject& model = world.CreateObject("Model", &go.GetTransform());  // child 0: the globe
         planet.modelTransform = &model.GetTransform();
-        AddGlobe(model, rec.type);
         auto& lock = BuildPlanetLock(world, &go.GetTransform());
         lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
         lock.lootBoxForUnlock_quantity = rec.unlockBoxes;
@@ -597,38 +574,8 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         planet.leftPlanet = map.planets[(k + count - 1) % count];
     }
 
-    // The flat buttons over the map, above the menu's own.
-    GameObject& buttonsGo = world.CreateObject("MissionBtnsWrapper", canvas);
-    auto& wrapper = buttonsGo.AddComponent<game::MissionBtnsWrapper>();
-    auto& rect = buttonsGo.AddComponent<engine::RectTransform>();
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 1.0f};
-    rect.sizeDelta = {0.0f, 0.0f};
-    for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i) {
-        const Vector2 pos{-400.0f + 200.0f * static_cast<float>(i), 150.0f};
-        wrapper.pointerButtons.emplace_back(&CanvasButton(world, "ButtonMissionPointer" + std::to_string(i),
-                                                          &buttonsGo.GetTransform(), pos, {170.0f, 170.0f},
-                                                          [i] {
-                                                              if (game::MissionBtnsWrapper::inst)
-                                                                  game::MissionBtnsWrapper::inst->OnPointerButton(i);
-                                                          }));
-    }
-    wrapper.unlockButton = CanvasButton(world, "ButtonPlanetUnlock", &buttonsGo.GetTransform(), {0.0f, 150.0f},
-                                        {400.0f, 170.0f}, [] {
-                                            if (game::MissionBtnsWrapper::inst) game::MissionBtnsWrapper::inst->OnUnlockButton();
-                                        });
-    wrapper.sequenceBoxButton = CanvasButton(world, "ButtonSequenceBox", &buttonsGo.GetTransform(), {0.0f, 380.0f},
-                                             {220.0f, 220.0f}, [] {
-                                                 if (game::MissionBtnsWrapper::inst)
-                                                     game::MissionBtnsWrapper::inst->OnSequenceBoxButton();
-                                             });
-    menu.missionBtnsWrapper = wrapper;
-    auto& card = world.CreateObject("PlanetMissionScreen", canvas).AddComponent<game::PlanetMissionScreen>();
-    card.go_btnPlay = CanvasButton(world, "ButtonMissionPlay", &card.GetTransform(), {0.0f, -250.0f},
-                                   {420.0f, 170.0f}, [] {
-                                       if (game::PlanetMissionScreen::inst) game::PlanetMissionScreen::inst->OnPlayClicked();
-                                   });
-    menu.missionScreen = card;
+    // The map's buttons, card, weaken button and core-boosted mark.
+    BuildMissionCard(world, map, menu, canvas, t.missionCard);
     menu.planetsSceneController = map;
     BuildPlanetsHud(world, menu, canvas, ColoursOf(t.areaClearedColors));
 }

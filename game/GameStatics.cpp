@@ -38,6 +38,7 @@
 #include "game/meta/PVPscreenMenu.h"
 #include "game/monsters/AngryAlienBlink/AngryAlienBlink.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -75,6 +76,7 @@ void ResetGameStatics() {
     PlanetScene::ResetStatics();
     SequenceArrowsPool::ResetStatics();
     MissionPointer::ResetStatics();
+    MissionBtnsWrapper::ResetStatics();
     EquipTypePoolsController::ResetStatics();
     EquipSlotsController::ResetStatics();
     UpgradeFX::ResetStatics();

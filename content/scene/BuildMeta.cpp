@@ -8,8 +8,6 @@
 #include "game/meta/MedalTournament.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/meta/PatrolScreen.h"
-#include "game/planets/CoreBoostedLvlController.h"
-#include "game/planets/EnemyWeaken_main.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 
@@ -26,16 +24,9 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     planets.spaceSkyboxMaterial->color = {0.02f, 0.02f, 0.06f, 1.0f};
     planets.fogColor = {0.05f, 0.06f, 0.12f, 1.0f};
     planets.fogDensity = 0.002f;
-    // The map's camera pose looks up and ahead; the ring sits where it looks, its front planet
-    // about 70 units off.
-    planets.GetTransform().localPosition = {0.0f, 97.0f, 0.0f};
     AuthorMissionPointerGradients(planets);
     engine::GameObject* canvas = world.Find("GUI");
     BuildPlanets(world, planets, *manager.planetsMenu, canvas ? &canvas->GetTransform() : root);
-    AddOn<game::CoreBoostedLvlController>(world, "CoreBoostedLvl", root);
-    // The weaken button's pop: overshoots to 1.12 by 60 % and settles; the core marker shares it.
-    AddOn<game::EnemyWeaken_main>(world, "EnemyWeaken", root).curve_outBack_showHide = engine::AnimationCurve(
-        {{0.0f, 0.0f, 0.0f, 3.2f}, {0.6f, 1.12f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     manager.medalTournament = AddOn<game::MedalTournament>(world, "MedalTournament", root);
     manager.pvpScreenMenu = AddOn<game::PVPscreenMenu>(world, "PVPscreenMenu", root);
     manager.dmController = AddOn<game::DailyMissionsController>(world, "DailyMissions", root);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 
@@ -27,6 +28,11 @@ public:
     std::string name;
     Bounds bounds{Vector3::Zero(), Vector3::One()};
     std::vector<std::string> blendShapeNames;
+    // A mesh made in code keeps its geometry: vertices in its own space, a colour per vertex,
+    // and three vertex indices per triangle. Loaded models leave them empty.
+    std::vector<Vector3> vertices;
+    std::vector<Color> colors;
+    std::vector<int> triangles;
 };
 
 }  // namespace engine

@@ -22,4 +22,11 @@ void SetCanvasPoint(RectTransform& rect, Vector3 point) {
     rect.GetTransform().localPosition.z = point.z;
 }
 
+Vector2 ScreenToLocalPoint(const RectTransform& rect, Vector2 screen) {
+    const Vector2 pivot = rect.PivotScreenPosition();
+    const Vector2 scale = rect.ScreenScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return {0.0f, 0.0f};
+    return {(screen.x - pivot.x) / scale.x, (screen.y - pivot.y) / scale.y};
+}
+
 }  // namespace engine

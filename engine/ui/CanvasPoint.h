@@ -11,5 +11,9 @@ class RectTransform;
 Vector3 GetCanvasPoint(const RectTransform& rect);
 // Moves the element so that its pivot lands on `point` (x, y); z goes to its local depth.
 void SetCanvasPoint(RectTransform& rect, Vector3 point);
+// A screen point (pixels, origin bottom-left) in the element's own units, relative to its
+// pivot: where a child anchored at the pivot would sit to cover it. An element scaled to
+// nothing has no plane; it answers the origin.
+Vector2 ScreenToLocalPoint(const RectTransform& rect, Vector2 screen);
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <iterator>
 
 #include "engine/log/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -227,6 +229,8 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
         const Text* text = go.GetComponent<Text>();
         if (text && text->Enabled())
             DrawText(*text, r, rect->ScreenScale().y, worldView ? worldPixelsPerUnit : screen.scale);
+        if (const MeshFilter* filter = go.GetComponent<MeshFilter>(); filter && filter->mesh && graphicShown)
+            DrawRectMesh(*filter->mesh, *rect);
         const Button* button = go.GetComponent<Button>();
         if (button && button->Enabled() && !image && !text && !sprite) {
             // A bare button still shows where it takes touches.
@@ -275,6 +279,25 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
     if (inner.on != clip.on || inner.x0 != clip.x0 || inner.y0 != clip.y0 || inner.x1 != clip.x1 ||
         inner.y1 != clip.y1)
         ApplyClip(clip);
+}
+
+// A mesh made in code, in the element's own units round its pivot, coloured by vertex.
+void UiDrawer::DrawRectMesh(const Mesh& mesh, const RectTransform& rect) {
+    const size_t n = mesh.vertices.size();
+    if (n == 0 || mesh.triangles.size() < 3) return;
+    const float group = CanvasGroup::GroupAlpha(rect.GetGameObject());
+    const Vector2 o = rect.PivotScreenPosition(), k = rect.ScreenScale();
+    glBegin(GL_TRIANGLES);
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        for (size_t j = 0; j < 3; ++j) {
+            const int v = mesh.triangles[i + j];
+            if (v < 0 || static_cast<size_t>(v) >= n) continue;
+            const Color c = static_cast<size_t>(v) < mesh.colors.size() ? mesh.colors[v] : Color::White();
+            glColor4f(c.r, c.g, c.b, c.a * group);
+            glVertex2f(o.x + mesh.vertices[v].x * k.x, o.y + mesh.vertices[v].y * k.y);
+        }
+    }
+    glEnd();
 }
 
 void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {

@@ -32,6 +32,8 @@ namespace engine {
 
 class GameObject;
 class Image;
+class Mesh;
+class RectTransform;
 class SceneDrawer;
 class SpriteRenderer;
 class Text;
@@ -89,6 +91,7 @@ private:
     // `pixelsPerUnit`: texture pixels per unit of `r` (1 on the screen).
     void DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit);
     void DrawWorldText(const Text& text);
+    void DrawRectMesh(const Mesh& mesh, const RectTransform& rect);
     bool Refresh(TextTexture& entry, const Text& text, int pixelSize);
     void ForgetUnseenTexts();
 

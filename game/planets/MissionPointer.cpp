@@ -1,8 +1,11 @@
 #include "game/planets/MissionPointer.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/core/Easing.h"
@@ -208,6 +211,30 @@ void MissionPointer::SetColor() {
         if (sr_ring) sr_ring->color = planets->missionPointerGradientRing.Evaluate(h);
     }
     if (go_weakenOk) go_weakenOk->SetActive(md.isWeaken);
+}
+
+void MissionPointer::OnEnemyWeaken_write() {
+    MissionDescription& md = missionDescription;
+    md.isWeaken = true;
+    if (md.missionHardType == MissionHardType::MEDIUM)
+        md.missionHardType = MissionHardType::EASY;
+    else if (md.missionHardType == MissionHardType::HARD)
+        md.missionHardType = MissionHardType::MEDIUM;
+    // Halves go to the even neighbour: 3 -> 2, 5 -> 2, 7 -> 4.
+    md.missionLevel = static_cast<int>(std::nearbyint(static_cast<float>(md.missionLevel) * 0.5f));
+    PlayerPrefsController::SetDataForPlanetMission(md, true);
+    md.CalculateRelativeHardness();
+}
+
+void MissionPointer::OnEnemyWeaken_SetColor() {
+    if (PlanetsSceneController* planets = PlanetsSceneController::inst.Get()) {
+        if (pointerID >= 0 && static_cast<size_t>(pointerID) < planets->pes_weakenSights.size())
+            if (engine::ParticleSystem* sight = planets->pes_weakenSights[static_cast<size_t>(pointerID)].Get()) {
+                sight->Stop(true);
+                sight->GetGameObject().SetActive(false);
+            }
+    }
+    SetColor();
 }
 
 void MissionPointer::SetPosition(engine::Vector3 point, bool write) {

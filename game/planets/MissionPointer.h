@@ -34,6 +34,10 @@ public:
     bool Show(float delay);
     void Hide();
     void SetColor();
+    // One hardness step down and the level halved, saved at once, before any animation.
+    void OnEnemyWeaken_write();
+    // The weaken landed: this pointer's sight goes and it takes its new colours.
+    void OnEnemyWeaken_SetColor();
     // Stores the local position the world point has under the pointer's parent (saved at once
     // with write); the pointer itself stays where it is until it is shown.
     void SetPosition(engine::Vector3 point, bool write);

@@ -17,6 +17,7 @@
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/AreaClearedFX.h"
 #include "game/planets/CoreBoostedLvlController.h"
+#include "game/planets/EnemyWeaken_main.h"
 #include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/NewEnemyFX.h"
@@ -62,6 +63,8 @@ void PlanetsMenu::Init() {
     SetMedalBlocker(false);
     if (NewEnemyFX* banner = newEnemyFX.Get()) banner->Init();
     if (AreaClearedFX* banner = areaClearedFX.Get()) banner->Init();
+    if (!enemyWeaken_main) enemyWeaken_main = EnemyWeaken_main::inst;
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->Init();
     inited = true;
     GetGameObject().SetActive(false);
 }
@@ -114,6 +117,7 @@ void PlanetsMenu::ToggleOn(bool full) {
         if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->ShowUp();
         CheckLastCompleteMission(false);
     }
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->ShowUp(0.7f);
     if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
     startedMission = nullptr;
     timeCapacitor_vipPack = 0.0f;
@@ -134,6 +138,7 @@ bool PlanetsMenu::HideDown(bool startMission) {
     if (NextWorldHintPP* hint = nextWorldHintPP.Get()) hint->HideDown(true);
     if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->HideDown();
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->HideDown();
     tweenShowHide.SetTime(0.4f);
     if (startMission) {
         PrepareMission();
@@ -159,6 +164,7 @@ void PlanetsMenu::OnShowHideComplete() {
     tween_almostWhiteScreen.Break();
     if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->Deact();
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->Deact();
     GetGameObject().SetActive(false);
     if (startedMission) GSt_prepare::inst->OnPlayButtonPressed();
 }
@@ -371,6 +377,7 @@ void PlanetsMenu::ShowUpNextWorldHintPP(bool togglePlanet, int ppBefore) {
 }
 
 void PlanetsMenu::OnScreenTapOrSwipe() {
+    if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->ToggleTapToSelectMode(false, false);
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
     ShowUpNextWorldHintPP(false, -1);
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();

@@ -18,6 +18,7 @@
 namespace game {
 
 class AreaClearedFX;
+class EnemyWeaken_main;
 class MissionBtnsWrapper;
 class MissionDescription;
 class NewEnemyFX;
@@ -79,6 +80,7 @@ public:
     engine::Ref<PlanetMissionScreen> missionScreen;
     engine::Ref<MissionBtnsWrapper> missionBtnsWrapper;
     engine::Ref<NextWorldHintPP> nextWorldHintPP;
+    engine::Ref<EnemyWeaken_main> enemyWeaken_main;
     engine::Ref<NewEnemyFX> newEnemyFX;
     engine::Ref<AreaClearedFX> areaClearedFX;
     engine::Ref<engine::GameObject> go_earnedPPfx_collider;

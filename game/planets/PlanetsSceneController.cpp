@@ -83,6 +83,7 @@ void PlanetsSceneController::Init() {
     tween_checkMarkFX.onComplete = [] {
         if (PlanetsMenu* menu = PlanetsMenu::inst.Get()) menu->OnLastMissionAnimationComplete();
     };
+    if (CoreBoostedLvlController* boosted = CoreBoostedLvlController::inst.Get()) boosted->Init();
     flowChecker.currState = FS::OFF;
     GetGameObject().SetActive(false);
     initOk = true;

@@ -7,6 +7,7 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/planets/EnemyWeaken_main.h"
 #include "game/services/SkipitFX.h"
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/ButtonRepair.h"
@@ -42,6 +43,7 @@ void AdsController::UpdateSpecifiedPositions() {
     if (ButtonRepair::inst) ButtonRepair::inst->UpdatePos_main();
     if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->SwitchPos_main();
     if (RewardCatcher::inst) RewardCatcher::inst->SwitchPos_main();
+    if (EnemyWeaken_main::inst) EnemyWeaken_main::inst->SwitchPos_main();
 }
 
 bool AdsController::IsRVready() const {

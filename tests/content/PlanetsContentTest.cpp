@@ -97,3 +97,35 @@ TEST(PlanetsContent, TheSavedLocationOfAMissionIsTheOneItsFightIsPreparedIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map's interface takes its numbers from the table's missionCard block; a damaged value in
+// it refuses the whole table, naming the field.
+TEST(PlanetsContent, TheMissionCardBlockIsReadStrictly) {
+    std::string text;
+    ASSERT_TRUE(content::ReadTableFile(content::ContentFolder() + "/planets.json", text));
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* field;
+    };
+    const Case cases[] = {{"\"cardAnchorY\": 0.3", "\"cardAnchorY\": 1.5", "cardAnchorY"},
+                          {"\"trailWidth\": 150", "\"trailWidth\": -1", "trailWidth"},
+                          {"\"weakenCooldownTimeID\": \"enemy_weaken\"", "\"weakenCooldownTimeID\": \"\"",
+                           "weakenCooldownTimeID"}};
+    std::string error;
+    ASSERT_TRUE(content::ParsePlanetsTable(text, "planets.json", error)) << error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string damaged = text;
+        const size_t at = damaged.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, std::string(c.from).size(), c.to);
+        EXPECT_FALSE(content::ParsePlanetsTable(damaged, "planets.json", error));
+        EXPECT_NE(error.find(c.field), std::string::npos) << error;
+    }
+    ASSERT_TRUE(content::ParsePlanetsTable(text, "planets.json", error));
+}
+
+}  // namespace

@@ -66,6 +66,7 @@ struct MapAtLevel3 {
     void Start(int i) {
         menu->OnMissionClicked(i);
         ASSERT_TRUE(game::PlanetMissionScreen::inst->IsShown());
+        Seconds(0.5f);  // Play takes taps once the card has grown
         game::PlanetMissionScreen::inst->OnPlayClicked();
         ASSERT_EQ(menu->startedMission, &Pointer(i).missionDescription);
     }
@@ -104,7 +105,7 @@ TEST(PlanetsMenu, AWinBooksItsMedalsAndCoinsAndTheLastOneOfThePackBringsANewPack
         game::PlanetMissionScreen::inst->HideDown();
         f.menu->OnMissionClicked(slot == 0 ? 1 : 0);
         EXPECT_FALSE(game::PlanetMissionScreen::inst->IsShown());
-        f.Seconds(1.0f);
+        f.Seconds(1.5f);  // the mark waits for its pointer's pop-in, then plays 0.5 s
         if (won == 0) {
             EXPECT_TRUE(f.menu->CanClick());  // one mission still open: no new pack
             EXPECT_EQ(PlayerPrefsController::planetMissionsPacksCount, packs);
