@@ -275,10 +275,12 @@ void BuildMissionButtons(World& world, game::PlanetsSceneController& map, game::
     wrapper.rt = rect;
     wrapper.planetsSceneController = map;
     if (const game::MainCamera* camera = game::MainCamera::inst.Get()) wrapper.sceneCam = camera->cameraMain;
-    // Clear buttons: the pointers themselves are what the player sees.
+    // Clear buttons: the pointers themselves are what the player sees. Neighbouring pointers of
+    // a far planet stand about 100 px apart on the screen, so a button reaches no neighbour's
+    // centre.
     const Color clear{1.0f, 1.0f, 1.0f, 0.0f};
     for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i) {
-        game::MyButton& b = Button(world, "ButtonMissionPointer" + std::to_string(i), T(root), {}, {170.0f, 170.0f},
+        game::MyButton& b = Button(world, "ButtonMissionPointer" + std::to_string(i), T(root), {}, {120.0f, 120.0f},
                                    "white", clear);
         b.GetGameObject().SetActive(false);
         wrapper.gos_missionPointersBtns.emplace_back(b.GetGameObject());
@@ -287,6 +289,9 @@ void BuildMissionButtons(World& world, game::PlanetsSceneController& map, game::
     lock.GetGameObject().SetActive(false);
     wrapper.go_planetLockBtn = lock.GetGameObject();
     game::MyButton& box = Button(world, "ButtonSequenceBox", T(root), {}, {220.0f, 220.0f}, "white", clear);
+    // The box stands among the pointers for the whole sequence: a tap on a pointer it overlaps
+    // goes to the pointer.
+    box.GetTransform().SetAsFirstSibling();
     box.GetGameObject().SetActive(false);
     wrapper.go_lootboxBtn = box.GetGameObject();
     engine::Image& claim = Picture(world, "TapToClaim", T(box.GetGameObject()), {0.0f, -150.0f}, {300.0f, 70.0f},

@@ -74,7 +74,7 @@ engine::ParticleSystem& Burst(World& world, Transform* parent, const std::string
     return pe;
 }
 
-constexpr float kPanelY = 330.0f;  // above the tab bar, below the carousel
+constexpr float kPanelY = 430.0f;  // above the weaken button and the tab bar, below the carousel
 constexpr engine::Color kGold{1.0f, 0.8f, 0.25f, 1.0f};
 
 // The two halves slide in from the screen's sides and squash once when they meet.
