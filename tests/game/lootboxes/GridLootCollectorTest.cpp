@@ -204,4 +204,31 @@ TEST(GridLootCollector, AHideDuringTheRevealFollowsItAndTheCellsFlyIntoTheInvent
     EXPECT_EQ(Grid().flowChecker.currState, FS::OFF) << "a hide while off does nothing";
 }
 
+TEST(GridLootCollector, ATapEquipsTheItemAndShrinksTheGridUntilRestored) {
+    LootBoxGame game;
+    LootBoxGame::UnequipAll();
+    ASSERT_TRUE(game.OpenScreen());
+    Piles piles;
+    game::EquipItem* gun = LootBoxGame::Give(LootBoxGame::kRivetGun);
+    piles.AddItem(gun);
+    piles.AddCards(1, 3);
+    ASSERT_TRUE(piles.Offer());
+    ASSERT_GE(RevealTime(game), 0.0);
+    ASSERT_GE(game.StepUntil([] { return LootBoxGame::LootMenu().CanClick(); }), 0.0);
+    game::LootHolderCell& cell = CellAt(0, 0);
+    cell.OnTapToEquip();
+    EXPECT_TRUE(gun->selectedInSlot);
+    EXPECT_TRUE(cell.go_equipped->ActiveSelf());
+    EXPECT_FALSE(cell.btn_tapToEquip->interactable);
+    game.scene.StepSeconds(0.3f);
+    EXPECT_NEAR(Grid().GetTransform().localScale.x, game::GridLootCollector::scale_min, 1e-4);
+    EXPECT_NEAR(Grid().bgRestoreScale->color.a, 0.5f, 1e-4);
+
+    ASSERT_GE(game.StepUntil([] { return LootBoxGame::LootMenu().CanClick(); }), 0.0);
+    Grid().OnClick_restoreScale();
+    game.scene.StepSeconds(0.3f);
+    EXPECT_NEAR(Grid().GetTransform().localScale.x, 1.0f, 1e-4);
+    EXPECT_FALSE(Grid().btnRestoreScale->GetGameObject().ActiveSelf());
+}
+
 }  // namespace
