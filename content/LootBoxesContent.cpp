@@ -29,6 +29,7 @@
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/lootboxes/LootGuarantee.h"
+#include "game/lootboxes/LootGuarantee_ItemScreen.h"
 #include "game/lootboxes/LootGuaranteeItem.h"
 #include "game/lootboxes/Swipe.h"
 #include "game/services/OfferCooldownTimer.h"
@@ -347,6 +348,8 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     FillParent(pic);
     banner.img_itemRender = pic.AddComponent<engine::Image>();
     banner.tmp_boxQuantLeft = Label(world, &bannerGo.GetTransform(), "", 30.0f);
+    banner.btn_banner = bannerGo.AddComponent<engine::Button>();
+    banner.itemScreen = BuildGuaranteeItemScreen(world, &bannerRoot.GetTransform());
     menu.lootGuarantee = banner;
 
     BuildLootReveal(world, canvas, menu, table.reveal);

@@ -17,7 +17,9 @@
 #include "game/lootboxes/CollectedLootHolder.h"
 #include "game/lootboxes/ConfettiFullscreen.h"
 #include "game/lootboxes/GridLootCollector.h"
+#include "game/inventory/SpecUpgradeController.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/lootboxes/LootGuarantee_ItemScreen.h"
 #include "game/lootboxes/LootHolderCell.h"
 #include "game/lootboxes/LootedListItem.h"
 #include "game/lootboxes/LootedListUpCard.h"
@@ -321,6 +323,37 @@ void BuildLootReveal(World& world, Transform* canvas, game::LootBoxesMenuControl
     BuildLessonCards(world, canvas, menu);
     BuildGrid(world, canvas, menu, t);
     BuildList(world, canvas, menu, t);
+}
+
+game::LootGuarantee_ItemScreen& BuildGuaranteeItemScreen(World& w, Transform* parent) {
+    GameObject& go = Node(w, "LootGuarantee_ItemScreen", parent, {0, 150}, {640, 620});
+    go.AddComponent<engine::Image>().color = {0.09f, 0.12f, 0.18f, 0.97f};
+    auto& card = go.AddComponent<game::LootGuarantee_ItemScreen>();
+    Transform* c = &go.GetTransform();
+    card.img_itemBg = Img(w, "ItemBg", c, {-180, 160}, {220, 260}, Color::White(), "card_bg_common");
+    card.img_itemRender = Img(w, "ItemRender", &card.img_itemBg->GetTransform(), {0, 0}, {180, 180}, Color::White());
+    card.tmp_itemName = Txt(w, "Name", c, {110, 200}, {360, 60}, "", 36.0f);
+    card.tmp_itemRarlvl = Txt(w, "Rarity", c, {110, 140}, {360, 44}, "", 28.0f);
+    for (int i = 0; i < 4; ++i) {
+        GameObject& row = Node(w, "Spec" + std::to_string(i), c, {0, -20.0f - 60.0f * static_cast<float>(i)}, {600, 54});
+        auto& ctl = row.AddComponent<game::SpecUpgradeController>();
+        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-260, 0}, {40, 40}, Color::White());
+        ctl.rt_specIcon = ctl.img_specIcon->GetComponent<engine::RectTransform>();
+        ctl.specNameTxt = Txt(w, "Name", &row.GetTransform(), {-90, 0}, {280, 50}, "", 28.0f);
+        ctl.specValueTxt = Txt(w, "Value", &row.GetTransform(), {180, 0}, {200, 50}, "", 30.0f);
+        ctl.rt_value = ctl.specValueTxt->GetComponent<engine::RectTransform>();
+        ctl.upgradedAmountTxt = Txt(w, "Amount", &row.GetTransform(), {300, 0}, {100, 40}, "", 24.0f);
+        ctl.rt_upgradedAmount = ctl.upgradedAmountTxt->GetComponent<engine::RectTransform>();
+        ctl.img_specArrow = Img(w, "Arrow", &row.GetTransform(), {260, -13.5f}, {30, 27}, Color::White(), "icon_arrow_up");
+        ctl.rt_specArrow = ctl.img_specArrow->GetComponent<engine::RectTransform>();
+        card.itemSpecsControllers.emplace_back(ctl);
+    }
+    GameObject& close = Node(w, "Close", c, {280, 270}, {70, 70});
+    close.AddComponent<engine::Image>().color = {0.6f, 0.2f, 0.2f, 1.0f};
+    Txt(w, "Text", &close.GetTransform(), {0, 0}, {70, 70}, "X", 36.0f);
+    card.btn_close = close.AddComponent<engine::Button>();
+    go.SetActive(false);
+    return card;
 }
 
 }  // namespace content

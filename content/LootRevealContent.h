@@ -14,6 +14,7 @@ class World;
 
 namespace game {
 class LootBoxesMenuController;
+class LootGuarantee_ItemScreen;
 }  // namespace game
 
 namespace content {
@@ -34,5 +35,7 @@ struct LootRevealTable {
 void ReadLootRevealTable(engine::JsonObjectReader& r, LootRevealTable& t);
 void BuildLootReveal(engine::World& world, engine::Transform* canvas, game::LootBoxesMenuController& menu,
                      const LootRevealTable& t);
+// The guarantee's detail card, hidden under the banner's root.
+game::LootGuarantee_ItemScreen& BuildGuaranteeItemScreen(engine::World& world, engine::Transform* parent);
 
 }  // namespace content
