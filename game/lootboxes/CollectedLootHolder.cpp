@@ -17,6 +17,17 @@
 
 namespace game {
 
+namespace {
+// Assigned in place: a conditional with a literal would copy the sprite name first.
+void SetItemSprite(engine::Image* img, const EquipItem* item) {
+    if (!img) return;
+    if (item && item->img_equip)
+        img->sprite = item->img_equip->sprite;
+    else
+        img->sprite.clear();
+}
+}  // namespace
+
 void CollectedLootHolder::Init() {
     if (rt_tapToEquip) scaleStd_tapToEquip = rt_tapToEquip->GetTransform().localScale.x;
     tween_showHide = TweenValue(time_showUp, [this](float t) {
@@ -88,7 +99,7 @@ void CollectedLootHolder::PrepareLoot(const Loot& loot, float stdScale, float de
     const EquipItem* item = loot.lootType == LootType::EQUIP ? lootedItem.Get() : nullptr;
     showTapToEquip = item != nullptr;
     if (item) {
-        if (engine::Image* pic = img_item.Get()) pic->sprite = item->img_equip ? item->img_equip->sprite : "";
+        SetItemSprite(img_item.Get(), item);
         if (engine::Image* bg = img_bg.Get()) bg->color = item->GetRarityColor(false);
         if (engine::Text* d = txt_description.Get())
             d->text = item->itemName + "\n(" + item->GetRarityLvlName(false) + ")";

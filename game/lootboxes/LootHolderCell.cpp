@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlotsController.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/lootboxes/GridLootCollector.h"
@@ -27,6 +28,14 @@
 namespace game {
 
 namespace {
+// Assigned in place: a conditional with a literal would copy the sprite name first.
+void SetItemSprite(engine::Image* img, const EquipItem* item) {
+    if (!img) return;
+    if (item && item->img_equip)
+        img->sprite = item->img_equip->sprite;
+    else
+        img->sprite.clear();
+}
 // "x" and the count, written in place so a reused text keeps its storage.
 void SetTimes(std::string& text, int quantity) {
     char buf[16] = {'x'};
@@ -34,6 +43,19 @@ void SetTimes(std::string& text, int quantity) {
     text.assign(buf, end);
 }
 using FS = FlowChecker::FlowState;
+
+// Appends the item's rarity name without a temporary copy, so a recycled cell's texts keep
+// their storage and an opening allocates nothing for them.
+void AppendRarityName(std::string& out, const EquipItem& item) {
+    const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
+    if (!pools) return;
+    const int r = item.currRarityLevel();
+    const auto& names = pools->rarityLvlNames;
+    if (r >= 1 && r <= static_cast<int>(names.size()))
+        out.append(names[static_cast<size_t>(r - 1)]);
+    else
+        out.append(item.GetRarityLvlName(false));
+}
 
 float InOutQuad(float t) {
     return Easing::InOutQuad::inst.Evaluate(t);
@@ -127,21 +149,22 @@ void LootHolderCell::PrepareUL_equip(const UnitedLoot_EquipItem& ul, float scale
     EquipItem* item = lootedItem.Get();
     const int rarity = item ? item->currRarityLevel() : 0;
     hasUltraItem = rarity > 3;
-    if (engine::Image* pic = img_item.Get()) pic->sprite = (item && item->img_equip) ? item->img_equip->sprite : "";
+    SetItemSprite(img_item.Get(), item);
     const engine::Color rarColor = item ? item->GetRarityColor(false) : colorStd;
     if (engine::Image* bg = img_bg.Get()) bg->color = rarColor;
     if (engine::Image* o = img_outline.Get()) o->color = rarity > 4 ? color_outl_ultraPlus : engine::Color::White();
     if (engine::Text* d = txt_description.Get(); d && item) {
         d->text.assign(item->itemName);
         d->text.append("\n(");
-        d->text.append(item->GetRarityLvlName(false));
+        AppendRarityName(d->text, *item);
         d->text.append(")");
     }
     if (engine::Button* b = btn_tapToEquip.Get()) b->interactable = true;
     SetActive(go_revSide_ultra, hasUltraItem);
     if (hasUltraItem)
         if (engine::Text* r = txt_revSide_rarLvl.Get(); r && item) {
-            r->text.assign(item->GetRarityLvlName(false));
+            r->text.clear();
+            AppendRarityName(r->text, *item);
             std::transform(r->text.begin(), r->text.end(), r->text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         }

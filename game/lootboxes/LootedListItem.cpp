@@ -18,6 +18,14 @@
 namespace game {
 
 namespace {
+// Assigned in place: a conditional with a literal would copy the sprite name first.
+void SetItemSprite(engine::Image* img, const EquipItem* item) {
+    if (!img) return;
+    if (item && item->img_equip)
+        img->sprite = item->img_equip->sprite;
+    else
+        img->sprite.clear();
+}
 // "x" and the count, written in place so a reused text keeps its storage.
 void SetTimes(std::string& text, int quantity) {
     char buf[16] = {'x'};
@@ -43,7 +51,7 @@ void LootedListItem::PrepareUL(const UnitedLoot_EquipItem& ul_equip) {
         bg->sprite = item->GetRaritySprite(false);
         bg->type = engine::Image::Type::Simple;
     }
-    if (engine::Image* pic = img_iemRender.Get()) pic->sprite = item->img_equip ? item->img_equip->sprite : "";
+    SetItemSprite(img_iemRender.Get(), item);
     if (engine::Text* t = text_itemName.Get()) t->text = item->itemName;
     if (engine::Text* t = text_itemRarLvl.Get()) {
         t->text.assign("(");
