@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/lootboxes/CollectedLootHolder.h"
@@ -102,7 +103,11 @@ GameObject& MakeCell(World& w, Transform* parent) {
     cell.colorStd = kCardBg;
     cell.img_item = Img(w, "Item", f, {0, 30}, {170, 170}, Color::White());
     cell.rt_itemImg = cell.img_item->GetComponent<engine::RectTransform>();
-    cell.rt_rays = Img(w, "Rays", f, {-180, 0}, {40, 300}, {1, 1, 1, 0.25f}).GetComponent<engine::RectTransform>();
+    // The shine sweeps inside the card only.
+    GameObject& raysMask = Node(w, "RaysMask", f, {0, 0}, {240, 300});
+    raysMask.AddComponent<engine::RectMask2D>();
+    cell.rt_rays =
+        Img(w, "Rays", &raysMask.GetTransform(), {-180, 0}, {40, 300}, {1, 1, 1, 0.25f}).GetComponent<engine::RectTransform>();
     GameObject& desc = Node(w, "Description", f, {0, -100}, {240, 70});
     cell.go_description = desc;
     cell.txt_description = Txt(w, "Text", &desc.GetTransform(), {0, 0}, {240, 70}, "", 22.0f);
@@ -283,7 +288,10 @@ void BuildLessonCards(World& w, Transform* canvas, game::LootBoxesMenuController
         card.colorStd = kCardBg;
         card.img_item = Img(w, "Item", f, {0, 30}, {170, 170}, Color::White());
         card.rt_itemImg = card.img_item->GetComponent<engine::RectTransform>();
-        card.rt_rays = Img(w, "Rays", f, {-180, 0}, {40, 320}, {1, 1, 1, 0.25f}).GetComponent<engine::RectTransform>();
+        GameObject& raysMask = Node(w, "RaysMask", f, {0, 0}, {260, 320});
+        raysMask.AddComponent<engine::RectMask2D>();
+        card.rt_rays = Img(w, "Rays", &raysMask.GetTransform(), {-180, 0}, {40, 320}, {1, 1, 1, 0.25f})
+                           .GetComponent<engine::RectTransform>();
         card.txt_description = Txt(w, "Description", f, {0, -100}, {250, 70}, "", 24.0f);
         GameObject& qty = Node(w, "Quantity", f, {90, 130}, {90, 40});
         card.go_quantity = qty;
