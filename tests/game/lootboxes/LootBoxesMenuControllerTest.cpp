@@ -65,6 +65,12 @@ TEST(LootBoxesMenuController, ThePanelShownFirstFollowsTheBoxesHeldAndTheCores) 
     }
 }
 
+// The loot of the last opening is shown, in the grid or in the list.
+bool Revealed() {
+    return game::GridLootCollector::inst->flowChecker.currState == FS::ON ||
+           game::TotalLootCollector::inst->flowChecker.currState == FS::ON;
+}
+
 // What a restart must find again: every owned instance by id with its rarity, and the cards.
 using Owned = std::map<std::pair<int, int>, int>;
 Owned OwnedNow() {
@@ -127,6 +133,7 @@ TEST(LootBoxesMenuController, BuyElevenNextOpenAllAndOkGrantEverythingShownAndSu
         EXPECT_EQ(game::PlayerPrefsController::cores, 0);
         ASSERT_TRUE(run.UntilBlock(Variant::NEXT));
         tally();
+        EXPECT_TRUE(Revealed()) << "the grid or the list shows what the box gave";
         EXPECT_EQ(Block().text_Quantity->text, "x10");
         EXPECT_TRUE(Block().go_openAll->ActiveSelf());
 
@@ -142,8 +149,10 @@ TEST(LootBoxesMenuController, BuyElevenNextOpenAllAndOkGrantEverythingShownAndSu
         EXPECT_EQ(shop.lootBoxesOfType, 0);
         EXPECT_FALSE(Block().go_Quantity->ActiveSelf());
 
+        EXPECT_TRUE(Revealed());
         Block().OnClick_ok();
         ASSERT_GE(run.StepUntil([&] { return shop.IsOn() && menu.CanClick(); }), 0.0) << "back to the shop";
+        ASSERT_GE(run.StepUntil([] { return !Revealed(); }), 0.0) << "OK puts the reveal away";
         EXPECT_EQ(game::PlayerPrefsController::GetTrackedLootBoxesOpened(false), 11);
 
         owned = OwnedNow();
