@@ -164,4 +164,17 @@ TEST(TotalLootCollector, EquipShrinksTheListAndRemoveTakesTheItemOffWithoutShrin
     EXPECT_NEAR(List().rt_outerWrapper->GetTransform().localScale.x, 0.3f, 1e-4) << "not shrunk again, not restored";
 }
 
+TEST(TotalLootCollector, TakesEvenASmallOpeningWhileTheGridStillShows) {
+    LootBoxGame game;
+    Piles first;
+    first.AddItem(LootBoxGame::Give(LootBoxGame::kHammer));
+    ASSERT_TRUE(game::GridLootCollector::inst->TryToProcessUnitedLoot(first.items, first.cards));
+    ASSERT_TRUE(game::GridLootCollector::inst->ShowUp());
+    LootBoxGame::Advanced().AddLootBoxes(1, true);
+    LootBoxGame::Advanced().PrepareLoot(false);
+    EXPECT_TRUE(List().armed);
+    EXPECT_GE(ActiveItemRows(), 1);
+    EXPECT_TRUE(List().ShowUp());
+}
+
 }  // namespace
