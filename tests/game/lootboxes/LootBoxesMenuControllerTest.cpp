@@ -1,6 +1,6 @@
-// The loot-box screen's whole flow: the first panel it picks, eleven boxes bought with one
-// opened, Next, open all and OK; every item and card granted is in the inventory and is still
-// there after a restart over the same save.
+// The loot-box screen's whole flow: the first panel it picks, the tab opening the screen,
+// eleven boxes bought with one opened, Next, open all and OK, each opening revealed; every item
+// and card granted is in the inventory and is still there after a restart over the same save.
 #include "game/lootboxes/LootBoxesMenuController.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "game/battle/equipment/EquipItem.h"
 #include "game/lootboxes/LootBoxSM_NOKO.h"
 #include "game/lootboxes/Swipe.h"
+#include "game/ui/MM_Btn_Lootboxes.h"
 #include "game/ui/TutorialController.h"
 #include "game/lootboxes/LootBox.h"
 #include "game/lootboxes/LootBoxSceneController.h"
@@ -121,7 +122,8 @@ TEST(LootBoxesMenuController, BuyElevenNextOpenAllAndOkGrantEverythingShownAndSu
         game::PlayerPrefsController::cores = 100;
         const Owned before = OwnedNow();
         const int cardsBefore = LootBoxGame::CardsTotal();
-        ASSERT_TRUE(menu.ShowUp());
+        game::MM_Btn_Lootboxes::inst->OnClick();  // the loot-box tab
+        EXPECT_NE(menu.flowChecker.currState, FS::OFF) << "the tab opens the screen";
         ASSERT_GE(run.StepUntil([&] { return shop.IsOn() && menu.CanClick(); }), 0.0);
 
         int shownItems = 0, shownCards = 0;
