@@ -1,6 +1,6 @@
 // The loot reveal as drawn in a window: the grid's cells and the total-loot list's rows are
-// seen where they stand, and a mouse click on an item cell or on a row's equip button equips
-// the item.
+// seen where they stand, a mouse click on an item cell or on a row's equip button equips the
+// item, and a click on the guarantee banner opens its detail card.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +19,8 @@
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/lootboxes/GridLootCollector.h"
+#include "game/lootboxes/LootGuarantee.h"
+#include "game/lootboxes/LootGuarantee_ItemScreen.h"
 #include "game/lootboxes/Loot.h"
 #include "game/lootboxes/LootHolderCell.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
@@ -132,6 +134,21 @@ TEST_F(RevealWindow, AListRowIsDrawnAndItsEquipButtonEquipsTheItem) {
     Click(*game, at);
     EXPECT_TRUE(gun->selectedInSlot);
     EXPECT_TRUE(row.go_btnVar_remove->ActiveSelf());
+}
+
+TEST_F(RevealWindow, AClickOnTheGuaranteeBannerOpensItsDetailCard) {
+    game::LootGuarantee& banner = *menu->lootGuarantee;
+    ASSERT_GE(game->StepUntil([&] { return banner.flowChecker.currState == game::FlowChecker::FlowState::ON; }), 0.0);
+    Click(*game, Centre(*banner.go_banner));
+    game::LootGuarantee_ItemScreen& card = *banner.itemScreen;
+    ASSERT_GE(game->StepUntil([&] { return card.flowChecker.currState == game::FlowChecker::FlowState::ON; }), 0.0);
+    Draw();
+    const engine::Rect r = card.GetComponent<engine::RectTransform>()->GetScreenRect();
+    const engine::Color c = PixelAt(static_cast<int>(r.x + 6.0f), static_cast<int>(r.y + 6.0f));
+    const engine::Color want = card.GetComponent<engine::Image>()->color;
+    EXPECT_NEAR(c.b, want.b, 0.08f) << "the card's panel at its corner";
+    Click(*game, Centre(card.btn_close->GetGameObject()));
+    EXPECT_EQ(card.flowChecker.currState, game::FlowChecker::FlowState::FLOW_TO_OFF);
 }
 
 }  // namespace
