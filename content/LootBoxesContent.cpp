@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/LootRevealContent.h"
 #include "content/TableFields.h"
 #include "content/GameScene.h"
 #include "engine/json/JsonObjectReader.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/lootboxes/GridLootCollector.h"
 #include "game/lootboxes/LootBoxDescription.h"
 #include "game/lootboxes/LootBoxSM_NOKO.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
@@ -29,9 +29,9 @@
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/lootboxes/LootGuarantee.h"
+#include "game/lootboxes/LootGuarantee_ItemScreen.h"
 #include "game/lootboxes/LootGuaranteeItem.h"
 #include "game/lootboxes/Swipe.h"
-#include "game/lootboxes/TotalLootCollector.h"
 #include "game/services/OfferCooldownTimer.h"
 
 namespace content {
@@ -48,6 +48,7 @@ struct LootBoxTable {
     int guaranteeRarity[3] = {2, 3, 4};
     int guaranteeSteps[3] = {10, 10, 10};
     float freeBoxButtonHiddenY = -200.0f;
+    LootRevealTable reveal;
 };
 
 // Three whole numbers, one per box type, each within [least, most].
@@ -79,6 +80,7 @@ bool ParseLootBoxTable(const std::string& text, const std::string& what, std::st
     ReadTriple(r, "guaranteeRarity", t.guaranteeRarity, 1, 10);
     ReadTriple(r, "guaranteeSteps", t.guaranteeSteps, 1, 1000);
     ReadNumber(r, "freeBoxButtonHiddenY", t.freeBoxButtonHiddenY, -10000.0f, 10000.0f);
+    ReadLootRevealTable(r, t.reveal);
     if (!r.Ok()) {
         error = r.Error();
         return false;
@@ -346,15 +348,11 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     FillParent(pic);
     banner.img_itemRender = pic.AddComponent<engine::Image>();
     banner.tmp_boxQuantLeft = Label(world, &bannerGo.GetTransform(), "", 30.0f);
+    banner.btn_banner = bannerGo.AddComponent<engine::Button>();
+    banner.itemScreen = BuildGuaranteeItemScreen(world, &bannerRoot.GetTransform());
     menu.lootGuarantee = banner;
 
-    GameObject& gridGo = Panel(world, "GridLootCollector", canvas);
-    auto& grid = gridGo.AddComponent<game::GridLootCollector>();
-    // Overshoots to 1.1 and settles at 1.
-    grid.curve_outBack = {{0.0f, 0.0f, 0.0f, 3.0f}, {0.6f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
-    menu.gridLootCollector = grid;
-    GameObject& listGo = Panel(world, "TotalLootCollector", canvas);
-    menu.totalLootCollector = listGo.AddComponent<game::TotalLootCollector>();
+    BuildLootReveal(world, canvas, menu, table.reveal);
 }
 
 }  // namespace content

@@ -9,7 +9,10 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/ItemsScrollListController.h"
+#include "engine/ui/RectTransform.h"
+#include "game/lootboxes/CollectedLootHolder.h"
 #include "game/lootboxes/GridLootCollector.h"
+#include "game/lootboxes/Loot.h"
 #include "game/lootboxes/LootBoxDescription.h"
 #include "game/lootboxes/LootBoxSM_NOKO.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
@@ -54,6 +57,8 @@ void LootBoxesMenuController::Init() {
             if (engine::Image* d = img_darken.Get()) d->SetEnabled(false);
     };
     if (engine::Image* d = img_darken.Get()) d->SetEnabled(false);
+    for (const auto& card : collectedLootHolders)
+        if (CollectedLootHolder* c = card.Get()) c->Init();
     if (TotalLootCollector* t = totalLootCollector.Get()) t->Init();
     if (GridLootCollector* g = gridLootCollector.Get()) g->Init();
     for (const auto& shop : sm_modules_buy)
@@ -132,7 +137,7 @@ void LootBoxesMenuController::HideDown() {
     if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->HideDown();
     if (!cameraExited)
         if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->HideBox(std::nullopt);
-    lootHoldersShown = 0;
+    HideLootHolders();
     if (GridLootCollector* g = gridLootCollector.Get()) g->HideDown();
     if (TotalLootCollector* t = totalLootCollector.Get()) t->HideDown();
     ToggleDarkenScreen(false);
@@ -227,7 +232,41 @@ void LootBoxesMenuController::On_Next_Open_Pressed() {
 
 void LootBoxesMenuController::PrepareLootHolders(MyList<Loot*>& loot) {
     const int n = loot.Count();
-    lootHoldersShown = (n >= 1 && n <= 4) ? n : 0;
+    lootHoldersShown = 0;
+    if (n < 1 || n > 4) return;
+    lootHoldersShown = n;
+    auto place = [](const engine::Ref<engine::RectTransform>& row, float y) {
+        if (engine::RectTransform* rt = row.Get()) rt->anchoredPosition.y = y;
+    };
+    auto prepare = [&](int card, int entry, float scale, float delay, bool last) {
+        CollectedLootHolder* c = collectedLootHolders[static_cast<size_t>(card)].Get();
+        if (c && loot[entry]) c->PrepareLoot(*loot[entry], scale, delay, last);
+    };
+    const float step = lootHolders_startDelayStep;
+    if (n == 1) {
+        place(rt_lootHoldersRow1, 224.0f);
+        prepare(0, 0, 1.0f, 0.0f, true);
+        return;
+    }
+    place(rt_lootHoldersRow1, 337.0f);
+    place(rt_lootHoldersRow2, 104.0f);
+    if (n == 2) {
+        prepare(0, 0, 0.85f, 0.0f, false);
+        prepare(2, 1, 0.85f, step, true);
+        return;
+    }
+    prepare(0, 0, 0.8f, 0.0f, false);
+    prepare(1, 1, 0.8f, step, false);
+    prepare(2, 2, 0.8f, 2.0f * step, n == 3);
+    if (n == 4) prepare(3, 3, 0.8f, 3.0f * step, true);
+}
+
+void LootBoxesMenuController::HideLootHolders() {
+    bool any = false;
+    for (const auto& card : collectedLootHolders)
+        if (CollectedLootHolder* c = card.Get()) any = c->HideDown() || any;
+    if (any) animation_lootHolders_active = true;
+    lootHoldersShown = 0;
 }
 
 void LootBoxesMenuController::OnCamera_LootPosReached() {
@@ -260,9 +299,15 @@ void LootBoxesMenuController::OnLootBoxOpened() {
     ToggleDarkenScreen(true);
     if (TotalLootCollector* t = totalLootCollector.Get(); t && t->ShowUp()) return;
     if (GridLootCollector* g = gridLootCollector.Get(); g && g->ShowUp()) return;
-    // The lesson's cards: they show and report their end at once here.
+    bool anyCard = false;
+    for (const auto& card : collectedLootHolders)
+        if (CollectedLootHolder* c = card.Get(); c && c->IsPlaced()) {
+            c->ShowUp();
+            anyCard = true;
+        }
     animation_lootHolders_active = true;
-    OnLootShowUpComplete();
+    // Nothing to reveal: no card would ever report the end, so the screen would stay locked.
+    if (!anyCard) OnLootShowUpComplete();
 }
 
 void LootBoxesMenuController::OnLootShowUpComplete() {
@@ -275,6 +320,8 @@ void LootBoxesMenuController::OnLootShowUpComplete() {
 
 void LootBoxesMenuController::OnLootHoldersHideDownComplete() {
     animation_lootHolders_active = false;
+    for (const auto& card : collectedLootHolders)
+        if (CollectedLootHolder* c = card.Get()) c->DeactOuter();
 }
 
 void LootBoxesMenuController::PlayShowLootSound() {
@@ -286,7 +333,7 @@ void LootBoxesMenuController::OnNewLootItemClicked(bool fromLootHolder) {
     if (fromLootHolder || !cameraExited) {
         if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->CameraExit();
         animation_cameraTransition_active = true;
-        if (fromLootHolder) lootHoldersShown = 0;
+        if (fromLootHolder) HideLootHolders();
     }
     ToggleDarkenScreen(false);
 }
@@ -321,7 +368,7 @@ void LootBoxesMenuController::HideThisBoxAndShowNextBox(bool okPressed) {
     if (okPressed) CheckAndShowCurrModuleAfterOk();
     boxesInAnimatoin = 1;
     if (SoundPlayer::inst && lootBoxHideSnd) SoundPlayer::inst->PlaySoundFX(lootBoxHideSnd, 1.0f, uint8_t{0}, 1.0f);
-    lootHoldersShown = 0;
+    HideLootHolders();
 }
 
 void LootBoxesMenuController::CheckAndShowCurrModuleAfterOk() {

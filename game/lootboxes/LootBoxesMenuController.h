@@ -17,10 +17,13 @@
 
 namespace engine {
 class Image;
-}
+class RectTransform;
+}  // namespace engine
 
 namespace game {
 
+class CollectedLootHolder;
+class ConfettiFullscreen;
 class GridLootCollector;
 class Loot;
 class LootBoxSM_NOKO;
@@ -87,6 +90,12 @@ public:
     engine::Ref<LootGuarantee> lootGuarantee;
     engine::Ref<TotalLootCollector> totalLootCollector;
     engine::Ref<GridLootCollector> gridLootCollector;
+    engine::Ref<ConfettiFullscreen> confettiFullscreen;
+    // The lesson's four loot cards, two to a row; the rows move by the number of cards.
+    std::array<engine::Ref<CollectedLootHolder>, 4> collectedLootHolders;
+    engine::Ref<engine::RectTransform> rt_lootHoldersRow1;
+    engine::Ref<engine::RectTransform> rt_lootHoldersRow2;
+    float lootHolders_startDelayStep = 0.15f;
     engine::Ref<Swipe> swipeBoxesController;
     engine::Ref<engine::Image> img_darken;
     engine::AudioClipRef lootBoxHideSnd;
@@ -99,7 +108,7 @@ public:
     bool cameraExited = false;
     int soundCounter = 0;
     int lastTimeOpenedLbCached = 0;
-    // The lesson's loot cards shown (1 to 4).
+    // The lesson's loot cards laid out for the last opening (1 to 4).
     int lootHoldersShown = 0;
     // A short back-and-forth in degrees over 0..1, shared with other buttons' wiggles.
     engine::AnimationCurve curve_btnsShake_fx;
@@ -111,6 +120,7 @@ private:
     void RecordLevel();
     engine::Routine RestoreCanClick();
     LootBoxSubMenu* ChooseFirstPanel();
+    void HideLootHolders();
 };
 
 }  // namespace game

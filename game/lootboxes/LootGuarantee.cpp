@@ -1,13 +1,16 @@
 #include "game/lootboxes/LootGuarantee.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/Easing.h"
 #include "game/lootboxes/LootBoxSubMenu.h"
+#include "game/core/SoundPlayer.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/lootboxes/LootGuarantee_ItemScreen.h"
 #include "game/lootboxes/LootGuaranteeItem.h"
 
 namespace game {
@@ -21,16 +24,18 @@ void LootGuarantee::Init() {
             flowChecker.currState = FlowChecker::FlowState::ON;
         } else {
             SetEnabled_banner(false);
-            HideItemScreen();
+            if (itemScreen) itemScreen->GetGameObject().SetActive(false);
             flowChecker.currState = FlowChecker::FlowState::OFF;
         }
     };
+    if (engine::Button* b = btn_banner.Get()) b->onClick = [this] { OnClick_banner(); };
+    if (LootGuarantee_ItemScreen* card = itemScreen.Get()) card->Init();
     SetEnabled_banner(false);
     flowChecker.currState = FlowChecker::FlowState::OFF;
 }
 
 void LootGuarantee::ShowUp() {
-    HideItemScreen();
+    if (itemScreen) itemScreen->GetGameObject().SetActive(false);
     const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
     const LootBoxSubMenu* panel = menu ? menu->currBuyModule.Get() : nullptr;
     const LootGuaranteeItem* g = panel ? panel->lootGuaranteeItem.Get() : nullptr;
@@ -40,6 +45,12 @@ void LootGuarantee::ShowUp() {
     }
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     SetEnabled_banner(true);
+    if (LootGuarantee_ItemScreen* card = itemScreen.Get()) {
+        // Hidden at once, so the next tap opens it afresh for this shop's item.
+        card->tweenShowHide.Break();
+        card->flowChecker.currState = FlowChecker::FlowState::OFF;
+        card->Prepare(*panel->lootGuaranteeItem);
+    }
     if (engine::Image* bg = img_itemBg.Get())
         if (const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get())
             bg->sprite = pools->Get_Rarity_Sprite(g->rarLvl);
@@ -62,7 +73,14 @@ void LootGuarantee::HideDown() {
 }
 
 void LootGuarantee::HideItemScreen() {
-    if (itemScreen) itemScreen->SetActive(false);
+    if (LootGuarantee_ItemScreen* card = itemScreen.Get()) card->HideDown();
+}
+
+void LootGuarantee::OnClick_banner() {
+    const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
+    LootGuarantee_ItemScreen* card = itemScreen.Get();
+    if (!menu || !menu->CanClick() || !card) return;
+    if (card->Toggle() && SoundPlayer::inst) SoundPlayer::inst->PlayButtonClick();
 }
 
 void LootGuarantee::SetEnabled_banner(bool enabled) {

@@ -1,6 +1,7 @@
 #pragma once
 // The guarantee banner of the loot-box screen: the current shop's guaranteed item on its rarity
-// background with the boxes left. Hidden while the current panel has no guarantee.
+// background with the boxes left; a tap opens the item's detail card. Hidden while the current
+// panel has no guarantee.
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -10,12 +11,15 @@
 
 namespace engine {
 class GameObject;
+class Button;
 class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
 
 namespace game {
+
+class LootGuarantee_ItemScreen;
 
 class LootGuarantee : public engine::Behaviour {
 public:
@@ -24,13 +28,16 @@ public:
     void HideDown();
     void HideItemScreen();
     void SetEnabled_banner(bool enabled);
+    // A tap on the banner opens or closes the detail card.
+    void OnClick_banner();
 
     engine::Ref<engine::GameObject> go_banner;
     engine::Ref<engine::RectTransform> rt_banner;
     engine::Ref<engine::Image> img_itemBg;
     engine::Ref<engine::Image> img_itemRender;
     engine::Ref<engine::Text> tmp_boxQuantLeft;
-    engine::Ref<engine::GameObject> itemScreen;
+    engine::Ref<engine::Button> btn_banner;
+    engine::Ref<LootGuarantee_ItemScreen> itemScreen;
     FlowChecker flowChecker;
     TweenValue tween_showHide;
 

@@ -1,6 +1,6 @@
-// The loot-box screen's whole flow: the first panel it picks, eleven boxes bought with one
-// opened, Next, open all and OK; every item and card granted is in the inventory and is still
-// there after a restart over the same save.
+// The loot-box screen's whole flow: the first panel it picks, the tab opening the screen,
+// eleven boxes bought with one opened, Next, open all and OK, each opening revealed; every item
+// and card granted is in the inventory and is still there after a restart over the same save.
 #include "game/lootboxes/LootBoxesMenuController.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "game/battle/equipment/EquipItem.h"
 #include "game/lootboxes/LootBoxSM_NOKO.h"
 #include "game/lootboxes/Swipe.h"
+#include "game/ui/MM_Btn_Lootboxes.h"
 #include "game/ui/TutorialController.h"
 #include "game/lootboxes/LootBox.h"
 #include "game/lootboxes/LootBoxSceneController.h"
@@ -63,6 +64,12 @@ TEST(LootBoxesMenuController, ThePanelShownFirstFollowsTheBoxesHeldAndTheCores) 
             EXPECT_EQ(Block().text_Quantity->text, "x1");
         }
     }
+}
+
+// The loot of the last opening is shown, in the grid or in the list.
+bool Revealed() {
+    return game::GridLootCollector::inst->flowChecker.currState == FS::ON ||
+           game::TotalLootCollector::inst->flowChecker.currState == FS::ON;
 }
 
 // What a restart must find again: every owned instance by id with its rarity, and the cards.
@@ -115,7 +122,8 @@ TEST(LootBoxesMenuController, BuyElevenNextOpenAllAndOkGrantEverythingShownAndSu
         game::PlayerPrefsController::cores = 100;
         const Owned before = OwnedNow();
         const int cardsBefore = LootBoxGame::CardsTotal();
-        ASSERT_TRUE(menu.ShowUp());
+        game::MM_Btn_Lootboxes::inst->OnClick();  // the loot-box tab
+        EXPECT_NE(menu.flowChecker.currState, FS::OFF) << "the tab opens the screen";
         ASSERT_GE(run.StepUntil([&] { return shop.IsOn() && menu.CanClick(); }), 0.0);
 
         int shownItems = 0, shownCards = 0;
@@ -127,6 +135,7 @@ TEST(LootBoxesMenuController, BuyElevenNextOpenAllAndOkGrantEverythingShownAndSu
         EXPECT_EQ(game::PlayerPrefsController::cores, 0);
         ASSERT_TRUE(run.UntilBlock(Variant::NEXT));
         tally();
+        EXPECT_TRUE(Revealed()) << "the grid or the list shows what the box gave";
         EXPECT_EQ(Block().text_Quantity->text, "x10");
         EXPECT_TRUE(Block().go_openAll->ActiveSelf());
 
@@ -142,8 +151,10 @@ TEST(LootBoxesMenuController, BuyElevenNextOpenAllAndOkGrantEverythingShownAndSu
         EXPECT_EQ(shop.lootBoxesOfType, 0);
         EXPECT_FALSE(Block().go_Quantity->ActiveSelf());
 
+        EXPECT_TRUE(Revealed());
         Block().OnClick_ok();
         ASSERT_GE(run.StepUntil([&] { return shop.IsOn() && menu.CanClick(); }), 0.0) << "back to the shop";
+        ASSERT_GE(run.StepUntil([] { return !Revealed(); }), 0.0) << "OK puts the reveal away";
         EXPECT_EQ(game::PlayerPrefsController::GetTrackedLootBoxesOpened(false), 11);
 
         owned = OwnedNow();
