@@ -18,6 +18,7 @@
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/planets/TriangleMesh.h"
+#include "game/ui/TutorialController.h"
 
 namespace game {
 
@@ -174,6 +175,7 @@ void PlanetMissionScreen::PrepareWeakenOffer() {
 
 bool PlanetMissionScreen::HideDown() {
     if (flowChecker.currState == FS::ON) {
+        if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->StopPlanetMissionTutorial(false);
         flowChecker.currState = FS::FLOW_TO_OFF;
         if (EnemyWeaken_missionScreen* offer = enemyWeaken.Get()) offer->TryToHideDown(false);
         tween_showHide.easing = &Easing::InQuad::inst;

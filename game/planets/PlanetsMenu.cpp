@@ -31,6 +31,7 @@
 #include "game/ui/EarnedMedalsEffect.h"
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/OopsMsg.h"
+#include "game/ui/TutorialController.h"
 
 namespace game {
 
@@ -135,6 +136,7 @@ bool PlanetsMenu::HideDown(bool startMission) {
     if (flowChecker.currState != FS::ON) return false;
     if (startMission && !currentMission) return false;
     flowChecker.currState = FS::FLOW_TO_OFF;
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->StopPlanetMissionTutorial(startMission);
     if (NextWorldHintPP* hint = nextWorldHintPP.Get()) hint->HideDown(true);
     if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->HideDown();
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
@@ -201,6 +203,7 @@ void PlanetsMenu::OnMissionClicked(int pointerID) {
     if (NextWorldHintPP* hint = nextWorldHintPP.Get()) hint->HideDown(true);
     if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
     somePlanetButtonsAlreadyPressed = true;
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->OnMissionPointerClick();
 }
 
 void PlanetsMenu::PrepareMission() {
@@ -381,6 +384,7 @@ void PlanetsMenu::OnScreenTapOrSwipe() {
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
     ShowUpNextWorldHintPP(false, -1);
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->StopPlanetMissionTutorial(false);
 }
 
 void PlanetsMenu::AlmostWhiteScreen_Play() {

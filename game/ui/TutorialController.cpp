@@ -485,4 +485,9 @@ void TutorialController::CheckLootBoxButtonBuyClicked(bool equip) {
 
 void TutorialController::OnMergeableItemClicked() {}
 
+void TutorialController::StopPlanetMissionTutorial(bool tutorialComplete) {
+    if (tutorialComplete) PlayerPrefsController::SetTutorialWorldMapComplete();
+    planetMissionTutorialActive = false;
+}
+
 }  // namespace game

@@ -78,6 +78,10 @@ public:
     void CheckStopLbox11Tutorial() { lbox11TutorialActive = false; }
     bool CheckStartIAPTutorial() { return false; }
     bool CheckStartPvpTutorial() { return false; }
+    // The planet map's lesson: none starts yet, but the map ends it and saves it as done.
+    bool CheckStartPlanetMissionTutorial() { return false; }
+    void OnMissionPointerClick() {}
+    void StopPlanetMissionTutorial(bool tutorialComplete);
 
     // The arrow's x under the charge-gun hint and under the energy-shield and sword hints.
     static constexpr float ARROW_X_CHARGE = 160.0f;
@@ -94,6 +98,7 @@ public:
     bool mergeTutorialActive = false;
     bool lootboxTutorialActive = false;
     bool lbox11TutorialActive = false;
+    bool planetMissionTutorialActive = false;
     // Skips the block lesson and the menu lessons; honoured in the editor only.
     bool ignoreTutorials = false;
 

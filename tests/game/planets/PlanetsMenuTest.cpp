@@ -216,3 +216,24 @@ TEST(PlanetsMenu, AnUnlockPaysItsBoxesOnceAndARefusalChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map's lesson is saved as done when a mission starts from the map, not when the card is
+// only closed or the map tapped.
+TEST(PlanetsMenu, StartingAMissionSavesTheMapLessonAndClosingTheCardDoesNot) {
+    MapAtLevel3 f;
+    const int slot = f.Pointer(0).state == MissionPointerState::HAS_MISSION ? 0 : 1;
+    f.menu->OnMissionClicked(slot);
+    f.Seconds(0.5f);
+    game::PlanetMissionScreen::inst->HideDown();
+    f.menu->OnScreenTapOrSwipe();
+    EXPECT_FALSE(PlayerPrefsController::tutorialWorldMapComplete);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("s_id02wdmp", 0), 0);
+    f.Seconds(0.5f);
+    f.Start(slot);
+    EXPECT_TRUE(PlayerPrefsController::tutorialWorldMapComplete);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("s_id02wdmp", 0), 1);
+}
+
+}  // namespace
