@@ -1,5 +1,6 @@
 #include "game/core/save/PlayerPrefsController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -89,6 +90,14 @@ std::string PlayerPrefsController::Key(const char* prefix, int a, int b) {
 std::string PlayerPrefsController::ItemKey(const char* prefix, ItemID itemID) {
     if (itemID.second <= 0) return Key(prefix, itemID.first);
     return Key(prefix, itemID.first, itemID.second);
+}
+
+std::string_view PlayerPrefsController::ItemKey(KeyBuffer& buffer, const char* prefix, ItemID itemID) {
+    const auto written = itemID.second <= 0
+                             ? fmt::format_to_n(buffer.data(), buffer.size(), "{}{}", prefix, itemID.first)
+                             : fmt::format_to_n(buffer.data(), buffer.size(), "{}{}_{}", prefix, itemID.first,
+                                                itemID.second);
+    return {buffer.data(), std::min(written.size, buffer.size())};
 }
 
 bool PlayerPrefsController::ParseInt32(std::string_view piece, int& out) {

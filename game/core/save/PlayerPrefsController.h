@@ -509,6 +509,10 @@ public:
     static std::string Key(const char* prefix, int id);
     static std::string Key(const char* prefix, int a, int b);
     static std::string ItemKey(const char* prefix, ItemID itemID);
+    // The same key written into `buffer`, for reads in a scan over every owned item (such a key
+    // is longer than a short string keeps in place).
+    using KeyBuffer = std::array<char, 64>;
+    static std::string_view ItemKey(KeyBuffer& buffer, const char* prefix, ItemID itemID);
 
     // The cached fields as before the first Init, which then reads the store again. The store
     // itself is the engine's to reset.

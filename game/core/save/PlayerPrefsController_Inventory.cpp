@@ -54,7 +54,8 @@ void PlayerPrefsController::SetItemSpecLevel(int itemSpecID, ItemID itemID_tuple
              true);
 }
 bool PlayerPrefsController::CheckIfEquipItemIsUnseen(ItemID itemID_tuple) {
-    return ReadFlag(ItemKey(NEW_UNSEEN_EQUIP, itemID_tuple));
+    KeyBuffer key;
+    return ReadFlag(ItemKey(key, NEW_UNSEEN_EQUIP, itemID_tuple));
 }
 void PlayerPrefsController::SetEquipItemUnseenState(ItemID itemID_tuple, bool unseen) {
     WriteFlag(ItemKey(NEW_UNSEEN_EQUIP, itemID_tuple), unseen, true);

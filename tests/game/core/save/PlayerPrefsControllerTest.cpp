@@ -323,3 +323,13 @@ TEST(PlayerPrefsController, StoredIntsOutsideTheIntRangeReadAsMissingAndTheRestS
     EXPECT_EQ(P::skipits, 4);
     EXPECT_EQ(log.Count("outside the int range"), 2);
 }
+
+// The item keys a scan reads through a buffer are the very keys the setters write.
+TEST(PlayerPrefsController, AnItemKeyInABufferIsTheKeyTheSettersWrite) {
+    const game::PlayerPrefsController::ItemID ids[] = {{5, 0}, {5, -1}, {12, 3}, {-7, 2}, {2147483647, 2147483647}};
+    for (const game::PlayerPrefsController::ItemID& id : ids) {
+        game::PlayerPrefsController::KeyBuffer buffer;
+        EXPECT_EQ(game::PlayerPrefsController::ItemKey(buffer, game::PlayerPrefsController::NEW_UNSEEN_EQUIP, id),
+                  game::PlayerPrefsController::ItemKey(game::PlayerPrefsController::NEW_UNSEEN_EQUIP, id));
+    }
+}
