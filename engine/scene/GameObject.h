@@ -113,6 +113,7 @@ private:
 
     World* ownerWorld;
     bool active = true;
+    bool deleting = false;  // taken off the world's list at the end of this flush
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
 };

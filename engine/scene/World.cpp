@@ -110,20 +110,24 @@ void World::FlushDestroyed() {
             b->deleting = true;
     }
     CompactBehaviours();
+    bool anyObject = false;
     for (Object* obj : queue) {
         if (auto* go = dynamic_cast<GameObject*>(obj)) {
-            DeleteObject(go);
-        } else if (auto* c = dynamic_cast<Component*>(obj)) {
-            // The owner may already be gone with an object destroyed in the same queue.
-            bool found = false;
-            for (const auto& o : objects)
-                if (o.get() == &c->GetGameObject()) found = true;
-            if (!found) continue;
-            auto& list = c->GetGameObject().components;
-            list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
-                       list.end());
+            MarkDeleted(go);
+            anyObject = true;
         }
     }
+    for (Object* obj : queue) {
+        auto* c = dynamic_cast<Component*>(obj);
+        // A component goes with its object when that object goes in the same queue.
+        if (!c || dynamic_cast<GameObject*>(obj) || c->GetGameObject().deleting) continue;
+        auto& list = c->GetGameObject().components;
+        list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
+                   list.end());
+    }
+    // One pass over the world's list, however many objects go: erasing them one by one made
+    // a scene's tear-down quadratic in its size.
+    if (anyObject) std::erase_if(objects, [](const auto& p) { return p->deleting; });
 }
 
 void World::RegisterBehaviour(Behaviour* b) {
@@ -140,15 +144,16 @@ void World::CompactBehaviours() {
         std::erase_if(*list, [](const Behaviour* b) { return b->deleting; });
 }
 
-void World::DeleteObject(GameObject* go) {
-    auto it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
-    if (it == objects.end()) return;  // already deleted with its parent
-    const std::vector<Transform*> kids = go->GetTransform().Children();
-    for (Transform* child : kids)
-        DeleteObject(&child->GetGameObject());
+void World::MarkDeleted(GameObject* go) {
+    if (go->deleting) return;  // already going with its parent
+    go->deleting = true;
+    auto& kids = go->GetTransform().childList;
+    for (Transform* child : kids) {
+        child->parentTransform = nullptr;  // so its own unlinking leaves this list alone
+        MarkDeleted(&child->GetGameObject());
+    }
+    kids.clear();
     go->GetTransform().Detach();
-    it = std::find_if(objects.begin(), objects.end(), [&](const auto& p) { return p.get() == go; });
-    objects.erase(it);
 }
 
 void World::RunFixedSteps() {

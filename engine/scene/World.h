@@ -80,7 +80,7 @@ private:
     void CompactBehaviours();
     void RunFixedSteps();
     void FlushDestroyed();
-    void DeleteObject(GameObject* object);
+    void MarkDeleted(GameObject* object);
 
     static World* current;
     World* previous = nullptr;

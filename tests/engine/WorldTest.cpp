@@ -147,6 +147,34 @@ TEST_F(WorldFixture, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
     EXPECT_EQ(scene.world.ObjectCount(), 0u);
 }
 
+TEST_F(WorldFixture, OneFlushTakesSubtreesChildrenAndComponentsTogetherAndKeepsTheRest) {
+    TestScene scene;
+    GameObject& keep = scene.Object("keep");
+    GameObject& dropped = scene.Object("dropped", &keep.GetTransform());
+    GameObject& middle = scene.Object("middle", &dropped.GetTransform());
+    GameObject& leaf = scene.Object("leaf", &middle.GetTransform());
+    GameObject& sibling = scene.Object("sibling", &keep.GetTransform());
+    Ref<Recorder> onSibling = sibling.AddComponent<Recorder>();
+    Ref<Recorder> onLeaf = leaf.AddComponent<Recorder>();
+    Ref<Recorder> onDropped = dropped.AddComponent<Recorder>();
+    Ref<GameObject> leafRef = leaf;
+    scene.Step();
+    // The leaf and a component of the dropped object are queued as well as the subtree's root.
+    World::Current().Destroy(&leaf);
+    World::Current().Destroy(onDropped.Get());
+    World::Current().Destroy(&dropped);
+    World::Current().Destroy(onSibling.Get());
+    scene.Step();
+    EXPECT_FALSE(leafRef);
+    EXPECT_FALSE(onLeaf);
+    EXPECT_FALSE(onSibling);
+    EXPECT_EQ(scene.world.ObjectCount(), 2u);
+    ASSERT_EQ(keep.GetTransform().Children().size(), 1u);
+    EXPECT_EQ(keep.GetTransform().Children()[0], &sibling.GetTransform());
+    EXPECT_EQ(scene.world.Find("sibling"), &sibling);
+    EXPECT_EQ(scene.world.Find("middle"), nullptr);
+}
+
 TEST_F(WorldFixture, SceneLoadKeepsOnlySurvivors) {
     TestScene scene;
     Ref<GameObject> keep = scene.Object("keep");
