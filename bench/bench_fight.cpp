@@ -120,12 +120,15 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
     for (int i = 0; i < 3 * 60 * 60; ++i)
         step();
     engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
+    engine::LocalAnalytics* analytics = engine::Services::GetLocalAnalytics();
+    if (analytics) analytics->ClearMemory();  // the warm-up's events give their room to the timed run's
     int frame = 0;
     const long before = countingnew::allocations.load();
     for (auto _ : state) {
         if (++frame % kClearFrames == 0) {
             engine::AudioJournal::Clear();
             if (vibrator) vibrator->Clear();
+            if (analytics) analytics->ClearMemory();  // a regrown part's knock-off logs again
         }
         step();
     }

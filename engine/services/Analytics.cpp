@@ -1,12 +1,45 @@
 #include "engine/services/Analytics.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <iterator>
 
 #include "engine/log/Log.h"
 #include "engine/platform/LineFile.h"
 #include "engine/time/Time.h"
 
 namespace engine {
+
+namespace {
+
+// A JSON string's body: quotes, backslashes and control characters escaped, the rest as is.
+void AppendJsonEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(c));
+        } else {
+            out.push_back(c);
+        }
+    }
+}
+
+// A JSON number as the readers of the log expect it: shortest round trip, a whole number with
+// ".0", and null for what JSON cannot hold.
+void AppendJsonNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out.append("null");
+        return;
+    }
+    const size_t start = out.size();
+    fmt::format_to(std::back_inserter(out), "{}", value);
+    if (out.find_first_of(".e", start) == std::string::npos) out.append(".0");
+}
+
+}  // namespace
 
 void LocalAnalytics::Configure(std::string file) {
     path = std::move(file);
@@ -33,8 +66,14 @@ void LocalAnalytics::LogEvent(std::string_view eventName) {
         }
         return;
     }
-    const nlohmann::json line = {{"event", eventName}, {"time", Time::TimeSinceStartPrecise()}};
-    if (!LineFile::Append(path, line.dump()) && !reportedFailure) {
+    // Written into a line kept between events, so that an event logged in a fight (a body part
+    // falling off) allocates nothing once the line has room for the longest one.
+    line.assign(R"({"event":")");
+    AppendJsonEscaped(line, eventName);
+    line.append(R"(","time":)");
+    AppendJsonNumber(line, Time::TimeSinceStartPrecise());
+    line.push_back('}');
+    if (!LineFile::Append(path, line) && !reportedFailure) {
         reportedFailure = true;
         Log::Warning("Analytics events cannot be written to " + path);
     }

@@ -30,6 +30,7 @@ private:
     std::string path;
     std::vector<std::string> memory;
     std::vector<std::string> spare;  // cleared records, their storage kept for the next events
+    std::string line;  // the line being written, its room kept for the next event
     bool reportedFailure = false;
 };
 

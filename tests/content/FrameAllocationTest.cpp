@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <utility>
 
 #include "content/GameScene.h"
@@ -24,9 +26,12 @@
 #include "game/meta/PVPscreenMenu.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/AllocationCount.h"
+#include "support/FightFixture.h"
 #include "support/FightScript.h"
 #include "support/GameSceneFixture.h"
 #include "support/GunFightScript.h"
+#include "support/MonsterTestKit.h"
+#include "support/TempDir.h"
 
 namespace {
 long AllocationsOver(GameSceneFixture& game, int frames) {
@@ -186,4 +191,48 @@ TEST(FrameAllocation, SettledFramesOfALeagueMatchAllocateNothing) {
     ASSERT_EQ(game.State(), game::GameStateType::ACTIVE);
     EXPECT_EQ(fightFor(30), 0) << "league fight frames";
     EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
+}
+
+// The alien wreck's claws grow back, so a fight keeps knocking the same part off: from the
+// second time on, the knock-off (its thrown copy, the core drop and the event it logs, kept in
+// memory or written to the event log) and the regrowth reuse what the first one made.
+TEST(FrameAllocation, AClawThatGrewBackIsKnockedOffAgainWithoutAllocating) {
+    constexpr int kWreck = 9;
+    constexpr int kLeftClaw = 1;
+    for (const bool logFile : {false, true}) {
+        SCOPED_TRACE(logFile ? "events written to the log file" : "events kept in memory");
+        game::ResetGameStatics();
+        TempDir dir;
+        FightFixture fight({.enemyID = kWreck, .level = 5});
+        ASSERT_TRUE(fight.InFight());
+        engine::LocalAnalytics& analytics = *engine::Services::GetLocalAnalytics();
+        if (logFile) analytics.Configure(dir.File("events.jsonl"));
+        game::Enemy& wreck = fight.Enemy();
+        game::EnemyModule& claw = *wreck.bodyParts[kLeftClaw];
+        claw.reloadDelayMin = claw.reloadDelayMax = 1.0f;
+        const auto knockOffAndRegrow = [&] {
+            monstertest::BreakPart(wreck, kLeftClaw);
+            EXPECT_TRUE(claw.tossed);
+            fight.Seconds(4.0f);  // a second before it starts, then its growth
+            EXPECT_FALSE(claw.tossed) << "it grew back";
+        };
+        knockOffAndRegrow();
+        knockOffAndRegrow();
+        engine::AudioJournal::Clear();
+        engine::Services::GetLocalVibrator()->Clear();
+        analytics.ClearMemory();
+
+        const long before = countingnew::allocations.load();
+        knockOffAndRegrow();
+        EXPECT_EQ(countingnew::allocations.load() - before, 0);
+        if (logFile) {
+            std::ifstream in(dir.File("events.jsonl"));
+            int lines = 0;
+            for (std::string line; std::getline(in, line);)
+                if (line.find("body_part_fell_off") != std::string::npos) ++lines;
+            EXPECT_EQ(lines, 3) << "each knock-off was logged";
+        } else {
+            EXPECT_EQ(analytics.EventsInMemory().size(), 1u) << "the knock-off was logged";
+        }
+    }
 }
