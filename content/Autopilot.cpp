@@ -159,6 +159,14 @@ bool Autopilot::PlayPlanetMap() {
             const game::MissionPointer* p =
                 planet && i < planet->list_pointers.Count() ? planet->list_pointers[i] : nullptr;
             if (p && (p->IsLocked() || static_cast<int>(p->missionDescription.missionHardType) != hard)) continue;
+            // Pointers of a pack can stand close on the globe, a neighbour's button over part
+            // of this one: the finger goes where this button is reached.
+            engine::Vector2 point;
+            if (buttons->Shown(pointerIds[i]) && buttons->ReachablePoint(pointerIds[i], point)) {
+                engine::Input::InjectTap(point, 0.0, kFinger);
+                nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
+                return true;
+            }
             if (TapMenuButton(pointerIds[i])) return true;
         }
     return false;

@@ -1,7 +1,9 @@
 #include "content/SceneButtons.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerTarget.h"
+#include "engine/ui/Rect.h"
 
 namespace content {
 
@@ -58,6 +60,34 @@ bool SceneButtons::Shown(int id) const {
     const std::string& name = entries[static_cast<size_t>(id)].name;
     for (const Entry& e : entries)
         if (e.name == name && e.rect && e.rect->GetGameObject().ActiveInHierarchy()) return true;
+    return false;
+}
+
+bool SceneButtons::ReachablePoint(int id, engine::Vector2& point) const {
+    if (id < 0 || static_cast<size_t>(id) >= entries.size()) return false;
+    const std::string& name = entries[static_cast<size_t>(id)].name;
+    const engine::RectTransform* rect = nullptr;
+    for (const Entry& e : entries)
+        if (e.name == name && e.rect && e.rect->GetGameObject().ActiveInHierarchy()) {
+            rect = e.rect.Get();
+            break;
+        }
+    if (!rect) return false;
+    const engine::Rect r = rect->GetScreenRect();
+    // The centre first, then rings of points toward the edges.
+    constexpr float kSteps[] = {0.0f, 0.25f, 0.4f};
+    constexpr float kDirs[][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+    for (const float step : kSteps)
+        for (const auto& d : kDirs) {
+            const engine::Vector2 p{r.Center().x + d[0] * step * r.width, r.Center().y + d[1] * step * r.height};
+            const engine::EventSystem::Hit hit = engine::EventSystem::Raycast(p);
+            for (const engine::Transform* t = hit.target ? &hit.target->GetTransform() : nullptr; t; t = t->Parent())
+                if (t == &rect->GetTransform()) {
+                    point = p;
+                    return true;
+                }
+            if (step == 0.0f) break;  // the centre is one point
+        }
     return false;
 }
 

@@ -29,6 +29,9 @@ public:
     engine::Vector2 Centre(int id) const override;
     // One button of that name is active in the hierarchy.
     bool Shown(int id) const;
+    // A point of the button that a touch reaches, its centre when nothing lies over it there:
+    // a neighbour's button may cover part of it. False when no point of it is reached.
+    bool ReachablePoint(int id, engine::Vector2& point) const;
 
 private:
     struct Entry {

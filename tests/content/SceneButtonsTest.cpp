@@ -94,3 +94,27 @@ TEST(SceneButtons, TheGameSceneNamesItsMenuButtons) {
     EXPECT_FLOAT_EQ(buttons.Centre(play).x, content::kPlayButtonX);
     EXPECT_FLOAT_EQ(buttons.Centre(play).y, content::kPlayButtonY);
 }
+
+// A button partly under a neighbour drawn after it: the reachable point lies on its own uncovered
+// part; a button wholly covered has none, and a free one is reached at its centre.
+TEST(SceneButtons, AButtonPartlyUnderANeighbourIsReachedWhereItIsUncovered) {
+    TestScene scene;
+    engine::GameObject& canvas = scene.Object("GUI");
+    canvas.AddComponent<engine::Canvas>();
+    AddButton(scene, "ButtonLow", &canvas.GetTransform(), {500, 500});
+    AddButton(scene, "ButtonHigh", &canvas.GetTransform(), {500, 530});  // 100 x 50, over Low's top
+    AddButton(scene, "ButtonFree", &canvas.GetTransform(), {200, 200});
+    AddButton(scene, "ButtonHidden", &canvas.GetTransform(), {500, 530});
+    AddButton(scene, "ButtonCover", &canvas.GetTransform(), {500, 530});
+    content::SceneButtons buttons(scene.world);
+
+    Vector2 p;
+    ASSERT_TRUE(buttons.ReachablePoint(buttons.Find("Low"), p));
+    EXPECT_LT(p.y, 505.0f) << "below the neighbour's edge";
+    EXPECT_GE(p.y, 475.0f) << "on its own rect";
+    ASSERT_TRUE(buttons.ReachablePoint(buttons.Find("Free"), p));
+    EXPECT_FLOAT_EQ(p.x, 200.0f);
+    EXPECT_FLOAT_EQ(p.y, 200.0f);
+    EXPECT_FALSE(buttons.ReachablePoint(buttons.Find("Hidden"), p)) << "the same rect, drawn under Cover";
+    EXPECT_FALSE(buttons.ReachablePoint(buttons.Find("Nothing"), p));
+}
