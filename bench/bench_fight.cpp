@@ -143,7 +143,7 @@ const char* const kOpponents[] = {"AngryRobot1", "AngryDino", "AngryBlackKnight"
                                   "AngryAlienGalaxia", "AngryGhost", "AngryGalaxyRobot", "AngryTrooperRobot",
                                   "AngryWorm", "AngryDragonRed", "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink",
                                   "AngryRidodev", "AngryFlyingMonster", "AngryAlienWreck", "AngryGolemFire",
-                                  "AngryScorpion", "AngryPlant"};
+                                  "AngryScorpion", "AngryPlant", "AngryDragonMetal"};
 
 void BM_FightFrameAutopilot(benchmark::State& state) {
     const char* opponent = kOpponents[state.range(0)];

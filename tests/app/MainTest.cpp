@@ -150,7 +150,7 @@ TEST(Main, EnemyListsTheRosterAndRefusesUnknownNames) {
     std::string out;
     EXPECT_EQ(RunGame("--enemy list", &out), 0);
     // the monsters, the special monster, the league robot, the herd, then the bosses
-    EXPECT_EQ(out, "AngryRobot1\nAngryDino\nAngryBlackKnight\nAngryTankerRobot\nAngryAlienGalaxia\nAngryGhost\nAngryGalaxyRobot\nAngryTrooperRobot\nAngryWorm\nAngryDragonRed\nAngryEyeball\nAngryEyeWizard\nAngryAlienBlink\nAngryFlyingMonster\nAngryAlienWreck\nAngryGolemFire\nAngryScorpion\nAngryPlant\nAngryRidodev\nLeagueRobot\nHerd\nAngryLizardKing\nAngryMechadzilla\n");
+    EXPECT_EQ(out, "AngryRobot1\nAngryDino\nAngryBlackKnight\nAngryTankerRobot\nAngryAlienGalaxia\nAngryGhost\nAngryGalaxyRobot\nAngryTrooperRobot\nAngryWorm\nAngryDragonRed\nAngryEyeball\nAngryEyeWizard\nAngryAlienBlink\nAngryFlyingMonster\nAngryAlienWreck\nAngryGolemFire\nAngryScorpion\nAngryPlant\nAngryDragonMetal\nAngryRidodev\nLeagueRobot\nHerd\nAngryLizardKing\nAngryMechadzilla\n");
 
     TempDir dir;
     EXPECT_EQ(RunGame("--data " + dir.File("d") + " --enemy NoSuchRobot --frames 2", &out), 2);

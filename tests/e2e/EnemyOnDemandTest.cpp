@@ -139,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Monsters, RosterOnDemand, testing::Values("AngryDino", 
                                                                  "AngryTrooperRobot", "AngryWorm", "AngryDragonRed",
                                                                  "AngryEyeball", "AngryEyeWizard", "AngryAlienBlink",
                                                                  "AngryRidodev", "AngryFlyingMonster", "AngryAlienWreck",
-                                                                 "AngryGolemFire", "AngryScorpion", "AngryPlant"),
+                                                                 "AngryGolemFire", "AngryScorpion", "AngryPlant",
+                                                                 "AngryDragonMetal"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // The herd of small enemies through the same road: the autopilot aims at its members one by

@@ -44,6 +44,10 @@ void AngryDragonRed::SetEffect(std::string_view name, engine::ParticleSystem* ef
     if (name == "fireFX") fireFX = effect;
 }
 
+void AngryDragonRed::SetFlag(std::string_view name, bool value) {
+    if (name == "metalDragon") metalDragon = value;
+}
+
 void AngryDragonRed::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(clip, vol, source, pitch);
 }

@@ -46,6 +46,7 @@ public:
     void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
     void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
     void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    void SetFlag(std::string_view name, bool value) override;
     virtual engine::Routine TeseSoundCoroutine();
 
     EnemyDragonDamageType CorrectDamageType(EnemyDragonDamageType kind) { return currDamageTypeList.Correct(kind); }

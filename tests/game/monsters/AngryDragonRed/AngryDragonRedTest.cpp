@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioJournal.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -162,4 +163,45 @@ TEST(AngryDragonRed, ASceneWithoutItsBlastOrFireStrikesWithoutThem) {
     dragon.Strike(Kind::FIRE);
     fight.Seconds(dragon.attackTime + 0.1f);
     EXPECT_NEAR(before - player.health, 0.44f * dragon.currLevelDamageMultiplier, 1e-4f) << "the breath still burns";
+}
+
+// One class, two dragons: the metal one, an entry of its own in the roster, spins the other way
+// when stunned and teases louder and higher; nothing else tells them apart.
+TEST(AngryDragonRed, TheMetalDragonSpinsTheOtherWayAndTeasesInItsOwnVoice) {
+    struct Case {
+        int id;
+        const char* name;
+        bool metal;
+        float spinSign;
+        float teaseVolume;
+        float teasePitch;
+    };
+    const Case cases[] = {
+        {kDragon, "AngryDragonRed", false, -1.0f, 0.9f, 1.2f},
+        {18, "AngryDragonMetal", true, 1.0f, 1.0f, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FightFixture fight({.enemyID = c.id, .level = 5});
+        ASSERT_TRUE(fight.InFight());
+        AngryDragonRed* dragon = fight.EnemyAs<AngryDragonRed>();
+        ASSERT_NE(dragon, nullptr);
+        EXPECT_EQ(dragon->GetGameObject().name, c.name);
+        EXPECT_EQ(dragon->metalDragon, c.metal);
+
+        dragon->Stun();
+        fight.Seconds(0.1f);  // a small turn, before the spin passes half a round
+        const float y = game::Tween::SimplifyEulerAxis(dragon->rotatorTransform->LocalEulerAngles().y);
+        EXPECT_GT(y * c.spinSign, 5.0f) << "y " << y;
+
+        engine::AudioJournal::Clear();
+        dragon->Tease();
+        fight.Seconds(0.2f);
+        const engine::AudioEvent* tease = nullptr;
+        for (const engine::AudioEvent& e : engine::AudioJournal::Events())
+            if (e.ClipName() == "dragon_tease") tease = &e;
+        ASSERT_NE(tease, nullptr);
+        EXPECT_FLOAT_EQ(tease->volumeScale, c.teaseVolume);
+        EXPECT_FLOAT_EQ(tease->pitch, c.teasePitch);
+    }
 }
