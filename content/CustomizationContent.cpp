@@ -257,6 +257,25 @@ bool ParseCustomizationTable(std::string_view text, const std::string& what, Cus
         e.Read("disabledDuration", a.disabledDuration);
         e.Read("bodyId", a.bodyId);
         if (e.Ok() && a.bodyId < 0) e.Reject("bodyId", "is negative");
+        if (e.Ok() && e.Has("accessory")) {
+            JsonObjectReader x = e.ReadObject("accessory");
+            CustomizationTable::Accessory& acc = a.accessory;
+            x.Read("kind", acc.kind);
+            if (x.Ok() && !engine::Prefabs::IsObjectKind(acc.kind)) x.Reject("kind", "is not an accessory kind");
+            x.Read("texture", acc.texture);
+            ReadColor(x, "tint", acc.tint);
+            for (JsonObjectReader& piece : x.ReadObjects("pieces")) {
+                CustomizationTable::Accessory::Piece p;
+                piece.Read("name", p.name);
+                std::vector<float> at;
+                piece.Read("position", at);
+                if (at.size() == 3)
+                    p.position = {at[0], at[1], at[2]};
+                else if (!at.empty())
+                    piece.Reject("position", "needs three numbers");
+                acc.pieces.push_back(p);
+            }
+        }
         t.attachments.push_back(a);
     }
     r.Read("faces", t.faces);
@@ -470,6 +489,14 @@ void BuildPlayerCustomizer(World& world, game::PlayerController& player) {
         outfit._sparksEffect = Burst(world, "Sparks", &m.GetTransform());
         auto& sound = world.CreateObject("Sound", &m.GetTransform()).AddComponent<engine::AudioSource>();
         sound.clip = engine::AudioClip::Create("outfit_" + a.name, 0.5f);
+        if (!a.accessory.kind.empty()) {
+            // Off until worn (its Init switches it off anyway): the accessory acts on activation,
+            // which must be the wearing, not the building.
+            m.SetActive(false);
+            if (!a.accessory.texture.empty()) engine::TextureTints::Register(a.accessory.texture, a.accessory.tint);
+            engine::Prefabs::InstantiateKind(a.accessory.kind, m.GetTransform(),
+                                             OutfitAccessoryArgs(a.accessory, a.name, paint));
+        }
         equipper._modules.emplace_back(outfit);
     }
     customizer._equipper = equipper;

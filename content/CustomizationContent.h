@@ -3,13 +3,17 @@
 // holds the tabs, the cells of each kind (id, unlock type, price, name, picture, caption), the
 // attachments with their durations and body meshes, the face textures, the colour palette (a
 // texture and the tint it shows) and the cell outline colours.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/resources/Prefabs.h"
 
 namespace engine {
+class Material;
 class Transform;
 class World;
 }  // namespace engine
@@ -26,11 +30,24 @@ struct CustomizationTable {
         int kind = 0;
         std::string caption, unpressed, pressed;
     };
+    // What an attachment carries beyond its own mesh: an object kind built on it (its pieces,
+    // the texture it gives the robot) that acts when the attachment is worn.
+    struct Accessory {
+        struct Piece {
+            std::string name;
+            engine::Vector3 position;
+        };
+        std::string kind;  // none: a plain attachment
+        std::string texture;
+        engine::Color tint = engine::Color::White();
+        std::vector<Piece> pieces;
+    };
     struct Attachment {
         std::string name;
         float enabledDuration = 0.4f;
         float disabledDuration = 0.25f;
         int bodyId = 0;
+        Accessory accessory;
     };
     struct Paint {
         std::string texture;
@@ -52,6 +69,17 @@ struct CustomizationTable {
     std::vector<Cell> cells;
     float cellWidth = 150.0f, cellHeight = 170.0f, spacingX = 12.0f, spacingY = 12.0f;
     int columns = 4;
+};
+
+// What an attachment's accessory kind is built from: its record, the attachment's name and the
+// robot's paint material, which the robot, the preview and the win double share.
+struct OutfitAccessoryArgs : engine::PrefabArgs {
+    OutfitAccessoryArgs(const CustomizationTable::Accessory& a, std::string outfit,
+                        std::shared_ptr<engine::Material> paint)
+        : accessory(a), outfitName(std::move(outfit)), playerMaterial(std::move(paint)) {}
+    const CustomizationTable::Accessory& accessory;
+    std::string outfitName;
+    std::shared_ptr<engine::Material> playerMaterial;
 };
 
 // False, with one line in `error`, when the text is not a complete customization table.

@@ -1,6 +1,6 @@
 // The two scene components of the Ridodev theme: the player's accessory that pops in and
 // re-textures the robot at each activation, and the screen face that keeps its picture and
-// fades its smile in after a delay.
+// fades its smile in after a delay; the accessory as the outfit menu's Ridodev attachment.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,10 +11,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/TweenController.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/PlayerRobot.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/ModuleEquipper.h"
+#include "game/inventory/customization/ColorChanger.h"
+#include "game/inventory/customization/ModuleOutfit.h"
 #include "game/monsters/AngryRidodev/RidodevPlayerAccessory.h"
 #include "game/monsters/AngryRidodev/TvManScreen.h"
 #include "support/TestScene.h"
+#include "tests/game/inventory/customization/CustomizationFixture.h"
 
 using game::RidodevPlayerAccessory;
 using game::TvManScreen;
@@ -109,4 +115,39 @@ TEST(TvManScreen, KeepsItsPictureAndFadesTheSmileInAfterTheDelay) {
         EXPECT_EQ(tv.screenMaterial->GetTexture("_MainTex"), "tv_face");
         object.SetActive(false);
     }
+}
+
+// The accessory rides the outfit menu's Ridodev attachment: built with the scene it does
+// nothing, and wearing the attachment from the menu pops its pieces in and gives the robot's
+// shared paint the theme's texture.
+TEST(RidodevPlayerAccessory, WearingTheRidodevAttachmentPopsItsPiecesInAndRetexturesTheRobot) {
+    constexpr int kRidodevAttachment = 15;
+    CustomizationGame game;
+    ASSERT_TRUE(game.OpenCustomization());
+    game::PlayerCustomizer& preview = CustomizationGame::Preview();
+    const std::shared_ptr<engine::Material>& paint = preview._colorChanger->robotMaterial;
+    ASSERT_TRUE(paint);
+    game::ModuleOutfit* outfit = preview._equipper->_modules[kRidodevAttachment].Get();
+    ASSERT_NE(outfit, nullptr);
+    auto* accessory = outfit->GetGameObject().GetComponentInChildren<RidodevPlayerAccessory>(true);
+    ASSERT_NE(accessory, nullptr);
+    ASSERT_EQ(accessory->transforms.size(), 2u);
+    EXPECT_NE(paint->GetTexture("_MainTex"), "paint_ridodev") << "not before it is worn";
+
+    game::CustomizationCell& cell = CustomizationGame::Cell(game::CustomizationType::ATTACH, kRidodevAttachment);
+    cell.SetAsUnlocked(false, true);
+    cell.Prepare();
+    engine::AudioJournal::Clear();
+    cell.EquipModule(false);
+    EXPECT_EQ(preview._equipper->currentModule.Get(), outfit);
+    EXPECT_EQ(paint->GetTexture("_MainTex"), "paint_ridodev");
+    EXPECT_EQ(paint->GetTexture("_EmissionMap"), "paint_ridodev");
+    EXPECT_EQ(game::PlayerController::inst->playerRobot->material, paint) << "the robot wears the same paint";
+    EXPECT_EQ(engine::AudioJournal::CountPlays("upgrade"), 1);
+    EXPECT_TRUE(accessory->pe->IsEmitting());
+    EXPECT_LT(accessory->transforms[0]->localScale.x, 0.5f) << "the pieces start small";
+    game.StepUntil([] { return false; }, 0.5);
+    for (const engine::Ref<engine::Transform>& piece : accessory->transforms)
+        EXPECT_FLOAT_EQ(piece->localScale.x, 1.0f) << piece->GetGameObject().name;
+    EXPECT_EQ(CustomizationGame::Saved("c_733d_0"), kRidodevAttachment);
 }
