@@ -340,7 +340,10 @@ void DressWeapon(World& world, game::EnemyWeaponAbstract& w, const LeagueWeaponR
         cannon->projectileHitTransform = &cannon->projectileHit_FX->GetTransform();
         cannon->fireClip = engine::AudioClip::Create("tau_fire", 0.6f);
         cannon->chargeSource = &AddOn<engine::AudioSource>(world, "Charge", t);
+        cannon->chargeSource->clip = engine::AudioClip::Create("tau_charge", 2.0f);
         cannon->chargedSource = &AddOn<engine::AudioSource>(world, "Charged", t);
+        cannon->chargedSource->clip = engine::AudioClip::Create("tau_charged", 1.0f);
+        cannon->chargedSource->loop = true;  // held until the shot
     }
     if (auto* minigun = dynamic_cast<game::EnemyWeapon_Minigun*>(&w)) {
         minigun->audioSource = &w.GetGameObject().AddComponent<engine::AudioSource>();
