@@ -74,12 +74,42 @@ void AddDisc(std::vector<float>& out) {
     }
 }
 
-// Where a transform places its object, column-major: rotation and lossy scale.
-void WorldMatrix(const Transform& t, float m[16]) {
-    const Vector3 s = t.LossyScale(), p = t.Position();
-    const Vector3 r = t.Right() * s.x, u = t.Up() * s.y, f = t.Forward() * s.z;
-    const float values[16] = {r.x, r.y, r.z, 0, u.x, u.y, u.z, 0, f.x, f.y, f.z, 0, p.x, p.y, p.z, 1};
-    std::copy(std::begin(values), std::end(values), m);
+// Six faces of the unit cube round the origin, two triangles each, with the faces' normals.
+void AddCube(std::vector<float>& out) {
+    const float lo = -0.5f, hi = 0.5f;
+    const auto face = [&](Vector3 n, Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+        for (const Vector3& p : {a, b, c, a, c, d})
+            out.insert(out.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    };
+    face({0, 0, -1}, {lo, lo, lo}, {hi, lo, lo}, {hi, hi, lo}, {lo, hi, lo});
+    face({0, 0, 1}, {lo, lo, hi}, {lo, hi, hi}, {hi, hi, hi}, {hi, lo, hi});
+    face({-1, 0, 0}, {lo, lo, lo}, {lo, hi, lo}, {lo, hi, hi}, {lo, lo, hi});
+    face({1, 0, 0}, {hi, lo, lo}, {hi, lo, hi}, {hi, hi, hi}, {hi, hi, lo});
+    face({0, -1, 0}, {lo, lo, lo}, {lo, lo, hi}, {hi, lo, hi}, {hi, lo, lo});
+    face({0, 1, 0}, {lo, hi, lo}, {hi, hi, lo}, {hi, hi, hi}, {lo, hi, hi});
+}
+
+// Shares the corners that the builders laid out once per triangle, and winds every triangle
+// so that (b - a) x (c - a) points to its normals' side, whatever order the builder laid it
+// in: culling keeps the faces that turn toward the camera. Triangles with no area are left out.
+void Index(std::vector<float>& data, std::vector<unsigned>& triangles) {
+    std::vector<float> corners;
+    const auto corner = [&](const float* v) {
+        for (size_t k = 0; k < corners.size(); k += 6)
+            if (std::equal(v, v + 6, &corners[k])) return static_cast<unsigned>(k / 6);
+        corners.insert(corners.end(), v, v + 6);
+        return static_cast<unsigned>(corners.size() / 6 - 1);
+    };
+    for (size_t i = 0; i + 18 <= data.size(); i += 18) {
+        const float* v = &data[i];
+        const Vector3 a{v[0], v[1], v[2]}, b{v[6], v[7], v[8]}, c{v[12], v[13], v[14]};
+        const Vector3 n{v[3] + v[9] + v[15], v[4] + v[10] + v[16], v[5] + v[11] + v[17]};
+        const float facing = Vector3::Dot(Vector3::Cross(b - a, c - a), n);
+        if (facing == 0.0f) continue;
+        const unsigned ia = corner(v), ib = corner(v + 6), ic = corner(v + 12);
+        triangles.insert(triangles.end(), {ia, facing > 0.0f ? ib : ic, facing > 0.0f ? ic : ib});
+    }
+    data = std::move(corners);
 }
 
 // Material colour tinted by its main texture's colour, or a neutral grey without a material.
@@ -90,47 +120,37 @@ Color SurfaceColor(const Renderer& r) {
     return tint ? material->color * *tint : material->color;
 }
 
-void DrawBox(const Bounds& b) {
-    const Vector3 lo = b.Min(), hi = b.Max();
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, -1);  // the engine's -z face, nearest a camera looking along +z
-    glVertex3f(lo.x, lo.y, lo.z), glVertex3f(hi.x, lo.y, lo.z), glVertex3f(hi.x, hi.y, lo.z),
-        glVertex3f(lo.x, hi.y, lo.z);
-    glNormal3f(0, 0, 1);
-    glVertex3f(lo.x, lo.y, hi.z), glVertex3f(lo.x, hi.y, hi.z), glVertex3f(hi.x, hi.y, hi.z),
-        glVertex3f(hi.x, lo.y, hi.z);
-    glNormal3f(-1, 0, 0);
-    glVertex3f(lo.x, lo.y, lo.z), glVertex3f(lo.x, hi.y, lo.z), glVertex3f(lo.x, hi.y, hi.z),
-        glVertex3f(lo.x, lo.y, hi.z);
-    glNormal3f(1, 0, 0);
-    glVertex3f(hi.x, lo.y, lo.z), glVertex3f(hi.x, lo.y, hi.z), glVertex3f(hi.x, hi.y, hi.z),
-        glVertex3f(hi.x, hi.y, lo.z);
-    glNormal3f(0, -1, 0);
-    glVertex3f(lo.x, lo.y, lo.z), glVertex3f(lo.x, lo.y, hi.z), glVertex3f(hi.x, lo.y, hi.z),
-        glVertex3f(hi.x, lo.y, lo.z);
-    glNormal3f(0, 1, 0);
-    glVertex3f(lo.x, hi.y, lo.z), glVertex3f(hi.x, hi.y, lo.z), glVertex3f(hi.x, hi.y, hi.z),
-        glVertex3f(lo.x, hi.y, hi.z);
-    glEnd();
+bool IsStrip(const Renderer& r) {
+    return dynamic_cast<const TrailRenderer*>(&r) || dynamic_cast<const LineRenderer*>(&r);
 }
 
 }  // namespace
 
-SceneDrawer::SceneDrawer() {
-    AddCap(sphere.data, kPi, kStacks);
-    AddCap(hemisphere.data, 0.5f * kPi, kStacks / 2);
-    AddTube(tube.data);
-    AddDisc(disc.data);
+SceneDrawer::Placement SceneDrawer::Placement::Translated(Vector3 local) const {
+    Placement p = *this;
+    p.origin = Apply(local.x, local.y, local.z);
+    return p;
 }
 
-void SceneDrawer::DrawMesh(const Mesh& mesh) {
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
-    glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), mesh.data.data());
-    glNormalPointer(GL_FLOAT, 6 * sizeof(float), mesh.data.data() + 3);
-    glDrawArrays(GL_TRIANGLES, 0, mesh.Count());
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
+SceneDrawer::Placement SceneDrawer::Placement::Scaled(Vector3 s) const {
+    Placement p = *this;
+    p.x = x * s.x, p.y = y * s.y, p.z = z * s.z;
+    return p;
+}
+
+SceneDrawer::SceneDrawer() {
+    const auto build = [](Mesh& mesh, auto&& add, Vector3 center, Vector3 halfSize) {
+        add(mesh.data);
+        Index(mesh.data, mesh.triangles);
+        mesh.center = center;
+        mesh.halfSize = halfSize;
+    };
+    build(sphere, [](std::vector<float>& d) { AddCap(d, kPi, kStacks); }, {0, 0, 0}, {1, 1, 1});
+    build(hemisphere, [](std::vector<float>& d) { AddCap(d, 0.5f * kPi, kStacks / 2); }, {0, 0.5f, 0},
+          {1, 0.5f, 1});
+    build(tube, AddTube, {0, 0, 0}, {1, 1, 1});
+    build(disc, AddDisc, {0, 0, 0}, {1, 0, 1});
+    build(cube, AddCube, {0, 0, 0}, {0.5f, 0.5f, 0.5f});
 }
 
 float SceneDrawer::PixelsPerUnitAt(Vector3 p) const {
@@ -173,24 +193,70 @@ bool SceneDrawer::Draw(const Letterbox& v) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     ApplyLight();
 
+    Gather();
+    // Nearest first by each part's farthest point, so the ground and the walls, reaching far
+    // behind what stands on them, come last. The creation order breaks ties, so a frame
+    // draws as the one before.
+    std::sort(solidParts.begin(), solidParts.end(), [](const Part& a, const Part& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    solid.clear();
+    solidIndex.clear();
+    for (const Part& part : solidParts)
+        Emit(part, solid, solidIndex);
+    seeThrough.clear();
+    seeThroughIndex.clear();
+    for (const Part& part : clearParts)
+        Emit(part, seeThrough, seeThroughIndex);
+
     // Opaque surfaces replace what is behind them: blending them would only cost the software
-    // renderer a read of every pixel they cover.
+    // renderer a read of every pixel they cover. The engine's world is left-handed and the
+    // view mirrors it into OpenGL's eye space, so faces that turn outward wind clockwise
+    // on the screen.
     glDisable(GL_BLEND);
-    DrawRenderers(false);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    DrawBatch(solid, &solidIndex, true);
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);  // see-through surfaces do not hide what lies behind them
-    DrawRenderers(true);
+    DrawBatch(seeThrough, &seeThroughIndex, true);
     glDisable(GL_LIGHTING);
-    DrawStrips();
-    DrawParticles();
+    unlit.clear();
+    GatherStrips();
+    GatherParticles();
+    DrawBatch(unlit, nullptr, false);
     glDepthMask(GL_TRUE);
     glDisable(GL_FOG);
     glDisable(GL_DEPTH_TEST);
     return true;
 }
 
+void SceneDrawer::DrawBatch(const std::vector<Vertex>& batch, const std::vector<unsigned>* index, bool lit) {
+    if (batch.empty()) return;
+    const Vertex& v = batch.front();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(Vertex), &v.x);
+    glColorPointer(4, GL_FLOAT, sizeof(Vertex), &v.r);
+    if (lit) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glNormalPointer(GL_FLOAT, sizeof(Vertex), &v.nx);
+    }
+    if (index)
+        glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(batch.size() - 1),
+                            static_cast<GLsizei>(index->size()), GL_UNSIGNED_INT, index->data());
+    else
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glColor4f(1, 1, 1, 1);  // the current colour is undefined after a colour array
+}
+
 // One directional light and the ambient: the scene's sun, or a light over the camera's
-// shoulder where the scene has none. Colours come from glColor.
+// shoulder where the scene has none. Colours come from the vertices'.
 void SceneDrawer::ApplyLight() {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
@@ -287,10 +353,11 @@ void SceneDrawer::ApplyFog() {
     }
 }
 
-void SceneDrawer::DrawRenderers(bool transparent) {
+void SceneDrawer::Gather() {
+    solidParts.clear();
+    clearParts.clear();
     for (const Renderer* r : Renderer::EnabledRenderers()) {
-        if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
-        if (dynamic_cast<const TrailRenderer*>(r) || dynamic_cast<const LineRenderer*>(r)) continue;
+        if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly || IsStrip(*r)) continue;
         const RectTransform* rect = r->GetGameObject().GetComponent<RectTransform>();
         // The UI's sprites: laid out by their own rect transforms or one above them.
         if (dynamic_cast<const SpriteRenderer*>(r) &&
@@ -298,128 +365,147 @@ void SceneDrawer::DrawRenderers(bool transparent) {
             continue;
         if (const PrimitiveShapes* shapes = r->GetGameObject().GetComponent<PrimitiveShapes>();
             shapes && !shapes->shapes.empty()) {
-            DrawPrimitives(*r, *shapes, transparent);
+            GatherPrimitives(*r, *shapes);
             continue;
         }
         const Color c = SurfaceColor(*r);
-        if ((c.a < 1.0f) != transparent || c.a <= 0.0f) continue;
-        glColor4f(c.r, c.g, c.b, c.a);
-        if (!DrawColliderShape(*r)) DrawBox(r->GetBounds());
+        if (c.a <= 0.0f || GatherColliderShape(*r, c)) continue;
+        const Bounds b = r->GetBounds();
+        Placement box;
+        box.origin = b.center;
+        AddPart(cube, box.Scaled(b.Size()), c);
+    }
+}
+
+void SceneDrawer::AddPart(const Mesh& mesh, const Placement& place, Color c) {
+    Part part;
+    part.mesh = &mesh;
+    part.place = place;
+    part.color = c;
+    if (c.a < 1.0f) {
+        clearParts.push_back(part);
+        return;
+    }
+    // The depth of the mesh's box corner farthest along the view.
+    const Vector3 centre = place.Apply(mesh.center.x, mesh.center.y, mesh.center.z);
+    part.depth = Vector3::Dot(forward, centre - eye) +
+                 std::fabs(Vector3::Dot(forward, place.x)) * mesh.halfSize.x +
+                 std::fabs(Vector3::Dot(forward, place.y)) * mesh.halfSize.y +
+                 std::fabs(Vector3::Dot(forward, place.z)) * mesh.halfSize.z;
+    part.order = static_cast<int>(solidParts.size());
+    solidParts.push_back(part);
+}
+
+// Into world space. Normals go through the inverse transpose (its direction is enough, as
+// OpenGL normalises them), and a mirroring placement has its triangles turned round so
+// they keep facing outward.
+void SceneDrawer::Emit(const Part& part, std::vector<Vertex>& out, std::vector<unsigned>& index) {
+    const Placement& m = part.place;
+    const Vector3 yz = Vector3::Cross(m.y, m.z), zx = Vector3::Cross(m.z, m.x), xy = Vector3::Cross(m.x, m.y);
+    const bool mirrored = Vector3::Dot(m.x, yz) < 0.0f;
+    const float k = mirrored ? -1.0f : 1.0f;
+    const Color c = part.color;
+    const std::vector<float>& data = part.mesh->data;
+    const auto base = static_cast<unsigned>(out.size());
+    for (size_t i = 0; i + 6 <= data.size(); i += 6) {
+        const float* v = &data[i];
+        const Vector3 p = m.Apply(v[0], v[1], v[2]);
+        const Vector3 n = (yz * v[3] + zx * v[4] + xy * v[5]) * k;
+        out.push_back({p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+    }
+    const std::vector<unsigned>& triangles = part.mesh->triangles;
+    for (size_t i = 0; i + 3 <= triangles.size(); i += 3) {
+        index.push_back(base + triangles[i]);
+        index.push_back(base + triangles[mirrored ? i + 2 : i + 1]);
+        index.push_back(base + triangles[mirrored ? i + 1 : i + 2]);
     }
 }
 
 // The shape of a sphere or capsule collider on the renderer's object, enabled or not: it is
 // what the object is, where the renderer's bounds only box it.
-bool SceneDrawer::DrawColliderShape(const Renderer& r) {
+bool SceneDrawer::GatherColliderShape(const Renderer& r, Color c) {
     const GameObject& go = r.GetGameObject();
     const Collider* collider = go.GetComponent<SphereCollider>();
     if (!collider) collider = go.GetComponent<CapsuleCollider>();
     if (!collider) return false;
     const Collider::ShapeSpec s = collider->CurrentSpec();
     const Transform& t = go.GetTransform();
-    const Vector3 centre = t.Position() + t.Rotation() * s.offset;
-    glPushMatrix();
-    glTranslatef(centre.x, centre.y, centre.z);
+    Placement at;
+    at.origin = t.Position() + t.Rotation() * s.offset;
     if (s.kind == Collider::ShapeSpec::Kind::Sphere) {
-        glScalef(s.radius, s.radius, s.radius);
-        DrawMesh(sphere);
-        glPopMatrix();
+        AddPart(sphere, at.Scaled({s.radius, s.radius, s.radius}), c);
         return true;
     }
     // The meshes run along y; their y becomes the capsule's axis, the other two follow it
     // in turn, so the frame keeps its handedness.
     const Vector3 axes[3] = {t.Right(), t.Up(), t.Forward()};
-    const Vector3 a = axes[(s.axis + 2) % 3], b = axes[s.axis], c = axes[(s.axis + 1) % 3];
-    const GLfloat frame[16] = {a.x, a.y, a.z, 0, b.x, b.y, b.z, 0, c.x, c.y, c.z, 0, 0, 0, 0, 1};
-    glMultMatrixf(frame);
+    at.x = axes[(s.axis + 2) % 3], at.y = axes[s.axis], at.z = axes[(s.axis + 1) % 3];
     const float r0 = s.radius, h = s.halfHeight;
-    if (h > 0.0f) {
-        glPushMatrix();
-        glScalef(r0, h, r0);
-        DrawMesh(tube);
-        glPopMatrix();
-    }
-    glTranslatef(0, h, 0);
-    glScalef(r0, r0, r0);
-    DrawMesh(hemisphere);
-    glScalef(1, -1, 1);  // the lower cap, mirrored; its normals turn with it
-    glTranslatef(0, 2.0f * h / r0, 0);
-    DrawMesh(hemisphere);
-    glPopMatrix();
+    if (h > 0.0f) AddPart(tube, at.Scaled({r0, h, r0}), c);
+    AddPart(hemisphere, at.Translated({0, h, 0}).Scaled({r0, r0, r0}), c);
+    AddPart(hemisphere, at.Translated({0, -h, 0}).Scaled({r0, -r0, r0}), c);  // the lower cap, mirrored
     return true;
 }
 
-void SceneDrawer::DrawPrimitives(const Renderer& r, const PrimitiveShapes& shapes, bool transparent) {
+void SceneDrawer::GatherPrimitives(const Renderer& r, const PrimitiveShapes& shapes) {
     const auto& material = r.GetSharedMaterial();
     const Color tint = material ? material->color : Color::White();
+    const Transform& t = r.GetGameObject().GetTransform();
     bool placed = false;
+    Placement object;
     for (const PrimitiveShape& s : shapes.shapes) {
         const Color c{s.color.r * tint.r, s.color.g * tint.g, s.color.b * tint.b, s.color.a * tint.a};
-        if ((c.a < 1.0f) != transparent || c.a <= 0.0f) continue;
+        if (c.a <= 0.0f) continue;
         if (!placed) {
-            float m[16];
-            WorldMatrix(r.GetGameObject().GetTransform(), m);
-            glPushMatrix();
-            glMultMatrixf(m);
+            // Rotation and lossy scale, as the transform places its object.
+            const Vector3 scale = t.LossyScale();
+            object.x = t.Right() * scale.x, object.y = t.Up() * scale.y, object.z = t.Forward() * scale.z;
+            object.origin = t.Position();
             placed = true;
         }
-        glColor4f(c.r, c.g, c.b, c.a);
-        glPushMatrix();
-        glTranslatef(s.offset.x, s.offset.y, s.offset.z);
+        const Placement at = object.Translated(s.offset);
         const float radius = s.size.x * 0.5f, depth = s.size.z * 0.5f;
         switch (s.kind) {
             case PrimitiveShape::Kind::Box:
-                DrawBox(Bounds(Vector3::Zero(), s.size));
+                AddPart(cube, at.Scaled(s.size), c);
                 break;
             case PrimitiveShape::Kind::Sphere:
-                glScalef(radius, s.size.y * 0.5f, depth);
-                DrawMesh(sphere);
+                AddPart(sphere, at.Scaled({radius, s.size.y * 0.5f, depth}), c);
                 break;
             case PrimitiveShape::Kind::Cylinder: {
-                const float half = s.size.y * 0.5f;
-                glScalef(radius, half, depth);
-                DrawMesh(tube);
-                glTranslatef(0, 1, 0);
-                DrawMesh(disc);
-                glTranslatef(0, -2, 0);
-                glScalef(1, -1, 1);  // the lower cap faces down
-                DrawMesh(disc);
+                const Placement body = at.Scaled({radius, s.size.y * 0.5f, depth});
+                AddPart(tube, body, c);
+                AddPart(disc, body.Translated({0, 1, 0}), c);
+                AddPart(disc, body.Translated({0, -1, 0}).Scaled({1, -1, 1}), c);  // the lower cap faces down
                 break;
             }
             case PrimitiveShape::Kind::Capsule: {
                 // The caps' radius is the diameter's half; the straight part is what is left.
                 const float half = std::fmax(s.size.y * 0.5f - radius, 0.0f);
-                if (half > 0.0f) {
-                    glPushMatrix();
-                    glScalef(radius, half, depth);
-                    DrawMesh(tube);
-                    glPopMatrix();
-                }
-                glTranslatef(0, half, 0);
-                glScalef(radius, radius, depth);
-                DrawMesh(hemisphere);
-                glScalef(1, -1, 1);
-                glTranslatef(0, radius > 0.0f ? 2.0f * half / radius : 0.0f, 0);
-                DrawMesh(hemisphere);
+                if (half > 0.0f) AddPart(tube, at.Scaled({radius, half, depth}), c);
+                AddPart(hemisphere, at.Translated({0, half, 0}).Scaled({radius, radius, depth}), c);
+                AddPart(hemisphere, at.Translated({0, -half, 0}).Scaled({radius, -radius, depth}), c);
                 break;
             }
         }
-        glPopMatrix();
     }
-    if (placed) glPopMatrix();
 }
 
-void SceneDrawer::DrawStrips() {
+void SceneDrawer::GatherStrips() {
     for (const Renderer* r : Renderer::EnabledRenderers()) {
         if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly) continue;
         if (const auto* trail = dynamic_cast<const TrailRenderer*>(r))
-            DrawTrail(*trail);
+            GatherTrail(*trail);
         else if (const auto* line = dynamic_cast<const LineRenderer*>(r))
-            DrawLine(*line);
+            GatherLine(*line);
     }
 }
 
-void SceneDrawer::StripPair(Vector3 p, Vector3 along, float width, Color c) {
+void SceneDrawer::Unlit(Vector3 p, Color c) {
+    unlit.push_back({p.x, p.y, p.z, 0, 0, 0, c.r, c.g, c.b, c.a});
+}
+
+void SceneDrawer::StripPair(Vector3 p, Vector3 along, float width, Color c, bool first) {
     Vector3 side = Vector3::Cross(along, orthographic ? forward : p - eye);
     const float length = side.Magnitude();
     if (length < 1e-6f)
@@ -427,14 +513,20 @@ void SceneDrawer::StripPair(Vector3 p, Vector3 along, float width, Color c) {
     else
         side = side * (1.0f / length);
     side = side * (0.5f * width);
-    glColor4f(c.r, c.g, c.b, c.a);
-    glVertex3f(p.x - side.x, p.y - side.y, p.z - side.z);
-    glVertex3f(p.x + side.x, p.y + side.y, p.z + side.z);
+    const Vertex left{p.x - side.x, p.y - side.y, p.z - side.z, 0, 0, 0, c.r, c.g, c.b, c.a};
+    const Vertex rightSide{p.x + side.x, p.y + side.y, p.z + side.z, 0, 0, 0, c.r, c.g, c.b, c.a};
+    if (!first) {
+        // The strip's two triangles between this pair and the last.
+        unlit.push_back(stripLeft), unlit.push_back(stripRight), unlit.push_back(left);
+        unlit.push_back(stripRight), unlit.push_back(left), unlit.push_back(rightSide);
+    }
+    stripLeft = left;
+    stripRight = rightSide;
 }
 
 // Oldest point first; the head, where the object is while it emits, has the start colour
 // and width.
-void SceneDrawer::DrawTrail(const TrailRenderer& trail) {
+void SceneDrawer::GatherTrail(const TrailRenderer& trail) {
     const int count = trail.PositionCount();
     const Vector3 head = trail.GetGameObject().GetTransform().Position();
     const bool withHead =
@@ -442,19 +534,17 @@ void SceneDrawer::DrawTrail(const TrailRenderer& trail) {
     const int total = count + (withHead ? 1 : 0);
     if (total < 2) return;
     const auto at = [&](int i) { return i < count ? trail.GetPosition(i) : head; };
-    glBegin(GL_TRIANGLE_STRIP);
     for (int i = 0; i < total; ++i) {
         const float fromHead = static_cast<float>(total - 1 - i) / static_cast<float>(total - 1);
         const Vector3 p = at(i);
         const Vector3 along = at(i < total - 1 ? i + 1 : i) - at(i > 0 ? i - 1 : i);
         const float width =
             (trail.startWidth + (trail.endWidth - trail.startWidth) * fromHead) * trail.widthMultiplier;
-        StripPair(p, along, width, Color::LerpUnclamped(trail.startColor, trail.endColor, fromHead));
+        StripPair(p, along, width, Color::LerpUnclamped(trail.startColor, trail.endColor, fromHead), i == 0);
     }
-    glEnd();
 }
 
-void SceneDrawer::DrawLine(const LineRenderer& line) {
+void SceneDrawer::GatherLine(const LineRenderer& line) {
     const int count = line.PositionCount();
     const int total = count + (line.loop && count > 2 ? 1 : 0);
     if (total < 2) return;
@@ -463,32 +553,25 @@ void SceneDrawer::DrawLine(const LineRenderer& line) {
         const Vector3 p = line.GetPosition(i % count);
         return line.useWorldSpace ? p : t.TransformPoint(p);
     };
-    glBegin(GL_TRIANGLE_STRIP);
     for (int i = 0; i < total; ++i) {
         const float k = static_cast<float>(i) / static_cast<float>(total - 1);
         const Vector3 along = at(i < total - 1 ? i + 1 : i) - at(i > 0 ? i - 1 : i);
         const float width = (line.startWidth + (line.endWidth - line.startWidth) * k) * line.widthMultiplier;
-        StripPair(at(i), along, width, Color::LerpUnclamped(line.startColor, line.endColor, k));
+        StripPair(at(i), along, width, Color::LerpUnclamped(line.startColor, line.endColor, k), i == 0);
     }
-    glEnd();
 }
 
-void SceneDrawer::DrawParticles() {
-    glBegin(GL_QUADS);
+void SceneDrawer::GatherParticles() {
+    const Vector3 r{right[0], right[1], right[2]}, u{up[0], up[1], up[2]};
     for (const ParticleSystem* ps : ParticleSystem::EnabledSystems()) {
         for (const ParticleSystem::Particle& p : ps->GetParticles()) {
-            glColor4f(p.color.r, p.color.g, p.color.b, p.color.a);
             const float h = p.size * 0.5f;
-            const float rx = right[0] * h, ry = right[1] * h, rz = right[2] * h;
-            const float ux = up[0] * h, uy = up[1] * h, uz = up[2] * h;
-            const Vector3 c = p.position;
-            glVertex3f(c.x - rx - ux, c.y - ry - uy, c.z - rz - uz);
-            glVertex3f(c.x + rx - ux, c.y + ry - uy, c.z + rz - uz);
-            glVertex3f(c.x + rx + ux, c.y + ry + uy, c.z + rz + uz);
-            glVertex3f(c.x - rx + ux, c.y - ry + uy, c.z - rz + uz);
+            const Vector3 rx = r * h, uy = u * h, c = p.position;
+            const Vector3 a = c - rx - uy, b = c + rx - uy, d = c + rx + uy, e = c - rx + uy;
+            Unlit(a, p.color), Unlit(b, p.color), Unlit(d, p.color);
+            Unlit(a, p.color), Unlit(d, p.color), Unlit(e, p.color);
         }
     }
-    glEnd();
 }
 
 }  // namespace engine

@@ -8,6 +8,12 @@
 // as the clear colour and the scene's fog. Sprites laid out by rect transforms are the user interface's
 // (UiDrawer). It only reads the engine's state, so drawing a frame never changes the game. Needs a current
 // OpenGL context (GameWindow).
+//
+// The software renderer pays for every draw call and every covered pixel, so the frame is
+// gathered into three vertex arrays in world space and drawn with one call each: the opaque
+// shapes nearest first with their back faces culled, so the depth test turns away what they
+// hide; the see-through ones in the renderers' order, both faces; then the strips and particles.
+// The arrays keep their room from frame to frame.
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -39,32 +45,71 @@ public:
     const float* ViewMatrix() const { return view; }
 
 private:
-    // Interleaved position and normal, three floats each, drawn as triangles.
+    // A unit shape: its corners (interleaved position and normal, three floats each) and its
+    // triangles through them, wound so that (b - a) x (c - a) points out of the surface; and
+    // the box round it. Corners are shared, so the renderer transforms and lights each once.
     struct Mesh {
         std::vector<float> data;
-        int Count() const { return static_cast<int>(data.size() / 6); }
+        std::vector<unsigned> triangles;
+        Vector3 center;
+        Vector3 halfSize;
+    };
+    // Where a shape goes in the world: the images of the unit axes, and the origin's.
+    struct Placement {
+        Vector3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, origin;
+        Vector3 Apply(float px, float py, float pz) const { return origin + x * px + y * py + z * pz; }
+        Placement Translated(Vector3 local) const;
+        Placement Scaled(Vector3 s) const;
+    };
+    // One mesh to draw, and how far its farthest point lies along the view (opaque only).
+    struct Part {
+        const Mesh* mesh = nullptr;
+        Placement place;
+        Color color;
+        float depth = 0.0f;
+        int order = 0;
+    };
+    struct Vertex {
+        float x, y, z, nx, ny, nz, r, g, b, a;
     };
 
     void ApplyCamera(const Camera& camera, int width, int height);
     void ApplyFog();
-    void DrawRenderers(bool transparent);
-    bool DrawColliderShape(const Renderer& r);
-    // Only the shapes whose alpha belongs to this pass (opaque or see-through).
-    void DrawPrimitives(const Renderer& r, const PrimitiveShapes& shapes, bool transparent);
     void ApplyLight();
-    void DrawStrips();
-    void DrawTrail(const TrailRenderer& trail);
-    void DrawLine(const LineRenderer& line);
-    // One vertex pair of a strip, `width` across, facing the camera.
-    void StripPair(Vector3 p, Vector3 along, float width, Color c);
-    void DrawParticles();
-    static void DrawMesh(const Mesh& mesh);
+    // Sorts the renderers' shapes into the opaque and the see-through parts.
+    void Gather();
+    // False when the renderer's object has no sphere or capsule collider.
+    bool GatherColliderShape(const Renderer& r, Color c);
+    void GatherPrimitives(const Renderer& r, const PrimitiveShapes& shapes);
+    void AddPart(const Mesh& mesh, const Placement& place, Color c);
+    // Adds the part's corners to `out` and its triangles to `index`.
+    static void Emit(const Part& part, std::vector<Vertex>& out, std::vector<unsigned>& index);
+    // Indexed where `index` is given, else triangles of three vertices each.
+    static void DrawBatch(const std::vector<Vertex>& batch, const std::vector<unsigned>* index, bool lit);
+    void GatherStrips();
+    void GatherTrail(const TrailRenderer& trail);
+    void GatherLine(const LineRenderer& line);
+    // One vertex pair of a strip, `width` across, facing the camera; from the second pair on,
+    // the two triangles back to the pair before.
+    void StripPair(Vector3 p, Vector3 along, float width, Color c, bool first);
+    void GatherParticles();
+    void Unlit(Vector3 p, Color c);
     static Color SkyColor(const Camera* camera);
 
     Mesh sphere;      // radius 1
     Mesh hemisphere;  // radius 1, y from 0 up
     Mesh tube;        // radius 1, open, y from -1 to 1
     Mesh disc;        // radius 1 at y 0, facing up
+    Mesh cube;        // edges 1, centred
+    // The frame's work, kept for its room.
+    std::vector<Part> solidParts;
+    std::vector<Part> clearParts;
+    std::vector<Vertex> solid;
+    std::vector<unsigned> solidIndex;
+    std::vector<Vertex> seeThrough;
+    std::vector<unsigned> seeThroughIndex;
+    std::vector<Vertex> unlit;
+    Vertex stripLeft{}, stripRight{};  // the strip's last pair
     // Camera axes and position in world space, for facing the quads and strips.
     float right[3] = {1, 0, 0};
     float up[3] = {0, 1, 0};

@@ -176,3 +176,59 @@ TEST(SceneDrawer, DrawsAuthoredPrimitivesInTheObjectsFrameInTheirColours) {
             EXPECT_TRUE(SameHue(seen, p.colour));
     }
 }
+
+// Opaque shapes show their outside only: the same surface seen through a mirroring scale, or
+// from its lower end (a mirrored cap), is lit as it is from its other side; a camera inside a
+// shape sees past it.
+TEST(SceneDrawer, ShowsOpaqueShapesFromOutsideWhicheverWayTheyAreTurned) {
+    SKIP_WITHOUT_DISPLAY();
+    using Kind = engine::PrimitiveShape::Kind;
+    struct Pose {
+        Vector3 euler;
+        Vector3 scale;
+    };
+    struct Case {
+        Kind kind;
+        Pose seen, reference;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Kind::Box, {{0, 0, 0}, {-1, 1, 1}}, {{0, 0, 0}, {1, 1, 1}}, "a mirrored object"},
+        {Kind::Capsule, {{90, 0, 0}, {1, 1, 1}}, {{-90, 0, 0}, {1, 1, 1}}, "a capsule's lower end"},
+        {Kind::Cylinder, {{90, 0, 0}, {1, 1, 1}}, {{-90, 0, 0}, {1, 1, 1}}, "a cylinder's lower cap"},
+    };
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Color seen[2];
+        for (int i = 0; i < 2; ++i) {
+            ShapeScene s;
+            engine::MeshRenderer& body = s.Body({0.0f, 0.0f, 5.0f}, Color::White());
+            const Pose& pose = i == 0 ? c.seen : c.reference;
+            body.GetGameObject().GetTransform().SetEulerAngles(pose.euler);
+            body.GetGameObject().GetTransform().localScale = pose.scale;
+            body.GetGameObject().AddComponent<engine::PrimitiveShapes>().shapes = {
+                {c.kind, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, Color::Red()}};
+            s.scene.Step();
+            engine::SceneDrawer drawer;
+            ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+            seen[i] = target.At(Px(0.0f), Px(0.0f));
+        }
+        SCOPED_TRACE(testing::Message() << seen[0].r << "," << seen[0].g << "," << seen[0].b << " against "
+                                        << seen[1].r << "," << seen[1].g << "," << seen[1].b);
+        EXPECT_TRUE(SameHue(seen[0], Color::Red()));
+        EXPECT_TRUE(Near(seen[0], seen[1]));
+    }
+
+    ShapeScene s;
+    engine::MeshRenderer& room = s.Body({0.0f, 0.0f, 0.0f}, Color::White());
+    room.GetGameObject().AddComponent<engine::PrimitiveShapes>().shapes = {
+        {Kind::Box, {20.0f, 20.0f, 20.0f}, {0.0f, 0.0f, 0.0f}, Color::Green()}};
+    s.Body({0.0f, 0.0f, 5.0f}, Color::Red()).localBounds = engine::Bounds(Vector3::Zero(), Vector3::One());
+    s.scene.Step();
+    engine::SceneDrawer drawer;
+    ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+    EXPECT_TRUE(SameHue(target.At(Px(0.0f), Px(0.0f)), Color::Red())) << "the box in front, inside the room";
+    EXPECT_TRUE(Near(target.At(Px(1.5f), Px(1.5f)), Color::Black())) << "the sky through the room's walls";
+}
