@@ -1,7 +1,9 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "engine/time/Time.h"
 
@@ -11,6 +13,23 @@ World* World::current = nullptr;
 
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 100;
+
+// The first entry from `i` on (below `end`) whose flag is set, or `end`. Eight flags are read
+// at a time, as most are clear. It reads the flags as they are now, so a hook that switches a
+// later entry on or off is seen when the loop gets there, as with a read per entry.
+size_t NextRunning(const std::vector<uint8_t>& runs, size_t i, size_t end) {
+    const uint8_t* flags = runs.data();
+    for (; i + 8 <= end; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, flags + i, sizeof word);
+        if (!word) continue;
+        const int bit = std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word);
+        return i + static_cast<size_t>(bit) / 8;
+    }
+    for (; i < end; ++i)
+        if (flags[i]) return i;
+    return end;
+}
 
 template <class F>
 void ForEachBehaviourOf(GameObject& go, F&& f) {
@@ -203,8 +222,8 @@ void World::RunFixedSteps() {
         if (physicsModule) physicsModule->FixedStep(step);
         if (physicsStep) physicsStep(step);
         const size_t n = fixedUpdaters.size();
-        for (size_t i = 0; i < n; ++i)
-            if (fixedUpdaterRuns[i]) fixedUpdaters[i]->FixedUpdate();
+        for (size_t i = NextRunning(fixedUpdaterRuns, 0, n); i < n; i = NextRunning(fixedUpdaterRuns, i + 1, n))
+            fixedUpdaters[i]->FixedUpdate();
         Time::EndFixedStep();
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator = 0.0f;
@@ -233,14 +252,14 @@ void World::Step(float realDelta) {
         if (anyStarted) std::erase_if(unstarted, [](const Behaviour* b) { return b && b->started; });
     }
     size_t n = updaters.size();
-    for (size_t i = 0; i < n; ++i)
-        if (updaterRuns[i]) updaters[i]->Update();
+    for (size_t i = NextRunning(updaterRuns, 0, n); i < n; i = NextRunning(updaterRuns, i + 1, n))
+        updaters[i]->Update();
     scheduler.ResumeFramePhase();
     for (size_t i = 0; i < systemSteps.size(); ++i)
         systemSteps[i](*this);
     n = lateUpdaters.size();
-    for (size_t i = 0; i < n; ++i)
-        if (lateUpdaterRuns[i]) lateUpdaters[i]->LateUpdate();
+    for (size_t i = NextRunning(lateUpdaterRuns, 0, n); i < n; i = NextRunning(lateUpdaterRuns, i + 1, n))
+        lateUpdaters[i]->LateUpdate();
     if (drawPhase) drawPhase();
     scheduler.ResumeEndOfFramePhase();
     if (!destroyQueue.empty()) FlushDestroyed();
