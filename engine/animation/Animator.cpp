@@ -96,7 +96,9 @@ void Animator::StepAll(World& world) {
     for (size_t i = 0; i < n; ++i) {
         Animator* a = live[i];
         if (!a || &a->GetGameObject().GetWorld() != &world) continue;
-        if (!a->IsActiveAndEnabled() || a->IsDestroyPending()) continue;
+        // On the list only between OnEnable and OnDisable, so its object is active: the enabled
+        // flag is all that is left to read, without a walk up the parents.
+        if (!a->Enabled() || a->IsDestroyPending()) continue;
         a->Step(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
                                                                   : Time::DeltaTime());
     }
