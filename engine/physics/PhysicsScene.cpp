@@ -108,7 +108,16 @@ void PhysicsScene::SyncTransforms() {
 }
 
 void PhysicsScene::SyncCollider(Collider& c) {
-    const unsigned change = c.UpdateShape();
+    // A static collider needs its pose as well as its scale: both come from one walk up the
+    // parents, which is most of what a sync costs for a collider deep in a model.
+    Vector3 p;
+    Quaternion r;
+    Vector3 scale;
+    if (c.standalone)
+        c.GetTransform().GetWorldPose(p, r, scale);
+    else
+        scale = c.GetTransform().LossyScale();
+    const unsigned change = c.UpdateShape(scale);
     if (c.body) {
         if (change & Collider::kShapeReplaced)
             c.body->RebuildShape();
@@ -128,9 +137,6 @@ void PhysicsScene::SyncCollider(Collider& c) {
             c.object->setCollisionFlags(c.isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                                     : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
         }
-        Vector3 p;
-        Quaternion r;
-        c.GetTransform().GetPositionAndRotation(p, r);
         const bool posed = p != c.appliedPosition || r != c.appliedRotation;
         if (posed) c.hasMoved = true;
         const bool moved = posed || change != Collider::kShapeSame;
