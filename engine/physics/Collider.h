@@ -71,6 +71,7 @@ private:
     ShapeSpec applied;
     bool standalone = false;  // its own object is in the Bullet world
     bool hasMoved = false;    // moved since it entered: kept among Bullet's moving objects
+    bool boxTouched = false;  // the last sync gave Bullet its box
     int appliedLayer = -1;
     bool appliedTrigger = false;
     Vector3 appliedPosition;

@@ -87,9 +87,10 @@ void PhysicsScene::FixedStep(float step) {
     // Bullet's broadphase moves an object that keeps still for two steps to its resting tree,
     // and back when it moves again, allocating a tree node each way. Touching every object
     // that has ever moved keeps it where it is, so pausing animations and sleeping bodies
-    // allocate nothing.
+    // allocate nothing. Those that moved in the sync above were touched there: a second
+    // touch with the same box changes nothing in the broadphase.
     for (Collider* c : colliders)
-        if (c->standalone && c->hasMoved) dynamics->updateSingleAabb(c->object);
+        if (c->standalone && c->hasMoved && !c->boxTouched) dynamics->updateSingleAabb(c->object);
     for (Rigidbody* b : bodies)
         if (b->inWorld && !b->rb->isActive()) dynamics->updateSingleAabb(b->rb);
     // One Bullet step of exactly the fixed step: the world already counts the steps.
@@ -151,6 +152,7 @@ void PhysicsScene::SyncCollider(Collider& c) {
         } else if (moved) {
             dynamics->updateSingleAabb(c.object);
         }
+        c.boxTouched = moved && !readd;
     }
     delete c.retiredShape;
     c.retiredShape = nullptr;
