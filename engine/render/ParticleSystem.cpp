@@ -63,8 +63,9 @@ void ParticleSystem::ResetStatics() {
 
 void ParticleSystem::Wake() {
     if (enableOrder < firstEnableOrder || !NeedsStep()) return;
-    const auto at = std::lower_bound(steppingSystems.begin(), steppingSystems.end(), enableOrder,
-                                     [](const ParticleSystem* ps, uint64_t order) { return ps->enableOrder < order; });
+    const auto at =
+        std::lower_bound(steppingSystems.begin(), steppingSystems.end(), enableOrder,
+                         [](const ParticleSystem* ps, uint64_t order) { return ps->enableOrder < order; });
     if (at != steppingSystems.end() && *at == this) return;
     steppingSystems.insert(at, this);
 }

@@ -119,7 +119,8 @@ private:
     // out, or its stop action is due. A paused system, or a stopped one with nothing alive,
     // steps as a no-op.
     bool NeedsStep() const {
-        return stopActionPending || state == State::Playing || (state == State::Stopped && !particles.empty());
+        return stopActionPending || state == State::Playing ||
+               (state == State::Stopped && !particles.empty());
     }
     // Puts the system on the stepping list, in its enabling place, once it needs stepping.
     void Wake();

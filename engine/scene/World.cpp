@@ -23,7 +23,8 @@ size_t NextRunning(const std::vector<uint8_t>& runs, size_t i, size_t end) {
         uint64_t word;
         std::memcpy(&word, flags + i, sizeof word);
         if (!word) continue;
-        const int bit = std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word);
+        const int bit =
+            std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word);
         return i + static_cast<size_t>(bit) / 8;
     }
     for (; i < end; ++i)
@@ -150,14 +151,16 @@ void World::FlushDestroyed() {
     if (anyObject) std::erase_if(objects, [](const auto& p) { return p->deleting; });
 }
 
-void World::AddToHookList(Behaviour* b, std::vector<Behaviour*>& list, std::vector<uint8_t>& runs, uint32_t& slot) {
+void World::AddToHookList(Behaviour* b, std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
+                          uint32_t& slot) {
     slot = static_cast<uint32_t>(list.size());
     list.push_back(b);
     runs.push_back(0);
 }
 
 // Drops the entries being deleted and renumbers the slots of those that stay.
-void World::CompactHookList(std::vector<Behaviour*>& list, std::vector<uint8_t>& runs, uint32_t Behaviour::*slot) {
+void World::CompactHookList(std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
+                            uint32_t Behaviour::*slot) {
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         Behaviour* b = list[i];
@@ -176,8 +179,10 @@ void World::RegisterBehaviour(Behaviour* b) {
     unstarted.push_back(b);
     startsPending = true;
     if (b->frameHooks & Behaviour::kUpdate) AddToHookList(b, updaters, updaterRuns, b->updateSlot);
-    if (b->frameHooks & Behaviour::kLateUpdate) AddToHookList(b, lateUpdaters, lateUpdaterRuns, b->lateUpdateSlot);
-    if (b->frameHooks & Behaviour::kFixedUpdate) AddToHookList(b, fixedUpdaters, fixedUpdaterRuns, b->fixedUpdateSlot);
+    if (b->frameHooks & Behaviour::kLateUpdate)
+        AddToHookList(b, lateUpdaters, lateUpdaterRuns, b->lateUpdateSlot);
+    if (b->frameHooks & Behaviour::kFixedUpdate)
+        AddToHookList(b, fixedUpdaters, fixedUpdaterRuns, b->fixedUpdateSlot);
     RefreshRuns(*b);
 }
 
@@ -222,7 +227,8 @@ void World::RunFixedSteps() {
         if (physicsModule) physicsModule->FixedStep(step);
         if (physicsStep) physicsStep(step);
         const size_t n = fixedUpdaters.size();
-        for (size_t i = NextRunning(fixedUpdaterRuns, 0, n); i < n; i = NextRunning(fixedUpdaterRuns, i + 1, n))
+        for (size_t i = NextRunning(fixedUpdaterRuns, 0, n); i < n;
+             i = NextRunning(fixedUpdaterRuns, i + 1, n))
             fixedUpdaters[i]->FixedUpdate();
         Time::EndFixedStep();
     }

@@ -79,7 +79,8 @@ private:
     friend class Behaviour;
     void RegisterBehaviour(Behaviour* b);
     void RefreshRuns(const Behaviour& b);
-    static void AddToHookList(Behaviour* b, std::vector<Behaviour*>& list, std::vector<uint8_t>& runs, uint32_t& slot);
+    static void AddToHookList(Behaviour* b, std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
+                              uint32_t& slot);
     static void CompactHookList(std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
                                 uint32_t Behaviour::*slot);
     void CompactBehaviours();
