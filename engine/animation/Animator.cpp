@@ -17,9 +17,14 @@ using ParamType = AnimatorControllerParameterType;
 // last passes only, so one frame's work stays bounded.
 constexpr double kMaxPassesPerStep = 16.0;
 
-// Every enabled animator, in the order they were enabled; slots are nulled while a step runs
-// and compacted after it.
-std::vector<Animator*> live;
+// Every enabled animator, in the order they were enabled, with its object's world, so the
+// frame's step tells the world's own without reading each animator's object; slots are nulled
+// while a step runs and compacted after it.
+struct LiveAnimator {
+    Animator* animator;
+    World* world;
+};
+std::vector<LiveAnimator> live;
 int steppingAll = 0;
 
 const char* TypeName(ParamType type) {
@@ -75,17 +80,18 @@ void Animator::OnDisable() {
 void Animator::Register() {
     if (registered) return;
     registered = true;
-    live.push_back(this);
+    live.push_back({this, &GetGameObject().GetWorld()});
     GetGameObject().GetWorld().AddSystemStep(&Animator::StepAll);
 }
 
 void Animator::Unregister() {
     if (!registered) return;
     registered = false;
-    const auto it = std::find(live.begin(), live.end(), this);
+    const auto it =
+        std::find_if(live.begin(), live.end(), [this](const LiveAnimator& l) { return l.animator == this; });
     if (it == live.end()) return;
     if (steppingAll > 0)
-        *it = nullptr;
+        it->animator = nullptr;
     else
         live.erase(it);
 }
@@ -94,13 +100,15 @@ void Animator::StepAll(World& world) {
     ++steppingAll;
     const size_t n = live.size();
     for (size_t i = 0; i < n; ++i) {
-        Animator* a = live[i];
-        if (!a || &a->GetGameObject().GetWorld() != &world) continue;
-        if (!a->IsActiveAndEnabled() || a->IsDestroyPending()) continue;
+        Animator* a = live[i].animator;
+        if (!a || live[i].world != &world) continue;
+        // On the list only between OnEnable and OnDisable, so its object is active: the enabled
+        // flag is all that is left to read, without a walk up the parents.
+        if (!a->Enabled() || a->IsDestroyPending()) continue;
         a->Step(a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime()
                                                                   : Time::DeltaTime());
     }
-    if (--steppingAll == 0) std::erase(live, nullptr);
+    if (--steppingAll == 0) std::erase_if(live, [](const LiveAnimator& l) { return !l.animator; });
 }
 
 // ---- compiling the controller

@@ -47,7 +47,11 @@ void Collider::OnDisable() {
 }
 
 Collider::ShapeSpec Collider::CurrentSpec() const {
-    ShapeSpec s = Describe(GetTransform().LossyScale());
+    return SpecAt(GetTransform().LossyScale());
+}
+
+Collider::ShapeSpec Collider::SpecAt(Vector3 lossyScale) const {
+    ShapeSpec s = Describe(lossyScale);
     s.halfExtents = AtLeast(s.halfExtents, kMinDimension);
     s.radius = std::max(s.radius, kMinDimension);
     s.halfHeight = std::max(s.halfHeight, 0.0f);
@@ -75,7 +79,11 @@ Bounds Collider::GetBounds() const {
 }
 
 unsigned Collider::UpdateShape() {
-    const ShapeSpec s = CurrentSpec();
+    return UpdateShape(GetTransform().LossyScale());
+}
+
+unsigned Collider::UpdateShape(Vector3 lossyScale) {
+    const ShapeSpec s = SpecAt(lossyScale);
     if (shape && s == applied) return kShapeSame;
     const bool sameKind =
         shape && s.kind == applied.kind && (s.kind != ShapeSpec::Kind::Capsule || s.axis == applied.axis);

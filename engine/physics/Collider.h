@@ -59,6 +59,9 @@ private:
     // Brings the Bullet shape in line with the fields and the object's scale: in place when
     // only sizes changed, so a shrinking collider allocates nothing.
     unsigned UpdateShape();
+    // The same with the object's lossy scale already worked out.
+    unsigned UpdateShape(Vector3 lossyScale);
+    ShapeSpec SpecAt(Vector3 lossyScale) const;
 
     btCollisionShape* shape = nullptr;    // owned
     btCollisionObject* object = nullptr;  // owned; in the physics while the collider is static
@@ -68,6 +71,7 @@ private:
     ShapeSpec applied;
     bool standalone = false;  // its own object is in the Bullet world
     bool hasMoved = false;    // moved since it entered: kept among Bullet's moving objects
+    bool boxTouched = false;  // the last sync gave Bullet its box
     int appliedLayer = -1;
     bool appliedTrigger = false;
     Vector3 appliedPosition;

@@ -87,9 +87,10 @@ void PhysicsScene::FixedStep(float step) {
     // Bullet's broadphase moves an object that keeps still for two steps to its resting tree,
     // and back when it moves again, allocating a tree node each way. Touching every object
     // that has ever moved keeps it where it is, so pausing animations and sleeping bodies
-    // allocate nothing.
+    // allocate nothing. Those that moved in the sync above were touched there: a second
+    // touch with the same box changes nothing in the broadphase.
     for (Collider* c : colliders)
-        if (c->standalone && c->hasMoved) dynamics->updateSingleAabb(c->object);
+        if (c->standalone && c->hasMoved && !c->boxTouched) dynamics->updateSingleAabb(c->object);
     for (Rigidbody* b : bodies)
         if (b->inWorld && !b->rb->isActive()) dynamics->updateSingleAabb(b->rb);
     // One Bullet step of exactly the fixed step: the world already counts the steps.
@@ -108,7 +109,16 @@ void PhysicsScene::SyncTransforms() {
 }
 
 void PhysicsScene::SyncCollider(Collider& c) {
-    const unsigned change = c.UpdateShape();
+    // A static collider needs its pose as well as its scale: both come from one walk up the
+    // parents, which is most of what a sync costs for a collider deep in a model.
+    Vector3 p;
+    Quaternion r;
+    Vector3 scale;
+    if (c.standalone)
+        c.GetTransform().GetWorldPose(p, r, scale);
+    else
+        scale = c.GetTransform().LossyScale();
+    const unsigned change = c.UpdateShape(scale);
     if (c.body) {
         if (change & Collider::kShapeReplaced)
             c.body->RebuildShape();
@@ -128,9 +138,6 @@ void PhysicsScene::SyncCollider(Collider& c) {
             c.object->setCollisionFlags(c.isTrigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                                     : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
         }
-        Vector3 p;
-        Quaternion r;
-        c.GetTransform().GetPositionAndRotation(p, r);
         const bool posed = p != c.appliedPosition || r != c.appliedRotation;
         if (posed) c.hasMoved = true;
         const bool moved = posed || change != Collider::kShapeSame;
@@ -145,6 +152,7 @@ void PhysicsScene::SyncCollider(Collider& c) {
         } else if (moved) {
             dynamics->updateSingleAabb(c.object);
         }
+        c.boxTouched = moved && !readd;
     }
     delete c.retiredShape;
     c.retiredShape = nullptr;

@@ -38,12 +38,16 @@ void ParticleSystem::ForEachChildSystem(F&& f) const {
 
 void ParticleSystem::OnEnable() {
     enabledSystems.push_back(this);
+    enableOrder = nextEnableOrder++;
     GetGameObject().GetWorld().AddSystemStep(&ParticleSystem::StepAll);
+    Wake();  // particles emitted while it was off age from now on
     if (main.playOnAwake) Play(false);
 }
 
 void ParticleSystem::OnDisable() {
     std::erase(enabledSystems, this);
+    std::erase(steppingSystems, this);
+    enableOrder = 0;
     particles.clear();
     state = State::Stopped;
     emitting = false;
@@ -52,7 +56,18 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::ResetStatics() {
     enabledSystems.clear();
+    steppingSystems.clear();
     stoppedThisFrame.clear();
+    firstEnableOrder = nextEnableOrder;
+}
+
+void ParticleSystem::Wake() {
+    if (enableOrder < firstEnableOrder || !NeedsStep()) return;
+    const auto at =
+        std::lower_bound(steppingSystems.begin(), steppingSystems.end(), enableOrder,
+                         [](const ParticleSystem* ps, uint64_t order) { return ps->enableOrder < order; });
+    if (at != steppingSystems.end() && *at == this) return;
+    steppingSystems.insert(at, this);
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -68,6 +83,7 @@ void ParticleSystem::Play(bool withChildren) {
             rateCarry = 0.0f;
             ResetBursts();
         }
+        Wake();
     }
     if (withChildren) ForEachChildSystem([](ParticleSystem& ps) { ps.Play(false); });
 }
@@ -78,6 +94,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBeha
         emitting = false;
         state = State::Playing;  // a paused system stopped this way lets its particles die out
         StopIfDone();
+        Wake();
     }
     if (withChildren) ForEachChildSystem([&](ParticleSystem& ps) { ps.Stop(false, stopBehavior); });
 }
@@ -134,6 +151,7 @@ void ParticleSystem::Spawn(int count) {
         p.size = main.startSize;
         p.lifetime = main.startLifetime;
     }
+    Wake();
 }
 
 // Emission over the span [from, to) of the current cycle.
@@ -163,18 +181,21 @@ void ParticleSystem::Step() {
     const float dt = frame * main.simulationSpeed;
     if (dt <= 0.0f) return;
 
-    // Swap-and-pop: particle order is not kept, and nothing is moved but the last one.
-    for (size_t i = 0; i < particles.size();) {
-        Particle& p = particles[i];
+    // Swap-and-pop: particle order is not kept, and nothing is moved but the last one. The
+    // count is kept in a local, so the loop does not reload the vector's end after each store.
+    Particle* const live = particles.data();
+    size_t count = particles.size();
+    for (size_t i = 0; i < count;) {
+        Particle& p = live[i];
         p.age += dt;
         if (p.age >= p.lifetime) {
-            p = particles.back();
-            particles.pop_back();
+            p = live[--count];
             continue;
         }
         p.position += p.velocity * dt;
         ++i;
     }
+    particles.resize(count);
 
     if (state == State::Playing && emitting) {
         sincePlay += dt;
@@ -218,11 +239,14 @@ void ParticleSystem::RunStopAction() {
 }
 
 void ParticleSystem::StepAll(World& world) {
-    for (ParticleSystem* ps : enabledSystems) {
+    // Nothing a step does enables, disables or wakes another system, so the list holds still
+    // until the stop actions below.
+    for (ParticleSystem* ps : steppingSystems) {
         if (&ps->GetGameObject().GetWorld() != &world || ps->IsDestroyPending()) continue;
         ps->Step();
         if (ps->stopActionPending) stoppedThisFrame.emplace_back(ps);
     }
+    std::erase_if(steppingSystems, [](const ParticleSystem* ps) { return !ps->NeedsStep(); });
     // Stop actions may deactivate or destroy objects, so they wait until every system has stepped.
     for (Ref<ParticleSystem>& ref : stoppedThisFrame)
         if (ParticleSystem* ps = ref.Get(); ps && ps->stopActionPending) ps->RunStopAction();

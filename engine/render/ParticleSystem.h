@@ -8,6 +8,7 @@
 // Play, Stop, Pause and Clear act on the systems of active child objects too unless
 // `withChildren` is false, so one call drives a whole effect. Storage for maxParticles is
 // taken once, on the first emission, so a running effect allocates nothing.
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -114,9 +115,27 @@ private:
     void StopIfDone();
     void RunStopAction();
 
+    // Whether a step can change anything: it is playing, or stopped with particles left to die
+    // out, or its stop action is due. A paused system, or a stopped one with nothing alive,
+    // steps as a no-op.
+    bool NeedsStep() const {
+        return stopActionPending || state == State::Playing ||
+               (state == State::Stopped && !particles.empty());
+    }
+    // Puts the system on the stepping list, in its enabling place, once it needs stepping.
+    void Wake();
+
     static inline std::vector<ParticleSystem*> enabledSystems;  // in enabling order
+    // The enabled systems that need stepping, in enabling order: the world's frame visits only
+    // these, as most of a scene's effects sit idle. A system leaves it in the step after it
+    // stops needing one.
+    static inline std::vector<ParticleSystem*> steppingSystems;
+    static inline uint64_t nextEnableOrder = 1;
+    // Orders from before the last ResetStatics belong to a forgotten registry.
+    static inline uint64_t firstEnableOrder = 1;
     static inline std::vector<Ref<ParticleSystem>> stoppedThisFrame;
 
+    uint64_t enableOrder = 0;  // while in enabledSystems; 0 otherwise
     State state = State::Stopped;
     bool emitting = false;
     bool stopActionPending = false;

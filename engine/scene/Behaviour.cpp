@@ -14,6 +14,7 @@ void Behaviour::SetEnabled(bool value) {
         GetGameObject().ActivateBehaviour(*this);
     } else if (enableNotified) {
         enableNotified = false;
+        GetGameObject().GetWorld().RefreshRuns(*this);
         OnDisable();
     }
 }

@@ -53,6 +53,12 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // Its places in the world's lists of each hook (kNoSlot without the hook), where the world
+    // keeps whether the loop calls it, so the loops need not read every behaviour's flags.
+    static constexpr uint32_t kNoSlot = ~0u;
+    uint32_t updateSlot = kNoSlot;
+    uint32_t lateUpdateSlot = kNoSlot;
+    uint32_t fixedUpdateSlot = kNoSlot;
     uint8_t frameHooks = kAllFrameHooks;
     bool deleting = false;  // its object goes at the end of this flush
     bool enabledFlag = true;

@@ -31,8 +31,10 @@ bool GameObject::ActiveInHierarchy() const {
 
 void GameObject::MarkDestroyPending() {
     destroyPending = true;
-    for (const auto& c : components)
+    for (const auto& c : components) {
         c->destroyPending = true;
+        if (auto* b = Behaviour::Of(c.get())) ownerWorld->RefreshRuns(*b);
+    }
     for (Transform* child : transformComponent->Children())
         child->GetGameObject().MarkDestroyPending();
 }
@@ -56,6 +58,7 @@ void GameObject::ActivateBehaviour(Behaviour& b) {
     }
     if (b.enabledFlag && !b.enableNotified) {
         b.enableNotified = true;
+        ownerWorld->RefreshRuns(b);
         if (!b.started) ownerWorld->startsPending = true;
         b.OnEnable();
     }
@@ -65,6 +68,7 @@ void GameObject::DeactivateBehaviour(Behaviour& b) {
     ownerWorld->Routines().StopAll(&b);
     if (b.enableNotified) {
         b.enableNotified = false;
+        ownerWorld->RefreshRuns(b);
         b.OnDisable();
     }
 }

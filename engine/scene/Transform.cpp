@@ -147,6 +147,28 @@ void Transform::GetPositionAndRotation(Vector3& position, Quaternion& rotation) 
     rotation = n > 0 ? RotationFromRoot(chain, n) * localRotation : localRotation;
 }
 
+void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& lossyScale) const {
+    const Transform* chain[kChainDepth];
+    int n = 0;
+    Vector3 p = localPosition;
+    for (const Transform* t = parentTransform; t; t = t->parentTransform) {
+        p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+        if (n < kChainDepth) chain[n] = t;
+        ++n;
+    }
+    position = p;
+    if (n >= kChainDepth) {
+        rotation = Rotation();
+        lossyScale = LossyScale();
+        return;
+    }
+    rotation = n > 0 ? RotationFromRoot(chain, n) * localRotation : localRotation;
+    // From the root down and this transform's own last, as LossyScale multiplies.
+    Vector3 s = Vector3::One();
+    for (int i = n - 1; i >= 0; --i) s = Vector3::Scale(s, chain[i]->localScale);
+    lossyScale = Vector3::Scale(s, localScale);
+}
+
 void Transform::SetRotation(Quaternion q) {
     localRotation = parentTransform ? Quaternion::Inverse(parentTransform->Rotation()) * q : q;
 }

@@ -37,6 +37,8 @@ public:
     Quaternion Rotation() const;
     // Both world values in one walk up the parents, equal to Position() and Rotation().
     void GetPositionAndRotation(Vector3& position, Quaternion& rotation) const;
+    // The same and LossyScale() too, still in one walk.
+    void GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& lossyScale) const;
     void SetRotation(Quaternion q);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }

@@ -1,7 +1,9 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "engine/time/Time.h"
 
@@ -11,6 +13,24 @@ World* World::current = nullptr;
 
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 100;
+
+// The first entry from `i` on (below `end`) whose flag is set, or `end`. Eight flags are read
+// at a time, as most are clear. It reads the flags as they are now, so a hook that switches a
+// later entry on or off is seen when the loop gets there, as with a read per entry.
+size_t NextRunning(const std::vector<uint8_t>& runs, size_t i, size_t end) {
+    const uint8_t* flags = runs.data();
+    for (; i + 8 <= end; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, flags + i, sizeof word);
+        if (!word) continue;
+        const int bit =
+            std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word);
+        return i + static_cast<size_t>(bit) / 8;
+    }
+    for (; i < end; ++i)
+        if (flags[i]) return i;
+    return end;
+}
 
 template <class F>
 void ForEachBehaviourOf(GameObject& go, F&& f) {
@@ -68,6 +88,7 @@ void World::Destroy(Object* object) {
         go->MarkDestroyPending();
     } else {
         object->destroyPending = true;
+        if (auto* b = dynamic_cast<Behaviour*>(object)) RefreshRuns(*b);
     }
     destroyQueue.push_back(object);
 }
@@ -130,18 +151,55 @@ void World::FlushDestroyed() {
     if (anyObject) std::erase_if(objects, [](const auto& p) { return p->deleting; });
 }
 
+void World::AddToHookList(Behaviour* b, std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
+                          uint32_t& slot) {
+    slot = static_cast<uint32_t>(list.size());
+    list.push_back(b);
+    runs.push_back(0);
+}
+
+// Drops the entries being deleted and renumbers the slots of those that stay.
+void World::CompactHookList(std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
+                            uint32_t Behaviour::*slot) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i];
+        if (b->deleting) continue;
+        list[kept] = b;
+        runs[kept] = runs[i];
+        b->*slot = static_cast<uint32_t>(kept);
+        ++kept;
+    }
+    list.resize(kept);
+    runs.resize(kept);
+}
+
 void World::RegisterBehaviour(Behaviour* b) {
     behaviours.push_back(b);
     unstarted.push_back(b);
     startsPending = true;
-    if (b->frameHooks & Behaviour::kUpdate) updaters.push_back(b);
-    if (b->frameHooks & Behaviour::kLateUpdate) lateUpdaters.push_back(b);
-    if (b->frameHooks & Behaviour::kFixedUpdate) fixedUpdaters.push_back(b);
+    if (b->frameHooks & Behaviour::kUpdate) AddToHookList(b, updaters, updaterRuns, b->updateSlot);
+    if (b->frameHooks & Behaviour::kLateUpdate)
+        AddToHookList(b, lateUpdaters, lateUpdaterRuns, b->lateUpdateSlot);
+    if (b->frameHooks & Behaviour::kFixedUpdate)
+        AddToHookList(b, fixedUpdaters, fixedUpdaterRuns, b->fixedUpdateSlot);
+    RefreshRuns(*b);
+}
+
+void World::RefreshRuns(const Behaviour& b) {
+    const bool fixed = b.enableNotified && !b.IsDestroyPending();
+    const bool frame = fixed && b.started;
+    if (b.updateSlot != Behaviour::kNoSlot) updaterRuns[b.updateSlot] = frame;
+    if (b.lateUpdateSlot != Behaviour::kNoSlot) lateUpdaterRuns[b.lateUpdateSlot] = frame;
+    if (b.fixedUpdateSlot != Behaviour::kNoSlot) fixedUpdaterRuns[b.fixedUpdateSlot] = fixed;
 }
 
 void World::CompactBehaviours() {
-    for (std::vector<Behaviour*>* list : {&behaviours, &unstarted, &updaters, &lateUpdaters, &fixedUpdaters})
+    for (std::vector<Behaviour*>* list : {&behaviours, &unstarted})
         std::erase_if(*list, [](const Behaviour* b) { return b->deleting; });
+    CompactHookList(updaters, updaterRuns, &Behaviour::updateSlot);
+    CompactHookList(lateUpdaters, lateUpdaterRuns, &Behaviour::lateUpdateSlot);
+    CompactHookList(fixedUpdaters, fixedUpdaterRuns, &Behaviour::fixedUpdateSlot);
 }
 
 void World::MarkDeleted(GameObject* go) {
@@ -169,10 +227,9 @@ void World::RunFixedSteps() {
         if (physicsModule) physicsModule->FixedStep(step);
         if (physicsStep) physicsStep(step);
         const size_t n = fixedUpdaters.size();
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = fixedUpdaters[i];
-            if (b && b->enableNotified && !b->IsDestroyPending()) b->FixedUpdate();
-        }
+        for (size_t i = NextRunning(fixedUpdaterRuns, 0, n); i < n;
+             i = NextRunning(fixedUpdaterRuns, i + 1, n))
+            fixedUpdaters[i]->FixedUpdate();
         Time::EndFixedStep();
     }
     if (steps == kMaxFixedStepsPerFrame) fixedAccumulator = 0.0f;
@@ -193,6 +250,7 @@ void World::Step(float realDelta) {
             Behaviour* b = unstarted[i];
             if (b && b->enableNotified && !b->started && !b->IsDestroyPending()) {
                 b->started = true;
+                RefreshRuns(*b);
                 anyStarted = true;
                 b->Start();
             }
@@ -200,18 +258,14 @@ void World::Step(float realDelta) {
         if (anyStarted) std::erase_if(unstarted, [](const Behaviour* b) { return b && b->started; });
     }
     size_t n = updaters.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = updaters[i];
-        if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->Update();
-    }
+    for (size_t i = NextRunning(updaterRuns, 0, n); i < n; i = NextRunning(updaterRuns, i + 1, n))
+        updaters[i]->Update();
     scheduler.ResumeFramePhase();
     for (size_t i = 0; i < systemSteps.size(); ++i)
         systemSteps[i](*this);
     n = lateUpdaters.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = lateUpdaters[i];
-        if (b && b->enableNotified && b->started && !b->IsDestroyPending()) b->LateUpdate();
-    }
+    for (size_t i = NextRunning(lateUpdaterRuns, 0, n); i < n; i = NextRunning(lateUpdaterRuns, i + 1, n))
+        lateUpdaters[i]->LateUpdate();
     if (drawPhase) drawPhase();
     scheduler.ResumeEndOfFramePhase();
     if (!destroyQueue.empty()) FlushDestroyed();

@@ -4,6 +4,7 @@
 // LateUpdate, drawing, routines waiting for the end of the frame, then the destruction of
 // what was destroyed in the frame.
 // The clock is driven from outside: Step(realDelta) is one frame.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +78,11 @@ private:
     friend class GameObject;
     friend class Behaviour;
     void RegisterBehaviour(Behaviour* b);
+    void RefreshRuns(const Behaviour& b);
+    static void AddToHookList(Behaviour* b, std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
+                              uint32_t& slot);
+    static void CompactHookList(std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
+                                uint32_t Behaviour::*slot);
     void CompactBehaviours();
     void RunFixedSteps();
     void FlushDestroyed();
@@ -95,6 +101,13 @@ private:
     std::vector<Behaviour*> updaters;
     std::vector<Behaviour*> lateUpdaters;
     std::vector<Behaviour*> fixedUpdaters;
+    // Beside each hook list, whether its entry's hook runs now (enabled on an active object, not
+    // being destroyed, and started, for Update and LateUpdate), kept in step by RefreshRuns at
+    // every change of those: the loops read these bytes and touch only the behaviours that run,
+    // where most of a large scene's are idle.
+    std::vector<uint8_t> updaterRuns;
+    std::vector<uint8_t> lateUpdaterRuns;
+    std::vector<uint8_t> fixedUpdaterRuns;
     std::vector<Object*> destroyQueue;
     float fixedAccumulator = 0.0f;
     RoutineScheduler scheduler;

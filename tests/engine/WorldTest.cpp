@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,46 @@ TEST_F(WorldFixture, EachHookRunsInCreationOrderAndADestroyedBehaviourLeavesEver
     scene.Step();
     EXPECT_EQ(lines, (std::vector<std::string>{"b:FixedUpdate", "a:Update", "b:Update", "c:Update",
                                                "b:LateUpdate", "c:LateUpdate"}));
+}
+
+// A hook that switches behaviours further down the list is seen by the same loop: one
+// re-enabled there is called (it has started before), one disabled or destroyed is not, and
+// one added there waits for its Start next frame. Twenty behaviours, so the switches fall in
+// different runs of the list.
+TEST_F(WorldFixture, AHookSwitchingLaterBehavioursIsSeenByTheSameLoop) {
+    struct Switcher : Behaviour {
+        std::function<void()> action;
+        void Update() override { action(); }
+    };
+    TestScene scene;
+    Switcher& switcher = scene.Add<Switcher>();
+    std::vector<UpdatesOnly*> later;
+    for (int i = 0; i < 20; ++i) {
+        UpdatesOnly& u = scene.Add<UpdatesOnly>();
+        u.tag = std::to_string(i);
+        later.push_back(&u);
+    }
+    switcher.action = [] {};
+    scene.Step();
+    later[12]->SetEnabled(false);
+    scene.Step();
+    lines.clear();
+    switcher.action = [&] {
+        later[5]->SetEnabled(false);
+        later[12]->SetEnabled(true);
+        World::Current().Destroy(&later[17]->GetGameObject());
+        scene.Add<UpdatesOnly>().tag = "new";
+        switcher.action = [] {};
+    };
+    scene.Step();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i)
+        if (i != 5 && i != 17) expected.push_back(std::to_string(i) + ":Update");
+    EXPECT_EQ(lines, expected);
+    lines.clear();
+    scene.Step();
+    expected.push_back("new:Update");
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(WorldFixture, InactiveObjectDefersAwakeUntilActivated) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/time/Time.h"
@@ -269,6 +271,70 @@ TEST(ParticleSystem, StopActionsRunOnceTheLastParticleIsGone) {
         }
         EXPECT_EQ(callbacks, c.callbacks);
     }
+}
+
+// A system that has settled (stopped with nothing alive, or paused) is left out of the frame's
+// steps; each way back to work must bring it in again.
+TEST(ParticleSystem, ASettledSystemStepsAgainOnceItHasWorkToDo) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("spark");
+    ps.main.loop = false;
+    ps.main.duration = 0.5f;
+    fx.Frames(8);
+    ASSERT_TRUE(ps.IsStopped());
+    ASSERT_EQ(ps.ParticleCount(), 0);
+
+    ps.Emit(3);  // stopped, but what it emits still ages and dies
+    fx.Frames(3);
+    EXPECT_EQ(ps.ParticleCount(), 3);
+    fx.Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+
+    ps.Play();
+    fx.Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    ps.Pause();
+    fx.Frames(8);
+    EXPECT_EQ(ps.ParticleCount(), 10) << "paused, ages hold";
+    ps.Stop();  // a paused system stopped this way lets its particles die out
+    fx.Frames(3);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    fx.Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_TRUE(ps.IsStopped());
+
+    engine::GameObject& go = ps.GetGameObject();
+    go.SetActive(false);
+    ps.Emit(2);  // on an inactive object nothing steps, until it is active again
+    fx.Frames(8);
+    EXPECT_EQ(ps.ParticleCount(), 2);
+    ps.main.playOnAwake = false;
+    go.SetActive(true);
+    fx.Frames(4);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
+// Stop actions of systems stopping in one frame run in the order the systems were enabled,
+// whatever order they were played in.
+TEST(ParticleSystem, StopActionsOfOneFrameRunInEnablingOrder) {
+    Effect fx;
+    std::vector<int> stopped;
+    ParticleSystem* systems[3];
+    for (int i = 0; i < 3; ++i) {
+        ParticleSystem& ps = fx.Make("fx");
+        ps.main.loop = false;
+        ps.main.duration = 0.5f;
+        ps.main.stopAction = engine::ParticleSystemStopAction::Callback;
+        ps.onStopped = [&stopped, i] { stopped.push_back(i); };
+        systems[i] = &ps;
+    }
+    fx.Frames(8);  // the first plays, on activation, have ended
+    stopped.clear();
+    systems[2]->Play();
+    systems[0]->Play();
+    systems[1]->Play();
+    fx.Frames(8);
+    EXPECT_EQ(stopped, (std::vector<int>{0, 1, 2}));
 }
 
 TEST(ParticleSystem, RunningEffectsAndTrailsAllocateNothing) {

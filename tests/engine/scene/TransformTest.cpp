@@ -134,5 +134,10 @@ TEST(Transform, WorldPoseComposesEveryParentAtAnyDepth) {
         t->GetPositionAndRotation(p, r);
         EXPECT_EQ(p, t->Position());
         EXPECT_EQ(r, t->Rotation());
+        Vector3 s;
+        t->GetWorldPose(p, r, s);
+        EXPECT_EQ(p, t->Position());
+        EXPECT_EQ(r, t->Rotation());
+        EXPECT_EQ(s, t->LossyScale());
     }
 }
