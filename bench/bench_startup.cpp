@@ -2,6 +2,7 @@
 // up to PREPARE on a fresh in-memory store; and the cost of one frame of the menu in PREPARE.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "content/GameScene.h"
@@ -14,6 +15,12 @@
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+
+// VELKARON_BENCH_STARTUPS fixes the number of start-ups (one round), so that an instruction
+// count divides by a known figure.
+void StartupsFromEnvironment(benchmark::internal::Benchmark* b) {
+    if (const char* n = std::getenv("VELKARON_BENCH_STARTUPS")) b->Iterations(std::atoi(n));
+}
 
 // What a new process would start from.
 void FreshRun() {
@@ -37,7 +44,7 @@ void BM_StartupToPrepare(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartupToPrepare)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupToPrepare)->Unit(benchmark::kMicrosecond)->Apply(StartupsFromEnvironment);
 
 void BM_FrameInPrepare(benchmark::State& state) {
     FreshRun();

@@ -300,11 +300,11 @@ PlanetsTable ReadPlanetsTable(engine::AnimationCurve& checkMark, engine::Animati
     return t;
 }
 
-game::Background* FindLocation(const World& world, const std::string& name) {
-    const auto* controller = world.FindObjectOfType<game::BackgroundController>(true);
+game::Background* FindLocation(const game::BackgroundController* controller, const std::string& name) {
     if (!controller) return nullptr;
+    const std::string wanted = "Background_" + name;
     for (const engine::Ref<game::Background>& b : controller->backgrounds)
-        if (b && b->GetGameObject().name == "Background_" + name) return b.Get();
+        if (b && b->GetGameObject().name == wanted) return b.Get();
     return nullptr;
 }
 
@@ -515,6 +515,8 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
 
     const auto* director = world.FindObjectOfType<game::EnemyController>(true);
+    // Looked up once: each is a walk over every behaviour in the scene.
+    const auto* locations = world.FindObjectOfType<game::BackgroundController>(true);
     const size_t count = t.planets.size();
     const float step = 360.0f / static_cast<float>(count);
     for (size_t k = 0; k < count; ++k) {
@@ -537,7 +539,7 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
         lock.lootBoxForUnlock_quantity = rec.unlockBoxes;
         for (const std::string& name : rec.backgrounds) {
-            if (game::Background* bg = FindLocation(world, name))
+            if (game::Background* bg = FindLocation(locations, name))
                 planet.backgrounds.emplace_back(bg);
             else
                 engine::Log::Warning("planets.json: " + rec.name + " names no arena location '" + name + "'");

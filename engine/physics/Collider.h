@@ -69,7 +69,8 @@ private:
     PhysicsScene* scene = nullptr;
     Rigidbody* body = nullptr;
     ShapeSpec applied;
-    bool standalone = false;  // its own object is in the Bullet world
+    bool standalone = false;  // its own object is in the Bullet world, or waiting to enter it
+    int enteringSlot = -1;    // its place among the physics' waiting entries
     bool hasMoved = false;    // moved since it entered: kept among Bullet's moving objects
     bool boxTouched = false;  // the last sync gave Bullet its box
     int appliedLayer = -1;

@@ -59,6 +59,48 @@ PhysicsScene::~PhysicsScene() {
         Unregister(*colliders.back());
 }
 
+void PhysicsScene::Queue(Entry entry, int& slot) {
+    slot = static_cast<int>(entering.size());
+    entering.push_back(entry);
+}
+
+void PhysicsScene::Unqueue(int& slot) {
+    entering[static_cast<size_t>(slot)] = Entry{};
+    slot = -1;
+}
+
+void PhysicsScene::AddEntered() {
+    for (const Entry& e : entering) {
+        if (Collider* c = e.collider) {
+            c->enteringSlot = -1;
+            dynamics->addCollisionObject(c->object, GroupOf(c->appliedLayer), MaskOf(c->appliedLayer));
+        } else if (Rigidbody* b = e.body) {
+            b->enteringSlot = -1;
+            dynamics->addRigidBody(b->rb, GroupOf(b->appliedLayer), MaskOf(b->appliedLayer));
+            b->inBullet = true;
+            if (b->aabbStale) dynamics->updateSingleAabb(b->rb);
+            b->aabbStale = false;
+        }
+    }
+    entering.clear();
+}
+
+void PhysicsScene::Enter(Rigidbody& b) {
+    if (syncing) {
+        dynamics->addRigidBody(b.rb, GroupOf(b.appliedLayer), MaskOf(b.appliedLayer));
+        b.inBullet = true;
+        return;
+    }
+    Queue(Entry{nullptr, &b}, b.enteringSlot);
+}
+
+void PhysicsScene::Leave(Rigidbody& b) {
+    if (b.enteringSlot >= 0) Unqueue(b.enteringSlot);
+    if (b.inBullet) dynamics->removeRigidBody(b.rb);
+    b.inBullet = false;
+    b.aabbStale = false;
+}
+
 PhysicsScene* PhysicsScene::Of(World& world, bool create) {
     if (!world.PhysicsModule()) {
         if (!create) return nullptr;
@@ -100,12 +142,15 @@ void PhysicsScene::FixedStep(float step) {
 }
 
 void PhysicsScene::SyncTransforms() {
+    if (!entering.empty()) AddEntered();
+    syncing = true;
     for (Collider* c : colliders)
         SyncCollider(*c);
     for (Rigidbody* b : bodies) {
         b->ApplySettings();
         b->SyncPose();
     }
+    syncing = false;
 }
 
 void PhysicsScene::SyncCollider(Collider& c) {
@@ -172,13 +217,19 @@ void PhysicsScene::AddStandalone(Collider& c) {
     c.object->setWorldTransform(
         bullet::ToBt(c.appliedPosition + c.appliedRotation * c.applied.offset, c.appliedRotation));
     c.appliedLayer = LayerOf(c.GetGameObject(), c.appliedLayer);
-    dynamics->addCollisionObject(c.object, GroupOf(c.appliedLayer), MaskOf(c.appliedLayer));
+    if (syncing)
+        dynamics->addCollisionObject(c.object, GroupOf(c.appliedLayer), MaskOf(c.appliedLayer));
+    else
+        Queue(Entry{&c, nullptr}, c.enteringSlot);
     c.standalone = true;
 }
 
 void PhysicsScene::RemoveStandalone(Collider& c) {
     if (!c.standalone) return;
-    dynamics->removeCollisionObject(c.object);
+    if (c.enteringSlot >= 0)
+        Unqueue(c.enteringSlot);
+    else
+        dynamics->removeCollisionObject(c.object);
     c.standalone = false;
 }
 
@@ -230,7 +281,7 @@ void PhysicsScene::Register(Rigidbody& b) {
 
 void PhysicsScene::Unregister(Rigidbody& b) {
     if (b.scene != this) return;
-    if (b.inWorld) dynamics->removeRigidBody(b.rb);
+    if (b.inWorld) Leave(b);
     b.inWorld = false;
     for (Collider* c : b.colliders) {
         c->body = nullptr;

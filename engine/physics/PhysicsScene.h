@@ -4,6 +4,9 @@
 // in the physics, brings Bullet in line with their objects' transforms before every step and
 // query, and holds the per-world settings: gravity, the layer collision matrix and whether
 // queries find triggers. Game code reaches it only through Physics and the components.
+// Colliders and bodies that come in wait outside Bullet's broadphase until the next step or
+// query reads it: a scene that switches whole hierarchies on and off while it is built (every
+// enemy shown for its start-up and hidden again) then pays nothing for what never stays in.
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -38,6 +41,9 @@ public:
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    // A body's way into and out of Bullet's world (its collision filter from its applied layer).
+    void Enter(Rigidbody& body);
+    void Leave(Rigidbody& body);
 
     Vector3 Gravity() const { return gravity; }
     void SetGravity(Vector3 g);
@@ -65,6 +71,16 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
     };
 
+    // Waiting to enter Bullet's world, in the order they came in. A slot that left before
+    // its turn is emptied, not erased, so each entry keeps its place.
+    struct Entry {
+        Collider* collider = nullptr;
+        Rigidbody* body = nullptr;
+    };
+    void Queue(Entry entry, int& slot);
+    void Unqueue(int& slot);
+    void AddEntered();
+
     void SyncCollider(Collider& c);
     void AddStandalone(Collider& c);
     void RemoveStandalone(Collider& c);
@@ -85,6 +101,8 @@ private:
     std::array<unsigned, LayerMask::kLayerCount> collisionMasks;
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    std::vector<Entry> entering;
+    bool syncing = false;  // entries go straight in while the sync brings Bullet in line
 };
 
 }  // namespace engine

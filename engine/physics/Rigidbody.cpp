@@ -107,10 +107,9 @@ void Rigidbody::UpdateMassProps() {
 
 void Rigidbody::Readd() {
     if (!scene) return;
-    btDiscreteDynamicsWorld& world = scene->Dynamics();
-    if (inWorld) world.removeRigidBody(rb);
+    if (inWorld) scene->Leave(*this);
     appliedLayer = PhysicsScene::LayerOf(GetGameObject(), appliedLayer);
-    world.addRigidBody(rb, PhysicsScene::GroupOf(appliedLayer), scene->MaskOf(appliedLayer));
+    scene->Enter(*this);
     inWorld = true;
     if (appliedKinematic)
         rb->forceActivationState(DISABLE_DEACTIVATION);
@@ -186,9 +185,16 @@ void Rigidbody::PlaceAtTransform() {
     rb->setInterpolationWorldTransform(x);
     rb->updateInertiaTensor();
     if (inWorld) {
-        scene->Dynamics().updateSingleAabb(rb);
+        RefreshAabb();
         if (!appliedKinematic) rb->activate(true);
     }
+}
+
+void Rigidbody::RefreshAabb() {
+    if (inBullet)
+        scene->Dynamics().updateSingleAabb(rb);
+    else
+        aabbStale = true;
 }
 
 void Rigidbody::SyncPose() {
@@ -206,7 +212,7 @@ void Rigidbody::SyncPose() {
     poseP = p;
     poseR = r;
     rb->setWorldTransform(bullet::ToBt(p + r * comOffset, r));
-    scene->Dynamics().updateSingleAabb(rb);
+    RefreshAabb();
 }
 
 void Rigidbody::WriteBack() {

@@ -82,12 +82,17 @@ private:
     void WriteBack();
     void PlaceAtTransform();
     void Readd();
+    // Bullet's box around the body follows its pose; one waiting to enter gets it as it enters.
+    void RefreshAabb();
 
     btRigidBody* rb = nullptr;            // owned
     btCompoundShape* compound = nullptr;  // owned; the shape when there are several colliders
     std::vector<Collider*> colliders;
     PhysicsScene* scene = nullptr;
-    bool inWorld = false;
+    bool inWorld = false;   // in the physics; in Bullet's world once it has entered
+    bool inBullet = false;  // Bullet's world holds it
+    bool aabbStale = false; // moved while waiting to enter
+    int enteringSlot = -1;
     Vector3 comOffset;  // the Bullet body's origin, in the object's rotated frame
     float appliedMass = -1.0f;
     float appliedDrag = -1.0f;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -16,7 +17,10 @@ void Renderer::OnEnable() {
 }
 
 void Renderer::OnDisable() {
-    std::erase(enabledRenderers, this);
+    // Searched from the newest: a scene being built shows its objects and hides them again, so
+    // the one going is mostly near the end. Each renderer is in the list once.
+    const auto found = std::find(enabledRenderers.rbegin(), enabledRenderers.rend(), this);
+    if (found != enabledRenderers.rend()) enabledRenderers.erase(std::next(found).base());
 }
 
 const std::shared_ptr<Material>& Renderer::GetSharedMaterial() const {

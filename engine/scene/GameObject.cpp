@@ -6,19 +6,21 @@
 
 namespace engine {
 
+void ComponentDelete::operator()(Component* c) const {
+    if (c != &c->GetGameObject().GetTransform()) delete c;
+}
+
 GameObject::GameObject(World& world, std::string objectName) : ownerWorld(&world) {
     name = std::move(objectName);
     // Room for the transform and the few components most objects get, so that adding them
     // does not regrow the list twice.
     components.reserve(4);
-    auto t = std::make_unique<Transform>();
-    t->owner = this;
-    transformComponent = t.get();
-    components.push_back(std::move(t));
+    ownTransform.owner = this;
+    components.emplace_back(&ownTransform);
 }
 
 GameObject::~GameObject() {
-    // Components go newest first; the Transform, created first, goes last.
+    // Components go newest first; the Transform, created first, goes last (with the object).
     while (!components.empty())
         components.pop_back();
 }
@@ -42,7 +44,7 @@ void GameObject::MarkDestroyPending() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
-    components.push_back(std::move(component));
+    components.emplace_back(component.release());
     auto* b = Behaviour::Of(c);
     if (!b) return;
     ownerWorld->RegisterBehaviour(b);

@@ -16,13 +16,19 @@ namespace engine {
 
 class World;
 
+// Deletes a component, except an object's own transform, which lives inside the object.
+struct ComponentDelete {
+    void operator()(Component* c) const;
+};
+using ComponentPtr = std::unique_ptr<Component, ComponentDelete>;
+
 class GameObject : public Object {
 public:
     GameObject(World& world, std::string objectName);
     ~GameObject() override;
 
-    Transform& GetTransform() { return *transformComponent; }
-    const Transform& GetTransform() const { return *transformComponent; }
+    Transform& GetTransform() { return ownTransform; }
+    const Transform& GetTransform() const { return ownTransform; }
     World& GetWorld() const { return *ownerWorld; }
 
     bool ActiveSelf() const { return active; }
@@ -91,7 +97,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const std::vector<ComponentPtr>& Components() const { return components; }
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     std::string tag = "Untagged";
@@ -114,8 +120,11 @@ private:
     World* ownerWorld;
     bool active = true;
     bool deleting = false;  // taken off the world's list at the end of this flush
-    Transform* transformComponent = nullptr;
-    std::vector<std::unique_ptr<Component>> components;
+    // Inside the object, so that an object is one allocation less; it goes after every other
+    // component, as it came before them.
+    Transform ownTransform;
+    Transform* transformComponent = &ownTransform;
+    std::vector<ComponentPtr> components;
 };
 
 template <class T>

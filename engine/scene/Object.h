@@ -13,8 +13,13 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    // Shared with every Ref to this object; it expires when the object is deleted.
-    std::weak_ptr<const char> LifeToken() const { return life; }
+    // Shared with every Ref to this object; it expires when the object is deleted. Made when
+    // the first Ref asks for it: most objects and components are never referenced, and a
+    // token each was a fifth of a scene's allocations.
+    std::weak_ptr<const char> LifeToken() const {
+        if (!life) life = std::make_shared<const char>('\0');
+        return life;
+    }
     // True between Destroy() and the end of the frame that carries it out.
     bool IsDestroyPending() const { return destroyPending; }
 
@@ -23,7 +28,7 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    std::shared_ptr<const char> life = std::make_shared<const char>('\0');
+    mutable std::shared_ptr<const char> life;
     bool destroyPending = false;
 };
 

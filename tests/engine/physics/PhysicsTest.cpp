@@ -242,6 +242,41 @@ TEST(Physics, ColliderOnAnInactiveObjectJoinsWhenActivated) {
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
 }
 
+// Colliders that come and go between two queries wait outside Bullet; the next query must see
+// each as it ended up, and one that left while waiting must leave nothing behind.
+TEST(Physics, CollidersSwitchedOnAndOffBetweenQueriesAreFoundAsTheyEndUp) {
+    PhysicsTestScene scene;
+    BoxCollider& gone = scene.Box("gone", {0, 0, 5});
+    BoxCollider& back = scene.Box("back", {0, 0, 8});
+    BoxCollider& moved = scene.Box("moved", {0, 0, 11});
+    gone.SetEnabled(false);
+    gone.SetEnabled(true);
+    gone.GetGameObject().SetActive(false);
+    back.GetGameObject().SetActive(false);
+    back.GetGameObject().SetActive(true);
+    moved.GetGameObject().layer = 3;  // re-enters while the query brings the physics in line
+    moved.GetTransform().localPosition = {0, 0, 14};
+
+    const std::vector<RaycastHit> hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(hits.size(), 2u);
+    std::vector<Collider*> found{hits[0].collider, hits[1].collider};
+    EXPECT_FALSE(Has(found, &gone));
+    EXPECT_TRUE(Has(found, &back));
+    EXPECT_TRUE(Has(found, &moved));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, 1}, hit, 10.0f, 1 << 3));
+    EXPECT_EQ(hit.collider, &moved);
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+
+    gone.GetGameObject().SetActive(true);
+    back.SetEnabled(false);
+    scene.world.Destroy(&moved.GetGameObject());
+    scene.Step();
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, &gone);
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 1u);
+}
+
 TEST(Physics, QueriesFindTriggersUnlessToldNotTo) {
     PhysicsTestScene scene;
     BoxCollider& trigger = scene.Box("trigger", {0, 0, 3});

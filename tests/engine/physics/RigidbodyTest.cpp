@@ -101,6 +101,25 @@ TEST_F(BodyFixture, ImpulseGivesItsVelocityAtOnceAndTheBodyMovesByIt) {
     EXPECT_NEAR(body.GetTransform().Position().z, 6.0f, 1e-3f);
 }
 
+// A body that leaves and comes back before the physics first steps must fall as one that
+// stayed; one that left must neither fall nor be found.
+TEST_F(BodyFixture, BodySwitchedOffAndOnBeforeItsFirstStepFallsAsOneThatStayed) {
+    Rigidbody& stayed = scene.Body("stayed", {0, 10, 0});
+    Rigidbody& back = scene.Body("back", {5, 10, 0});
+    Rigidbody& left = scene.Body("left", {10, 10, 0});
+    back.GetGameObject().SetActive(false);
+    back.GetGameObject().SetActive(true);
+    back.isKinematic = true;  // and free again before the step
+    back.isKinematic = false;
+    left.SetEnabled(false);
+    left.GetGameObject().SetActive(false);
+    scene.StepFrames(50, kStep);
+    EXPECT_EQ(back.GetTransform().Position().y, stayed.GetTransform().Position().y);
+    EXPECT_EQ(back.Velocity().y, stayed.Velocity().y);
+    EXPECT_EQ(left.GetTransform().Position().y, 10.0f);
+    EXPECT_FALSE(Physics::Raycast({10, 20, 0}, {0, -1, 0}));
+}
+
 TEST_F(BodyFixture, ExplosionPushesAwayFadingWithDistance) {
     Rigidbody& near = scene.Body("near", {3, 0, 0});
     Rigidbody& far = scene.Body("far", {0, 0, -7});
