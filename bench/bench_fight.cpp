@@ -34,6 +34,10 @@ template <typename Script>
 [[gnu::noinline]] void StepMeasuredFrame(Script& script, GameSceneFixture& game) {
     script.Step(game);
 }
+template <typename Step>
+[[gnu::noinline]] void StepMeasuredFrame(Step& step) {
+    step();
+}
 
 // VELKARON_BENCH_FRAMES fixes the number of measured frames (one round), so that an
 // instruction count divides by a known figure.
@@ -211,7 +215,7 @@ void BM_FightFrameHerd(benchmark::State& state) {
         step();
     const long before = countingnew::allocations.load();
     for (auto _ : state)
-        step();
+        StepMeasuredFrame(step);
     const long allocated = countingnew::allocations.load() - before;
     const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / frames;
