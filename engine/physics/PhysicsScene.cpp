@@ -129,8 +129,8 @@ void PhysicsScene::FixedStep(float step) {
     // Bullet's broadphase moves an object that keeps still for two steps to its resting tree,
     // and back when it moves again, allocating a tree node each way. Touching every object
     // that has ever moved keeps it where it is, so pausing animations and sleeping bodies
-    // allocate nothing. Those that moved in the sync above were touched there: a second
-    // touch with the same box changes nothing in the broadphase.
+    // allocate nothing. Those that moved in the sync above were touched there; static
+    // colliders sleep, so Bullet's own box pass in the step does not touch them again.
     for (Collider* c : colliders)
         if (c->standalone && c->hasMoved && !c->boxTouched) dynamics->updateSingleAabb(c->object);
     for (Rigidbody* b : bodies)
@@ -212,6 +212,9 @@ void PhysicsScene::AddStandalone(Collider& c) {
     int flags = btCollisionObject::CF_STATIC_OBJECT;
     if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object->setCollisionFlags(flags);
+    // Sleeping, as Bullet keeps its own static bodies: its step then leaves this box alone, and
+    // the sync (and the touch in FixedStep) refresh it only when the collider moved.
+    c.object->forceActivationState(ISLAND_SLEEPING);
     c.appliedTrigger = c.isTrigger;
     c.GetTransform().GetPositionAndRotation(c.appliedPosition, c.appliedRotation);
     c.object->setWorldTransform(
