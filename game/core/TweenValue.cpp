@@ -47,17 +47,21 @@ engine::Routine TweenValue::Logic() {
     }
 }
 
-// Most frames of a running tween are a plain step inside its cycle: no events to check and
-// no state change. They take this short path; End here means "not taken" (nothing changed).
+// Most frames of a running tween are a plain step inside its cycle: no event falls due and
+// no state changes. They take this short path; End here means "not taken" (nothing changed).
+// The events are tested as the full step tests them, so an event's frame takes the full step.
 // present() tells, after the callback, whether the tween still exists.
 template <class Present>
 inline Tween::StepResult TweenValue::PlainStep(bool scaled, Present present) {
-    if (state != State::ACTIVE || tweenEvent || !tweenEvents.empty()) return StepResult::End;
+    if (state != State::ACTIVE) return StepResult::End;
     float d = GetDeltaTime();
     if (scaled) d *= _timeScale;
     const float t = currTime + d;
     const float p = t / duration;
     if (p >= 1.0f) return StepResult::End;
+    if (tweenEvent && !tweenEvent->fired && p >= tweenEvent->timePercent()) return StepResult::End;
+    for (const Event& e : tweenEvents)
+        if (!e.fired && !(e.timePercent() > p)) return StepResult::End;
     currTime = t;
     if (onUpdate) {
         onUpdate(fromVal + Eased(p) * diff);

@@ -419,6 +419,33 @@ TEST_F(TweenTest, EventsFireOncePerCycleAtTheirFractions) {
     EXPECT_FLOAT_EQ(Tween::Event(nullptr, 3.0f).timePercent(), 1.0f);
 }
 
+// The frames between a tween's events are stepped without its routine: an event added or
+// moved while it runs must still fire in the step it falls due, before that step's report.
+TEST_F(TweenTest, EventsChangedWhileRunningFireInTheStepTheyFallDue) {
+    TweenValue t(1.0f, nullptr);
+    Record(t);
+    t.looping = Looping::REPEAT;
+    t.tweenEvents = {Tween::Event([&] { calls.push_back("late"); }, 0.875f)};
+    t.Start();
+    Frame(2);  // at 0.375
+    t.tweenEvents.emplace_back([&] { calls.push_back("added"); }, 0.5f);
+    t.tweenEvents[0].SetTimePercent(0.625f);
+    Frame();
+    EXPECT_EQ(values.back(), 0.5f);
+    EXPECT_EQ(*(calls.end() - 2), "added");
+    EXPECT_EQ(Count("late"), 0);
+    Frame();
+    EXPECT_EQ(values.back(), 0.625f);
+    EXPECT_EQ(*(calls.end() - 2), "late");
+    Frame(3);  // 0.75, 0.875 and the cycle's end report: nothing more in this cycle
+    EXPECT_EQ(Count("late"), 1);
+    EXPECT_EQ(Count("added"), 1);
+    EXPECT_EQ(values.size(), 8u);
+    Frame(5);  // the next cycle, to 0.625, fires both again, each once
+    EXPECT_EQ(Count("late"), 2);
+    EXPECT_EQ(Count("added"), 2);
+}
+
 TEST_F(TweenTest, AnEventBelowStartFromPercentFiresInTheFirstStep) {
     TweenValue t(1.0f, nullptr);
     Record(t);
