@@ -47,13 +47,21 @@ engine::Routine TweenValue::Logic() {
     }
 }
 
-// Most frames of a running tween are a plain step inside its cycle: no event falls due and
-// no state changes. They take this short path; End here means "not taken" (nothing changed).
-// The events are tested as the full step tests them, so an event's frame takes the full step.
+// Most frames of a running tween are a plain step inside its cycle (no event falls due and
+// no state changes), a paused frame or a frame of the delay between cycles that does not end
+// it. They take this short path; End here means "not taken" (nothing changed). The events
+// are tested as the full step tests them, so an event's frame takes the full step.
 // present() tells, after the callback, whether the tween still exists.
 template <class Present>
 inline Tween::StepResult TweenValue::PlainStep(bool scaled, Present present) {
-    if (state != State::ACTIVE) return StepResult::End;
+    if (state != State::ACTIVE) {
+        if (state == State::PAUSE) return StepResult::Wait;
+        if (state != State::DELAY) return StepResult::End;
+        const float left = delayTimer - GetDeltaTime();
+        if (!(left > 0.0f)) return StepResult::End;
+        delayTimer = left;
+        return StepResult::Wait;
+    }
     float d = GetDeltaTime();
     if (scaled) d *= _timeScale;
     const float t = currTime + d;
