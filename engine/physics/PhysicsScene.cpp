@@ -1,11 +1,13 @@
 #include "engine/physics/PhysicsScene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/log/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -144,6 +146,11 @@ void PhysicsScene::FixedStep(float step) {
 void PhysicsScene::SyncTransforms() {
     if (!entering.empty()) AddEntered();
     syncing = true;
+    if (++syncPass == 0) {
+        // After the counter wrapped, an old pass's entry could pass for the new one.
+        poseMemo.fill(PoseMemo{});
+        syncPass = 1;
+    }
     for (Collider* c : colliders)
         SyncCollider(*c);
     for (Rigidbody* b : bodies) {
@@ -160,7 +167,7 @@ void PhysicsScene::SyncCollider(Collider& c) {
     Quaternion r;
     Vector3 scale;
     if (c.standalone)
-        c.GetTransform().GetWorldPose(p, r, scale);
+        WorldPose(c.GetTransform(), p, r, scale);
     else
         scale = c.GetTransform().LossyScale();
     const unsigned change = c.UpdateShape(scale);
@@ -201,6 +208,61 @@ void PhysicsScene::SyncCollider(Collider& c) {
     }
     delete c.retiredShape;
     c.retiredShape = nullptr;
+}
+
+void PhysicsScene::WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& lossyScale) {
+    constexpr int kChainDepth = 32;
+    const Transform* chain[kChainDepth];
+    int n = 0;
+    // The position is carried up one parent at a time, as Transform does: it cannot be shared.
+    Vector3 p = t.localPosition;
+    for (const Transform* a = t.Parent(); a; a = a->Parent()) {
+        p = a->localPosition + a->localRotation * Vector3::Scale(a->localScale, p);
+        if (n < kChainDepth) chain[n] = a;
+        ++n;
+    }
+    if (n >= kChainDepth) {
+        t.GetWorldPose(position, rotation, lossyScale);
+        return;
+    }
+    position = p;
+    auto slotOf = [this](const Transform* a) -> PoseMemo& {
+        // Objects lie a few hundred bytes apart: a multiplicative hash spreads their addresses.
+        const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(a));
+        return poseMemo[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kPoseMemoBits)];
+    };
+    // The nearest parent already worked out in this pass, else the root.
+    int k = 0;
+    while (k < n) {
+        const PoseMemo& m = slotOf(chain[k]);
+        if (m.transform == chain[k] && m.pass == syncPass) break;
+        ++k;
+    }
+    Quaternion r;
+    Vector3 s;
+    if (k < n) {
+        const PoseMemo& m = slotOf(chain[k]);
+        r = m.rotation;
+        s = m.scale;
+    } else if (n > 0) {
+        k = n - 1;
+        r = chain[k]->localRotation;
+        s = Vector3::Scale(Vector3::One(), chain[k]->localScale);
+        slotOf(chain[k]) = PoseMemo{chain[k], syncPass, r, s};
+    }
+    // Down to the collider's own parent in the order Transform multiplies, root first.
+    for (int i = k - 1; i >= 0; --i) {
+        r = r * chain[i]->localRotation;
+        s = Vector3::Scale(s, chain[i]->localScale);
+        slotOf(chain[i]) = PoseMemo{chain[i], syncPass, r, s};
+    }
+    if (n == 0) {
+        rotation = t.localRotation;
+        lossyScale = Vector3::Scale(Vector3::One(), t.localScale);
+        return;
+    }
+    rotation = r * t.localRotation;
+    lossyScale = Vector3::Scale(s, t.localScale);
 }
 
 void PhysicsScene::AddStandalone(Collider& c) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/WorldModule.h"
@@ -22,6 +23,7 @@ namespace engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 class World;
 
 class PhysicsScene final : public WorldModule {
@@ -82,6 +84,11 @@ private:
     void AddEntered();
 
     void SyncCollider(Collider& c);
+    // The transform's world pose, equal to Transform::GetWorldPose. Colliders share their
+    // upper parents (a model's root, the scene's holders), and nothing moves while the sync
+    // runs: each parent's world rotation and scale, composed from the root down, is kept for
+    // the rest of the pass and taken up by the next collider below it.
+    void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& lossyScale);
     void AddStandalone(Collider& c);
     void RemoveStandalone(Collider& c);
     void RefreshAllFilters();
@@ -103,6 +110,18 @@ private:
     std::vector<Rigidbody*> bodies;
     std::vector<Entry> entering;
     bool syncing = false;  // entries go straight in while the sync brings Bullet in line
+
+    // Parents' world rotations and scales of the current sync pass, by address.
+    struct PoseMemo {
+        const Transform* transform = nullptr;
+        unsigned pass = 0;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    static constexpr int kPoseMemoBits = 6;
+    static constexpr size_t kPoseMemoSlots = size_t{1} << kPoseMemoBits;
+    std::array<PoseMemo, kPoseMemoSlots> poseMemo{};
+    unsigned syncPass = 0;
 };
 
 }  // namespace engine

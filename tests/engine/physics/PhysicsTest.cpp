@@ -88,6 +88,41 @@ TEST(Physics, RayFollowsMovedRotatedAndScaledColliders) {
     ExpectNear(hit.normal, {1, 0, 0});
 }
 
+// Colliders under shared parents, the parents turned and scaled between queries: each box is
+// found where its own transform puts it, whichever collider the sync reached first.
+TEST(Physics, CollidersUnderSharedParentsFollowEveryParentsChange) {
+    PhysicsTestScene scene;
+    Transform& top = scene.Object("top").GetTransform();
+    Transform& left = scene.Object("left").GetTransform();
+    Transform& right = scene.Object("right").GetTransform();
+    left.SetParent(&top, false);
+    right.SetParent(&top, false);
+    left.localPosition = {-3, 0, 0};
+    right.localPosition = {3, 0, 0};
+    std::array<BoxCollider*, 3> boxes{&scene.Box("a", {}), &scene.Box("b", {}), &scene.Box("c", {})};
+    boxes[0]->GetTransform().SetParent(&left, false);
+    boxes[1]->GetTransform().SetParent(&right, false);
+    boxes[2]->GetTransform().SetParent(&top, false);
+    for (BoxCollider* box : boxes) box->center = {0, 0, 1};
+
+    auto expectEachWhereItsTransformSays = [&](const char* when) {
+        for (BoxCollider* box : boxes) {
+            const Vector3 centre = box->GetTransform().TransformPoint(box->center);
+            RaycastHit hit;
+            ASSERT_TRUE(Physics::Raycast(centre + Vector3{0, 20, 0}, {0, -1, 0}, hit)) << when;
+            EXPECT_EQ(hit.collider, box) << when;
+        }
+    };
+    expectEachWhereItsTransformSays("at first");
+    top.localRotation = Quaternion::Euler(0, 90, 0);
+    expectEachWhereItsTransformSays("the top turned");
+    top.localScale = {2, 1, 3};
+    right.localRotation = Quaternion::Euler(0, -45, 0);
+    expectEachWhereItsTransformSays("the top scaled, one side turned back");
+    top.localPosition = {0, 0, 40};
+    expectEachWhereItsTransformSays("the top moved");
+}
+
 TEST(Physics, RayMissesWhatItsLayerMaskLeavesOut) {
     PhysicsTestScene scene;
     LayerMask::SetLayerName(8, "Front");
