@@ -49,6 +49,11 @@ PhysicsScene::PhysicsScene() {
     dynamics->getPairCache()->setOverlapFilterCallback(&filter);
     // Static colliders' boxes are refreshed when they move (SyncCollider), not every step.
     dynamics->setForceUpdateAllAabbs(false);
+    // A moving box is kept in the broadphase tree stretched ahead along its motion by its own
+    // half size: a collider that keeps moving (a member's spring, a wander) then leaves it, and
+    // is taken out, put back and paired again, every few steps instead of at every step.
+    // Queries and contacts still test the shapes themselves.
+    broadphase->setVelocityPrediction(1.0f);
     collisionMasks.fill(~0u);
     queryObject.setCollisionShape(&querySphere);
 }
