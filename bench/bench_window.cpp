@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "content/EquipmentContent.h"
@@ -24,6 +25,22 @@
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
+
+// VELKARON_BENCH_FRAMES fixes the number of measured frames, so that an instruction count
+// divides by a known figure.
+void FramesFromEnvironment(benchmark::internal::Benchmark* b) {
+    if (const char* frames = std::getenv("VELKARON_BENCH_FRAMES")) b->Iterations(std::atoi(frames));
+}
+
+// One drawn frame, finished (the software renderer's work is done by now, not at the next
+// swap); apart so that callgrind can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*DrawMeasuredFrame*').
+[[gnu::noinline]] void DrawMeasuredFrame(engine::SceneDrawer& scene, engine::UiDrawer& ui,
+                                         const engine::GameWindow& window) {
+    if (scene.Draw(window.View())) ui.DrawWorldCanvases(scene);
+    ui.Draw(window.View());
+    glFinish();
+}
 
 void BM_DrawFightFrame(benchmark::State& state) {
     engine::Screen::SetResolution(1080, 1920);
@@ -57,9 +74,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
     atlas.Upload();
     ui.UseAtlas(&atlas);
     for (auto _ : state) {
-        if (scene.Draw(window.View())) ui.DrawWorldCanvases(scene);
-        ui.Draw(window.View());
-        glFinish();  // the software renderer's work is done by now, not at the next swap
+        DrawMeasuredFrame(scene, ui, window);
         state.PauseTiming();
         window.Present();
         window.PumpEvents();
@@ -72,5 +87,6 @@ BENCHMARK(BM_DrawFightFrame)
     ->Args({1080, 1920})
     ->ArgNames({"w", "h"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(FramesFromEnvironment);
 }  // namespace
