@@ -39,6 +39,15 @@ template <typename Step>
     step();
 }
 
+// The autopilot's frame, with both sides kept standing so the fight never ends.
+void StepAutopilotFrame(GameSceneFixture& game) {
+    if (game::Enemy* enemy = game::EnemyController::inst->enemyCurr.Get()) enemy->health = enemy->getHealthTotal();
+    if (game::PlayerController* player = game::PlayerController::inst.Get()) player->health = player->healthMax;
+    game.scene.Step(GameSceneFixture::kFrame);
+}
+
+[[gnu::noinline]] void StepMeasuredFrame(GameSceneFixture& game) { StepAutopilotFrame(game); }
+
 // VELKARON_BENCH_FRAMES fixes the number of measured frames (one round), so that an
 // instruction count divides by a known figure.
 void FramesFromEnvironment(benchmark::internal::Benchmark* b) {
@@ -114,15 +123,9 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
         state.SkipWithError("the fight did not reach ACTIVE");
         return;
     }
-    auto step = [&game] {
-        if (game::Enemy* enemy = game::EnemyController::inst->enemyCurr.Get()) enemy->health = enemy->getHealthTotal();
-        game::PlayerController* player = game::PlayerController::inst.Get();
-        if (player) player->health = player->healthMax;
-        game.scene.Step(GameSceneFixture::kFrame);
-    };
     constexpr int kClearFrames = 600;
     for (int i = 0; i < 3 * 60 * 60; ++i)
-        step();
+        StepAutopilotFrame(game);
     engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator();
     engine::LocalAnalytics* analytics = engine::Services::GetLocalAnalytics();
     if (analytics) analytics->ClearMemory();  // the warm-up's events give their room to the timed run's
@@ -134,7 +137,7 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
             if (vibrator) vibrator->Clear();
             if (analytics) analytics->ClearMemory();  // a regrown part's knock-off logs again
         }
-        step();
+        StepMeasuredFrame(game);
     }
     const long allocated = countingnew::allocations.load() - before;
     const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
@@ -155,6 +158,7 @@ void BM_FightFrameAutopilot(benchmark::State& state) {
     MeasureAutopilotFrames(state, opponent, 3);
 }
 BENCHMARK(BM_FightFrameAutopilot)
+    ->Apply(FramesFromEnvironment)
     ->DenseRange(0, static_cast<int>(std::size(kOpponents)) - 1)
     ->Unit(benchmark::kMicrosecond);
 

@@ -125,6 +125,8 @@ void Animator::Compile() {
     values.clear();
     conditions.clear();
     transitions.clear();
+    gateWatches.clear();
+    gateWatchBegin.clear();
     events.clear();
     states.clear();
     layers.clear();
@@ -286,6 +288,38 @@ void Animator::Compile() {
         l.anyEnd = static_cast<int>(transitions.size());
         layers.push_back(l);
     }
+
+    gateWatchBegin.assign(parameterList.size() + 1, 0);
+    for (const Layer& l : layers)
+        for (int i = l.anyBegin; i < l.anyEnd; ++i)
+            if (const Transition& t = transitions[static_cast<size_t>(i)]; t.valid && t.gate >= 0)
+                ++gateWatchBegin[static_cast<size_t>(t.gate) + 1];
+    for (size_t p = 0; p < parameterList.size(); ++p) gateWatchBegin[p + 1] += gateWatchBegin[p];
+    gateWatches.resize(static_cast<size_t>(gateWatchBegin.back()));
+    std::vector<int> filled(gateWatchBegin.begin(), gateWatchBegin.end() - 1);
+    for (size_t li = 0; li < layers.size(); ++li)
+        for (int i = layers[li].anyBegin; i < layers[li].anyEnd; ++i)
+            if (const Transition& t = transitions[static_cast<size_t>(i)]; t.valid && t.gate >= 0)
+                gateWatches[static_cast<size_t>(filled[static_cast<size_t>(t.gate)]++)] = {static_cast<int>(li),
+                                                                                          t.gateValue};
+}
+
+void Animator::CountOpenAnyStateTransitions() {
+    for (Layer& l : layers) {
+        l.anyOpen = 0;
+        for (int i = l.anyBegin; i < l.anyEnd; ++i)
+            if (const Transition& t = transitions[static_cast<size_t>(i)]; t.valid && GateOpen(t)) ++l.anyOpen;
+    }
+}
+
+void Animator::SetFlag(size_t parameter, bool value) {
+    ParameterValue& v = values[parameter];
+    if (v.b == value) return;
+    v.b = value;
+    for (int w = gateWatchBegin[parameter]; w < gateWatchBegin[parameter + 1]; ++w) {
+        const GateWatch& g = gateWatches[static_cast<size_t>(w)];
+        layers[static_cast<size_t>(g.layer)].anyOpen += g.gateValue == value ? 1 : -1;
+    }
 }
 
 void Animator::Rebind() {
@@ -293,6 +327,7 @@ void Animator::Rebind() {
         const AnimatorControllerParameter& p = parameterList[i];
         values[i] = {p.defaultFloat, p.defaultInt, p.defaultBool};
     }
+    CountOpenAnyStateTransitions();
     for (size_t i = 0; i < layers.size(); ++i) {
         Layer& l = layers[i];
         l.weight = i == 0 ? 1.0f : l.defaultWeight;
@@ -348,23 +383,23 @@ const AnimatorControllerParameter& Animator::GetParameter(int index) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (const int p = FindParameter(StringToHash(name), ParamType::Trigger, name); p >= 0) values[p].b = true;
+    if (const int p = FindParameter(StringToHash(name), ParamType::Trigger, name); p >= 0) SetFlag(static_cast<size_t>(p), true);
 }
 void Animator::SetTrigger(int id) {
-    if (const int p = FindParameter(id, ParamType::Trigger, {}); p >= 0) values[p].b = true;
+    if (const int p = FindParameter(id, ParamType::Trigger, {}); p >= 0) SetFlag(static_cast<size_t>(p), true);
 }
 void Animator::ResetTrigger(std::string_view name) {
     if (const int p = FindParameter(StringToHash(name), ParamType::Trigger, name); p >= 0)
-        values[p].b = false;
+        SetFlag(static_cast<size_t>(p), false);
 }
 void Animator::ResetTrigger(int id) {
-    if (const int p = FindParameter(id, ParamType::Trigger, {}); p >= 0) values[p].b = false;
+    if (const int p = FindParameter(id, ParamType::Trigger, {}); p >= 0) SetFlag(static_cast<size_t>(p), false);
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int p = FindParameter(StringToHash(name), ParamType::Bool, name); p >= 0) values[p].b = value;
+    if (const int p = FindParameter(StringToHash(name), ParamType::Bool, name); p >= 0) SetFlag(static_cast<size_t>(p), value);
 }
 void Animator::SetBool(int id, bool value) {
-    if (const int p = FindParameter(id, ParamType::Bool, {}); p >= 0) values[p].b = value;
+    if (const int p = FindParameter(id, ParamType::Bool, {}); p >= 0) SetFlag(static_cast<size_t>(p), value);
 }
 bool Animator::GetBool(std::string_view name) const {
     const int p = FindParameter(StringToHash(name), ParamType::Bool, name);
@@ -659,7 +694,7 @@ void Animator::Dispatch(Event& e, std::string_view stateName) {
 void Animator::EvaluateTransitions(Layer& l) {
     const int heading = l.inTransition ? l.next.state : l.current.state;
     // Any-state transitions first, and also during a crossfade, which they interrupt.
-    for (int i = l.anyBegin; i < l.anyEnd; ++i) {
+    for (int i = l.anyOpen > 0 ? l.anyBegin : l.anyEnd; i < l.anyEnd; ++i) {
         const Transition& t = transitions[static_cast<size_t>(i)];
         if (!t.valid || !GateOpen(t) || (!t.canTransitionToSelf && t.destination == heading)) continue;
         if (!ConditionsHold(t)) continue;
@@ -724,7 +759,7 @@ void Animator::StartTransition(Layer& l, int index) {
         const Condition& c = conditions[static_cast<size_t>(i)];
         if (c.mode == AnimatorConditionMode::If &&
             parameterList[static_cast<size_t>(c.parameter)].type == ParamType::Trigger)
-            values[static_cast<size_t>(c.parameter)].b = false;
+            SetFlag(static_cast<size_t>(c.parameter), false);
     }
     const Playing& source = l.inTransition ? l.next : l.current;
     const float seconds =

@@ -214,6 +214,14 @@ private:
         float transitionElapsed = 0.0f;
         float transitionDuration = 0.0f;
         unsigned serial = 0;  // changes whenever the layer jumps, so a callback's jump is seen
+        // How many of its valid any-state transitions have their gate open (or no gate): kept
+        // as flags change, so that a frame with none open skips them all.
+        int anyOpen = 0;
+    };
+    // An any-state transition gated on a flag: its layer's count moves as the flag does.
+    struct GateWatch {
+        int layer = 0;
+        bool gateValue = true;
     };
     struct Receiver {
         int functionHash = 0;
@@ -243,6 +251,9 @@ private:
     bool GateOpen(const Transition& t) const {
         return t.gate < 0 || values[static_cast<size_t>(t.gate)].b == t.gateValue;
     }
+    // Every write of a bool or trigger goes through here, so the layers' counts stay true.
+    void SetFlag(size_t parameter, bool value);
+    void CountOpenAnyStateTransitions();
     bool ConditionsHold(const Transition& t) const;
     bool ExitTimeReached(const Transition& t, const Playing& p) const;
     void StartTransition(Layer& l, int transition);
@@ -258,6 +269,9 @@ private:
     std::vector<ParameterValue> values;
     std::vector<Condition> conditions;
     std::vector<Transition> transitions;
+    // By parameter: gateWatches[gateWatchBegin[p] .. gateWatchBegin[p + 1]).
+    std::vector<GateWatch> gateWatches;
+    std::vector<int> gateWatchBegin;
     std::vector<Event> events;
     std::vector<State> states;
     std::vector<Layer> layers;

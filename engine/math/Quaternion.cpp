@@ -14,12 +14,31 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
+// A turn about one of the frame's unit axes (0 x, 1 y, 2 z), which needs no normalising.
+static Quaternion AxisTurn(float degrees, int axis) {
+    const float h = degrees * Mathf::Deg2Rad * 0.5f;
+    const float s = std::sin(h);
+    Quaternion q{0.0f, 0.0f, 0.0f, std::cos(h)};
+    (axis == 0 ? q.x : axis == 1 ? q.y : q.z) = s;
+    return q;
+}
+
 Quaternion Quaternion::Euler(Vector3 d) {
-    // Z first, then X, then Y: q = qy * qx * qz.
-    const Quaternion qx = AngleAxis(d.x, Vector3::Right());
-    const Quaternion qy = AngleAxis(d.y, Vector3::Up());
-    const Quaternion qz = AngleAxis(d.z, Vector3::Forward());
-    return qy * qx * qz;
+    // Z first, then X, then Y: q = qy * qx * qz. A zero angle's turn is exactly the identity,
+    // which the product would only copy (up to the sign of a zero), and most callers turn
+    // about one axis: only the turns that are there are made and multiplied.
+    Quaternion q;
+    bool turned = false;
+    if (d.y != 0.0f) {
+        q = AxisTurn(d.y, 1);
+        turned = true;
+    }
+    if (d.x != 0.0f) {
+        q = turned ? q * AxisTurn(d.x, 0) : AxisTurn(d.x, 0);
+        turned = true;
+    }
+    if (d.z != 0.0f) q = turned ? q * AxisTurn(d.z, 2) : AxisTurn(d.z, 2);
+    return q;
 }
 
 static float Wrap360(float deg) {
@@ -31,6 +50,9 @@ static float Wrap360(float deg) {
 
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of Euler(): rotation matrix elements of qy * qx * qz.
+    // A turn about y alone (the commonest) has no x or z angle: the same formulas give zeros.
+    if (x == 0.0f && z == 0.0f)
+        return {0.0f, Wrap360(std::atan2(2.0f * (w * y), 1.0f - 2.0f * (y * y)) * Mathf::Rad2Deg), 0.0f};
     const float sinX = 2.0f * (w * x - y * z);
     const float cx = std::clamp(sinX, -1.0f, 1.0f);
     float ex, ey, ez;

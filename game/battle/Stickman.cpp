@@ -1,5 +1,7 @@
 #include "game/battle/Stickman.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -163,8 +165,23 @@ void Stickman::TurnToward(engine::Vector3 point) {
     t.GetPositionAndRotation(from, current);
     const engine::Vector3 look{point.x - from.x, 0.0f, point.z - from.z};
     if (look.x == 0.0f && look.z == 0.0f) return;  // standing on the point: no direction to face
-    const engine::Quaternion wanted = engine::Quaternion::LookRotation(look);
-    t.SetRotation(engine::Quaternion::Slerp(current, wanted, engine::Time::SmoothDeltaTime() * turnSpeed));
+    if (look != lookAlong) {
+        lookAlong = look;
+        lookRotation = engine::Quaternion::LookRotation(look);
+    }
+    if (Faces(current, lookRotation)) return;
+    t.SetRotation(engine::Quaternion::Slerp(current, lookRotation, engine::Time::SmoothDeltaTime() * turnSpeed));
+}
+
+bool Stickman::Faces(engine::Quaternion current, engine::Quaternion wanted) {
+    // Near the end each step is a fraction of a distance that rounding already blurs, so the
+    // turn only stirs the last bits of the rotation: within kFacing of it, it has arrived.
+    constexpr float kFacing = 2e-6f;
+    const float same = std::max({std::fabs(current.x - wanted.x), std::fabs(current.y - wanted.y),
+                                 std::fabs(current.z - wanted.z), std::fabs(current.w - wanted.w)});
+    const float opposite = std::max({std::fabs(current.x + wanted.x), std::fabs(current.y + wanted.y),
+                                     std::fabs(current.z + wanted.z), std::fabs(current.w + wanted.w)});
+    return std::min(same, opposite) <= kFacing;
 }
 
 float Stickman::GroundDistanceTo(engine::Vector3 point) const {

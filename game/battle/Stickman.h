@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -92,6 +93,13 @@ private:
     engine::Routine RunawayRoutine();
     void TurnToward(engine::Vector3 point);
     float GroundDistanceTo(engine::Vector3 point) const;
+    // Whether `current` is the wanted rotation to within what rounding leaves of a turn.
+    static bool Faces(engine::Quaternion current, engine::Quaternion wanted);
+
+    // The last direction looked along and its rotation: a figure that stands still looks the
+    // same way frame after frame.
+    engine::Vector3 lookAlong;
+    engine::Quaternion lookRotation;
 };
 
 }  // namespace game

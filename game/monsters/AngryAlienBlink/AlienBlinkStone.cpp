@@ -119,7 +119,7 @@ void AlienBlinkStone::Disable() {
 void AlienBlinkStone::Update() {
     if (!rotating) return;
     const engine::Vector3 turn = rotSpeed * (rotSpeedMultiplier * engine::Time::DeltaTime());
-    GetTransform().localRotation = GetTransform().localRotation * engine::Quaternion::Euler(turn);
+    GetTransform().localRotation = GetTransform().localRotation * spin.Turn(turn);
 }
 
 void AlienBlinkStone::MoveStep(float v) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/TweenValue.h"
+#include "game/monsters/MonsterSpin.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ public:
     bool rotating = false;
     engine::Vector3 rotSpeed, rotSpeedMax;
     float rotSpeedMultiplier = 1.0f;
+    MonsterSpin spin;
 
 private:
     void MoveStep(float v);

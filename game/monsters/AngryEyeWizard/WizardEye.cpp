@@ -81,7 +81,7 @@ void WizardEye::Disable() {
 void WizardEye::Update() {
     if (!rotating) return;
     const engine::Vector3 turn = rotSpeed * (rotSpeedMultiplier * engine::Time::DeltaTime());
-    GetTransform().localRotation = GetTransform().localRotation * engine::Quaternion::Euler(turn);
+    GetTransform().localRotation = GetTransform().localRotation * spin.Turn(turn);
 }
 
 void WizardEye::Aim(float v) {

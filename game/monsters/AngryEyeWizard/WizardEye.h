@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/TweenValue.h"
+#include "game/monsters/MonsterSpin.h"
 
 namespace engine {
 class ParticleSystem;
@@ -42,6 +43,7 @@ public:
     bool rotating = false;
     engine::Vector3 rotSpeed, rotSpeedMax;
     float rotSpeedMultiplier = 1.0f;
+    MonsterSpin spin;
     engine::Quaternion rotAimFrom;
     engine::Ref<EnemyProjectile> projectile;
     engine::Ref<engine::ParticleSystem> chargeFX;

@@ -206,6 +206,61 @@ TEST(Animator, AnyStateTransitionsInterruptACrossfadeButNeverRestartThemselves) 
     EXPECT_GT(rig.animator.GetCurrentAnimatorStateInfo(0).normalizedTime, before);
 }
 
+// Any-state transitions are skipped while none of their gates is open, so every way a flag
+// changes must be seen: set, reset, set twice, consumed by another layer, a restart.
+TEST(Animator, AnyStateGatesFollowEveryChangeOfTheirFlags) {
+    using namespace engine;
+    auto c = std::make_shared<AnimatorController>("Gates");
+    c->AddTrigger("hit").AddBool("calm", true);
+    for (const char* name : {"Base", "Upper"}) {
+        AnimatorControllerLayer& layer = c->AddLayer(name);
+        layer.AddState("Idle", 1.0f, true);
+        layer.AddState("Hit", 0.5f).AddTransition("Idle").WithExitTime(1.0f);
+        layer.AddState("Wild", 1.0f, true);
+        layer.defaultState = "Idle";
+        layer.AddAnyStateTransition("Hit").If("hit").canTransitionToSelf = false;
+        layer.AddAnyStateTransition("Wild").IfNot("calm").canTransitionToSelf = false;
+    }
+    AnimatorRig rig(c);
+    Animator& a = rig.animator;
+    a.SetTrigger("hit");
+    a.ResetTrigger("hit");
+    rig.Step();
+    EXPECT_EQ(rig.Heading(0), "Idle") << "a trigger set and reset opens nothing";
+    EXPECT_EQ(rig.Heading(1), "Idle");
+
+    a.SetTrigger("hit");
+    a.SetTrigger("hit");
+    rig.Step();
+    EXPECT_EQ(rig.Heading(0), "Hit");
+    EXPECT_EQ(rig.Heading(1), "Idle") << "the base layer's transition took the trigger";
+    rig.Step(12);
+    ASSERT_EQ(rig.Heading(0), "Idle");
+    rig.Step();
+    EXPECT_EQ(rig.Heading(0), "Idle") << "the taken trigger stays spent";
+
+    a.SetBool("calm", false);
+    a.SetBool("calm", false);
+    rig.Step();
+    EXPECT_EQ(rig.Heading(0), "Wild");
+    EXPECT_EQ(rig.Heading(1), "Wild");
+    a.SetBool("calm", true);
+    a.SetTrigger("hit");
+    rig.Step();
+    EXPECT_EQ(rig.Heading(0), "Hit") << "the hit gate is open again beside the closed one";
+
+    // A restart brings the flags back to their defaults, and the gates with them.
+    a.SetBool("calm", false);
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    rig.Step();
+    EXPECT_EQ(rig.Heading(0), "Idle");
+    EXPECT_EQ(rig.Heading(1), "Idle");
+    a.SetBool("calm", false);
+    rig.Step();
+    EXPECT_EQ(rig.Heading(1), "Wild");
+}
+
 TEST(Animator, AParameterAtAPositionIsTheParameterOfThatName) {
     AnimatorRig rig;
     const char* names[] = {"punch", "block", "grip", "pace", "hit", "stop"};

@@ -121,3 +121,30 @@ TEST(StickmenController, CleanupDisablesEveryFigure) {
         EXPECT_FALSE(f->GetGameObject().ActiveSelf());
     }
 }
+
+TEST(StickmenController, AFigureTurnsOntoItsPointSettlesAndTurnsAgainWhenThePointMoves) {
+    Crowd crowd;
+    crowd.Go("City");
+    Stickman& f = *crowd.figures().front();
+    game::StickmenController::inst->Runaway();
+    crowd.StepUntil([&] { return f.state == State::RUNAWAY; }, f.runawayDelay + 0.1);
+    ASSERT_EQ(f.state, State::RUNAWAY);
+    auto facing = [&](engine::Vector3 point) {
+        const engine::Vector3 from = f.GetTransform().Position();
+        const engine::Quaternion wanted = engine::Quaternion::LookRotation({point.x - from.x, 0.0f, point.z - from.z});
+        return engine::Quaternion::Angle(f.GetTransform().Rotation(), wanted);
+    };
+    // Far enough that the figure, carried by nothing, never arrives.
+    f.posHidden = f.GetTransform().localPosition + engine::Vector3{-30.0f, 0.0f, 4.0f};
+    crowd.scene.StepFrames(600, GameSceneFixture::kFrame);
+    EXPECT_LT(facing(f.posHidden), 0.01f);
+    const engine::Quaternion settled = f.GetTransform().localRotation;
+    crowd.scene.StepFrames(60, GameSceneFixture::kFrame);
+    EXPECT_EQ(f.GetTransform().localRotation, settled) << "once facing its point it stays still";
+
+    f.posHidden = f.GetTransform().localPosition + engine::Vector3{25.0f, 0.0f, 10.0f};
+    crowd.scene.Step();
+    EXPECT_GT(facing(f.posHidden), 1.0f) << "a new point is a new turn, made step by step";
+    crowd.scene.StepFrames(600, GameSceneFixture::kFrame);
+    EXPECT_LT(facing(f.posHidden), 0.01f);
+}
