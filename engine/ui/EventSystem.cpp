@@ -86,17 +86,16 @@ unsigned KindsOf(const Component& c) {
     return kinds;
 }
 
+// The kinds were found by a cast; with no virtual bases in the engine's classes a static cast
+// then lands on the same subobject without searching the type again.
 template <class T>
-T* As(Component* c, unsigned kind) {
-    return (KindsOf(*c) & kind) ? dynamic_cast<T*>(c) : nullptr;
+T* As(Component* c, unsigned kinds, unsigned kind) {
+    return (kinds & kind) ? static_cast<T*>(c) : nullptr;
 }
 
-bool HasEnabledMask(const GameObject& go) {
-    for (const auto& c : go.Components())
-        if (auto* t = As<Mask>(c.get(), kMask); t && Enabled(t)) return true;
-    for (const auto& c : go.Components())
-        if (auto* t = As<RectMask2D>(c.get(), kRectMask2D); t && Enabled(t)) return true;
-    return false;
+template <class T>
+T* As(Component* c, unsigned kind) {
+    return As<T>(c, KindsOf(*c), kind);
 }
 
 PointerTarget* NearestHandler(GameObject& go) {
@@ -106,35 +105,50 @@ PointerTarget* NearestHandler(GameObject& go) {
     return nullptr;
 }
 
-bool TakesRays(const GameObject& go) {
-    for (const auto& c : go.Components()) {
-        if (auto* g = As<Graphic>(c.get(), kGraphic); g && g->raycastTarget && Enabled(g)) return true;
-        if (auto* h = As<PointerTarget>(c.get(), kPointerTarget); h && Enabled(h)) return true;
+// What the hit test needs of one object, gathered in one pass over its components. The walk
+// enters only objects active in the hierarchy, so a behaviour there is live when it is enabled
+// and not being destroyed: no walk up the parents per component.
+struct ObjectFacts {
+    RectTransform* rect = nullptr;
+    PointerTarget* handler = nullptr;  // its first live handler
+    bool blocks = false;               // whether its canvas groups leave touches caught below
+    bool takesRays = false;
+    bool masks = false;
+};
+
+bool Live(const Behaviour* b) {
+    return b->Enabled() && !b->IsDestroyPending();
+}
+
+ObjectFacts FactsOf(const GameObject& go, bool inheritedBlocks) {
+    ObjectFacts f;
+    f.blocks = inheritedBlocks;
+    for (const auto& owned : go.Components()) {
+        Component* c = owned.get();
+        const unsigned kinds = KindsOf(*c);
+        if (!kinds) continue;
+        if (!f.rect && (kinds & kRectTransform) && !c->IsDestroyPending())
+            f.rect = As<RectTransform>(c, kinds, kRectTransform);
+        if (auto* g = As<Graphic>(c, kinds, kGraphic); g && g->raycastTarget && Live(g)) f.takesRays = true;
+        if (auto* h = As<PointerTarget>(c, kinds, kPointerTarget); h && Live(h)) {
+            f.takesRays = true;
+            if (!f.handler) f.handler = h;
+        }
+        if (auto* g = As<CanvasGroup>(c, kinds, kCanvasGroup); g && Live(g))
+            f.blocks = (g->ignoreParentGroups ? true : f.blocks) && g->blocksRaycasts;
+        if (auto* m = As<Mask>(c, kinds, kMask); m && Live(m)) f.masks = true;
+        if (auto* m = As<RectMask2D>(c, kinds, kRectMask2D); m && Live(m)) f.masks = true;
     }
-    return false;
-}
-
-// Whether this object's canvas groups leave touches caught by the branch below it.
-bool BlocksRaycasts(const GameObject& go, bool inherited) {
-    bool blocks = inherited;
-    for (const auto& c : go.Components())
-        if (auto* g = As<CanvasGroup>(c.get(), kCanvasGroup); g && Enabled(g))
-            blocks = (g->ignoreParentGroups ? true : blocks) && g->blocksRaycasts;
-    return blocks;
-}
-
-RectTransform* RectOf(const GameObject& go) {
-    for (const auto& c : go.Components())
-        if (auto* r = As<RectTransform>(c.get(), kRectTransform); r && !c->IsDestroyPending()) return r;
-    return nullptr;
+    return f;
 }
 
 // Depth first in sibling order, so what is visited later is drawn on top. A branch whose
-// groups do not block raycasts is still walked: a group below may block again.
-void Visit(GameObject& go, Vector2 p, float k, bool blocks, EventSystem::Hit& hit) {
+// groups do not block raycasts is still walked: a group below may block again. `above` is the
+// nearest live handler of the object's parents.
+void Visit(GameObject& go, Vector2 p, float k, bool blocks, PointerTarget* above, EventSystem::Hit& hit) {
     if (!go.ActiveSelf() || go.IsDestroyPending()) return;
-    blocks = BlocksRaycasts(go, blocks);
-    auto* rt = RectOf(go);
+    const ObjectFacts f = FactsOf(go, blocks);
+    RectTransform* rt = f.rect;
     int insideState = -1;  // the rectangle is computed at most once, and only when needed
     const auto inside = [&] {
         if (insideState < 0) {
@@ -143,19 +157,19 @@ void Visit(GameObject& go, Vector2 p, float k, bool blocks, EventSystem::Hit& hi
         }
         return insideState == 1;
     };
-    if (rt && blocks && TakesRays(go) && inside()) {
-        PointerTarget* h = NearestHandler(go);
-        if (!h) {
+    PointerTarget* const nearest = f.handler ? f.handler : above;
+    if (rt && f.blocks && f.takesRays && inside()) {
+        if (!nearest) {
             hit = {nullptr, true};
-        } else if (h->IsInteractive()) {
-            hit = {h, false};
+        } else if (nearest->IsInteractive()) {
+            hit = {nearest, false};
         }
         // A handler that is not interactive is passed over with what it owns.
     }
     // Nothing below a mask is touched outside the mask's rectangle.
-    if (rt && HasEnabledMask(go) && !inside()) return;
+    if (rt && f.masks && !inside()) return;
     for (Transform* child : go.GetTransform().Children())
-        Visit(child->GetGameObject(), p, k, blocks, hit);
+        Visit(child->GetGameObject(), p, k, f.blocks, nearest, hit);
 }
 
 TouchArea* TopArea(Vector2 p) {
@@ -253,8 +267,11 @@ void EventSystem::ResetStatics() {
 EventSystem::Hit EventSystem::Raycast(Vector2 screenPos) {
     Hit hit;
     for (Canvas* c : Canvas::RootCanvases())
-        if (Enabled(c) && c->IsScreenSpace())
-            Visit(c->GetGameObject(), screenPos, c->ScaleFactor(), true, hit);
+        if (Enabled(c) && c->IsScreenSpace()) {
+            Transform* parent = c->GetTransform().Parent();
+            PointerTarget* above = parent ? NearestHandler(parent->GetGameObject()) : nullptr;
+            Visit(c->GetGameObject(), screenPos, c->ScaleFactor(), true, above, hit);
+        }
     return hit;
 }
 

@@ -197,6 +197,25 @@ TEST_F(UiFixture, NonInteractableOrDisabledElementsArePassedOver) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(UiFixture, AnImageOutsideItsButtonsRectanglePressesTheButtonAndBlocksWithoutIt) {
+    Button& button = AddButton("button", {300, 300}, {100, 100});
+    GameObject& label = scene.Object("label", &button.GetTransform());
+    auto& rt = label.AddComponent<RectTransform>();
+    rt.anchorMin = rt.anchorMax = {0, 0};
+    rt.anchoredPosition = {400, 400};  // well outside the button's own rectangle
+    rt.sizeDelta = {100, 100};
+    label.AddComponent<Image>();
+    Tap({650, 650});
+    button.SetEnabled(false);
+    Tap({650, 650});  // no handler above the image any more: it only blocks
+    button.SetEnabled(true);
+    button.GetGameObject().SetActive(false);
+    Tap({650, 650});
+    const std::vector<std::string> expected = {"button:down", "button:up", "button:click", "area:down",
+                                               "area:up"};
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(UiFixture, PlainImageBlocksTheTouchAreaUnlessItIsNoRaycastTarget) {
     GameObject& panel = scene.Object("panel", &canvas->GetTransform());
     panel.AddComponent<RectTransform>().sizeDelta = {400, 400};
