@@ -34,6 +34,10 @@ template <typename Script>
 [[gnu::noinline]] void StepMeasuredFrame(Script& script, GameSceneFixture& game) {
     script.Step(game);
 }
+template <typename Step>
+[[gnu::noinline]] void StepMeasuredFrame(Step& step) {
+    step();
+}
 
 // VELKARON_BENCH_FRAMES fixes the number of measured frames (one round), so that an
 // instruction count divides by a known figure.
@@ -130,7 +134,7 @@ void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int l
             if (vibrator) vibrator->Clear();
             if (analytics) analytics->ClearMemory();  // a regrown part's knock-off logs again
         }
-        step();
+        StepMeasuredFrame(step);
     }
     const long allocated = countingnew::allocations.load() - before;
     const double frames = static_cast<double>(state.iterations() ? state.iterations() : 1);
@@ -163,8 +167,12 @@ BENCHMARK(BM_FightFrameAutopilotLeague)->Unit(benchmark::kMicrosecond);
 void BM_BossFightFrameAutopilot(benchmark::State& state, const char* boss) {
     MeasureAutopilotFrames(state, boss, 6);
 }
-BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryLizardKing, "AngryLizardKing")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryMechadzilla, "AngryMechadzilla")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryLizardKing, "AngryLizardKing")
+    ->Apply(FramesFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryMechadzilla, "AngryMechadzilla")
+    ->Apply(FramesFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
 
 // A herd of 18 members (the HARD size at most) fighting a player who stands still and is kept at
 // full health: every member wanders, the gunners and blasters shoot and the jellyfish lunge in
