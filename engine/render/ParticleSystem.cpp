@@ -43,6 +43,51 @@ void VisitSubtree(const Transform& t, F& f) {
         VisitSubtree(*child, f);
     }
 }
+
+struct ParticleRuns {
+    float* age;
+    const float* lifetime;
+    float* pos[3];
+    const float* vel[3];
+};
+
+// Ages `count` particles by dt, and moves them too if kMove; whether any has reached its
+// lifetime. Four at a time, one loop over every run, so each block is read once.
+template <bool kMove>
+bool AgeRuns(const ParticleRuns& r, size_t count, float dt) {
+    float* const age = r.age;
+    const float* const lifetime = r.lifetime;
+    float* const px = r.pos[0];
+    float* const py = r.pos[1];
+    float* const pz = r.pos[2];
+    const float* const vx = r.vel[0];
+    const float* const vy = r.vel[1];
+    const float* const vz = r.vel[2];
+    const Float4 dt4 = {dt, dt, dt, dt};
+    Int4 died = {0, 0, 0, 0};
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Float4 a = Load4(age + i) + dt4;
+        Store4(age + i, a);
+        died |= a >= Load4(lifetime + i);
+        if constexpr (kMove) {
+            Store4(px + i, Load4(px + i) + Load4(vx + i) * dt4);
+            Store4(py + i, Load4(py + i) + Load4(vy + i) * dt4);
+            Store4(pz + i, Load4(pz + i) + Load4(vz + i) * dt4);
+        }
+    }
+    bool anyDied = (died[0] | died[1] | died[2] | died[3]) != 0;
+    for (; i < count; ++i) {
+        age[i] += dt;
+        anyDied = anyDied || age[i] >= lifetime[i];
+        if constexpr (kMove) {
+            px[i] += vx[i] * dt;
+            py[i] += vy[i] * dt;
+            pz[i] += vz[i] * dt;
+        }
+    }
+    return anyDied;
+}
 }  // namespace
 
 template <class F>
@@ -179,9 +224,11 @@ void ParticleSystem::Spawn(int count) {
     MakeRoom(limit);
     const size_t added = liveCount < limit ? std::min(limit - liveCount, static_cast<size_t>(count)) : 0;
     if (added > 0) {
-        const Transform& t = GetTransform();
-        const Vector3 origin = t.Position();
-        const Vector3 velocity = t.Forward() * main.startSpeed;
+        Vector3 origin;
+        Quaternion rotation;
+        GetTransform().GetPositionAndRotation(origin, rotation);  // one walk up the parents
+        const Vector3 velocity = (rotation * Vector3::Forward()) * main.startSpeed;
+        moving = (moving && liveCount > 0) || velocity != Vector3::Zero();
         const Color& c = main.startColor;
         const float values[kFields] = {
             0.0f,          main.startLifetime, origin.x, origin.y, origin.z, velocity.x,
@@ -250,36 +297,13 @@ void ParticleSystem::Step() {
 
 // Ages every particle and moves it along its velocity, then drops those past their lifetime. A
 // particle that dies moves too, which nobody sees; the survivors' values are those of one
-// particle stepped alone.
+// particle stepped alone. Particles that all stand still (a system of speed 0) only age.
 void ParticleSystem::AgeAndMove(float dt) {
-    float* const age = Run(kAge);
-    const float* const lifetime = Run(kLifetime);
-    float* const px = Run(kPosX);
-    float* const py = Run(kPosY);
-    float* const pz = Run(kPosZ);
-    const float* const vx = Run(kVelX);
-    const float* const vy = Run(kVelY);
-    const float* const vz = Run(kVelZ);
-    const size_t count = liveCount;
-    const Float4 dt4 = {dt, dt, dt, dt};
-    Int4 died = {0, 0, 0, 0};
-    size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const Float4 a = Load4(age + i) + dt4;
-        Store4(age + i, a);
-        died |= a >= Load4(lifetime + i);
-        Store4(px + i, Load4(px + i) + Load4(vx + i) * dt4);
-        Store4(py + i, Load4(py + i) + Load4(vy + i) * dt4);
-        Store4(pz + i, Load4(pz + i) + Load4(vz + i) * dt4);
-    }
-    bool anyDied = (died[0] | died[1] | died[2] | died[3]) != 0;
-    for (; i < count; ++i) {
-        age[i] += dt;
-        anyDied = anyDied || age[i] >= lifetime[i];
-        px[i] += vx[i] * dt;
-        py[i] += vy[i] * dt;
-        pz[i] += vz[i] * dt;
-    }
+    const ParticleRuns runs{Run(kAge),
+                            Run(kLifetime),
+                            {Run(kPosX), Run(kPosY), Run(kPosZ)},
+                            {Run(kVelX), Run(kVelY), Run(kVelZ)}};
+    const bool anyDied = moving ? AgeRuns<true>(runs, liveCount, dt) : AgeRuns<false>(runs, liveCount, dt);
     if (anyDied) RemoveDead();
 }
 

@@ -174,6 +174,7 @@ private:
     std::vector<float> store;
     size_t room = 0;  // particles the store holds
     size_t liveCount = 0;
+    bool moving = false;  // some live particle has a velocity
     std::vector<BurstState> bursts;
 };
 

@@ -354,6 +354,35 @@ TEST(ParticleSystem, EachOfManyParticlesAgesMovesAndDiesOnItsOwnLifetime) {
     }
 }
 
+// Particles of speed 0 only age; beside them, those with a speed move, whichever came first.
+TEST(ParticleSystem, StillParticlesStayPutAndMoversBesideThemMove) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("glow", nullptr, 1.0f, 0);
+    ps.main.startSpeed = 4.0f;
+    ps.Emit(2);
+    fx.Frames(1);
+    ps.main.startSpeed = 0.0f;
+    ps.Emit(5);
+    fx.Frames(2);
+    ASSERT_EQ(ps.ParticleCount(), 7);
+    int movers = 0;
+    for (const ParticleSystem::Particle& p : ps.GetParticles()) {
+        const bool mover = p.velocity.z != 0.0f;
+        movers += mover;
+        EXPECT_EQ(p.age, mover ? 0.75f : 0.5f);
+        EXPECT_EQ(p.position.z, mover ? 3.0f : 0.0f);
+    }
+    EXPECT_EQ(movers, 2);
+
+    fx.Frames(2);  // all gone; still ones alone again
+    ASSERT_EQ(ps.ParticleCount(), 0);
+    ps.main.startSpeed = 0.0f;
+    ps.Emit(6);
+    fx.Frames(1);
+    for (const ParticleSystem::Particle& p : ps.GetParticles())
+        EXPECT_EQ(p.position.z, 0.0f);
+}
+
 // Stop actions of systems stopping in one frame run in the order the systems were enabled,
 // whatever order they were played in.
 TEST(ParticleSystem, StopActionsOfOneFrameRunInEnablingOrder) {
