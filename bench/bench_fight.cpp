@@ -171,8 +171,12 @@ BENCHMARK(BM_FightFrameAutopilotLeague)->Unit(benchmark::kMicrosecond);
 void BM_BossFightFrameAutopilot(benchmark::State& state, const char* boss) {
     MeasureAutopilotFrames(state, boss, 6);
 }
-BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryLizardKing, "AngryLizardKing")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryMechadzilla, "AngryMechadzilla")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryLizardKing, "AngryLizardKing")
+    ->Apply(FramesFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryMechadzilla, "AngryMechadzilla")
+    ->Apply(FramesFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
 
 // A herd of 18 members (the HARD size at most) fighting a player who stands still and is kept at
 // full health: every member wanders, the gunners and blasters shoot and the jellyfish lunge in

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,19 @@ constexpr float kMinDuration = 0.05f;
 constexpr float kMinRepeatInterval = 0.0001f;
 // A frame far longer than the cycle wraps this many cycles at most; the rest is dropped.
 constexpr int kMaxCyclesPerStep = 64;
+
+// Four lanes at once; each lane does the same float operations as one particle alone would.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int __attribute__((vector_size(16)));
+
+Float4 Load4(const float* at) {
+    Float4 v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+void Store4(float* at, Float4 v) {
+    std::memcpy(at, &v, sizeof v);
+}
 
 bool Runs(const ParticleSystem& ps) {
     return ps.IsActiveAndEnabled() && !ps.IsDestroyPending();
@@ -28,6 +42,51 @@ void VisitSubtree(const Transform& t, F& f) {
             if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()); ps && Runs(*ps)) f(*ps);
         VisitSubtree(*child, f);
     }
+}
+
+struct ParticleRuns {
+    float* age;
+    const float* lifetime;
+    float* pos[3];
+    const float* vel[3];
+};
+
+// Ages `count` particles by dt, and moves them too if kMove; whether any has reached its
+// lifetime. Four at a time, one loop over every run, so each block is read once.
+template <bool kMove>
+bool AgeRuns(const ParticleRuns& r, size_t count, float dt) {
+    float* const age = r.age;
+    const float* const lifetime = r.lifetime;
+    float* const px = r.pos[0];
+    float* const py = r.pos[1];
+    float* const pz = r.pos[2];
+    const float* const vx = r.vel[0];
+    const float* const vy = r.vel[1];
+    const float* const vz = r.vel[2];
+    const Float4 dt4 = {dt, dt, dt, dt};
+    Int4 died = {0, 0, 0, 0};
+    size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const Float4 a = Load4(age + i) + dt4;
+        Store4(age + i, a);
+        died |= a >= Load4(lifetime + i);
+        if constexpr (kMove) {
+            Store4(px + i, Load4(px + i) + Load4(vx + i) * dt4);
+            Store4(py + i, Load4(py + i) + Load4(vy + i) * dt4);
+            Store4(pz + i, Load4(pz + i) + Load4(vz + i) * dt4);
+        }
+    }
+    bool anyDied = (died[0] | died[1] | died[2] | died[3]) != 0;
+    for (; i < count; ++i) {
+        age[i] += dt;
+        anyDied = anyDied || age[i] >= lifetime[i];
+        if constexpr (kMove) {
+            px[i] += vx[i] * dt;
+            py[i] += vy[i] * dt;
+            pz[i] += vz[i] * dt;
+        }
+    }
+    return anyDied;
 }
 }  // namespace
 
@@ -48,7 +107,7 @@ void ParticleSystem::OnDisable() {
     std::erase(enabledSystems, this);
     std::erase(steppingSystems, this);
     enableOrder = 0;
-    particles.clear();
+    liveCount = 0;
     state = State::Stopped;
     emitting = false;
     stopActionPending = false;
@@ -89,7 +148,7 @@ void ParticleSystem::Play(bool withChildren) {
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBehavior) {
-    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) particles.clear();
+    if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) liveCount = 0;
     if (state != State::Stopped) {
         emitting = false;
         state = State::Playing;  // a paused system stopped this way lets its particles die out
@@ -105,7 +164,7 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    particles.clear();
+    liveCount = 0;
     StopIfDone();
     if (withChildren) ForEachChildSystem([](ParticleSystem& ps) { ps.Clear(false); });
 }
@@ -115,7 +174,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    if (!particles.empty() || IsEmitting()) return true;
+    if (liveCount > 0 || IsEmitting()) return true;
     if (!withChildren) return false;
     bool alive = false;
     ForEachChildSystem([&](const ParticleSystem& ps) { alive = alive || ps.IsAlive(false); });
@@ -123,7 +182,7 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
 }
 
 void ParticleSystem::StopIfDone() {
-    if (state != State::Playing || emitting || !particles.empty()) return;
+    if (state != State::Playing || emitting || liveCount > 0) return;
     state = State::Stopped;
     if (main.stopAction != ParticleSystemStopAction::None) stopActionPending = true;
 }
@@ -137,19 +196,49 @@ void ParticleSystem::ResetBursts() {
     }
 }
 
+ParticleSystem::Particle ParticleSystem::Read(size_t i) const {
+    Particle p;
+    p.position = {Run(kPosX)[i], Run(kPosY)[i], Run(kPosZ)[i]};
+    p.velocity = {Run(kVelX)[i], Run(kVelY)[i], Run(kVelZ)[i]};
+    p.color = {Run(kRed)[i], Run(kGreen)[i], Run(kBlue)[i], Run(kAlpha)[i]};
+    p.size = Run(kSize)[i];
+    p.age = Run(kAge)[i];
+    p.lifetime = Run(kLifetime)[i];
+    return p;
+}
+
+// Room for `limit` particles, the live ones kept; only a larger maxParticles takes it again.
+void ParticleSystem::MakeRoom(size_t limit) {
+    if (room >= limit) return;
+    std::vector<float> larger(kFields * limit);
+    for (size_t f = 0; f < kFields; ++f) {
+        const float* from = Run(static_cast<Field>(f));
+        std::copy(from, from + liveCount, larger.data() + f * limit);
+    }
+    store.swap(larger);
+    room = limit;
+}
+
 void ParticleSystem::Spawn(int count) {
     const size_t limit = static_cast<size_t>(std::max(main.maxParticles, 0));
-    if (particles.capacity() < limit) particles.reserve(limit);
-    const Transform& t = GetTransform();
-    const Vector3 origin = t.Position();
-    const Vector3 velocity = t.Forward() * main.startSpeed;
-    for (int i = 0; i < count && particles.size() < limit; ++i) {
-        Particle& p = particles.emplace_back();
-        p.position = origin;
-        p.velocity = velocity;
-        p.color = main.startColor;
-        p.size = main.startSize;
-        p.lifetime = main.startLifetime;
+    MakeRoom(limit);
+    const size_t added = liveCount < limit ? std::min(limit - liveCount, static_cast<size_t>(count)) : 0;
+    if (added > 0) {
+        Vector3 origin;
+        Quaternion rotation;
+        GetTransform().GetPositionAndRotation(origin, rotation);  // one walk up the parents
+        const Vector3 velocity = (rotation * Vector3::Forward()) * main.startSpeed;
+        moving = (moving && liveCount > 0) || velocity != Vector3::Zero();
+        const Color& c = main.startColor;
+        const float values[kFields] = {
+            0.0f,          main.startLifetime, origin.x, origin.y, origin.z, velocity.x,
+            velocity.y,    velocity.z,         c.r,      c.g,      c.b,      c.a,
+            main.startSize};
+        for (size_t f = 0; f < kFields; ++f) {
+            float* run = Run(static_cast<Field>(f)) + liveCount;
+            std::fill(run, run + added, values[f]);
+        }
+        liveCount += added;
     }
     Wake();
 }
@@ -181,22 +270,7 @@ void ParticleSystem::Step() {
     const float dt = frame * main.simulationSpeed;
     if (dt <= 0.0f) return;
 
-    // Swap-and-pop: particle order is not kept, and nothing is moved but the last one. The
-    // count is kept in a local, so the loop does not reload the vector's end after each store.
-    Particle* const live = particles.data();
-    size_t count = particles.size();
-    for (size_t i = 0; i < count;) {
-        Particle& p = live[i];
-        p.age += dt;
-        if (p.age >= p.lifetime) {
-            p = live[--count];
-            continue;
-        }
-        p.position += p.velocity * dt;
-        ++i;
-    }
-    particles.resize(count);
-
+    AgeAndMove(dt);
     if (state == State::Playing && emitting) {
         sincePlay += dt;
         // Only the part of the frame past the start delay emits.
@@ -219,6 +293,37 @@ void ParticleSystem::Step() {
         }
     }
     StopIfDone();
+}
+
+// Ages every particle and moves it along its velocity, then drops those past their lifetime. A
+// particle that dies moves too, which nobody sees; the survivors' values are those of one
+// particle stepped alone. Particles that all stand still (a system of speed 0) only age.
+void ParticleSystem::AgeAndMove(float dt) {
+    const ParticleRuns runs{Run(kAge),
+                            Run(kLifetime),
+                            {Run(kPosX), Run(kPosY), Run(kPosZ)},
+                            {Run(kVelX), Run(kVelY), Run(kVelZ)}};
+    const bool anyDied = moving ? AgeRuns<true>(runs, liveCount, dt) : AgeRuns<false>(runs, liveCount, dt);
+    if (anyDied) RemoveDead();
+}
+
+// Swap-and-pop: particle order is not kept, and nothing is moved but the last one.
+void ParticleSystem::RemoveDead() {
+    const float* const age = Run(kAge);
+    const float* const lifetime = Run(kLifetime);
+    size_t count = liveCount;
+    for (size_t i = 0; i < count;) {
+        if (!(age[i] >= lifetime[i])) {  // the step's own test, so a NaN lifetime lives as before
+            ++i;
+            continue;
+        }
+        --count;
+        for (size_t f = 0; f < kFields; ++f) {
+            float* run = Run(static_cast<Field>(f));
+            run[i] = run[count];
+        }
+    }
+    liveCount = count;
 }
 
 void ParticleSystem::RunStopAction() {

@@ -8,9 +8,13 @@
 // Play, Stop, Pause and Clear act on the systems of active child objects too unless
 // `withChildren` is false, so one call drives a whole effect. Storage for maxParticles is
 // taken once, on the first emission, so a running effect allocates nothing.
+//
+// The particles are kept field by field (all ages, then all lifetimes, then each coordinate),
+// so a step walks a few dense runs four floats at a time; a particle is read back by value.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <span>
+#include <iterator>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -61,6 +65,7 @@ public:
         float age = 0.0f;
         float lifetime = 1.0f;
     };
+    class ParticleView;
 
     void OnEnable() override;
     // Deactivation ends the effect: particles are gone and the system is stopped.
@@ -84,10 +89,11 @@ public:
     bool IsPaused() const { return state == State::Paused; }
     bool IsStopped() const { return state == State::Stopped; }
     bool IsEmitting() const { return emitting && state != State::Stopped; }
-    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    int ParticleCount() const { return static_cast<int>(liveCount); }
     // Seconds into the current cycle.
     float GetTime() const { return cycleTime; }
-    std::span<const Particle> GetParticles() const { return particles; }
+    // The live particles, read by value; valid until the system next changes.
+    ParticleView GetParticles() const;
 
     // The enabled systems on active objects, in enabling order: what a window draws.
     static const std::vector<ParticleSystem*>& EnabledSystems() { return enabledSystems; }
@@ -115,12 +121,35 @@ private:
     void StopIfDone();
     void RunStopAction();
 
+    // The particles' fields, each a run of `room` floats in `store`.
+    enum Field : size_t {
+        kAge,
+        kLifetime,
+        kPosX,
+        kPosY,
+        kPosZ,
+        kVelX,
+        kVelY,
+        kVelZ,
+        kRed,
+        kGreen,
+        kBlue,
+        kAlpha,
+        kSize,
+        kFields
+    };
+    float* Run(Field f) { return store.data() + f * room; }
+    const float* Run(Field f) const { return store.data() + f * room; }
+    Particle Read(size_t i) const;
+    void MakeRoom(size_t limit);
+    void AgeAndMove(float dt);
+    void RemoveDead();
+
     // Whether a step can change anything: it is playing, or stopped with particles left to die
     // out, or its stop action is due. A paused system, or a stopped one with nothing alive,
     // steps as a no-op.
     bool NeedsStep() const {
-        return stopActionPending || state == State::Playing ||
-               (state == State::Stopped && !particles.empty());
+        return stopActionPending || state == State::Playing || (state == State::Stopped && liveCount > 0);
     }
     // Puts the system on the stepping list, in its enabling place, once it needs stepping.
     void Wake();
@@ -142,8 +171,55 @@ private:
     float cycleTime = 0.0f;
     float sincePlay = 0.0f;  // system time since Play, for the start delay
     float rateCarry = 0.0f;  // the fraction of a particle the rate has owed so far
-    std::vector<Particle> particles;
+    std::vector<float> store;
+    size_t room = 0;  // particles the store holds
+    size_t liveCount = 0;
+    bool moving = false;  // some live particle has a velocity
     std::vector<BurstState> bursts;
 };
+
+// What GetParticles gives: a range of the live particles, each built from its fields on reading.
+class ParticleSystem::ParticleView {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Particle;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Particle;
+
+        Iterator(const ParticleSystem* system, size_t index) : system(system), index(index) {}
+        Particle operator*() const { return system->Read(index); }
+        Iterator& operator++() {
+            ++index;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++index;
+            return before;
+        }
+        bool operator==(const Iterator& o) const { return index == o.index; }
+
+    private:
+        const ParticleSystem* system;
+        size_t index;
+    };
+
+    explicit ParticleView(const ParticleSystem& system) : system(&system) {}
+    size_t size() const { return system->liveCount; }
+    bool empty() const { return system->liveCount == 0; }
+    Particle operator[](size_t i) const { return system->Read(i); }
+    Iterator begin() const { return {system, 0}; }
+    Iterator end() const { return {system, system->liveCount}; }
+
+private:
+    const ParticleSystem* system;
+};
+
+inline ParticleSystem::ParticleView ParticleSystem::GetParticles() const {
+    return ParticleView(*this);
+}
 
 }  // namespace engine

@@ -314,6 +314,75 @@ TEST(ParticleSystem, ASettledSystemStepsAgainOnceItHasWorkToDo) {
     EXPECT_EQ(ps.ParticleCount(), 0);
 }
 
+// Many particles of mixed lifetimes, more than one run of four and a few over: each ages and
+// moves on its own and dies at its own lifetime, wherever it sits; raising maxParticles keeps
+// the live ones as they were.
+TEST(ParticleSystem, EachOfManyParticlesAgesMovesAndDiesOnItsOwnLifetime) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("sparks", nullptr, 1.0f, 0);
+    ps.main.startSpeed = 4.0f;  // along +z, a whole unit a frame
+    ps.main.maxParticles = 12;
+    const float lifetimes[] = {0.5f, 1.0f, 0.75f};
+    for (int i = 0; i < 15; ++i) {
+        ps.main.startLifetime = lifetimes[i % 3];
+        ps.Emit(1);
+    }
+    EXPECT_EQ(ps.ParticleCount(), 12) << "maxParticles caps the emission";
+    ps.main.maxParticles = 20;
+    for (int i = 0; i < 3; ++i) {
+        ps.main.startLifetime = lifetimes[i % 3];
+        ps.Emit(1);
+    }
+    ASSERT_EQ(ps.ParticleCount(), 15);
+
+    const int countAfterFrame[] = {15, 10, 5, 0};
+    for (int frame = 1; frame <= 4; ++frame) {
+        fx.Frames(1);
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(ps.ParticleCount(), countAfterFrame[frame - 1]);
+        int perLifetime[3] = {};
+        for (const ParticleSystem::Particle& p : ps.GetParticles()) {
+            EXPECT_EQ(p.age, 0.25f * static_cast<float>(frame));
+            EXPECT_EQ(p.position.z, static_cast<float>(frame));
+            EXPECT_EQ(p.position.x, 0.0f);
+            EXPECT_GT(p.lifetime, p.age);
+            for (int k = 0; k < 3; ++k)
+                if (p.lifetime == lifetimes[k]) ++perLifetime[k];
+        }
+        EXPECT_EQ(perLifetime[0] + perLifetime[1] + perLifetime[2], ps.ParticleCount());
+        EXPECT_TRUE(perLifetime[0] == 0 || perLifetime[0] == 5);
+    }
+}
+
+// Particles of speed 0 only age; beside them, those with a speed move, whichever came first.
+TEST(ParticleSystem, StillParticlesStayPutAndMoversBesideThemMove) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("glow", nullptr, 1.0f, 0);
+    ps.main.startSpeed = 4.0f;
+    ps.Emit(2);
+    fx.Frames(1);
+    ps.main.startSpeed = 0.0f;
+    ps.Emit(5);
+    fx.Frames(2);
+    ASSERT_EQ(ps.ParticleCount(), 7);
+    int movers = 0;
+    for (const ParticleSystem::Particle& p : ps.GetParticles()) {
+        const bool mover = p.velocity.z != 0.0f;
+        movers += mover;
+        EXPECT_EQ(p.age, mover ? 0.75f : 0.5f);
+        EXPECT_EQ(p.position.z, mover ? 3.0f : 0.0f);
+    }
+    EXPECT_EQ(movers, 2);
+
+    fx.Frames(2);  // all gone; still ones alone again
+    ASSERT_EQ(ps.ParticleCount(), 0);
+    ps.main.startSpeed = 0.0f;
+    ps.Emit(6);
+    fx.Frames(1);
+    for (const ParticleSystem::Particle& p : ps.GetParticles())
+        EXPECT_EQ(p.position.z, 0.0f);
+}
+
 // Stop actions of systems stopping in one frame run in the order the systems were enabled,
 // whatever order they were played in.
 TEST(ParticleSystem, StopActionsOfOneFrameRunInEnablingOrder) {
