@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -13,21 +14,21 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr std::size_t kGrain = 16;  // the default new alignment, so every block keeps it
-constexpr std::size_t kLargest = 1024;
+constexpr std::size_t kLargest = 4096;  // some components carry tables of two kilobytes
 constexpr std::size_t kSlab = 64 * 1024;
 
-struct FreeBlock {
-    FreeBlock* next;
-};
-
+// The free blocks of a size class are kept in a list of their own rather than linked through
+// the blocks: handing one out then reads no cold memory, which a start-up after a teardown,
+// taking twelve thousand blocks in a row, would wait on each time.
 struct Pool {
-    std::array<FreeBlock*, kLargest / kGrain> freeLists{};
+    std::array<std::vector<void*>, kLargest / kGrain> freeLists;
     char* bump = nullptr;
     char* bumpEnd = nullptr;
 };
 
+// Never destroyed: objects held by other statics may be freed after it would have been.
 Pool& ThePool() {
-    static Pool pool;
+    static Pool& pool = *new Pool;
     return pool;
 }
 
@@ -41,8 +42,9 @@ void* ObjectPool::Allocate(std::size_t size) {
     if (!kPooled || size == 0 || size > kLargest) return ::operator new(size);
     Pool& pool = ThePool();
     const std::size_t k = ClassOf(size);
-    if (FreeBlock* block = pool.freeLists[k]) {
-        pool.freeLists[k] = block->next;
+    if (std::vector<void*>& free = pool.freeLists[k]; !free.empty()) {
+        void* block = free.back();
+        free.pop_back();
         return block;
     }
     const std::size_t bytes = (k + 1) * kGrain;
@@ -62,11 +64,9 @@ void ObjectPool::Free(void* block, std::size_t size) noexcept {
         ::operator delete(block, size);
         return;
     }
-    Pool& pool = ThePool();
     const std::size_t k = ClassOf(size);
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->next = pool.freeLists[k];
-    pool.freeLists[k] = freed;
+    // Grows only past the most blocks of this size ever freed at once.
+    ThePool().freeLists[k].push_back(block);
 }
 
 }  // namespace engine
