@@ -22,8 +22,8 @@ public:
     static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
     static void operator delete(void* p, std::size_t size) noexcept { ObjectPool::Free(p, size); }
     static void* operator new(std::size_t size, std::align_val_t a) { return ::operator new(size, a); }
-    static void operator delete(void* p, std::size_t size, std::align_val_t a) noexcept {
-        ::operator delete(p, size, a);
+    static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept {
+        ::operator delete(p, a);
     }
 
     // Shared with every Ref to this object; it expires when the object is deleted. Made when

@@ -9,6 +9,12 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
 #else
 constexpr bool kPooled = true;
 #endif
@@ -61,7 +67,7 @@ void* ObjectPool::Allocate(std::size_t size) {
 void ObjectPool::Free(void* block, std::size_t size) noexcept {
     if (!block) return;
     if (!kPooled || size == 0 || size > kLargest) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     const std::size_t k = ClassOf(size);
