@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsScene.h"
 
+#include <LinearMath/btPoolAllocator.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -16,6 +18,21 @@ namespace {
 // Bullet's default pools hold 4096 manifolds and algorithms; a fight has far fewer pairs,
 // and a smaller pool keeps a world (one per test) cheap to create.
 constexpr int kPoolSize = 1024;
+
+// The last world's collision configuration, kept for the next world: building one fills its
+// two pools (a megabyte of fresh memory), most of what a new world costs. Only a configuration
+// whose pools are all free again is kept, so the next world starts as from a new one.
+std::unique_ptr<btDefaultCollisionConfiguration>& SpareConfiguration() {
+    static std::unique_ptr<btDefaultCollisionConfiguration> spare;
+    return spare;
+}
+
+bool PoolsAllFree(btDefaultCollisionConfiguration& c) {
+    const btPoolAllocator* manifolds = c.getPersistentManifoldPool();
+    const btPoolAllocator* algorithms = c.getCollisionAlgorithmPool();
+    return manifolds && algorithms && manifolds->getFreeCount() == manifolds->getMaxCount() &&
+           algorithms->getFreeCount() == algorithms->getMaxCount();
+}
 
 template <class T>
 void EraseUnordered(std::vector<T*>& list, T* item) {
@@ -36,10 +53,13 @@ bool PhysicsScene::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, b
 }
 
 PhysicsScene::PhysicsScene() {
-    btDefaultCollisionConstructionInfo info;
-    info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
-    info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
-    configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
+    configuration = std::move(SpareConfiguration());
+    if (!configuration) {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+        configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
+    }
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -64,6 +84,12 @@ PhysicsScene::~PhysicsScene() {
         Unregister(*bodies.back());
     while (!colliders.empty())
         Unregister(*colliders.back());
+    // Bullet's world goes before the configuration it draws its pairs and contacts from.
+    dynamics.reset();
+    solver.reset();
+    broadphase.reset();
+    dispatcher.reset();
+    if (PoolsAllFree(*configuration)) SpareConfiguration() = std::move(configuration);
 }
 
 void PhysicsScene::Queue(Entry entry, int& slot) {

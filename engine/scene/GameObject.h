@@ -10,6 +10,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/CastCache.h"
+#include "engine/scene/PoolAllocator.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct ComponentDelete {
     void operator()(Component* c) const;
 };
 using ComponentPtr = std::unique_ptr<Component, ComponentDelete>;
+using ComponentList = std::vector<ComponentPtr, PoolAllocator<ComponentPtr>>;
 
 class GameObject : public Object {
 public:
@@ -97,7 +99,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<ComponentPtr>& Components() const { return components; }
+    const ComponentList& Components() const { return components; }
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     std::string tag = "Untagged";
@@ -124,7 +126,7 @@ private:
     // component, as it came before them.
     Transform ownTransform;
     Transform* transformComponent = &ownTransform;
-    std::vector<ComponentPtr> components;
+    ComponentList components;
 };
 
 template <class T>
