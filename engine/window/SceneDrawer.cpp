@@ -295,6 +295,9 @@ void SceneDrawer::ApplyCamera(const Camera& camera, int width, int height) {
         glFrustum(-h * aspect, h * aspect, -h, h, n, f);
     }
     orthographic = camera.orthographic;
+    viewAspect = aspect;
+    nearClip = n;
+    farClip = f;
     // The engine's camera looks along its +z with y up; OpenGL's eye looks along -z, so the
     // forward row is negated.
     const Transform& t = camera.GetGameObject().GetTransform();
@@ -377,7 +380,27 @@ void SceneDrawer::Gather() {
     }
 }
 
+// A conservative test on a sphere round the part: the renderer would clip all of it anyway,
+// but only after transforming, lighting and clipping its corners on the calling thread.
+bool SceneDrawer::OutOfView(Vector3 centre, float radius) const {
+    const Vector3 d = centre - eye;
+    const float x = Vector3::Dot(d, Vector3(right[0], right[1], right[2]));
+    const float y = Vector3::Dot(d, Vector3(up[0], up[1], up[2]));
+    const float z = Vector3::Dot(d, forward);
+    if (z + radius < nearClip || z - radius > farClip) return true;
+    if (orthographic)
+        return std::fabs(x) - radius > halfViewHeight * viewAspect || std::fabs(y) - radius > halfViewHeight;
+    // Distances to the side planes through the eye, whose normals lean back by the half angles.
+    const float tx = halfViewHeight * viewAspect, ty = halfViewHeight;
+    return (std::fabs(x) - z * tx) > radius * std::sqrt(1.0f + tx * tx) ||
+           (std::fabs(y) - z * ty) > radius * std::sqrt(1.0f + ty * ty);
+}
+
 void SceneDrawer::AddPart(const Mesh& mesh, const Placement& place, Color c) {
+    const Vector3 centre = place.Apply(mesh.center.x, mesh.center.y, mesh.center.z);
+    const float radius = place.x.Magnitude() * mesh.halfSize.x + place.y.Magnitude() * mesh.halfSize.y +
+                         place.z.Magnitude() * mesh.halfSize.z;
+    if (OutOfView(centre, radius)) return;
     Part part;
     part.mesh = &mesh;
     part.place = place;
@@ -387,7 +410,6 @@ void SceneDrawer::AddPart(const Mesh& mesh, const Placement& place, Color c) {
         return;
     }
     // The depth of the mesh's box corner farthest along the view.
-    const Vector3 centre = place.Apply(mesh.center.x, mesh.center.y, mesh.center.z);
     part.depth = Vector3::Dot(forward, centre - eye) +
                  std::fabs(Vector3::Dot(forward, place.x)) * mesh.halfSize.x +
                  std::fabs(Vector3::Dot(forward, place.y)) * mesh.halfSize.y +

@@ -13,7 +13,8 @@
 // gathered into three vertex arrays in world space and drawn with one call each: the opaque
 // shapes nearest first with their back faces culled, so the depth test turns away what they
 // hide; the see-through ones in the renderers' order, both faces; then the strips and particles.
-// The arrays keep their room from frame to frame.
+// Shapes wholly outside the camera's view are left out before they cost the renderer's
+// vertex work. The arrays keep their room from frame to frame.
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -82,6 +83,8 @@ private:
     bool GatherColliderShape(const Renderer& r, Color c);
     void GatherPrimitives(const Renderer& r, const PrimitiveShapes& shapes);
     void AddPart(const Mesh& mesh, const Placement& place, Color c);
+    // True when a sphere lies wholly outside the camera's view of the last ApplyCamera.
+    bool OutOfView(Vector3 centre, float radius) const;
     // Adds the part's corners to `out` and its triangles to `index`.
     static void Emit(const Part& part, std::vector<Vertex>& out, std::vector<unsigned>& index);
     // Indexed where `index` is given, else triangles of three vertices each.
@@ -117,6 +120,9 @@ private:
     Vector3 forward{0, 0, 1};
     bool orthographic = false;
     float halfViewHeight = 1.0f;  // ortho size, or the tangent of half the field of view
+    float viewAspect = 1.0f;
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
     int viewHeight = 1;
     float view[16] = {};
 };

@@ -232,3 +232,38 @@ TEST(SceneDrawer, ShowsOpaqueShapesFromOutsideWhicheverWayTheyAreTurned) {
     EXPECT_TRUE(SameHue(target.At(Px(0.0f), Px(0.0f)), Color::Red())) << "the box in front, inside the room";
     EXPECT_TRUE(Near(target.At(Px(1.5f), Px(1.5f)), Color::Black())) << "the sky through the room's walls";
 }
+
+// Shapes are left out only when wholly outside the view: one whose middle lies off the
+// screen, or behind the camera, still shows the part that reaches in.
+TEST(SceneDrawer, DrawsShapesThatReachIntoTheViewFromOutsideIt) {
+    SKIP_WITHOUT_DISPLAY();
+    struct Case {
+        bool perspective;
+        Vector3 centre, size;
+        int px, py;
+        const char* why;
+    };
+    const Case cases[] = {
+        {false, {3.2f, 0.0f, 5.0f}, {3.0f, 1.0f, 1.0f}, Px(1.85f), Px(0.0f), "its middle right of the screen"},
+        {false, {0.0f, -2.9f, 5.0f}, {1.0f, 2.0f, 1.0f}, Px(0.0f), Px(-1.95f), "its middle below the screen"},
+        {true, {0.0f, -1.0f, -5.0f}, {10.0f, 0.2f, 20.0f}, 100, 30, "a floor from behind the camera"},
+    };
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        ShapeScene s;
+        if (c.perspective) {
+            auto* camera = engine::Camera::Main();
+            ASSERT_NE(camera, nullptr);
+            camera->orthographic = false;
+            camera->fieldOfView = 60.0f;
+        }
+        s.Body(c.centre, Color::Red()).GetGameObject().AddComponent<engine::PrimitiveShapes>().shapes = {
+            {engine::PrimitiveShape::Kind::Box, c.size, {0.0f, 0.0f, 0.0f}, Color::Red()}};
+        s.scene.Step();
+        engine::SceneDrawer drawer;
+        ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+        EXPECT_TRUE(SameHue(target.At(c.px, c.py), Color::Red()));
+    }
+}
