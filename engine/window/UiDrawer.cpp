@@ -215,6 +215,24 @@ void UiDrawer::ApplyClip(const Clip& clip) {
     glScissor(x, y, std::max(w, 0), std::max(h, 0));
 }
 
+// In a world canvas the clip planes keep what lies on them; on the screen the scissor is
+// the clip widened to whole pixels, and a rectangle that ends on its edge covers no pixel's
+// centre inside it.
+bool UiDrawer::Unseen(const Clip& clip, const Rect& r) const {
+    // A rectangle may be laid out turned over.
+    const float left = std::fmin(r.XMin(), r.XMax()), right = std::fmax(r.XMin(), r.XMax());
+    const float bottom = std::fmin(r.YMin(), r.YMax()), top = std::fmax(r.YMin(), r.YMax());
+    if (worldView) return clip.on && (right < clip.x0 || left > clip.x1 || top < clip.y0 || bottom > clip.y1);
+    const float k = static_cast<float>(screen.width) / static_cast<float>(screen.gameWidth);
+    const float kx = static_cast<float>(screen.x), ky = static_cast<float>(screen.y);
+    float x0 = kx, y0 = ky, x1 = kx + static_cast<float>(screen.width), y1 = ky + static_cast<float>(screen.height);
+    if (clip.on) {
+        x0 = std::fmax(x0, std::floor(clip.x0 * k + kx)), y0 = std::fmax(y0, std::floor(clip.y0 * k + ky));
+        x1 = std::fmin(x1, std::ceil(clip.x1 * k + kx)), y1 = std::fmin(y1, std::ceil(clip.y1 * k + ky));
+    }
+    return right * k + kx <= x0 || left * k + kx >= x1 || top * k + ky <= y0 || bottom * k + ky >= y1;
+}
+
 // `go` is active in the hierarchy; so is a child that is active itself.
 void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
     Clip inner = clip;
@@ -222,10 +240,13 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
         const Rect r = rect->GetScreenRect();
         const Mask* mask = go.GetComponent<Mask>();
         const bool graphicShown = !(mask && mask->Enabled() && !mask->showMaskGraphic);
+        // Pictures stay inside their rectangles; one that the clip or the screen leaves no
+        // pixel of costs the renderer its state changes and a draw all the same.
+        const bool seen = graphicShown && !Unseen(clip, r);
         const Image* image = go.GetComponent<Image>();
-        if (image && image->Enabled() && graphicShown) DrawImage(*image, r);
+        if (image && image->Enabled() && seen) DrawImage(*image, r);
         const SpriteRenderer* sprite = go.GetComponent<SpriteRenderer>();
-        if (sprite && sprite->Enabled() && graphicShown) DrawSprite(*sprite, r);
+        if (sprite && sprite->Enabled() && seen) DrawSprite(*sprite, r);
         const Text* text = go.GetComponent<Text>();
         if (text && text->Enabled())
             DrawText(*text, r, rect->ScreenScale().y, worldView ? worldPixelsPerUnit : screen.scale);

@@ -83,6 +83,8 @@ private:
 
     void DrawBranch(const GameObject& go, const Clip& clip);
     void ApplyClip(const Clip& clip);
+    // True when nothing of `r` (in the units being drawn) can show through `clip`.
+    bool Unseen(const Clip& clip, const Rect& r) const;
     Skin BeginPicture(const std::string& sprite, const Rect& r);
     void EndPicture(const Skin& skin);
     void DrawImage(const Image& image, const Rect& r);

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -96,6 +97,33 @@ TEST(UiDrawer, MasksClipTheirChildrenToTheirRectangle) {
         EXPECT_TRUE(Near(target.At(120, 170), beyond)) << "above the square";
         EXPECT_TRUE(Near(target.At(30, 30), Color::Black()));
     }
+}
+
+// The game's 400-pixel screen in the 200-pixel window: a rect mask over game pixels 100..300
+// holds a red child reaching 4 game pixels (two window rows) up into it from below.
+TEST(UiDrawer, DrawsWhatReachesIntoAMaskInAScaledWindow) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    engine::Screen::SetResolution(400, 400);
+    TestScene scene;
+    GameObject& root = scene.Object("Canvas");
+    root.AddComponent<engine::Canvas>().referenceResolution = {400.0f, 400.0f};
+    GameObject& square = scene.Object("Square", &root.GetTransform());
+    Place(square, {0.0f, 0.0f}, {200.0f, 200.0f});
+    square.AddComponent<engine::RectMask2D>();
+    GameObject& child = scene.Object("Child", &square.GetTransform());
+    Place(child, {0.0f, -148.0f}, {100.0f, 104.0f});  // game y 0..104
+    child.AddComponent<engine::Image>().color = Color::Red();
+    scene.Step();
+
+    engine::UiDrawer drawer({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
+    Clear();
+    drawer.Draw(engine::Letterbox::Fit(400, 400, DrawTarget::kSize, DrawTarget::kSize));
+    EXPECT_TRUE(Near(target.At(100, 50), Color::Red()));
+    EXPECT_TRUE(Near(target.At(100, 51), Color::Red()));
+    EXPECT_TRUE(Near(target.At(100, 53), Color::Black())) << "above the child";
+    EXPECT_TRUE(Near(target.At(100, 48), Color::Black())) << "below the mask";
 }
 
 // A world canvas a unit square with its pivot at (0.5, 0.5, 5): a yellow sprite fills it, a
