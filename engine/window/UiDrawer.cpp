@@ -150,10 +150,12 @@ void UiDrawer::Draw(const Letterbox& view) {
     glDisable(GL_FOG);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    BeginState();
     for (const Canvas* canvas : Canvas::RootCanvases()) {
         if (!canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
         if (canvas->GetGameObject().ActiveInHierarchy()) DrawBranch(canvas->GetGameObject(), Clip{});
     }
+    UseTexture(0);
     glDisable(GL_SCISSOR_TEST);
     ForgetUnseenTexts();
 }
@@ -166,6 +168,7 @@ void UiDrawer::DrawWorldCanvases(const SceneDrawer& view) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     worldView = &view;
+    BeginState();
     for (const Canvas* canvas : Canvas::RootCanvases()) {
         if (canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
         const GameObject& go = canvas->GetGameObject();
@@ -180,6 +183,7 @@ void UiDrawer::DrawWorldCanvases(const SceneDrawer& view) {
         worldPixelsPerUnit = view.PixelsPerUnitAt(t.Position()) * std::fabs(t.LossyScale().y);
         DrawBranch(go, Clip{});
     }
+    UseTexture(0);
     worldView = nullptr;
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -200,6 +204,42 @@ void UiDrawer::ApplyClip(const Clip& clip) {
         }
         return;
     }
+    wantedClip = clip;
+}
+
+// Clip planes are set in the modelview of their moment, so a world canvas's clip is applied
+// at once; the screen's scissor waits for the next draw, so that pictures on both sides of a
+// mask that clips nothing between them share one draw.
+void UiDrawer::UseTexture(unsigned texture) {
+    if (!worldView && !SameClip(wantedClip, appliedClip)) {
+        appliedClip = wantedClip;
+        Scissor(appliedClip);
+    }
+    if (!texture) {
+        if (texturing) glDisable(GL_TEXTURE_2D);
+        texturing = false;
+        return;
+    }
+    if (!texturing) glEnable(GL_TEXTURE_2D);
+    texturing = true;
+    if (!boundKnown || bound != texture) glBindTexture(GL_TEXTURE_2D, texture);
+    bound = texture;
+    boundKnown = true;
+}
+
+// Texturing is off between the drawers' passes; what is bound is not known.
+void UiDrawer::BeginState() {
+    texturing = false;
+    boundKnown = false;
+    wantedClip = appliedClip = Clip{};
+}
+
+bool UiDrawer::SameClip(const Clip& a, const Clip& b) {
+    if (!a.on || !b.on) return a.on == b.on;
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+void UiDrawer::Scissor(const Clip& clip) {
     if (!clip.on) {
         glDisable(GL_SCISSOR_TEST);
         return;
@@ -255,6 +295,7 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
         const Button* button = go.GetComponent<Button>();
         if (button && button->Enabled() && !image && !text && !sprite) {
             // A bare button still shows where it takes touches.
+            UseTexture(0);
             glColor4f(1, 1, 1, 0.5f);
             glBegin(GL_LINE_LOOP);
             glVertex2f(r.XMin(), r.YMin()), glVertex2f(r.XMax(), r.YMin()), glVertex2f(r.XMax(), r.YMax()),
@@ -308,6 +349,7 @@ void UiDrawer::DrawRectMesh(const Mesh& mesh, const RectTransform& rect) {
     if (n == 0 || mesh.triangles.size() < 3) return;
     const float group = CanvasGroup::GroupAlpha(rect.GetGameObject());
     const Vector2 o = rect.PivotScreenPosition(), k = rect.ScreenScale();
+    UseTexture(0);
     glBegin(GL_TRIANGLES);
     for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         for (size_t j = 0; j < 3; ++j) {
@@ -328,22 +370,15 @@ void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {
     const float alpha = c.a * CanvasGroup::GroupAlpha(sprite.GetGameObject());
     if (alpha <= 0.0f) return;
     glColor4f(c.r, c.g, c.b, alpha);
-    const Skin skin = BeginPicture(sprite.sprite, r);
-    Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin);
-    EndPicture(skin);
+    Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax(), BeginPicture(sprite.sprite, r));
 }
 
 UiDrawer::Skin UiDrawer::BeginPicture(const std::string& sprite, const Rect& r) {
-    if (!atlas || sprite.empty() || !atlas->Texture()) return {};
-    const SpriteAtlas::Region* region = atlas->Find(sprite);
+    const SpriteAtlas::Region* region =
+        atlas && !sprite.empty() && atlas->Texture() ? atlas->Find(sprite) : nullptr;
+    UseTexture(region ? atlas->Texture() : 0);
     if (!region) return {};
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, atlas->Texture());
     return {region, r};
-}
-
-void UiDrawer::EndPicture(const Skin& skin) {
-    if (skin.region) glDisable(GL_TEXTURE_2D);
 }
 
 // A text of a world canvas that no rect transform lays out stands at its own transform, in
@@ -363,9 +398,7 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
     glColor4f(c.r, c.g, c.b, alpha);
     const float fill = image.fillAmount;
     if (image.type == Image::Type::Filled && fill <= 0.0f) return;
-    const Skin skin = BeginPicture(image.sprite, r);
-    DrawImageShape(image, r, skin);
-    EndPicture(skin);
+    DrawImageShape(image, r, BeginPicture(image.sprite, r));
 }
 
 void UiDrawer::DrawImageShape(const Image& image, const Rect& r, const Skin& skin) {
@@ -438,8 +471,7 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
     const float y = row == 0 ? r.YMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.YMin();
     const float scale = unitScale;
 
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    UseTexture(entry.texture);
     const auto textured = [&](float x0, float y0) {
         glBegin(GL_QUADS);
         glTexCoord2f(0, 1), glVertex2f(x0, y0);
@@ -456,7 +488,6 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
     const Color c = text.color;
     glColor4f(c.r, c.g, c.b, alpha);
     textured(x, y);
-    glDisable(GL_TEXTURE_2D);
 }
 
 bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
@@ -471,6 +502,8 @@ bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
     if (!rgba) return false;
     if (!entry.texture) glGenTextures(1, &entry.texture);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
+    bound = entry.texture;
+    boundKnown = true;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

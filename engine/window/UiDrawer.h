@@ -85,8 +85,14 @@ private:
     void ApplyClip(const Clip& clip);
     // True when nothing of `r` (in the units being drawn) can show through `clip`.
     bool Unseen(const Clip& clip, const Rect& r) const;
+    // Texturing on with the atlas for a picture the atlas has, else off.
     Skin BeginPicture(const std::string& sprite, const Rect& r);
-    void EndPicture(const Skin& skin);
+    // Before a draw: the screen's clip as wanted, and `texture` bound and on (0: off). Each
+    // change ends the renderer's batch, so a state already in place is left alone.
+    void UseTexture(unsigned texture);
+    void BeginState();
+    static bool SameClip(const Clip& a, const Clip& b);
+    void Scissor(const Clip& clip);
     void DrawImage(const Image& image, const Rect& r);
     void DrawImageShape(const Image& image, const Rect& r, const Skin& skin);
     void DrawSprite(const SpriteRenderer& sprite, const Rect& r);
@@ -103,6 +109,11 @@ private:
     unsigned frame = 0;
     Letterbox screen;  // of the last Draw
     SpriteAtlas* atlas = nullptr;
+    // The drawing state in place during a pass.
+    bool texturing = false;
+    bool boundKnown = false;
+    unsigned bound = 0;
+    Clip wantedClip, appliedClip;
     // While a world canvas is drawn: the camera that sees it, and its pixels per canvas unit.
     const SceneDrawer* worldView = nullptr;
     float worldPixelsPerUnit = 1.0f;

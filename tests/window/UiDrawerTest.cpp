@@ -99,6 +99,45 @@ TEST(UiDrawer, MasksClipTheirChildrenToTheirRectangle) {
     }
 }
 
+// What comes after a mask's branch and after a text is drawn in its own state: a green square
+// right of a rect mask (x 20..80) is not clipped by it, and a plain blue quad after a text
+// takes no texture from it.
+TEST(UiDrawer, DrawsWhatFollowsAMaskAndATextInItsOwnState) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    TestScene scene;
+    GameObject& root = scene.Object("Canvas");
+    root.AddComponent<engine::Canvas>().referenceResolution = {200.0f, 200.0f};
+    GameObject& masked = scene.Object("Masked", &root.GetTransform());
+    Place(masked, {-50.0f, 50.0f}, {60.0f, 60.0f});
+    masked.AddComponent<engine::RectMask2D>();
+    GameObject& inside = scene.Object("Inside", &masked.GetTransform());
+    Place(inside, {0.0f, 0.0f}, {40.0f, 40.0f});
+    inside.AddComponent<engine::Image>().color = Color::Red();
+    GameObject& after = scene.Object("After", &root.GetTransform());
+    Place(after, {50.0f, 50.0f}, {60.0f, 60.0f});
+    after.AddComponent<engine::Image>().color = Color::Green();
+    GameObject& label = scene.Object("Label", &root.GetTransform());
+    Place(label, {0.0f, -50.0f}, {160.0f, 40.0f});
+    auto& text = label.AddComponent<engine::Text>();
+    text.text = "I";
+    text.fontSize = 30;
+    text.color = Color::White();
+    GameObject& plain = scene.Object("Plain", &root.GetTransform());
+    Place(plain, {0.0f, -50.0f}, {160.0f, 20.0f});
+    plain.AddComponent<engine::Image>().color = Color::Blue();
+    scene.Step();
+
+    engine::UiDrawer drawer({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
+    Clear();
+    drawer.Draw(DrawTarget::kSize, DrawTarget::kSize);
+    EXPECT_TRUE(Near(target.At(50, 150), Color::Red()));
+    EXPECT_TRUE(Near(target.At(150, 150), Color::Green())) << "right of the mask";
+    EXPECT_TRUE(Near(target.At(30, 50), Color::Blue())) << "the plain quad after the text";
+    EXPECT_TRUE(Near(target.At(170, 50), Color::Blue())) << "the plain quad after the text";
+}
+
 // The game's 400-pixel screen in the 200-pixel window: a rect mask over game pixels 100..300
 // holds a red child reaching 4 game pixels (two window rows) up into it from below.
 TEST(UiDrawer, DrawsWhatReachesIntoAMaskInAScaledWindow) {
