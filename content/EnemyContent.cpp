@@ -340,6 +340,28 @@ std::optional<EnemyTable>& LoadedTable() {
     return table;
 }
 
+// The loaded table's monster controllers, by the monster's place in it: built on first use and
+// kept with the table, as the engine's resources start empty with every new scene. Cleared when
+// another table is loaded.
+std::vector<std::shared_ptr<const engine::AnimatorController>>& LoadedControllers() {
+    static std::vector<std::shared_ptr<const engine::AnimatorController>> controllers;
+    return controllers;
+}
+
+// The controller kept for a record of the loaded table; records of any other table (a test's
+// own, a copy) get a fresh one each time.
+std::shared_ptr<const engine::AnimatorController> TableController(const MonsterRecord& m) {
+    const std::optional<EnemyTable>& loaded = LoadedTable();
+    if (!loaded || loaded->monsters.empty()) return BuildMonsterController(m);
+    const MonsterRecord* first = loaded->monsters.data();
+    if (&m < first || &m >= first + loaded->monsters.size()) return BuildMonsterController(m);
+    auto& controllers = LoadedControllers();
+    controllers.resize(loaded->monsters.size());
+    std::shared_ptr<const engine::AnimatorController>& kept = controllers[static_cast<size_t>(&m - first)];
+    if (!kept) kept = BuildMonsterController(m);
+    return kept;
+}
+
 }  // namespace
 
 engine::ParticleSystem& AddMonsterEffect(World& world, const std::string& name, Transform* parent) {
@@ -376,7 +398,7 @@ std::shared_ptr<const engine::AnimatorController> MonsterController(const Monste
     const std::string name = m.prefab + "_Animator";
     if (engine::Resources::Contains(name))
         if (auto shared = engine::Resources::Load<engine::AnimatorController>(name)) return shared;
-    std::shared_ptr<engine::AnimatorController> controller = BuildMonsterController(m);
+    std::shared_ptr<const engine::AnimatorController> controller = TableController(m);
     engine::Resources::Register(name, controller);
     return controller;
 }
@@ -681,6 +703,7 @@ bool LoadEnemyTable(const std::string& dataDir, std::string& error) {
             EnemyTable table;
             if (!ParseEnemyTable(text, what, table, why)) return false;
             LoadedTable() = std::move(table);
+            LoadedControllers().clear();
             return true;
         },
         error);
