@@ -427,6 +427,10 @@ void BuildPartPieces(World& world, const MonsterRecord& m, const BodyPartRecord&
     part.triggers.emplace_back(&triggerObject.AddComponent<game::EnemyModuleTrigger>());
 
     GameObject& copyObject = world.CreateObject(p.name + "_Tossed", &root);
+    // Hidden from the start: its Init hides it anyway, and its body, collider and renderer then
+    // first come into the physics and the drawing when the part is thrown, not for a moment at
+    // start-up.
+    copyObject.SetActive(false);
     copyObject.layer = kDebrisLayer;
     copyObject.GetTransform().localPosition = p.position;
     auto& copyRenderer = AddMonsterRenderer(copyObject, material);
