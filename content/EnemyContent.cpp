@@ -421,10 +421,15 @@ void BuildPartPieces(World& world, const MonsterRecord& m, const BodyPartRecord&
 
     GameObject& triggerObject = world.CreateObject(p.name + "_Trigger", &part.GetTransform());
     triggerObject.layer = kEnemyLayer;
+    // Added switched off, as the trigger's Init switches it off: it first comes into the physics
+    // when the part is shown in a fight, not for a moment at start-up.
+    triggerObject.SetActive(false);
     auto& box = triggerObject.AddComponent<engine::BoxCollider>();
     box.size = p.colliderSize;
     box.isTrigger = true;
+    box.SetEnabled(false);
     part.triggers.emplace_back(&triggerObject.AddComponent<game::EnemyModuleTrigger>());
+    triggerObject.SetActive(true);
 
     GameObject& copyObject = world.CreateObject(p.name + "_Tossed", &root);
     // Hidden from the start: its Init hides it anyway, and its body, collider and renderer then
