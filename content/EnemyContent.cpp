@@ -460,6 +460,9 @@ void BuildPartPieces(World& world, const MonsterRecord& m, const BodyPartRecord&
 game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPartRecord& p, Transform& model,
                              Transform& root, const std::shared_ptr<engine::Material>& material) {
     GameObject& object = world.CreateObject(p.name, &model);
+    // Built hidden, so that the part and what hangs from it first wake when a fight prepares it
+    // rather than for a moment at start-up; a kind whose Init keeps it showing is shown below.
+    object.SetActive(false);
     object.GetTransform().localPosition = p.position;
     engine::MeshRenderer& renderer = AddMonsterRenderer(object, material);
     renderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
@@ -468,6 +471,7 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
     auto* part = dynamic_cast<game::EnemyModule*>(engine::Prefabs::AddKind(p.kind, object));
     if (!part) {
         engine::Log::Error(m.prefab + ": the body part " + p.name + " is of no body-part kind");
+        object.SetActive(true);  // no Init will ever hide it
         return nullptr;
     }
     BuildPartPieces(world, m, p, *part, root, material);
@@ -490,6 +494,7 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
         fx.GetTransform().localPosition = e.offset;
         part->SetEffect(e.name, &fx);
     }
+    if (!part->HiddenByInit()) object.SetActive(true);
     return part;
 }
 
