@@ -340,6 +340,28 @@ std::optional<EnemyTable>& LoadedTable() {
     return table;
 }
 
+// The loaded table's monster controllers, by the monster's place in it: built on first use and
+// kept with the table, as the engine's resources start empty with every new scene. Cleared when
+// another table is loaded.
+std::vector<std::shared_ptr<const engine::AnimatorController>>& LoadedControllers() {
+    static std::vector<std::shared_ptr<const engine::AnimatorController>> controllers;
+    return controllers;
+}
+
+// The controller kept for a record of the loaded table; records of any other table (a test's
+// own, a copy) get a fresh one each time.
+std::shared_ptr<const engine::AnimatorController> TableController(const MonsterRecord& m) {
+    const std::optional<EnemyTable>& loaded = LoadedTable();
+    if (!loaded || loaded->monsters.empty()) return BuildMonsterController(m);
+    const MonsterRecord* first = loaded->monsters.data();
+    if (&m < first || &m >= first + loaded->monsters.size()) return BuildMonsterController(m);
+    auto& controllers = LoadedControllers();
+    controllers.resize(loaded->monsters.size());
+    std::shared_ptr<const engine::AnimatorController>& kept = controllers[static_cast<size_t>(&m - first)];
+    if (!kept) kept = BuildMonsterController(m);
+    return kept;
+}
+
 }  // namespace
 
 engine::ParticleSystem& AddMonsterEffect(World& world, const std::string& name, Transform* parent) {
@@ -376,7 +398,7 @@ std::shared_ptr<const engine::AnimatorController> MonsterController(const Monste
     const std::string name = m.prefab + "_Animator";
     if (engine::Resources::Contains(name))
         if (auto shared = engine::Resources::Load<engine::AnimatorController>(name)) return shared;
-    std::shared_ptr<engine::AnimatorController> controller = BuildMonsterController(m);
+    std::shared_ptr<const engine::AnimatorController> controller = TableController(m);
     engine::Resources::Register(name, controller);
     return controller;
 }
@@ -399,12 +421,21 @@ void BuildPartPieces(World& world, const MonsterRecord& m, const BodyPartRecord&
 
     GameObject& triggerObject = world.CreateObject(p.name + "_Trigger", &part.GetTransform());
     triggerObject.layer = kEnemyLayer;
+    // Added switched off, as the trigger's Init switches it off: it first comes into the physics
+    // when the part is shown in a fight, not for a moment at start-up.
+    triggerObject.SetActive(false);
     auto& box = triggerObject.AddComponent<engine::BoxCollider>();
     box.size = p.colliderSize;
     box.isTrigger = true;
+    box.SetEnabled(false);
     part.triggers.emplace_back(&triggerObject.AddComponent<game::EnemyModuleTrigger>());
+    triggerObject.SetActive(true);
 
     GameObject& copyObject = world.CreateObject(p.name + "_Tossed", &root);
+    // Hidden from the start: its Init hides it anyway, and its body, collider and renderer then
+    // first come into the physics and the drawing when the part is thrown, not for a moment at
+    // start-up.
+    copyObject.SetActive(false);
     copyObject.layer = kDebrisLayer;
     copyObject.GetTransform().localPosition = p.position;
     auto& copyRenderer = AddMonsterRenderer(copyObject, material);
@@ -429,6 +460,9 @@ void BuildPartPieces(World& world, const MonsterRecord& m, const BodyPartRecord&
 game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPartRecord& p, Transform& model,
                              Transform& root, const std::shared_ptr<engine::Material>& material) {
     GameObject& object = world.CreateObject(p.name, &model);
+    // Built hidden, so that the part and what hangs from it first wake when a fight prepares it
+    // rather than for a moment at start-up; a kind whose Init keeps it showing is shown below.
+    object.SetActive(false);
     object.GetTransform().localPosition = p.position;
     engine::MeshRenderer& renderer = AddMonsterRenderer(object, material);
     renderer.localBounds = engine::Bounds(Vector3::Zero(), p.colliderSize);
@@ -437,6 +471,7 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
     auto* part = dynamic_cast<game::EnemyModule*>(engine::Prefabs::AddKind(p.kind, object));
     if (!part) {
         engine::Log::Error(m.prefab + ": the body part " + p.name + " is of no body-part kind");
+        object.SetActive(true);  // no Init will ever hide it
         return nullptr;
     }
     BuildPartPieces(world, m, p, *part, root, material);
@@ -459,6 +494,7 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
         fx.GetTransform().localPosition = e.offset;
         part->SetEffect(e.name, &fx);
     }
+    if (!part->HiddenByInit()) object.SetActive(true);
     return part;
 }
 
@@ -681,6 +717,7 @@ bool LoadEnemyTable(const std::string& dataDir, std::string& error) {
             EnemyTable table;
             if (!ParseEnemyTable(text, what, table, why)) return false;
             LoadedTable() = std::move(table);
+            LoadedControllers().clear();
             return true;
         },
         error);

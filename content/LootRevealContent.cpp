@@ -88,6 +88,9 @@ const Color kCardBg{0.16f, 0.2f, 0.3f, 1.0f};
 // its reverse side.
 GameObject& MakeCell(World& w, Transform* parent) {
     GameObject& go = Node(w, "LootHolderCell", parent, {0, 0}, {240, 300});
+    // Hidden from the start: the grid's Init hides every cell before the first frame, so the
+    // cells first wake when a reveal shows them, not for a moment at start-up.
+    go.SetActive(false);
     auto& cell = go.AddComponent<game::LootHolderCell>();
     GameObject& pos = Node(w, "PosWrapper", &go.GetTransform(), {0, 0}, {240, 300});
     cell.rt_posWrapper = pos.GetComponent<engine::RectTransform>();

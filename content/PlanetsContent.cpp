@@ -310,6 +310,9 @@ game::Background* FindLocation(const game::BackgroundController* controller, con
 
 game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale) {
     GameObject& go = world.CreateObject("MissionPointer", parent);
+    // Hidden from the start, as its Init hides it before the first frame: it first wakes when
+    // a mission shows it.
+    go.SetActive(false);
     go.GetTransform().localScale = {scale, scale, scale};
     auto& p = go.AddComponent<game::MissionPointer>();
     Transform* t = &go.GetTransform();

@@ -21,6 +21,7 @@ namespace game {
 class AngryDinoModuleTeeth : public EnemyModule {
 public:
     void Init(float enemyHealthTotal, std::function<void()> onTossed, EnemyModule* parentModule) override;
+    bool HiddenByInit() const override { return false; }  // the jaw stays on the model
     void Prepare(float enemyHealthTotal, bool isWeaken, bool isCoreBoosted) override;
     void Highlight(float damagePercent) override;
     void UnHighlight() override;

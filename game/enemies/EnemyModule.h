@@ -59,6 +59,8 @@ public:
     virtual bool isHighlighted() const { return highlighted; }
     // parentModule: the composite part this piece belongs to, none for a top-level part.
     virtual void Init(float enemyHealthTotal, std::function<void()> onTossed, EnemyModule* parentModule);
+    // Whether Init hides the part until a fight prepares it; a builder may then build it hidden.
+    virtual bool HiddenByInit() const { return true; }
     virtual void Prepare(float enemyHealthTotal, bool isWeaken, bool isCoreBoosted);
     virtual void Highlight(float damagePercent);
     virtual void UnHighlight();

@@ -29,6 +29,9 @@ void EarnedBlueprintsEffect::MakePool(EarnedBlueprint* templateCard, std::vector
     pool.clear();
     if (!templateCard) return;
     engine::Transform* under = parent ? parent.Get() : &GetTransform();
+    // Hidden before it is copied, as its Init hides it and every copy anyway: the copies then
+    // first wake when they fly.
+    templateCard->GetGameObject().SetActive(false);
     pool.push_back(templateCard);
     for (int i = 1; i < kPoolSize; ++i)
         pool.push_back(&engine::CopyUiObject(templateCard->GetGameObject(), under).AddComponent<EarnedBlueprint>());

@@ -19,6 +19,9 @@ void EarnedCurrencyEffect::Awake() {
     engine::Transform* parent = &GetTransform();
     coins.clear();
     if (coin && coinsCount > 0) {
+        // Hidden before it is copied, as its Init hides it and every copy anyway: the copies
+        // then first wake when they fly.
+        coin->GetGameObject().SetActive(false);
         coins.push_back(coin);
         for (int i = 1; i < coinsCount; ++i) {
             engine::GameObject& copy = engine::CopyUiObject(coin->GetGameObject(), parent);

@@ -14,6 +14,9 @@ void EarnedPointsEffect::MakePool(EarnedFlyingItem* templateItem, int poolSize) 
     items.clear();
     engine::Transform* parent = itemsParent ? itemsParent.Get() : &GetTransform();
     if (templateItem && poolSize > 0) {
+        // Hidden before it is copied, as its Init hides it and every copy anyway: the copies
+        // then first wake when they fly.
+        templateItem->GetGameObject().SetActive(false);
         items.push_back(templateItem);
         for (int i = 1; i < poolSize; ++i)
             items.push_back(AddItemTo(engine::CopyUiObject(templateItem->GetGameObject(), parent)));

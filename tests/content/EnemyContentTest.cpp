@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/ContentTables.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/GSt_prepare.h"
@@ -19,6 +20,7 @@
 #include "support/GameSceneFixture.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
+#include "support/TestScene.h"
 
 TEST(EnemyContent, AMonsterWeaponIsABlasterOrARocketAndNothingElse) {
     std::string text;
@@ -197,4 +199,38 @@ TEST(EnemyContent, EveryOpponentTheDirectorKeepsHasAnIdOfItsOwn) {
         for (size_t j = i + 1; j < all.size(); ++j)
             EXPECT_NE(all[i]->id, all[j]->id)
                 << all[i]->GetGameObject().name << " and " << all[j]->GetGameObject().name;
+}
+
+// The loaded table keeps its monsters' animator controllers from scene to scene; a table loaded
+// later builds its monsters with its own.
+TEST(EnemyContent, ATableLoadedLaterGivesItsMonstersItsOwnAnimator) {
+    const auto parametersOfFirst = [] {
+        TestScene scene;  // a new scene's resources hold no controller yet
+        const content::EnemyTable* table = content::CurrentEnemyTable();
+        if (!table) return -1;
+        engine::GameObject& built = content::BuildMonster(scene.world, nullptr, *table, table->monsters[0]);
+        const auto* animator = built.GetComponentInChildren<engine::Animator>(true);
+        return animator ? animator->ParameterCount() : -1;
+    };
+    // Whatever happens below, the tests after this one find the shipped table.
+    struct Restore {
+        ~Restore() {
+            std::string error;
+            EXPECT_TRUE(content::LoadEnemyTable("", error)) << error;
+        }
+    } restore;
+
+    ASSERT_EQ(parametersOfFirst(), 12);
+    ASSERT_EQ(parametersOfFirst(), 12) << "kept for the next scene";
+
+    TempDir dir;
+    nlohmann::json table = ShippedTable();
+    table["monsters"][0]["animator"]["parameters"].push_back("wave");
+    std::ofstream(dir.File("enemies.json")) << table.dump(2);
+    std::string error;
+    ASSERT_TRUE(content::LoadEnemyTable(dir.path, error)) << error;
+    EXPECT_EQ(parametersOfFirst(), 13);
+
+    ASSERT_TRUE(content::LoadEnemyTable("", error)) << error;
+    EXPECT_EQ(parametersOfFirst(), 12);
 }

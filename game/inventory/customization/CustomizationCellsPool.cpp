@@ -13,11 +13,14 @@ namespace game {
 void CustomizationCellsPool::Init() {
     cells.clear();
     engine::GameObject& host = rt ? rt->GetGameObject() : GetGameObject();
-    for (CustomizationCell* cell : host.GetComponentsInChildren<CustomizationCell>(false)) {
+    const std::vector<CustomizationCell*> shown = host.GetComponentsInChildren<CustomizationCell>(false);
+    // Hidden before the cells make their buttons, so that the copies first wake when the pool
+    // is shown rather than at start-up.
+    GetGameObject().SetActive(false);
+    for (CustomizationCell* cell : shown) {
         cell->Init(customizationType);
         cells.emplace_back(cell);
     }
-    GetGameObject().SetActive(false);
 }
 
 void CustomizationCellsPool::Show() {
