@@ -25,12 +25,6 @@ GameObject::~GameObject() {
         components.pop_back();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = transformComponent; t; t = t->Parent())
-        if (!t->GetGameObject().active) return false;
-    return true;
-}
-
 void GameObject::MarkDestroyPending() {
     destroyPending = true;
     for (const auto& c : components) {
@@ -77,10 +71,27 @@ void GameObject::DeactivateBehaviour(Behaviour& b) {
 
 void GameObject::SetActive(bool value) {
     if (active == value) return;
-    const bool before = ActiveInHierarchy();
     active = value;
-    const bool after = ActiveInHierarchy();
-    if (before != after) PropagateActivation(after);
+    const Transform* parent = transformComponent->Parent();
+    const bool after = value && (!parent || parent->GetGameObject().activeInHierarchy);
+    if (after == activeInHierarchy) return;
+    SetHierarchyActivity(after);
+    PropagateActivation(after);
+}
+
+void GameObject::RefreshActivityFromParent() {
+    const Transform* parent = transformComponent->Parent();
+    const bool after = active && (!parent || parent->GetGameObject().activeInHierarchy);
+    if (after == activeInHierarchy) return;
+    SetHierarchyActivity(after);
+    PropagateActivation(after);
+}
+
+void GameObject::SetHierarchyActivity(bool value) {
+    activeInHierarchy = value;
+    // An object inactive in itself stays inactive, and so does everything below it.
+    for (Transform* child : transformComponent->Children())
+        if (GameObject& go = child->GetGameObject(); go.active) go.SetHierarchyActivity(value);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {

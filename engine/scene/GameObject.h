@@ -34,7 +34,9 @@ public:
     World& GetWorld() const { return *ownerWorld; }
 
     bool ActiveSelf() const { return active; }
-    bool ActiveInHierarchy() const;
+    // Kept for the whole subtree at every change (SetActive, SetParent) before any hook runs, so
+    // it reads as a walk up the parents would, without the walk.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     template <class T, class... Args>
@@ -116,11 +118,16 @@ private:
     void MarkDestroyPending();
     // Walks the subtree after an activation change, calling the hooks in parent-first order.
     void PropagateActivation(bool nowActive);
+    // After its parent changed: takes the parent's activity and runs the hooks if that changes it.
+    void RefreshActivityFromParent();
+    // Sets the flag on this object and every descendant active in itself.
+    void SetHierarchyActivity(bool value);
     void ActivateBehaviour(Behaviour& b);
     void DeactivateBehaviour(Behaviour& b);
 
     World* ownerWorld;
     bool active = true;
+    bool activeInHierarchy = true;
     bool deleting = false;  // taken off the world's list at the end of this flush
     // Inside the object, so that an object is one allocation less; it goes after every other
     // component, as it came before them.

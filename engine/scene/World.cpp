@@ -212,6 +212,7 @@ void World::MarkDeleted(GameObject* go) {
     }
     kids.clear();
     go->GetTransform().Detach();
+    go->activeInHierarchy = go->active;  // parentless now, as its walk up would find
 }
 
 void World::RunFixedSteps() {
