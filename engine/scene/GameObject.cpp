@@ -41,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components.emplace_back(component.release());
     auto* b = Behaviour::Of(c);
     if (!b) return;
+    ++behaviourCount;
     ownerWorld->RegisterBehaviour(b);
     if (ActiveInHierarchy()) ActivateBehaviour(*b);
 }
@@ -61,7 +62,7 @@ void GameObject::ActivateBehaviour(Behaviour& b) {
 }
 
 void GameObject::DeactivateBehaviour(Behaviour& b) {
-    ownerWorld->Routines().StopAll(&b);
+    if (b.hostedRoutine) ownerWorld->Routines().StopAll(&b);
     if (b.enableNotified) {
         b.enableNotified = false;
         ownerWorld->RefreshRuns(b);
@@ -95,13 +96,13 @@ void GameObject::SetHierarchyActivity(bool value) {
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-    if (nowActive) {
+    if (behaviourCount && nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = Behaviour::Of(components[i].get()); b && !b->IsDestroyPending()) {
                 if (!ActiveInHierarchy()) return;
                 ActivateBehaviour(*b);
             }
-    } else {
+    } else if (behaviourCount) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = Behaviour::Of(components[i].get())) DeactivateBehaviour(*b);
     }

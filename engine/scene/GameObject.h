@@ -1,6 +1,7 @@
 #pragma once
 // A named object in the world: a Transform plus the components attached to it, active or
 // not. The World owns it; game code holds Ref<GameObject> and never deletes one itself.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,7 @@ public:
     const ComponentList& Components() const { return components; }
     bool CompareTag(std::string_view t) const { return tag == t; }
 
+    std::string name;
     std::string tag = "Untagged";
     bool dontDestroyOnLoad = false;
     // Physics layer, 0 to 31: it picks what the object's colliders collide with and which
@@ -129,6 +131,9 @@ private:
     bool active = true;
     bool activeInHierarchy = true;
     bool deleting = false;  // taken off the world's list at the end of this flush
+    // How many of the components are behaviours: the activation walks pass over the many
+    // objects without one, reading none of their components.
+    uint32_t behaviourCount = 0;
     // Inside the object, so that an object is one allocation less; it goes after every other
     // component, as it came before them.
     Transform ownTransform;
