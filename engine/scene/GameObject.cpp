@@ -111,7 +111,7 @@ void GameObject::PropagateActivation(bool nowActive) {
     // index (a nested call may grow the list) and drops them again, so once the list has grown
     // to the deepest hierarchy, switching an object on or off allocates nothing.
     static std::vector<Transform*> visiting;
-    const std::vector<Transform*>& children = transformComponent->Children();
+    const Transform::ChildList& children = transformComponent->Children();
     const size_t first = visiting.size();
     visiting.insert(visiting.end(), children.begin(), children.end());
     const size_t end = visiting.size();

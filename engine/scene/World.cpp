@@ -39,7 +39,7 @@ void World::ForEachBehaviourOf(GameObject& go, F&& f) {
     if (go.behaviourCount)
         for (const auto& c : go.Components())
             if (auto* b = Behaviour::Of(c.get())) f(*b);
-    const std::vector<Transform*> kids = go.GetTransform().Children();
+    const Transform::ChildList kids = go.GetTransform().Children();
     for (Transform* child : kids)
         ForEachBehaviourOf(child->GetGameObject(), f);
 }
