@@ -191,6 +191,7 @@ void World::RegisterBehaviour(Behaviour* b) {
 }
 
 void World::RefreshRuns(const Behaviour& b) {
+    if (!b.frameHooks) return;  // on no hook list
     const bool fixed = b.enableNotified && !b.IsDestroyPending();
     const bool frame = fixed && b.started;
     if (b.updateSlot != Behaviour::kNoSlot) updaterRuns[b.updateSlot] = frame;
