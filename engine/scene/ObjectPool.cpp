@@ -60,7 +60,15 @@ void Grow(FreeList& list) {
 void* ObjectPool::Allocate(std::size_t size) {
     if (!kPooled || size == 0 || size > kLargest) return ::operator new(size);
     const std::size_t k = ClassOf(size);
-    if (FreeList& free = thePool.freeLists[k]; free.size) return free.blocks[--free.size];
+    if (FreeList& free = thePool.freeLists[k]; free.size) {
+        void* block = free.blocks[--free.size];
+        // A scene is built from a few sizes taken again and again, and each block is written as
+        // soon as it is handed out: the next one of this size, and the list further on, are
+        // fetched now, while this one is being filled.
+        if (free.size) __builtin_prefetch(free.blocks[free.size - 1], 1);
+        if (free.size > 8) __builtin_prefetch(&free.blocks[free.size - 9]);
+        return block;
+    }
     const std::size_t bytes = (k + 1) * kGrain;
     if (static_cast<std::size_t>(thePool.bumpEnd - thePool.bump) < bytes) {
         // The rest of the old slab is too small for this block; it is left unused.
