@@ -29,6 +29,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
                      "' is inactive!");
         return {};
     }
+    hostedRoutine = true;
     return GetGameObject().GetWorld().Routines().Start(this, std::move(routine));
 }
 
@@ -37,7 +38,7 @@ void Behaviour::StopRoutine(RoutineHandle handle) {
 }
 
 void Behaviour::StopAllRoutines() {
-    GetGameObject().GetWorld().Routines().StopAll(this);
+    if (hostedRoutine) GetGameObject().GetWorld().Routines().StopAll(this);
 }
 
 }  // namespace engine

@@ -65,6 +65,9 @@ private:
     bool awoken = false;
     bool started = false;
     bool enableNotified = false;  // OnEnable called and OnDisable not yet
+    // Set by its first StartRoutine: a behaviour that never started one has nothing for the
+    // scheduler to stop, and most never do.
+    bool hostedRoutine = false;
 };
 
 }  // namespace engine

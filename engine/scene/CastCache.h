@@ -23,11 +23,18 @@ public:
         static_assert(std::is_polymorphic_v<From>);
         if (!p) return nullptr;
         const void* whole = dynamic_cast<const void*>(p);  // one read of the offset to the top
-        std::ptrdiff_t offset = 0;
-        if (!Find(typeid(*p), typeid(T), offset)) {
-            const void* cast = dynamic_cast<const T*>(p);
-            offset = cast ? static_cast<const char*>(cast) - static_cast<const char*>(whole) : kNotA;
-            Store(typeid(*p), typeid(T), offset);
+        const std::type_info& type = typeid(*p);
+        // Each target keeps the answers for the last few types asked, which a search over one
+        // object's components or one list mostly repeats, in a few hot lines of its own.
+        Recent& recent = RecentOf<T>()[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kRecent];
+        std::ptrdiff_t offset = recent.offset;
+        if (recent.type != &type) {
+            if (!Find(type, typeid(T), offset)) {
+                const void* cast = dynamic_cast<const T*>(p);
+                offset = cast ? static_cast<const char*>(cast) - static_cast<const char*>(whole) : kNotA;
+                Store(type, typeid(T), offset);
+            }
+            recent = {&type, offset};
         }
         if (offset == kNotA) return nullptr;
         return reinterpret_cast<T*>(const_cast<char*>(static_cast<const char*>(whole)) + offset);
@@ -35,6 +42,16 @@ public:
 
 private:
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
+    static constexpr std::size_t kRecent = 8;
+    struct Recent {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    template <class T>
+    static Recent* RecentOf() {
+        static Recent recent[kRecent];
+        return recent;
+    }
     static bool Find(const std::type_info& type, const std::type_info& target, std::ptrdiff_t& offset);
     static void Store(const std::type_info& type, const std::type_info& target, std::ptrdiff_t offset);
 };

@@ -25,12 +25,6 @@ GameObject::~GameObject() {
         components.pop_back();
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = transformComponent; t; t = t->Parent())
-        if (!t->GetGameObject().active) return false;
-    return true;
-}
-
 void GameObject::MarkDestroyPending() {
     destroyPending = true;
     for (const auto& c : components) {
@@ -47,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     components.emplace_back(component.release());
     auto* b = Behaviour::Of(c);
     if (!b) return;
+    ++behaviourCount;
     ownerWorld->RegisterBehaviour(b);
     if (ActiveInHierarchy()) ActivateBehaviour(*b);
 }
@@ -67,7 +62,7 @@ void GameObject::ActivateBehaviour(Behaviour& b) {
 }
 
 void GameObject::DeactivateBehaviour(Behaviour& b) {
-    ownerWorld->Routines().StopAll(&b);
+    if (b.hostedRoutine) ownerWorld->Routines().StopAll(&b);
     if (b.enableNotified) {
         b.enableNotified = false;
         ownerWorld->RefreshRuns(b);
@@ -77,20 +72,37 @@ void GameObject::DeactivateBehaviour(Behaviour& b) {
 
 void GameObject::SetActive(bool value) {
     if (active == value) return;
-    const bool before = ActiveInHierarchy();
     active = value;
-    const bool after = ActiveInHierarchy();
-    if (before != after) PropagateActivation(after);
+    const Transform* parent = transformComponent->Parent();
+    const bool after = value && (!parent || parent->GetGameObject().activeInHierarchy);
+    if (after == activeInHierarchy) return;
+    SetHierarchyActivity(after);
+    PropagateActivation(after);
+}
+
+void GameObject::RefreshActivityFromParent() {
+    const Transform* parent = transformComponent->Parent();
+    const bool after = active && (!parent || parent->GetGameObject().activeInHierarchy);
+    if (after == activeInHierarchy) return;
+    SetHierarchyActivity(after);
+    PropagateActivation(after);
+}
+
+void GameObject::SetHierarchyActivity(bool value) {
+    activeInHierarchy = value;
+    // An object inactive in itself stays inactive, and so does everything below it.
+    for (Transform* child : transformComponent->Children())
+        if (GameObject& go = child->GetGameObject(); go.active) go.SetHierarchyActivity(value);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-    if (nowActive) {
+    if (behaviourCount && nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = Behaviour::Of(components[i].get()); b && !b->IsDestroyPending()) {
                 if (!ActiveInHierarchy()) return;
                 ActivateBehaviour(*b);
             }
-    } else {
+    } else if (behaviourCount) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = Behaviour::Of(components[i].get())) DeactivateBehaviour(*b);
     }
@@ -99,7 +111,7 @@ void GameObject::PropagateActivation(bool nowActive) {
     // index (a nested call may grow the list) and drops them again, so once the list has grown
     // to the deepest hierarchy, switching an object on or off allocates nothing.
     static std::vector<Transform*> visiting;
-    const std::vector<Transform*>& children = transformComponent->Children();
+    const Transform::ChildList& children = transformComponent->Children();
     const size_t first = visiting.size();
     visiting.insert(visiting.end(), children.begin(), children.end());
     const size_t end = visiting.size();

@@ -1,6 +1,7 @@
 #pragma once
 // A named object in the world: a Transform plus the components attached to it, active or
 // not. The World owns it; game code holds Ref<GameObject> and never deletes one itself.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,7 +35,9 @@ public:
     World& GetWorld() const { return *ownerWorld; }
 
     bool ActiveSelf() const { return active; }
-    bool ActiveInHierarchy() const;
+    // Kept for the whole subtree at every change (SetActive, SetParent) before any hook runs, so
+    // it reads as a walk up the parents would, without the walk.
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
     void SetActive(bool value);
 
     template <class T, class... Args>
@@ -102,6 +105,7 @@ public:
     const ComponentList& Components() const { return components; }
     bool CompareTag(std::string_view t) const { return tag == t; }
 
+    std::string name;
     std::string tag = "Untagged";
     bool dontDestroyOnLoad = false;
     // Physics layer, 0 to 31: it picks what the object's colliders collide with and which
@@ -116,12 +120,20 @@ private:
     void MarkDestroyPending();
     // Walks the subtree after an activation change, calling the hooks in parent-first order.
     void PropagateActivation(bool nowActive);
+    // After its parent changed: takes the parent's activity and runs the hooks if that changes it.
+    void RefreshActivityFromParent();
+    // Sets the flag on this object and every descendant active in itself.
+    void SetHierarchyActivity(bool value);
     void ActivateBehaviour(Behaviour& b);
     void DeactivateBehaviour(Behaviour& b);
 
     World* ownerWorld;
     bool active = true;
+    bool activeInHierarchy = true;
     bool deleting = false;  // taken off the world's list at the end of this flush
+    // How many of the components are behaviours: the activation walks pass over the many
+    // objects without one, reading none of their components.
+    uint32_t behaviourCount = 0;
     // Inside the object, so that an object is one allocation less; it goes after every other
     // component, as it came before them.
     Transform ownTransform;

@@ -36,8 +36,6 @@ public:
     // True between Destroy() and the end of the frame that carries it out.
     bool IsDestroyPending() const { return destroyPending; }
 
-    std::string name;
-
 private:
     friend class World;
     friend class GameObject;

@@ -62,7 +62,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         wr = Rotation();
         ws = LossyScale();
     }
-    const bool wasActive = GetGameObject().ActiveInHierarchy();
     Detach();
     parentTransform = newParent;
     if (newParent) newParent->childList.push_back(this);
@@ -73,7 +72,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                       ps.z != 0 ? ws.z / ps.z : ws.z};
     }
-    if (wasActive != GetGameObject().ActiveInHierarchy()) GetGameObject().PropagateActivation(!wasActive);
+    GetGameObject().RefreshActivityFromParent();
 }
 
 int Transform::GetSiblingIndex() const {

@@ -7,6 +7,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PoolAllocator.h"
 
 namespace engine {
 
@@ -17,7 +18,8 @@ public:
     ~Transform() override;
 
     Transform* Parent() const { return parentTransform; }
-    const std::vector<Transform*>& Children() const { return childList; }
+    using ChildList = std::vector<Transform*, PoolAllocator<Transform*>>;
+    const ChildList& Children() const { return childList; }
     int ChildCount() const { return static_cast<int>(childList.size()); }
     Transform* GetChild(int i) const { return childList.at(static_cast<size_t>(i)); }
     // A direct child by name, or a path of names through children ("Arm/Hand"). Inactive
@@ -65,7 +67,7 @@ private:
     friend class World;
     void Detach();
     Transform* parentTransform = nullptr;
-    std::vector<Transform*> childList;
+    ChildList childList;
 };
 
 }  // namespace engine

@@ -32,15 +32,17 @@ size_t NextRunning(const std::vector<uint8_t>& runs, size_t i, size_t end) {
     return end;
 }
 
+}  // namespace
+
 template <class F>
-void ForEachBehaviourOf(GameObject& go, F&& f) {
-    for (const auto& c : go.Components())
-        if (auto* b = Behaviour::Of(c.get())) f(*b);
-    const std::vector<Transform*> kids = go.GetTransform().Children();
+void World::ForEachBehaviourOf(GameObject& go, F&& f) {
+    if (go.behaviourCount)
+        for (const auto& c : go.Components())
+            if (auto* b = Behaviour::Of(c.get())) f(*b);
+    const Transform::ChildList kids = go.GetTransform().Children();
     for (Transform* child : kids)
         ForEachBehaviourOf(child->GetGameObject(), f);
 }
-}  // namespace
 
 World::World() : previous(current) {
     current = this;
@@ -112,7 +114,7 @@ void World::FlushDestroyed() {
             if (go->ActiveInHierarchy())
                 ForEachBehaviourOf(*go, [&](Behaviour& b) { go->DeactivateBehaviour(b); });
             ForEachBehaviourOf(*go, [&](Behaviour& b) {
-                scheduler.StopAll(&b);
+                if (b.hostedRoutine) scheduler.StopAll(&b);
                 if (b.awoken) b.OnDestroy();
             });
         } else if (auto* b = dynamic_cast<Behaviour*>(obj)) {
@@ -142,7 +144,9 @@ void World::FlushDestroyed() {
         auto* c = dynamic_cast<Component*>(obj);
         // A component goes with its object when that object goes in the same queue.
         if (!c || dynamic_cast<GameObject*>(obj) || c->GetGameObject().deleting) continue;
-        auto& list = c->GetGameObject().components;
+        GameObject& go = c->GetGameObject();
+        if (Behaviour::Of(c)) --go.behaviourCount;
+        auto& list = go.components;
         list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
                    list.end());
     }
@@ -187,6 +191,7 @@ void World::RegisterBehaviour(Behaviour* b) {
 }
 
 void World::RefreshRuns(const Behaviour& b) {
+    if (!b.frameHooks) return;  // on no hook list
     const bool fixed = b.enableNotified && !b.IsDestroyPending();
     const bool frame = fixed && b.started;
     if (b.updateSlot != Behaviour::kNoSlot) updaterRuns[b.updateSlot] = frame;
@@ -212,6 +217,7 @@ void World::MarkDeleted(GameObject* go) {
     }
     kids.clear();
     go->GetTransform().Detach();
+    go->activeInHierarchy = go->active;  // parentless now, as its walk up would find
 }
 
 void World::RunFixedSteps() {

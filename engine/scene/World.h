@@ -84,6 +84,8 @@ private:
     static void CompactHookList(std::vector<Behaviour*>& list, std::vector<uint8_t>& runs,
                                 uint32_t Behaviour::*slot);
     void CompactBehaviours();
+    template <class F>
+    static void ForEachBehaviourOf(GameObject& go, F&& f);
     void RunFixedSteps();
     void FlushDestroyed();
     void MarkDeleted(GameObject* object);

@@ -131,3 +131,59 @@ TEST(GameObject, ActivationReachesEveryObjectOnceWhileAHookSwitchesOnAnotherTree
     for (size_t i = 0; i < parts.size(); ++i)
         EXPECT_EQ(parts[i]->enables, 1) << "part " << i;
 }
+
+namespace {
+bool ActiveUpTheParents(const GameObject& go) {
+    for (const Transform* t = &go.GetTransform(); t; t = t->Parent())
+        if (!t->GetGameObject().ActiveSelf()) return false;
+    return true;
+}
+
+// Reads, from its Awake, whether every object of the scene is active in the hierarchy.
+struct Witness : Behaviour {
+    void Awake() override {
+        for (GameObject* go : *scene)
+            seen.push_back(go->ActiveInHierarchy() == ActiveUpTheParents(*go));
+    }
+    const std::vector<GameObject*>* scene = nullptr;
+    std::vector<bool> seen;
+};
+}  // namespace
+
+// The activity kept per object reads as the walk up the parents would, after every kind of
+// change and already inside the hooks the change runs.
+TEST(GameObject, ActiveInHierarchyAgreesWithItsParentsAfterEveryChange) {
+    TestScene scene;
+    GameObject& root = scene.Object("root");
+    GameObject& a = scene.Object("a", &root.GetTransform());
+    GameObject& b = scene.Object("b", &a.GetTransform());
+    GameObject& c = scene.Object("c", &b.GetTransform());
+    GameObject& off = scene.Object("off", &a.GetTransform());
+    GameObject& under = scene.Object("under", &off.GetTransform());
+    GameObject& loose = scene.Object("loose");
+    const std::vector<GameObject*> all{&root, &a, &b, &c, &off, &under, &loose};
+    off.SetActive(false);
+    const auto agree = [&](const char* step) {
+        for (const GameObject* go : all)
+            EXPECT_EQ(go->ActiveInHierarchy(), ActiveUpTheParents(*go)) << step << ": " << go->name;
+    };
+    agree("built");
+    a.SetActive(false);
+    agree("a off");
+    Witness& w = c.AddComponent<Witness>();
+    w.scene = &all;
+    a.SetActive(true);  // c wakes here and looks at the whole scene
+    agree("a on");
+    EXPECT_EQ(w.seen, std::vector<bool>(all.size(), true));
+    loose.SetActive(false);
+    b.GetTransform().SetParent(&loose.GetTransform());
+    agree("b under an inactive object");
+    off.GetTransform().SetParent(&c.GetTransform());
+    agree("off under c");
+    off.SetActive(true);
+    agree("off on");
+    loose.SetActive(true);
+    agree("loose on");
+    scene.world.Destroy(&loose);
+    agree("loose destroyed");
+}
