@@ -164,8 +164,20 @@ void PhysicsScene::FixedStep(float step) {
     // that has ever moved keeps it where it is, so pausing animations and sleeping bodies
     // allocate nothing. Those that moved in the sync above were touched there; static
     // colliders sleep, so Bullet's own box pass in the step does not touch them again.
-    for (Collider* c : colliders)
-        if (c->standalone && c->hasMoved && !c->boxTouched) dynamics->updateSingleAabb(c->object);
+    for (Collider* c : colliders) {
+        if (!c->standalone || !c->hasMoved || c->boxTouched) continue;
+        // A still collider's box is the one its last update worked out, so it is handed back
+        // as it is; only a box that entry into the world made (without the contact margin)
+        // is worked out again.
+        btBroadphaseProxy* proxy = c->object->getBroadphaseHandle();
+        if (c->boxWorkedOut && proxy) {
+            const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+            broadphase->setAabb(proxy, lo, hi, dispatcher.get());
+        } else {
+            dynamics->updateSingleAabb(c->object);
+            c->boxWorkedOut = true;
+        }
+    }
     for (Rigidbody* b : bodies)
         if (b->inWorld && !b->rb->isActive()) dynamics->updateSingleAabb(b->rb);
     // One Bullet step of exactly the fixed step: the world already counts the steps.
@@ -234,6 +246,7 @@ void PhysicsScene::SyncCollider(Collider& c) {
             AddStandalone(c);
         } else if (moved) {
             dynamics->updateSingleAabb(c.object);
+            c.boxWorkedOut = true;
         }
         c.boxTouched = moved && !readd;
     }
@@ -323,6 +336,7 @@ void PhysicsScene::AddStandalone(Collider& c) {
     // Sleeping, as Bullet keeps its own static bodies: its step then leaves this box alone, and
     // the sync (and the touch in FixedStep) refresh it only when the collider moved.
     c.object->forceActivationState(ISLAND_SLEEPING);
+    c.boxWorkedOut = false;
     c.appliedTrigger = c.isTrigger;
     c.GetTransform().GetPositionAndRotation(c.appliedPosition, c.appliedRotation);
     c.object->setWorldTransform(
