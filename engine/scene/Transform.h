@@ -127,6 +127,9 @@ inline Vector3 Transform::ParentToLocal(Vector3 p) const {
     // with the other sign (or it is not finite): then the general way.
     if (Plain(localRotation, localScale) && AllFiniteNonZero(d)) return d;
     const Vector3 r = Quaternion::Inverse(localRotation) * d;
+    // Dividing by one changes no bit; the divisions are what this step costs most in time.
+    constexpr std::uint32_t one = 0x3F800000u;
+    if (((Bits(localScale.x) ^ one) | (Bits(localScale.y) ^ one) | (Bits(localScale.z) ^ one)) == 0u) return r;
     return {localScale.x != 0 ? r.x / localScale.x : 0, localScale.y != 0 ? r.y / localScale.y : 0,
             localScale.z != 0 ? r.z / localScale.z : 0};
 }
