@@ -73,6 +73,7 @@ private:
     int enteringSlot = -1;    // its place among the physics' waiting entries
     bool hasMoved = false;    // moved since it entered: kept among Bullet's moving objects
     bool boxTouched = false;  // the last sync gave Bullet its box
+    bool boxWorkedOut = false;  // Bullet's box is the one its box update works out now
     int appliedLayer = -1;
     bool appliedTrigger = false;
     Vector3 appliedPosition;

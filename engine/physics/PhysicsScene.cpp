@@ -164,8 +164,20 @@ void PhysicsScene::FixedStep(float step) {
     // that has ever moved keeps it where it is, so pausing animations and sleeping bodies
     // allocate nothing. Those that moved in the sync above were touched there; static
     // colliders sleep, so Bullet's own box pass in the step does not touch them again.
-    for (Collider* c : colliders)
-        if (c->standalone && c->hasMoved && !c->boxTouched) dynamics->updateSingleAabb(c->object);
+    for (Collider* c : colliders) {
+        if (!c->standalone || !c->hasMoved || c->boxTouched) continue;
+        // A still collider's box is the one its last update worked out, so it is handed back
+        // as it is; only a box that entry into the world made (without the contact margin)
+        // is worked out again.
+        btBroadphaseProxy* proxy = c->object->getBroadphaseHandle();
+        if (c->boxWorkedOut && proxy) {
+            const btVector3 lo = proxy->m_aabbMin, hi = proxy->m_aabbMax;
+            broadphase->setAabb(proxy, lo, hi, dispatcher.get());
+        } else {
+            dynamics->updateSingleAabb(c->object);
+            c->boxWorkedOut = true;
+        }
+    }
     for (Rigidbody* b : bodies)
         if (b->inWorld && !b->rb->isActive()) dynamics->updateSingleAabb(b->rb);
     // One Bullet step of exactly the fixed step: the world already counts the steps.
@@ -234,6 +246,7 @@ void PhysicsScene::SyncCollider(Collider& c) {
             AddStandalone(c);
         } else if (moved) {
             dynamics->updateSingleAabb(c.object);
+            c.boxWorkedOut = true;
         }
         c.boxTouched = moved && !readd;
     }
@@ -242,58 +255,73 @@ void PhysicsScene::SyncCollider(Collider& c) {
 }
 
 void PhysicsScene::WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& lossyScale) {
-    constexpr int kChainDepth = 32;
-    const Transform* chain[kChainDepth];
-    int n = 0;
-    // The position is carried up one parent at a time, as Transform does: it cannot be shared.
-    Vector3 p = t.localPosition;
-    for (const Transform* a = t.Parent(); a; a = a->Parent()) {
-        p = a->localPosition + a->localRotation * Vector3::Scale(a->localScale, p);
-        if (n < kChainDepth) chain[n] = a;
-        ++n;
-    }
-    if (n >= kChainDepth) {
-        t.GetWorldPose(position, rotation, lossyScale);
+    if (!t.Parent()) {
+        position = t.localPosition;
+        rotation = t.localRotation;
+        lossyScale = Vector3::Scale(Vector3::One(), t.localScale);
         return;
     }
-    position = p;
     auto slotOf = [this](const Transform* a) -> PoseMemo& {
         // Objects lie a few hundred bytes apart: a multiplicative hash spreads their addresses.
         const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(a));
         return poseMemo[(bits * 0x9E3779B97F4A7C15ull) >> (64 - kPoseMemoBits)];
     };
-    // The nearest parent already worked out in this pass, else the root.
-    int k = 0;
-    while (k < n) {
-        const PoseMemo& m = slotOf(chain[k]);
-        if (m.transform == chain[k] && m.pass == syncPass) break;
-        ++k;
+    // The parents up to the nearest one already worked out in this pass, else up to the root.
+    constexpr int kChainDepth = 32;
+    const Transform* chain[kChainDepth];
+    int n = 0;
+    const PoseMemo* known = nullptr;
+    for (const Transform* a = t.Parent(); a; a = a->Parent()) {
+        const PoseMemo& m = slotOf(a);
+        if (m.transform == a && m.pass == syncPass) {
+            known = &m;
+            break;
+        }
+        if (n == kChainDepth) {
+            t.GetWorldPose(position, rotation, lossyScale);
+            return;
+        }
+        chain[n++] = a;
     }
     Quaternion r;
     Vector3 s;
-    if (k < n) {
-        const PoseMemo& m = slotOf(chain[k]);
-        r = m.rotation;
-        s = m.scale;
-    } else if (n > 0) {
-        k = n - 1;
-        r = chain[k]->localRotation;
-        s = Vector3::Scale(Vector3::One(), chain[k]->localScale);
-        slotOf(chain[k]) = PoseMemo{chain[k], syncPass, r, s};
+    int solid = 0;
+    int i = n - 1;
+    if (known) {
+        r = known->rotation;
+        s = known->scale;
+        solid = known->solid;
+    } else {
+        const Transform* root = chain[i--];
+        r = root->localRotation;
+        s = Vector3::Scale(Vector3::One(), root->localScale);
+        solid = root->PlainAtOrigin() ? 0 : 1;
+        slotOf(root) = PoseMemo{root, syncPass, r, s, solid};
     }
     // Down to the collider's own parent in the order Transform multiplies, root first.
-    for (int i = k - 1; i >= 0; --i) {
-        r = r * chain[i]->localRotation;
-        s = Vector3::Scale(s, chain[i]->localScale);
-        slotOf(chain[i]) = PoseMemo{chain[i], syncPass, r, s};
-    }
-    if (n == 0) {
-        rotation = t.localRotation;
-        lossyScale = Vector3::Scale(Vector3::One(), t.localScale);
-        return;
+    for (; i >= 0; --i) {
+        const Transform* a = chain[i];
+        r = r * a->localRotation;
+        s = Vector3::Scale(s, a->localScale);
+        solid = solid == 0 && a->PlainAtOrigin() ? 0 : solid + 1;
+        slotOf(a) = PoseMemo{a, syncPass, r, s, solid};
     }
     rotation = r * t.localRotation;
     lossyScale = Vector3::Scale(s, t.localScale);
+    // The position is carried up one parent at a time, as Transform does, so it cannot be
+    // shared; but above the last parent that moves, turns or scales, each level only adds +0.
+    Vector3 p = t.localPosition;
+    const Transform* a = t.Parent();
+    for (; solid > 0; --solid, a = a->Parent())
+        p = a->LocalToParent(p);
+    if (a) {
+        const Vector3 q = p + Vector3::Zero();
+        if (transform_detail::AllFinite(q))
+            p = q;
+        else
+            for (; a; a = a->Parent()) p = a->LocalToParent(p);
+    }
+    position = p;
 }
 
 void PhysicsScene::AddStandalone(Collider& c) {
@@ -308,6 +336,7 @@ void PhysicsScene::AddStandalone(Collider& c) {
     // Sleeping, as Bullet keeps its own static bodies: its step then leaves this box alone, and
     // the sync (and the touch in FixedStep) refresh it only when the collider moved.
     c.object->forceActivationState(ISLAND_SLEEPING);
+    c.boxWorkedOut = false;
     c.appliedTrigger = c.isTrigger;
     c.GetTransform().GetPositionAndRotation(c.appliedPosition, c.appliedRotation);
     c.object->setWorldTransform(

@@ -87,7 +87,8 @@ private:
     // The transform's world pose, equal to Transform::GetWorldPose. Colliders share their
     // upper parents (a model's root, the scene's holders), and nothing moves while the sync
     // runs: each parent's world rotation and scale, composed from the root down, is kept for
-    // the rest of the pass and taken up by the next collider below it.
+    // the rest of the pass and taken up by the next collider below it, with how far up its
+    // levels still move, turn or scale (above them a position only adds zeros).
     void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation, Vector3& lossyScale);
     void AddStandalone(Collider& c);
     void RemoveStandalone(Collider& c);
@@ -117,6 +118,7 @@ private:
         unsigned pass = 0;
         Quaternion rotation;
         Vector3 scale;
+        int solid = 0;  // levels from here up to the last one that moves, turns or scales
     };
     static constexpr int kPoseMemoBits = 6;
     static constexpr size_t kPoseMemoSlots = size_t{1} << kPoseMemoBits;

@@ -133,7 +133,7 @@ void Transform::GetPositionAndRotation(Vector3& position, Quaternion& rotation) 
     int n = 0;
     Vector3 p = localPosition;
     for (const Transform* t = parentTransform; t; t = t->parentTransform) {
-        p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+        p = t->LocalToParent(p);
         if (n < kChainDepth) chain[n] = t;
         ++n;
     }
@@ -151,7 +151,7 @@ void Transform::GetWorldPose(Vector3& position, Quaternion& rotation, Vector3& l
     int n = 0;
     Vector3 p = localPosition;
     for (const Transform* t = parentTransform; t; t = t->parentTransform) {
-        p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+        p = t->LocalToParent(p);
         if (n < kChainDepth) chain[n] = t;
         ++n;
     }
@@ -189,15 +189,22 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
     // Each transform's own step in turn, up to the root: a loop, not a call per parent.
     Vector3 p = local;
     for (const Transform* t = this; t; t = t->parentTransform)
-        p = t->localPosition + t->localRotation * Vector3::Scale(t->localScale, p);
+        p = t->LocalToParent(p);
     return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 inParent = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
-    const Vector3 d = Quaternion::Inverse(localRotation) * (inParent - localPosition);
-    return {localScale.x != 0 ? d.x / localScale.x : 0, localScale.y != 0 ? d.y / localScale.y : 0,
-            localScale.z != 0 ? d.z / localScale.z : 0};
+    // From the root down, each level taking the point into its own space: the recursive
+    // definition's order, without a call per parent.
+    const Transform* chain[kChainDepth];
+    int n = 0;
+    for (const Transform* t = this; t; t = t->parentTransform) {
+        if (n == kChainDepth) return ParentToLocal(parentTransform->InverseTransformPoint(world));
+        chain[n++] = t;
+    }
+    Vector3 p = world;
+    for (int i = n - 1; i >= 0; --i) p = chain[i]->ParentToLocal(p);
+    return p;
 }
 
 void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {

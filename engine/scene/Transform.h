@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of an object relative to its parent. World values are
 // derived on demand by walking the parents, so nothing goes stale when a parent moves.
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +52,13 @@ public:
 
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    // One level of the above: a point in this transform's space taken to its parent's, and
+    // back. Every world pose is a chain of these, so they are inline.
+    Vector3 LocalToParent(Vector3 p) const;
+    Vector3 ParentToLocal(Vector3 p) const;
+    // Not moved, turned or scaled from its parent, to the bit (most holders of a scene): a
+    // finite point then goes up through this level as exactly p + 0.
+    bool PlainAtOrigin() const;
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
@@ -69,5 +78,62 @@ private:
     Transform* parentTransform = nullptr;
     ChildList childList;
 };
+
+namespace transform_detail {
+
+// Tests on the bits, branch-free: these run at every level of every world pose.
+inline std::uint32_t Bits(float v) {
+    return std::bit_cast<std::uint32_t>(v);
+}
+// Most holders in a scene neither turn nor scale: a rotation of (+0, +0, +0, 1) exactly and a
+// scale of ones.
+inline bool Plain(const Quaternion& r, const Vector3& s) {
+    constexpr std::uint32_t one = 0x3F800000u;
+    return ((Bits(r.x) | Bits(r.y) | Bits(r.z) | (Bits(r.w) ^ one) | (Bits(s.x) ^ one) | (Bits(s.y) ^ one) |
+             (Bits(s.z) ^ one)) == 0u);
+}
+// Plain, and at its parent's origin: a level that takes a finite point p to exactly p + 0
+// (the rotation adds only zeros, the scale multiplies by one, and the +0 position turns a
+// negative zero positive, as that sum does).
+inline bool PlainAtZero(const Vector3& p, const Quaternion& r, const Vector3& s) {
+    return ((Bits(p.x) | Bits(p.y) | Bits(p.z)) == 0u) && Plain(r, s);
+}
+inline bool AllFinite(Vector3 v) {
+    constexpr std::uint32_t exponent = 0x7F800000u;
+    return (((Bits(v.x) & exponent) == exponent) | ((Bits(v.y) & exponent) == exponent) |
+            ((Bits(v.z) & exponent) == exponent)) == 0;
+}
+inline bool AllFiniteNonZero(Vector3 v) {
+    constexpr std::uint32_t magnitude = 0x7FFFFFFFu;
+    // A magnitude of 0 wraps round to the top, past every finite one.
+    constexpr std::uint32_t finiteTop = 0x7F7FFFFFu - 1u;
+    return (((Bits(v.x) & magnitude) - 1u > finiteTop) | ((Bits(v.y) & magnitude) - 1u > finiteTop) |
+            ((Bits(v.z) & magnitude) - 1u > finiteTop)) == 0;
+}
+
+}  // namespace transform_detail
+
+inline bool Transform::PlainAtOrigin() const {
+    return transform_detail::PlainAtZero(localPosition, localRotation, localScale);
+}
+
+inline Vector3 Transform::LocalToParent(Vector3 p) const {
+    return localPosition + localRotation * Vector3::Scale(localScale, p);
+}
+
+inline Vector3 Transform::ParentToLocal(Vector3 p) const {
+    using namespace transform_detail;
+    const Vector3 d = p - localPosition;
+    // Without a turn or a scale the inverse rotation adds only zeros and the divisions are by
+    // one, so the difference is the result, to the bit, unless a zero in it could come out
+    // with the other sign (or it is not finite): then the general way.
+    if (Plain(localRotation, localScale) && AllFiniteNonZero(d)) return d;
+    const Vector3 r = Quaternion::Inverse(localRotation) * d;
+    // Dividing by one changes no bit; the divisions are what this step costs most in time.
+    constexpr std::uint32_t one = 0x3F800000u;
+    if (((Bits(localScale.x) ^ one) | (Bits(localScale.y) ^ one) | (Bits(localScale.z) ^ one)) == 0u) return r;
+    return {localScale.x != 0 ? r.x / localScale.x : 0, localScale.y != 0 ? r.y / localScale.y : 0,
+            localScale.z != 0 ? r.z / localScale.z : 0};
+}
 
 }  // namespace engine

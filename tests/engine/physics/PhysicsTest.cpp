@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsScene.h"
 #include "support/AllocationCount.h"
 #include "support/PhysicsTestScene.h"
 
@@ -466,4 +467,37 @@ TEST(Physics, EachWorldHasItsOwnPhysics) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}));
     ExpectNear(Physics::Gravity(), {0, -9.81f, 0});
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 4));
+}
+
+// A collider that moved once and then keeps still is touched at every step, so Bullet keeps it
+// among its moving objects (leaving them would allocate); the touch hands back the box its last
+// update worked out, and one that re-entered the world first gets that box worked out again,
+// with the contact margin.
+TEST(Physics, StillCollidersKeepTheirWorkedOutBoxWithoutAllocating) {
+    PhysicsTestScene scene;
+    SphereCollider& sphere = scene.Sphere("sphere", {0, 0, 0}, 0.5f);
+    scene.StepFrames(2);
+    sphere.GetTransform().localPosition = {1, 0, 0};
+    scene.StepFrames(2);
+    sphere.GetGameObject().layer = 3;  // back into the world, with the box entry gives
+    scene.StepFrames(240);
+    PhysicsScene* physics = PhysicsScene::Of(scene.world, false);
+    ASSERT_NE(physics, nullptr);
+    const btCollisionObjectArray& objects = physics->Dynamics().getCollisionObjectArray();
+    const btCollisionObject* object = nullptr;
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects[i]->getUserPointer() == &sphere) object = objects[i];
+    ASSERT_NE(object, nullptr);
+    btVector3 lo, hi;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+    const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    EXPECT_EQ(object->getBroadphaseHandle()->m_aabbMin, lo - margin);
+    EXPECT_EQ(object->getBroadphaseHandle()->m_aabbMax, hi + margin);
+
+    const long before = countingnew::allocations.load();
+    scene.StepFrames(240);
+    EXPECT_EQ(countingnew::allocations.load() - before, 0);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &sphere);
 }

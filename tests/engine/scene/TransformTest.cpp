@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/math/Quaternion.h"
 #include "support/TestScene.h"
@@ -139,5 +143,48 @@ TEST(Transform, WorldPoseComposesEveryParentAtAnyDepth) {
         EXPECT_EQ(p, t->Position());
         EXPECT_EQ(r, t->Rotation());
         EXPECT_EQ(s, t->LossyScale());
+        ExpectNear(t->InverseTransformPoint(t->TransformPoint({1, 2, 3})), {1, 2, 3}, "there and back");
+    }
+}
+
+// A level that neither turns nor scales takes short ways: up through a plain level at the
+// origin a point only adds +0, and down through a plain level it is the difference. Both must
+// give the general formulas' floats bit for bit, signs of zero and non-finite points included.
+TEST(Transform, PlainLevelsGiveTheGeneralFormulasFloats) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Pose { Vector3 position; Quaternion rotation; Vector3 scale; bool plainAtOrigin; const char* why; };
+    const Pose poses[] = {
+        {{0, 0, 0}, Quaternion::Identity(), Vector3::One(), true, "plain holder"},
+        {{1.5f, -2.0f, 0}, Quaternion::Identity(), Vector3::One(), false, "plain, moved"},
+        {{-0.0f, 0, 0}, Quaternion::Identity(), Vector3::One(), false, "a negative zero in the position"},
+        {{0, 0, 0}, Quaternion(-0.0f, 0, -0.0f, 1), Vector3::One(), false, "identity with negative zeros"},
+        {{0, 1, 0}, Quaternion::Euler(0, 180, 0), Vector3::One(), false, "turned"},
+        {{0, 0, 0}, Quaternion::Identity(), {1, 2, 1}, false, "scaled"},
+    };
+    const Vector3 points[] = {{0, 0, 0}, {-0.0f, -0.0f, -0.0f}, {0.414f, 2.26f, 1.167f}, {-0.0f, 1, 0},
+                              {2, -0.0f, -3}, {1.5f, -2.0f, 0}, {inf, 0, 1}, {std::nanf(""), 1, 1}};
+    auto bits = [](Vector3 v) {
+        return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                            std::bit_cast<std::uint32_t>(v.z)};
+    };
+    TestScene scene;
+    Transform& t = scene.Object("level").GetTransform();
+    for (const Pose& pose : poses) {
+        SCOPED_TRACE(pose.why);
+        t.localPosition = pose.position;
+        t.localRotation = pose.rotation;
+        t.localScale = pose.scale;
+        EXPECT_EQ(t.PlainAtOrigin(), pose.plainAtOrigin);
+        for (const Vector3 p : points) {
+            SCOPED_TRACE(testing::Message() << p.x << ", " << p.y << ", " << p.z);
+            const Vector3 up = pose.position + pose.rotation * Vector3::Scale(pose.scale, p);
+            if (t.PlainAtOrigin() && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+                EXPECT_EQ(bits(p + Vector3::Zero()), bits(up));
+            }
+            const Vector3 d = Quaternion::Inverse(pose.rotation) * (p - pose.position);
+            const Vector3 down{pose.scale.x != 0 ? d.x / pose.scale.x : 0, pose.scale.y != 0 ? d.y / pose.scale.y : 0,
+                               pose.scale.z != 0 ? d.z / pose.scale.z : 0};
+            EXPECT_EQ(bits(t.ParentToLocal(p)), bits(down));
+        }
     }
 }
