@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -120,20 +121,74 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     Rebind();
 }
 
+// What a controller compiles to on its own: every animator that plays it copies these tables and
+// keeps only its runtime state. The problems found are kept so that each animator still logs them.
+struct AnimatorCompiledForm {
+    std::vector<AnimatorControllerParameter> parameterList;
+    std::vector<Animator::Condition> conditions;
+    std::vector<Animator::Transition> transitions;
+    std::vector<Animator::GateWatch> gateWatches;
+    std::vector<int> gateWatchBegin;
+    std::vector<Animator::Event> events;
+    std::vector<Animator::State> states;
+    std::vector<Animator::Layer> layers;
+    std::deque<std::string> transitionNames;  // a deque: the transitions' names point into it
+    std::vector<std::string> problems;
+};
+
 void Animator::Compile() {
-    parameterList.clear();
+    parameterList = {};
     values.clear();
-    conditions.clear();
-    transitions.clear();
-    gateWatches.clear();
-    gateWatchBegin.clear();
+    conditions = {};
+    transitions = {};
+    gateWatches = {};
+    gateWatchBegin = {};
     events.clear();
-    states.clear();
+    states = {};
     layers.clear();
+    compiled.reset();
     warnedNoController = false;
     if (!controllerData) return;
-    const AnimatorController& c = *controllerData;
+    std::shared_ptr<const AnimatorCompiledForm>& shared = controllerData->compiled.form;
+    if (!shared) shared = CompileController(*controllerData);
+    compiled = shared;
+    const AnimatorCompiledForm& f = *compiled;
+    for (const std::string& problem : f.problems) Log::Error(problem);
+    parameterList = f.parameterList;
+    values.resize(parameterList.size());
+    conditions = f.conditions;
+    transitions = f.transitions;
+    gateWatches = f.gateWatches;
+    gateWatchBegin = f.gateWatchBegin;
+    events = f.events;
+    states = f.states;
+    layers = f.layers;
+}
+
+const std::vector<AnimatorControllerParameter>& Animator::Parameters() const {
+    static const std::vector<AnimatorControllerParameter> none;
+    return compiled ? compiled->parameterList : none;
+}
+
+std::shared_ptr<const AnimatorCompiledForm> Animator::CompileController(const AnimatorController& c) {
+    auto form = std::make_shared<AnimatorCompiledForm>();
+    AnimatorCompiledForm& f = *form;
+    std::vector<AnimatorControllerParameter>& parameterList = f.parameterList;
+    std::vector<Condition>& conditions = f.conditions;
+    std::vector<Transition>& transitions = f.transitions;
+    std::vector<GateWatch>& gateWatches = f.gateWatches;
+    std::vector<int>& gateWatchBegin = f.gateWatchBegin;
+    std::vector<Event>& events = f.events;
+    std::vector<State>& states = f.states;
+    std::vector<Layer>& layers = f.layers;
     const std::string& cname = c.name;
+    auto FindState = [&states](const Layer& l, int id) {
+        for (int i = l.firstState; i < l.firstState + l.stateCount; ++i)
+            if (states[static_cast<size_t>(i)].shortNameHash == id ||
+                states[static_cast<size_t>(i)].fullPathHash == id)
+                return i;
+        return -1;
+    };
 
     parameterList = c.parameters;
     for (size_t i = 0; i < parameterList.size(); ++i) {
@@ -141,10 +196,9 @@ void Animator::Compile() {
         p.nameHash = StringToHash(p.name);
         for (size_t j = 0; j < i; ++j)
             if (parameterList[j].nameHash == p.nameHash)
-                Log::Error(
+                f.problems.push_back(
                     fmt::format("Animator controller '{}': parameter '{}' is listed twice", cname, p.name));
     }
-    values.resize(parameterList.size());
 
     auto findParameter = [&](std::string_view name) -> int {
         const int h = StringToHash(name);
@@ -170,7 +224,7 @@ void Animator::Compile() {
             if (!s.speedParameter.empty()) {
                 st.speedParameter = findParameter(s.speedParameter);
                 if (st.speedParameter < 0 || parameterList[st.speedParameter].type != ParamType::Float) {
-                    Log::Error(
+                    f.problems.push_back(
                         fmt::format("Animator controller '{}': state '{}' has no float parameter '{}' "
                                     "for its speed",
                                     cname, s.name, s.speedParameter));
@@ -179,13 +233,13 @@ void Animator::Compile() {
             }
             for (int j = l.firstState; j < static_cast<int>(states.size()); ++j)
                 if (states[j].shortNameHash == st.shortNameHash)
-                    Log::Error(fmt::format("Animator controller '{}': layer '{}' has two states named '{}'",
+                    f.problems.push_back(fmt::format("Animator controller '{}': layer '{}' has two states named '{}'",
                                            cname, authored.name, s.name));
             states.push_back(st);
         }
         l.stateCount = static_cast<int>(states.size()) - l.firstState;
         if (l.stateCount == 0) {
-            Log::Error(
+            f.problems.push_back(
                 fmt::format("Animator controller '{}': layer '{}' has no states", cname, authored.name));
         } else {
             l.entry = l.firstState;
@@ -194,7 +248,7 @@ void Animator::Compile() {
                 if (found >= 0)
                     l.entry = found;
                 else
-                    Log::Error(fmt::format("Animator controller '{}': layer '{}' has no entry state '{}'",
+                    f.problems.push_back(fmt::format("Animator controller '{}': layer '{}' has no entry state '{}'",
                                            cname, authored.name, authored.defaultState));
             }
         }
@@ -215,7 +269,7 @@ void Animator::Compile() {
             } else {
                 rt.destination = FindState(l, StringToHash(t.destinationState));
                 if (rt.destination < 0) {
-                    Log::Error(
+                    f.problems.push_back(
                         fmt::format("Animator controller '{}': a transition from '{}' goes to an unknown "
                                     "state '{}'",
                                     cname, source, t.destinationState));
@@ -226,7 +280,7 @@ void Animator::Compile() {
             for (const AnimatorCondition& cond : t.conditions) {
                 const int p = findParameter(cond.parameter);
                 if (p < 0) {
-                    Log::Error(
+                    f.problems.push_back(
                         fmt::format("Animator controller '{}': a transition from '{}' reads an unknown "
                                     "parameter '{}'",
                                     cname, source, cond.parameter));
@@ -234,7 +288,7 @@ void Animator::Compile() {
                     continue;
                 }
                 if (!ModeFits(cond.mode, parameterList[p].type)) {
-                    Log::Error(
+                    f.problems.push_back(
                         fmt::format("Animator controller '{}': a transition from '{}' compares {} "
                                     "parameter '{}' the wrong way",
                                     cname, source, TypeName(parameterList[p].type), cond.parameter));
@@ -250,7 +304,8 @@ void Animator::Compile() {
                 conditions.push_back({cond.mode, p, cond.threshold, parameterList[p].type == ParamType::Int});
             }
             rt.conditionsEnd = static_cast<int>(conditions.size());
-            rt.name = t.name.empty() ? std::string(source) + " -> " + destinationName : t.name;
+            rt.name = f.transitionNames.emplace_back(t.name.empty() ? std::string(source) + " -> " + destinationName
+                                                                    : t.name);
             rt.nameHash = StringToHash(rt.name);
             transitions.push_back(std::move(rt));
         };
@@ -268,7 +323,7 @@ void Animator::Compile() {
                 Event re;
                 re.time = e.timeIsNormalized ? e.time : e.time / st.length;
                 if (re.time < 0.0 || re.time > 1.0) {
-                    Log::Error(
+                    f.problems.push_back(
                         fmt::format("Animator controller '{}': event '{}' of state '{}' lies outside its "
                                     "clip; it is moved to the nearest end",
                                     cname, e.functionName, s.name));
@@ -302,6 +357,7 @@ void Animator::Compile() {
             if (const Transition& t = transitions[static_cast<size_t>(i)]; t.valid && t.gate >= 0)
                 gateWatches[static_cast<size_t>(filled[static_cast<size_t>(t.gate)]++)] = {static_cast<int>(li),
                                                                                           t.gateValue};
+    return form;
 }
 
 void Animator::CountOpenAnyStateTransitions() {

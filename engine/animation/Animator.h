@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,7 +83,7 @@ public:
     int ParameterCount() const { return static_cast<int>(parameterList.size()); }
     // An empty parameter (logged) when the index is out of range.
     const AnimatorControllerParameter& GetParameter(int index) const;
-    const std::vector<AnimatorControllerParameter>& Parameters() const { return parameterList; }
+    const std::vector<AnimatorControllerParameter>& Parameters() const;
 
     void SetTrigger(std::string_view name);
     void SetTrigger(int id);
@@ -142,6 +143,7 @@ public:
     bool keepAnimatorStateOnDisable = false;
 
 private:
+    friend struct AnimatorCompiledForm;
     struct ParameterValue {
         float f = 0.0f;
         int i = 0;
@@ -154,7 +156,7 @@ private:
         bool isInt;
     };
     struct Transition {
-        std::string name;
+        std::string_view name;  // the controller's own, or its compiled form's
         int nameHash = 0;
         int destination = -1;
         int conditionsBegin = 0;
@@ -232,6 +234,7 @@ private:
     };
 
     void Compile();
+    static std::shared_ptr<const AnimatorCompiledForm> CompileController(const AnimatorController& c);
     void WarnNoController() const;
     int FindParameter(int id, AnimatorControllerParameterType type, std::string_view nameForLog) const;
     void ReportUnknownParameter(int id, std::string_view nameForLog) const;
@@ -265,15 +268,18 @@ private:
     void Unregister();
 
     std::shared_ptr<const AnimatorController> controllerData;
-    std::vector<AnimatorControllerParameter> parameterList;
+    std::shared_ptr<const AnimatorCompiledForm> compiled;  // shared by every animator on the controller
+    // The controller's tables, read from its compiled form; the events and layers are copied,
+    // as they carry this animator's own state.
+    std::span<const AnimatorControllerParameter> parameterList;
     std::vector<ParameterValue> values;
-    std::vector<Condition> conditions;
-    std::vector<Transition> transitions;
+    std::span<const Condition> conditions;
+    std::span<const Transition> transitions;
     // By parameter: gateWatches[gateWatchBegin[p] .. gateWatchBegin[p + 1]).
-    std::vector<GateWatch> gateWatches;
-    std::vector<int> gateWatchBegin;
+    std::span<const GateWatch> gateWatches;
+    std::span<const int> gateWatchBegin;
     std::vector<Event> events;
-    std::vector<State> states;
+    std::span<const State> states;
     std::vector<Layer> layers;
     std::deque<Receiver> receivers;  // a deque: a callback may add one while others run
     int dispatching = 0;

@@ -2,16 +2,21 @@
 // The authored description of an animator: its parameters in order, and per layer the states
 // (clip length, loop, speed, events), the entry state, and the transitions with their
 // conditions. It is plain data written by content and shared by every Animator that plays
-// it; an Animator checks it and compiles it into its own tables when it is assigned, and
-// reads its names and events from then on, so a controller is not changed once assigned.
+// it. The first Animator it is assigned to checks and compiles it, the compiled form is kept
+// here for the others, and every Animator reads its names and events from then on, so a
+// controller is not changed once assigned (if it must be, Changed() is called after the edit,
+// before it is assigned again). A copy starts without a compiled form.
 //
 // The builder calls return references that stay valid while more is added (states, layers
 // and transitions are kept in deques), so a whole controller can be written in one function.
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+struct AnimatorCompiledForm;
 
 enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
 
@@ -118,10 +123,26 @@ public:
     AnimatorController& AddFloat(std::string parameterName, float defaultValue = 0.0f);
     // The first layer is the base layer; its weight is always 1.
     AnimatorControllerLayer& AddLayer(std::string layerName, float defaultWeight = 1.0f);
+    // Drops the compiled form after an edit, so the next Animator assigned compiles it again.
+    void Changed() const { compiled.form.reset(); }
 
     std::string name;
     std::vector<AnimatorControllerParameter> parameters;
     std::deque<AnimatorControllerLayer> layers;
+
+private:
+    friend class Animator;
+    // Not carried by copies, which are made to be edited.
+    struct CompiledSlot {
+        CompiledSlot() = default;
+        CompiledSlot(const CompiledSlot&) {}
+        CompiledSlot& operator=(const CompiledSlot&) {
+            form.reset();
+            return *this;
+        }
+        std::shared_ptr<const AnimatorCompiledForm> form;
+    };
+    mutable CompiledSlot compiled;  // built by the first Animator
 };
 
 }  // namespace engine

@@ -482,3 +482,40 @@ TEST(Animator, WithoutAControllerCallsAreHarmlessAndSaySoOnce) {
     scene.StepFrames(3);
     EXPECT_EQ(log.Count("Animator on 'bare' has no controller"), 1);
 }
+
+TEST(Animator, AnimatorsSharingAControllerKeepTheirOwnStateAndEachLogsItsMistakes) {
+    std::shared_ptr<AnimatorController> ctrl = FighterController();
+    ctrl->layers[0].states[0].AddTransition("Nowhere").If("punch");
+    LogCapture log;
+    AnimatorRig first(ctrl);
+    AnimatorRig second(ctrl);
+    EXPECT_EQ(log.Count("goes to an unknown state 'Nowhere'"), 2);
+
+    first.Count("Strike");
+    second.Count("Strike");
+    first.animator.SetTrigger("punch");
+    second.animator.SetInteger("grip", 2);
+    first.Step(8);
+    second.Step(8);
+    EXPECT_EQ(first.Current(), "Punch");
+    EXPECT_EQ(first.fired["Strike"], 1);
+    EXPECT_EQ(first.animator.GetInteger("grip"), 0);
+    EXPECT_EQ(second.Current(), "Sword");
+    EXPECT_EQ(second.fired["Strike"], 0);
+    EXPECT_FALSE(second.animator.GetBool("punch"));
+
+    // An edit announced with Changed() reaches the animators assigned afterwards only.
+    ctrl->layers[0].AddState("Dodge");
+    ctrl->layers[0].defaultState = "Dodge";
+    ctrl->Changed();
+    AnimatorRig third(ctrl);
+    EXPECT_EQ(third.Current(), "Dodge");
+    first.animator.Rebind();
+    EXPECT_EQ(first.Current(), "Idle");
+
+    // A copy is compiled on its own.
+    auto copy = std::make_shared<AnimatorController>(*ctrl);
+    copy->layers[0].defaultState = "Block";
+    AnimatorRig fourth(copy);
+    EXPECT_EQ(fourth.Current(), "Block");
+}
