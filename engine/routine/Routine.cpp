@@ -1,5 +1,6 @@
 #include "engine/routine/Routine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -32,6 +33,7 @@ struct FrameBucket {
     std::size_t size = 0;
     FreeFrame* head = nullptr;
     std::size_t count = 0;
+    std::size_t total = 0;  // frames of this size ever taken from the system and not released
 };
 
 void ReleaseFrames(std::vector<FrameBucket>& buckets);
@@ -85,6 +87,7 @@ void ReleaseFrames(std::vector<FrameBucket>& buckets) {
             ::operator delete(f);
         }
         b.count = 0;
+        b.total = 0;
     }
     buckets.clear();
     buckets.shrink_to_fit();
@@ -96,13 +99,25 @@ void* RoutineFramePool::Allocate(std::size_t size) {
     const std::size_t rounded = RoundedSize(size);
     if (FramePool::gone) return ::operator new(rounded);
     FrameBucket* bucket = FindBucket(rounded);
-    if (!bucket) bucket = &Buckets().emplace_back(FrameBucket{rounded, nullptr, 0});
+    if (!bucket) bucket = &Buckets().emplace_back(FrameBucket{rounded, nullptr, 0, 0});
     if (FreeFrame* frame = bucket->head) {
         Unpoison(frame, rounded);
         bucket->head = frame->next;
         --bucket->count;
         return frame;
     }
+    // Dry: a quarter more frames than this size has (one at least) go to the pool along with
+    // the one asked for, so that a busy fight's ever higher peaks of routines at once (rarer
+    // and rarer, each a little above the last) find their frames waiting.
+    const std::size_t extra = std::max<std::size_t>(1, bucket->total / 4);
+    for (std::size_t i = 0; i < extra; ++i) {
+        auto* f = static_cast<FreeFrame*>(::operator new(rounded));
+        f->next = bucket->head;
+        bucket->head = f;
+        Poison(f, rounded);
+    }
+    bucket->count += extra;
+    bucket->total += extra + 1;
     return ::operator new(rounded);
 }
 

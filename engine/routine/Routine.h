@@ -54,7 +54,9 @@ class RoutineScheduler;
 
 // Coroutine frames are kept for reuse, one free list per frame size, so a routine started again
 // and again (a tween's step, a timed sequence of the fight) takes back a frame it used before:
-// once every kind of routine has run, starting one allocates nothing. Main thread only.
+// once every kind of routine has run, starting one allocates nothing. A size that runs dry
+// takes a quarter more frames than it has, so new peaks of routines at once rarely allocate.
+// Main thread only.
 class RoutineFramePool {
 public:
     static void* Allocate(std::size_t size);

@@ -38,6 +38,15 @@ RoutineHandle RoutineScheduler::Start(const Behaviour* host, Routine routine) {
         spare.pop_back();
         *owned = RoutineTask{};
     } else {
+        // None spare: a quarter more than this scheduler has made (one at least) are made with
+        // it, and both lists get room for all of them, so that the rare new peaks of routines at
+        // once in a long fight find their tasks and room waiting.
+        const size_t extra = std::max<size_t>(1, made / 4);
+        made += extra + 1;
+        tasks.reserve(made);
+        spare.reserve(made);
+        for (size_t i = 0; i < extra; ++i)
+            spare.push_back(std::make_unique<RoutineTask>());
         owned = std::make_unique<RoutineTask>();
     }
     RoutineTask& task = *owned;

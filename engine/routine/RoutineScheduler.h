@@ -44,6 +44,7 @@ private:
 
     std::vector<std::unique_ptr<RoutineTask>> tasks;
     std::vector<std::unique_ptr<RoutineTask>> spare;  // finished tasks kept for reuse
+    size_t made = 0;  // tasks this scheduler has made
     uint64_t nextId = 1;
     bool dirty = false;
     static RoutineTask* running;

@@ -34,6 +34,7 @@ struct Host : Behaviour {
             co_await WaitSeconds{s};
         log.push_back("t=" + std::to_string(Time::FrameCount()));
     }
+    Routine Pause(float s) { co_await WaitSeconds{s}; }
     Routine Forever() {
         for (;;) {
             co_await NextFrame{};
@@ -251,6 +252,47 @@ TEST(DateTime, SetNowAdvancesWithRealFrameTime) {
     EXPECT_EQ(now.Day(), 6);
     EXPECT_EQ(now.Second(), 1);
     DateTime::SetNow(std::nullopt);
+}
+
+// A fight's peaks of routines at once climb rarely and by little: a new peak just above the last
+// one finds its frames already waiting.
+TEST(RoutineFramePool, APeakALittleAboveTheLastAllocatesNothing) {
+    RoutineFramePool::ResetStatics();
+    constexpr std::size_t kSize = 1000;
+    std::vector<void*> frames;
+    frames.reserve(70);
+    for (int i = 0; i < 64; ++i)
+        frames.push_back(RoutineFramePool::Allocate(kSize));
+    for (void* f : frames)
+        RoutineFramePool::Free(f, kSize);
+    frames.clear();
+    const std::size_t pooled = RoutineFramePool::PooledCount();
+    EXPECT_GT(pooled, 64u);
+    EXPECT_LE(pooled, 64u + 64u / 4 + 1) << "the headroom stays a fraction of the peak";
+
+    const long before = countingnew::allocations.load();
+    for (int i = 0; i < 70; ++i)
+        frames.push_back(RoutineFramePool::Allocate(kSize));
+    EXPECT_EQ(countingnew::allocations.load(), before);
+    for (void* f : frames)
+        RoutineFramePool::Free(f, kSize);
+    EXPECT_EQ(RoutineFramePool::PooledCount(), pooled);
+    RoutineFramePool::ResetStatics();
+}
+
+TEST(RoutineScheduler, APeakOfRoutinesALittleAboveTheLastAllocatesNothing) {
+    TestScene scene;
+    auto& host = scene.Add<Host>();
+    const auto peak = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            host.StartRoutine(host.Pause(0.5f));
+        scene.StepFrames(40);
+    };
+    peak(64);
+    ASSERT_EQ(scene.world.Routines().Count(), 0u);
+    const long before = countingnew::allocations.load();
+    peak(70);
+    EXPECT_EQ(countingnew::allocations.load(), before);
 }
 
 TEST(RoutineFramePool, ARoutineStartedAgainReusesItsFrame) {
