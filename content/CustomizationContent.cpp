@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "content/ContentTables.h"
 #include "content/PlayerRobotContent.h"
@@ -359,25 +360,14 @@ const CustomizationTable& CurrentCustomizationTable() {
     return *LoadedCustomizationTable();
 }
 
-void BuildCustomizationMenu(World& world, Transform* root, game::InventoryMenu& inventory) {
+namespace {
+
+// The tabs, the pools with their cells, the templates, the close button and the name field,
+// built switched off: they first wake when the menu shows.
+void BuildPanel(World& world, game::CustomizationMenu& menu) {
     const CustomizationTable& t = CurrentCustomizationTable();
-    GameObject& go = world.CreateObject("CustomizationMenu", root);
-    auto& full = go.AddComponent<engine::RectTransform>();
-    full.anchorMin = {0, 0};
-    full.anchorMax = {1, 1};
-    auto& menu = go.AddComponent<game::CustomizationMenu>();
-    menu.color_cell_locked = t.colorCellLocked;
-    menu.color_cell_unlocked_unselected = t.colorCellUnlockedUnselected;
-    menu.color_cell_unlocked_selected = t.colorCellUnlockedSelected;
-
-    // The drag area lies under the panel: the upper screen, where the preview stands.
-    engine::Image& drag = Img(world, "RotatorArea", &go.GetTransform(), {0, 0}, {0, 0}, {0, 0, 0, 0}, "", true);
-    auto& dragRect = *drag.GetComponent<engine::RectTransform>();
-    dragRect.anchorMin = {0, 0};
-    dragRect.anchorMax = {1, 1};
-    menu.rotator = drag.GetGameObject().AddComponent<game::PlayerCustomizerRotator>();
-
-    GameObject& panel = world.CreateObject("Panel", &go.GetTransform());
+    GameObject& panel = world.CreateObject("Panel", &menu.GetTransform());
+    panel.SetActive(false);
     auto& panelRect = panel.AddComponent<engine::RectTransform>();
     panelRect.anchorMin = {0, 0};
     panelRect.anchorMax = {1, 0};
@@ -416,7 +406,46 @@ void BuildCustomizationMenu(World& world, Transform* root, game::InventoryMenu& 
     engine::Image& close = Img(world, "BtnClose", p, {310, 300}, {64, 64}, {0.85f, 0.25f, 0.25f, 1}, "btn_close", true);
     menu.buttonClose = ButtonOn(close);
     Txt(world, "X", &close.GetTransform(), {0, 0}, {60, 60}, "X", 30.0f);
-    BuildNameChanger(world, &go.GetTransform(), p, menu, t);
+    BuildNameChanger(world, &menu.GetTransform(), p, menu, t);
+}
+
+// What the pools will hold, in their order (the tabs' order, else the kinds'), from the table.
+std::vector<std::pair<game::CustomizationType, std::vector<int>>> OutfitIDsByPool(const CustomizationTable& t) {
+    std::vector<std::pair<game::CustomizationType, std::vector<int>>> byKind;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        std::vector<int> ids;
+        for (const CustomizationTable::Cell& c : t.cells)
+            if (c.kind == kind) ids.push_back(c.id);
+        byKind.emplace_back(static_cast<game::CustomizationType>(kind), std::move(ids));
+    }
+    if (t.tabs.empty()) return byKind;
+    std::vector<std::pair<game::CustomizationType, std::vector<int>>> ordered;
+    for (const CustomizationTable::Tab& tab : t.tabs) ordered.push_back(byKind[static_cast<size_t>(tab.kind)]);
+    return ordered;
+}
+
+}  // namespace
+
+void BuildCustomizationMenu(World& world, Transform* root, game::InventoryMenu& inventory) {
+    const CustomizationTable& t = CurrentCustomizationTable();
+    GameObject& go = world.CreateObject("CustomizationMenu", root);
+    auto& full = go.AddComponent<engine::RectTransform>();
+    full.anchorMin = {0, 0};
+    full.anchorMax = {1, 1};
+    auto& menu = go.AddComponent<game::CustomizationMenu>();
+    menu.color_cell_locked = t.colorCellLocked;
+    menu.color_cell_unlocked_unselected = t.colorCellUnlockedUnselected;
+    menu.color_cell_unlocked_selected = t.colorCellUnlockedSelected;
+    menu.outfitIDsByPool = OutfitIDsByPool(t);
+
+    // The drag area lies under the panel: the upper screen, where the preview stands.
+    engine::Image& drag = Img(world, "RotatorArea", &go.GetTransform(), {0, 0}, {0, 0}, {0, 0, 0, 0}, "", true);
+    auto& dragRect = *drag.GetComponent<engine::RectTransform>();
+    dragRect.anchorMin = {0, 0};
+    dragRect.anchorMax = {1, 1};
+    menu.rotator = drag.GetGameObject().AddComponent<game::PlayerCustomizerRotator>();
+    // After the drag area, so that it stays under the panel.
+    menu.panel.SetBuilder([&world, &menu] { BuildPanel(world, menu); });
 
     // The spray button stands on the inventory panel's top edge, clear of the cards, and hides with it.
     Transform* holder = inventory.go_innerWrapper ? &inventory.go_innerWrapper->GetTransform() : &inventory.GetTransform();

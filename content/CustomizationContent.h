@@ -90,8 +90,9 @@ bool LoadCustomizationTable(const std::string& folder, std::string& error);
 // The game's own table, read on first use; empty (logged) when it cannot be read.
 const CustomizationTable& CurrentCustomizationTable();
 
-// The menu with its tabs, pools, cells, templates, name field and drag area under `root`, and
-// the spray button on the inventory panel.
+// The menu with its drag area under `root`, and the spray button on the inventory panel; the
+// menu's panel (tabs, pools, cells, templates, name field) is handed to the menu to build on
+// its first need.
 void BuildCustomizationMenu(engine::World& world, engine::Transform* root, game::InventoryMenu& inventory);
 // The preview robot beside the player's robot, its attachments, faces and colours.
 void BuildPlayerCustomizer(engine::World& world, game::PlayerController& player);

@@ -24,12 +24,6 @@ namespace game {
 void CustomizationMenu::Awake() {
     inst = this;
     flowChecker.currState = FlowChecker::FlowState::OFF;
-    for (size_t k = 0; k < cellsPools.size(); ++k) {
-        CustomizationCellsPool* pool = cellsPools[k].Get();
-        if (pool) pool->Init();
-        if (k < tabsButtons.size() && tabsButtons[k]) tabsButtons[k]->Init(pool);
-    }
-    if (buttonClose) buttonClose->onClick = [this] { HideDown(true); };
     tween_showHide = TweenValue(
         showTime,
         [this](float t) {
@@ -43,6 +37,24 @@ void CustomizationMenu::Awake() {
         r->Init();
         r->Disable();
     }
+    // A panel built with the menu is set up now, as a later one is on its first need.
+    if (!panel.Pending()) InitPanel();
+}
+
+void CustomizationMenu::EnsurePanel() {
+    if (!panel.Pending()) return;
+    panel.Ensure();
+    InitPanel();
+}
+
+// The panel is built switched off and stays so until the menu shows: its cells first wake then.
+void CustomizationMenu::InitPanel() {
+    for (size_t k = 0; k < cellsPools.size(); ++k) {
+        CustomizationCellsPool* pool = cellsPools[k].Get();
+        if (pool) pool->Init();
+        if (k < tabsButtons.size() && tabsButtons[k]) tabsButtons[k]->Init(pool);
+    }
+    if (buttonClose) buttonClose->onClick = [this] { HideDown(true); };
     if (NameChanger* name = nameChanger.Get()) name->Init();
     if (rt) {
         rt->anchoredPosition = {rt->anchoredPosition.x, POS_Y_HIDDEN};
@@ -61,6 +73,7 @@ void CustomizationMenu::ShowUp() {
     if (PlayerCustomizer::inst && PlayerCustomizer::inst->active) return;
     if (TutorialController::inst && TutorialController::inst->InMenuTutorialActive) return;
 
+    EnsurePanel();
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     if (rt) rt->GetGameObject().SetActive(true);
     if (PlayerCustomizerRotator* r = rotator.Get()) r->Enable();
@@ -115,6 +128,8 @@ bool CustomizationMenu::CanClick() const {
 }
 
 CustomizationCellsPool* CustomizationMenu::PoolOfType(CustomizationType customizationType) const {
+    // A scene object is never const itself; building its panel on first need changes no answer.
+    const_cast<CustomizationMenu*>(this)->EnsurePanel();
     for (const engine::Ref<CustomizationCellsPool>& pool : cellsPools)
         if (pool && pool->customizationType == customizationType) return pool.Get();
     return nullptr;
@@ -141,21 +156,15 @@ bool CustomizationMenu::IsDefaultRobotBody(int attachID) {
 }
 
 bool CustomizationMenu::HasAtLeastOneUnseenSkin() const {
-    for (const engine::Ref<CustomizationCellsPool>& pool : cellsPools) {
-        if (!pool) continue;
-        for (const engine::Ref<CustomizationCell>& cell : pool->cells)
-            if (cell && PlayerPrefsController::CheckIfOutfitIsUnseen(pool->customizationType, cell->outfitID))
-                return true;
-    }
+    for (const auto& [type, ids] : outfitIDsByPool)
+        for (int id : ids)
+            if (PlayerPrefsController::CheckIfOutfitIsUnseen(type, id)) return true;
     return false;
 }
 
 void CustomizationMenu::MarkAllSeen() {
-    for (const engine::Ref<CustomizationCellsPool>& pool : cellsPools) {
-        if (!pool) continue;
-        for (const engine::Ref<CustomizationCell>& cell : pool->cells)
-            if (cell) PlayerPrefsController::SetOutfitUnseenState(pool->customizationType, cell->outfitID, false, true);
-    }
+    for (const auto& [type, ids] : outfitIDsByPool)
+        for (int id : ids) PlayerPrefsController::SetOutfitUnseenState(type, id, false, true);
 }
 
 void CustomizationMenu::CheckSkipitsIcon(bool hasSkipits) {

@@ -1,11 +1,14 @@
 #pragma once
 // The outfit menu: one tab and one pool of cells per outfit kind, and the name field. It
 // slides up over the inventory while the camera turns to the preview robot, and closing it
-// counts every outfit as seen.
+// counts every outfit as seen. Its panel (tabs, pools, cells, name field) is built the first
+// time something needs it; the outfit ids the badges ask about are known from the start.
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
@@ -45,8 +48,14 @@ public:
     // While shown, its rewarded-video buttons show the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
     void MarkAllSeen();
+    // Builds the panel unless it is built; every entry point that reaches its objects calls it.
+    void EnsurePanel();
 
     static inline engine::Ref<CustomizationMenu> inst;
+    engine::DeferredPart panel;
+    // Each pool's outfit ids, in the pools' and the cells' order, for the questions that need
+    // no cell.
+    std::vector<std::pair<CustomizationType, std::vector<int>>> outfitIDsByPool;
     engine::Ref<engine::RectTransform> rt;
     FlowChecker flowChecker;
     std::vector<engine::Ref<CustomizeButtonBase>> tabsButtons;  // tab k belongs to pool k
@@ -77,6 +86,7 @@ public:
     static constexpr float cameraBackTime = 0.681f;
 
 private:
+    void InitPanel();
     void OnSlideComplete();
     CustomizationCellsPool* PoolOfType(CustomizationType customizationType) const;
 };

@@ -13,7 +13,8 @@ namespace game {
 void CustomizationCellsPool::Init() {
     cells.clear();
     engine::GameObject& host = rt ? rt->GetGameObject() : GetGameObject();
-    const std::vector<CustomizationCell*> shown = host.GetComponentsInChildren<CustomizationCell>(false);
+    // Inactive ones too: the menu's panel is built switched off.
+    const std::vector<CustomizationCell*> shown = host.GetComponentsInChildren<CustomizationCell>(true);
     // Hidden before the cells make their buttons, so that the copies first wake when the pool
     // is shown rather than at start-up.
     GetGameObject().SetActive(false);

@@ -189,3 +189,40 @@ TEST(CustomizationMenu, FindsCellsByIdOrAtRandomAndKnowsTheBodyReplacingAttachme
     for (int id : {10, 14, 0}) EXPECT_TRUE(game::CustomizationMenu::IsDefaultRobotBody(id)) << id;
     for (int id : {11, 12, 13}) EXPECT_FALSE(game::CustomizationMenu::IsDefaultRobotBody(id)) << id;
 }
+
+// The panel is left to its first need: the badges ask the outfit ids alone, and both the first
+// show and a direct look-up find the cells built and working.
+TEST(CustomizationMenu, BuildsItsPanelOnTheFirstShowOrLookUpOnly) {
+    using P = game::PlayerPrefsController;
+    for (const bool showFirst : {true, false}) {
+        SCOPED_TRACE(showFirst ? "shown first" : "looked up first");
+        CustomizationGame game;
+        auto& menu = CustomizationGame::Custom();
+        EXPECT_TRUE(menu.panel.Pending());
+        EXPECT_FALSE(menu.rt) << "no panel at start-up";
+        P::SetOutfitUnseenState(CustomizationType::FACE, 3, true, true);
+        EXPECT_TRUE(menu.HasAtLeastOneUnseenSkin());
+        menu.MarkAllSeen();
+        EXPECT_FALSE(P::CheckIfOutfitIsUnseen(CustomizationType::FACE, 3));
+        EXPECT_TRUE(menu.panel.Pending()) << "the badge needs no cell";
+
+        if (showFirst) {
+            ASSERT_TRUE(game.OpenCustomization());
+        }
+        game::CustomizationCell* cell = menu.GetCell(CustomizationType::ATTACH, kCoinsAttach);
+        ASSERT_TRUE(cell);
+        EXPECT_FALSE(menu.panel.Pending());
+        EXPECT_EQ(menu.rt->GetGameObject().ActiveSelf(), showFirst) << "built hidden until shown";
+        ASSERT_EQ(menu.cellsPools.size(), menu.outfitIDsByPool.size());
+        for (size_t k = 0; k < menu.cellsPools.size(); ++k)
+            EXPECT_EQ(menu.cellsPools[k]->cells.size(), menu.outfitIDsByPool[k].second.size());
+        ASSERT_TRUE(cell->text_unlockPrice && cell->btn_select);
+        EXPECT_EQ(cell->text_unlockPrice->text, "1500");
+        if (!showFirst) {
+            ASSERT_TRUE(game.OpenCustomization());
+        }
+        game::PlayerPrefsController::golda = cell->price;
+        Tap(cell->go_unlockBtn);
+        EXPECT_TRUE(cell->IsUnlocked() && cell->IsEquipped());
+    }
+}
