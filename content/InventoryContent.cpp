@@ -293,23 +293,14 @@ game::MergeItemSlot& BuildMergeSlot(World& w, Transform* parent, const std::stri
     return slot;
 }
 
-void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu, const InventoryTable& t) {
-    // High on the screen, above the robot's side slots.
-    GameObject& go = Node(w, "MergeSystem", panel, {0, t.mergePanelAboveList}, {1040, 380}, {0.5f, 1.0f});
-    auto& merge = go.AddComponent<game::MergeSystem>();
-    Transform* root = &go.GetTransform();
+// The slots, texts, spec rows, buttons and effects under the merge panel's root, which is
+// switched off whenever they are built after start-up: they first wake when the panel shows.
+void BuildMergePanelParts(World& w, game::MergeSystem& merge, const InventoryTable& t) {
+    Transform* root = &merge.GetTransform();
     // Between the panel and the list; the slots lie over it and keep their taps.
     merge.go_mainCollider = Node(w, "Background", root, {0, -400}, {1080, 420});
     merge.go_mainCollider->AddComponent<engine::Image>().color = {0, 0, 0, 0.01f};
     merge.go_mainCollider->AddComponent<engine::Button>();
-    engine::Image& blocker = Img(w, "InventoryBlocker", panel, {0, 0}, {1080, 600}, {0, 0, 0, 0.01f});
-    blocker.raycastTarget = true;
-    blocker.SetEnabled(false);
-    merge.inventoryMenuCollider = blocker;
-
-    merge.color_dot_off = t.colorReadyDotOff;
-    merge.color_dot_notReady = t.colorReadyDotNotReady;
-    merge.color_dot_ready = t.colorReadyDotReady;
     engine::Image& maskBg = Img(w, "MaskBG", root, {0, 0}, {1040, 380}, kPanel);
     maskBg.raycastTarget = true;  // the panel takes the taps over the list below it
     merge.rtWrapperMaskBG = maskBg.GetGameObject().GetComponent<engine::RectTransform>();
@@ -375,11 +366,28 @@ void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu, cons
     merge.pe_sparks_complete = Particles(w, "SparksComplete", root);
     merge.pe_corners = Particles(w, "Corners", root);
     merge.bg_pe = Particles(w, "BgPE", root);
+}
+
+// The panel's root with its authored values at start-up (the loot grid's suspense reads the
+// oscillation; the badges ask the groups); its parts are handed to it for its first show.
+void BuildMergePanel(World& w, Transform* panel, game::InventoryMenu& menu, const InventoryTable& t) {
+    // High on the screen, above the robot's side slots.
+    GameObject& go = Node(w, "MergeSystem", panel, {0, t.mergePanelAboveList}, {1040, 380}, {0.5f, 1.0f});
+    auto& merge = go.AddComponent<game::MergeSystem>();
+    engine::Image& blocker = Img(w, "InventoryBlocker", panel, {0, 0}, {1080, 600}, {0, 0, 0, 0.01f});
+    blocker.raycastTarget = true;
+    blocker.SetEnabled(false);
+    merge.inventoryMenuCollider = blocker;
+
+    merge.color_dot_off = t.colorReadyDotOff;
+    merge.color_dot_notReady = t.colorReadyDotNotReady;
+    merge.color_dot_ready = t.colorReadyDotReady;
     merge.curve_oscillation = Oscillation();
     merge.curve_scaleOut = t.curveMergeScaleOut;
     merge.curve_mSlotResult_upScale = t.curveMergeResultUpScale;
     merge.sound_mergeStart = engine::AudioClip::Create("merge_start", 0.4f);
     merge.sound_mergeOk = engine::AudioClip::Create("merge_ok", 0.5f);
+    merge.panel.SetBuilder([&w, &merge] { BuildMergePanelParts(w, merge, ReadInventoryTable()); });
     menu.mergeSystem = merge;
 }
 

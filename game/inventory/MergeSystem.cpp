@@ -58,9 +58,6 @@ EquipItem* MergeSystem::ResultItem() const {
 
 void MergeSystem::Init() {
     inst = this;
-    if (rtWrapperMaskBG) sizeDeltaWidth = rtWrapperMaskBG->sizeDelta.x;
-    if (rtWrapperMaskContentPosition) contentPosY_std = rtWrapperMaskContentPosition->anchoredPosition;
-    if (rt_Item_BG_rarLvlTxt) item_BG_rarLvlTxt_posX = rt_Item_BG_rarLvlTxt->anchoredPosition.x;
     easing_upScale = std::make_unique<Easing::Curve>(curve_mSlotResult_upScale);
 
     tween_showHide_1 = TweenValue(time_show_tween1, [this](float v) {
@@ -127,6 +124,24 @@ void MergeSystem::Init() {
     });
     tween_mSlotResulting_oscillations.looping = Tween::Looping::REPEAT;
 
+    // Parts built with the panel are set up now, as later ones are on their first need.
+    if (!panel.Pending()) InitPanel();
+    mergeableGroups_byRarLvl_.clear();
+    mergeableGroups_byRarLvl_.reserve(5);
+    mergeableGroupsCurrCount = 0;
+    Deact();
+}
+
+void MergeSystem::EnsurePanel() {
+    if (!panel.Pending()) return;
+    panel.Ensure();
+    InitPanel();
+}
+
+void MergeSystem::InitPanel() {
+    if (rtWrapperMaskBG) sizeDeltaWidth = rtWrapperMaskBG->sizeDelta.x;
+    if (rtWrapperMaskContentPosition) contentPosY_std = rtWrapperMaskContentPosition->anchoredPosition;
+    if (rt_Item_BG_rarLvlTxt) item_BG_rarLvlTxt_posX = rt_Item_BG_rarLvlTxt->anchoredPosition.x;
     for (const engine::Ref<MergeSpecsController>& row : mSpecsControllers_pool)
         if (row) row->Init();
     const int rows = static_cast<int>(mSpecsControllers_pool.size());
@@ -152,10 +167,6 @@ void MergeSystem::Init() {
     for (const engine::Ref<MergeItemSlot>& slot : mSlots_incoming)
         if (slot) slot->Init(this);
     if (mSlot_resulting) mSlot_resulting->Init(this);
-    mergeableGroups_byRarLvl_.clear();
-    mergeableGroups_byRarLvl_.reserve(5);
-    mergeableGroupsCurrCount = 0;
-    Deact();
 }
 
 MyList<EquipItem*>& MergeSystem::GetInnerListForMergGroup(int i) {
@@ -246,6 +257,7 @@ void MergeSystem::ShowEmptyState() {
 
 bool MergeSystem::ShowUp() {
     if (flowChecker.currState != FlowChecker::FlowState::OFF) return false;
+    EnsurePanel();
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     CheckMergeAvailable();
     if (ItemsScrollListController* list = List()) list->ToggleItems_ForMergeSystem();
@@ -361,6 +373,7 @@ void MergeSystem::CalculateMergedSpecs() {
 }
 
 void MergeSystem::AddFirstItem(EquipItem* item) {
+    EnsurePanel();
     for (const engine::Ref<MergeItemSlot>& slot : mSlots_incoming)
         if (slot) slot->TogglePE_selected(true);
     if (mSlot_resulting) mSlot_resulting->SetItem(item);
@@ -424,6 +437,7 @@ void MergeSystem::LeaveDoneState() {
 }
 
 bool MergeSystem::TryToAddItem(EquipItem* item) {
+    EnsurePanel();
     MergeItemSlot* r = mSlot_resulting.Get();
     if (!item || !r) return false;
     EquipItem* kept = ResultItem();

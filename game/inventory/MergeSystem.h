@@ -3,7 +3,7 @@
 // rarity up. The instance with the highest level remains (ties keep the earlier pick) and the
 // other two are deleted. While the panel is open a tap on a card adds that item instead of
 // opening the item screen. The same group rule drives the flask button's and the inventory
-// tab's badges.
+// tab's badges, which need none of the panel's objects: those are built on its first show.
 #include <array>
 #include <memory>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
@@ -36,6 +37,8 @@ public:
 
     // From the inventory's start-up.
     void Init();
+    // Builds the panel's parts unless they are built; the entry points that reach them call it.
+    void EnsurePanel();
     // Rebuilds the groups of three or more equal instances; whether there is one.
     bool CheckMergeAvailable();
     bool ShowUp();
@@ -63,6 +66,7 @@ public:
     static void ResetStatics();
 
     static inline engine::Ref<MergeSystem> inst;
+    engine::DeferredPart panel;
     static constexpr float HEIGHT_MIN = 60.0f;
     static constexpr float HEIGHT_STD = 380.0f;
     static constexpr float CONTENT_SAFE_Y = 2000.0f;
@@ -147,6 +151,7 @@ public:
     int mergeableGroupsCurrCount = 0;
 
 private:
+    void InitPanel();
     EquipItem* ResultItem() const;
     // Fills up to `wanted` more instances of the result slot's base and rarity whose cards show.
     void AutoFill(int wanted);

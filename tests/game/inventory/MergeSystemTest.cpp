@@ -57,6 +57,35 @@ TEST(MergeSystem, AGroupNeedsThreeInstancesOfOneBaseAtOneRarity) {
     EXPECT_FALSE(InventoryGame::Owned(InventoryGame::kHammer)->GetGameObject().ActiveSelf());
 }
 
+// The panel's parts wait for their first need; the groups and the badges need none of them,
+// and both the first show and a direct pick before any show find them built and working.
+TEST(MergeSystem, BuildsItsPanelOnTheFirstShowOrPickOnly) {
+    for (const bool showFirst : {true, false}) {
+        SCOPED_TRACE(showFirst ? "shown first" : "picked first");
+        MergeGame game;
+        std::vector<game::EquipItem*> three = game.GiveMany(kAxe, 1, 3);
+        game::MergeSystem& merge = InventoryGame::Merge();
+        ASSERT_TRUE(game.OpenInventory());
+        EXPECT_TRUE(merge.panel.Pending());
+        EXPECT_FALSE(merge.mSlot_resulting) << "no slots at start-up";
+        EXPECT_EQ(merge.mergeableGroupsCurrCount, 1);
+        EXPECT_TRUE(InventoryGame::Shown(game::FlaskBtn::inst->notif_canMerge));
+        if (showFirst) {
+            game::FlaskBtn::inst->OnClick();
+            ASSERT_TRUE(game.StepUntilOn(merge.flowChecker));
+            EXPECT_FALSE(merge.panel.Pending()) << "the show built it";
+            EXPECT_TRUE(InventoryGame::Shown(merge.btnVar_close));
+        }
+        EXPECT_TRUE(merge.TryToAddItem(three[0]));
+        EXPECT_FALSE(merge.panel.Pending());
+        ASSERT_TRUE(merge.mSlot_resulting);
+        EXPECT_EQ(MergeGame::Kept(), three[0]);
+        EXPECT_EQ(MergeGame::Incoming()[0], three[0]);
+        EXPECT_EQ(merge.mSpecsControllers_curr.Count(), static_cast<int>(three[0]->upgradeableSpecs.size()));
+        EXPECT_EQ(merge.GetGameObject().ActiveSelf(), showFirst) << "built hidden until shown";
+    }
+}
+
 TEST(MergeSystem, APickFillsTheGroupAndRefusesAFourthOrAnotherRarity) {
     MergeGame game;
     std::vector<game::EquipItem*> four = game.GiveMany(kAxe, 1, 4);
