@@ -212,8 +212,8 @@ void BuildGrid(World& w, Transform* canvas, game::LootBoxesMenuController& menu,
     grid.innerLayout = inner.GetTransform();
     engine::Prefabs::Register("LootHolderCell",
                               [](World& world, Transform* parent) -> GameObject& { return MakeCell(world, parent); });
-    // Most of the screen's objects are these cells, and most players open the screen late or
-    // never: they are built by the first opening.
+    // Most of the screen's objects are these cells, and only an opening shows them: the
+    // screen's first show, or an opening before it, builds them.
     grid.cellRows.SetBuilder([&w, &grid] { BuildGridCells(w, grid); });
     grid.spawnPoint = Node(w, "SpawnPoint", &gridGo.GetTransform(), {0, 380}, {10, 10}).GetComponent<engine::RectTransform>();
     GameObject& restore = Node(w, "BtnRestoreScale", &gridGo.GetTransform(), {0, 0}, {1080, 1300});
@@ -263,8 +263,8 @@ void BuildList(World& w, Transform* canvas, game::LootBoxesMenuController& menu,
     list.rt_upCardsCollector = block.GetComponent<engine::RectTransform>();
     GameObject& cards = Node(w, "ListUpCards", &block.GetTransform(), {0, 0}, {t.listWidth, t.listCardBlockHeight});
     list.trans_listUpCards = cards.GetTransform();
-    // The rows, a fifth of the screen's objects, are made by the first opening the grid leaves
-    // to the list; each template goes under its own, otherwise empty, parent.
+    // Only an opening shows the rows: the screen's first show, or an opening before it, makes
+    // them. Each template goes under its own parent, which holds nothing else.
     list.rowTemplates.SetBuilder([&list] {
         if (auto* first = engine::Prefabs::Instantiate<game::LootedListItem>("LootedListItem", list.trans_scrollList_items.Get()))
             list.itemRowTemplate = *first;
