@@ -1,7 +1,10 @@
 // Opening ten ultra boxes at once with the open-all path (rolls, guarantee, piles, grid
-// layout), against making the same number of items and cards directly; and a frame of the
-// loot-box screen while the boxes hop, with the heap allocations per frame.
+// layout), against making the same number of items and cards directly; a frame of the
+// loot-box screen while the boxes hop, with the heap allocations per frame; and the screen's
+// show with its frame, the first (which builds the reveal) against a later one.
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
@@ -35,10 +38,15 @@ struct Screen {
     engine::World world;
 };
 
+// The screen as its first show leaves it, so that what follows times openings alone.
+struct ShownScreen : Screen {
+    ShownScreen() { game::LootBoxesMenuController::inst->EnsureLootReveal(); }
+};
+
 // state.range(0): 1 lets the guarantee fire once per ten boxes (it makes a new preview item),
 // 0 keeps its countdown far away, leaving only the opening's own work.
 void BM_OpenTenUltraBoxesAtOnce(benchmark::State& state) {
-    Screen screen;
+    ShownScreen screen;
     engine::Random::InitState(1);
     game::LootBoxSM_buyUltra& shop = *game::LootBoxSM_buyUltra::inst;
     if (state.range(0) == 0) {
@@ -97,5 +105,31 @@ void BM_LootBoxScreenFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
 }
 BENCHMARK(BM_LootBoxScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// state.range(0): 0 times the screen's first show after start-up, 1 a show after it was shown
+// and hidden once. Each is the call and the frame that follows it, on a fresh scene.
+void BM_LootBoxScreenShow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = std::make_unique<Screen>();
+        game::LootBoxesMenuController& menu = *game::LootBoxesMenuController::inst;
+        if (state.range(0) == 1) {
+            menu.ShowUp();
+            for (int i = 0; i < 240 && !menu.CanClick(); ++i) screen->world.Step(kFrame);
+            menu.HideDown();
+            for (int i = 0; i < 120; ++i) screen->world.Step(kFrame);
+        }
+        state.ResumeTiming();
+        if (!menu.ShowUp()) {
+            state.SkipWithError("the screen did not show");
+            break;
+        }
+        screen->world.Step(kFrame);
+        state.PauseTiming();
+        screen.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LootBoxScreenShow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 }  // namespace

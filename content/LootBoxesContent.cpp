@@ -349,7 +349,8 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     banner.img_itemRender = pic.AddComponent<engine::Image>();
     banner.tmp_boxQuantLeft = Label(world, &bannerGo.GetTransform(), "", 30.0f);
     banner.btn_banner = bannerGo.AddComponent<engine::Button>();
-    banner.itemScreen = BuildGuaranteeItemScreen(world, &bannerRoot.GetTransform());
+    banner.itemScreenPart.SetBuilder(
+        [&world, &banner] { banner.itemScreen = BuildGuaranteeItemScreen(world, &banner.GetTransform()); });
     menu.lootGuarantee = banner;
 
     BuildLootReveal(world, canvas, menu, table.reveal);

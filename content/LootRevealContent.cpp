@@ -188,6 +188,20 @@ engine::AnimationCurve Or(const std::optional<engine::AnimationCurve>& c, engine
     return c ? *c : std::move(fallback);
 }
 
+// The grid's rows, top first, each with its four cells, under its inner layout.
+void BuildGridCells(World& w, game::GridLootCollector& grid) {
+    Transform* inner = grid.innerLayout.Get();
+    if (!inner) return;
+    for (int r = 0; r < game::GridLootCollector::ROWS; ++r) {
+        GameObject& row = Node(w, "Row" + std::to_string(r), inner, {0, 0}, {1080, 320});
+        auto& entry = grid.cellsByRows[static_cast<size_t>(r)];
+        entry.row = row;
+        for (int c = 0; c < game::GridLootCollector::CELLS_IN_ROW; ++c)
+            if (auto* cell = engine::Prefabs::Instantiate<game::LootHolderCell>("LootHolderCell", &row.GetTransform()))
+                entry.cells[static_cast<size_t>(c)] = *cell;
+    }
+}
+
 void BuildGrid(World& w, Transform* canvas, game::LootBoxesMenuController& menu, const LootRevealTable& t) {
     GameObject& gridGo = Node(w, "GridLootCollector", canvas, {0, 120}, {1080, 1300});
     auto& grid = gridGo.AddComponent<game::GridLootCollector>();
@@ -198,14 +212,9 @@ void BuildGrid(World& w, Transform* canvas, game::LootBoxesMenuController& menu,
     grid.innerLayout = inner.GetTransform();
     engine::Prefabs::Register("LootHolderCell",
                               [](World& world, Transform* parent) -> GameObject& { return MakeCell(world, parent); });
-    for (int r = 0; r < game::GridLootCollector::ROWS; ++r) {
-        GameObject& row = Node(w, "Row" + std::to_string(r), &inner.GetTransform(), {0, 0}, {1080, 320});
-        auto& entry = grid.cellsByRows[static_cast<size_t>(r)];
-        entry.row = row;
-        for (int c = 0; c < game::GridLootCollector::CELLS_IN_ROW; ++c)
-            if (auto* cell = engine::Prefabs::Instantiate<game::LootHolderCell>("LootHolderCell", &row.GetTransform()))
-                entry.cells[static_cast<size_t>(c)] = *cell;
-    }
+    // Most of the screen's objects are these cells, and only an opening shows them: the
+    // screen's first show, or an opening before it, builds them.
+    grid.cellRows.SetBuilder([&w, &grid] { BuildGridCells(w, grid); });
     grid.spawnPoint = Node(w, "SpawnPoint", &gridGo.GetTransform(), {0, 380}, {10, 10}).GetComponent<engine::RectTransform>();
     GameObject& restore = Node(w, "BtnRestoreScale", &gridGo.GetTransform(), {0, 0}, {1080, 1300});
     restore.AddComponent<engine::Image>().color = {1, 1, 1, 0};
@@ -248,16 +257,20 @@ void BuildList(World& w, Transform* canvas, game::LootBoxesMenuController& menu,
     engine::Prefabs::Register("LootedListUpCard", [t](World& world, Transform* parent) -> GameObject& {
         return MakeCardRow(world, parent, t);
     });
-    if (auto* first = engine::Prefabs::Instantiate<game::LootedListItem>("LootedListItem", &scroll.GetTransform()))
-        list.itemRowTemplate = *first;
     GameObject& block = Node(w, "UpCardsCollector", o, {0, -200}, {0, t.listCardBlockHeight});
     block.AddComponent<engine::Image>().color = {0.1f, 0.13f, 0.2f, 0.95f};
     list.go_upCardsCollector = block;
     list.rt_upCardsCollector = block.GetComponent<engine::RectTransform>();
     GameObject& cards = Node(w, "ListUpCards", &block.GetTransform(), {0, 0}, {t.listWidth, t.listCardBlockHeight});
     list.trans_listUpCards = cards.GetTransform();
-    if (auto* first = engine::Prefabs::Instantiate<game::LootedListUpCard>("LootedListUpCard", &cards.GetTransform()))
-        list.cardRowTemplate = *first;
+    // Only an opening shows the rows: the screen's first show, or an opening before it, makes
+    // them. Each template goes under its own parent, which holds nothing else.
+    list.rowTemplates.SetBuilder([&list] {
+        if (auto* first = engine::Prefabs::Instantiate<game::LootedListItem>("LootedListItem", list.trans_scrollList_items.Get()))
+            list.itemRowTemplate = *first;
+        if (auto* first = engine::Prefabs::Instantiate<game::LootedListUpCard>("LootedListUpCard", list.trans_listUpCards.Get()))
+            list.cardRowTemplate = *first;
+    });
     GameObject& restore = Node(w, "BtnRestoreScale", o, {0, 0}, {t.listWidth, 56});
     restore.AddComponent<engine::Image>().color = {1, 1, 1, 0};
     restore.AddComponent<engine::Button>();
@@ -269,14 +282,15 @@ void BuildList(World& w, Transform* canvas, game::LootBoxesMenuController& menu,
     menu.totalLootCollector = list;
 }
 
-void BuildLessonCards(World& w, Transform* canvas, game::LootBoxesMenuController& menu) {
-    GameObject& root = Node(w, "CollectedLootHolders", canvas, {0, 0}, {1080, 1000}, {0.5f, 0.0f});
-    GameObject& row1 = Node(w, "Row1", &root.GetTransform(), {0, 224}, {1080, 300}, {0.5f, 0.0f});
-    GameObject& row2 = Node(w, "Row2", &root.GetTransform(), {0, 104}, {1080, 300}, {0.5f, 0.0f});
-    menu.rt_lootHoldersRow1 = row1.GetComponent<engine::RectTransform>();
-    menu.rt_lootHoldersRow2 = row2.GetComponent<engine::RectTransform>();
+// The four cards under the lesson's two rows.
+void BuildLessonCardFaces(World& w, game::LootBoxesMenuController& menu) {
+    engine::RectTransform* rt1 = menu.rt_lootHoldersRow1.Get();
+    engine::RectTransform* rt2 = menu.rt_lootHoldersRow2.Get();
+    if (!rt1 || !rt2) return;
+    Transform* row1 = &rt1->GetTransform();
+    Transform* row2 = &rt2->GetTransform();
     for (int i = 0; i < 4; ++i) {
-        Transform* row = i < 2 ? &row1.GetTransform() : &row2.GetTransform();
+        Transform* row = i < 2 ? row1 : row2;
         // The first card of a row stands alone in the middle; the second sits beside it.
         const float x = (i % 2 == 0) ? 0.0f : 280.0f;
         GameObject& go = Node(w, "CollectedLootHolder" + std::to_string(i), row, {x, 500}, {260, 320});
@@ -315,6 +329,16 @@ void BuildLessonCards(World& w, Transform* canvas, game::LootBoxesMenuController
     }
 }
 
+void BuildLessonCards(World& w, Transform* canvas, game::LootBoxesMenuController& menu) {
+    GameObject& root = Node(w, "CollectedLootHolders", canvas, {0, 0}, {1080, 1000}, {0.5f, 0.0f});
+    GameObject& row1 = Node(w, "Row1", &root.GetTransform(), {0, 224}, {1080, 300}, {0.5f, 0.0f});
+    GameObject& row2 = Node(w, "Row2", &root.GetTransform(), {0, 104}, {1080, 300}, {0.5f, 0.0f});
+    menu.rt_lootHoldersRow1 = row1.GetComponent<engine::RectTransform>();
+    menu.rt_lootHoldersRow2 = row2.GetComponent<engine::RectTransform>();
+    // Only the lesson shows them: built when the screen first shows.
+    menu.lootHolderCards.SetBuilder([&w, &menu] { BuildLessonCardFaces(w, menu); });
+}
+
 }  // namespace
 
 void ReadLootRevealTable(engine::JsonObjectReader& r, LootRevealTable& t) {
@@ -338,6 +362,8 @@ void BuildLootReveal(World& world, Transform* canvas, game::LootBoxesMenuControl
 
 game::LootGuarantee_ItemScreen& BuildGuaranteeItemScreen(World& w, Transform* parent) {
     GameObject& go = Node(w, "LootGuarantee_ItemScreen", parent, {0, 150}, {640, 620});
+    // Hidden before its parts are added, so that none of them wakes until the banner opens it.
+    go.SetActive(false);
     go.AddComponent<engine::Image>().color = {0.09f, 0.12f, 0.18f, 0.97f};
     auto& card = go.AddComponent<game::LootGuarantee_ItemScreen>();
     Transform* c = &go.GetTransform();
@@ -363,7 +389,6 @@ game::LootGuarantee_ItemScreen& BuildGuaranteeItemScreen(World& w, Transform* pa
     close.AddComponent<engine::Image>().color = {0.6f, 0.2f, 0.2f, 1.0f};
     Txt(w, "Text", &close.GetTransform(), {0, 0}, {70, 70}, "X", 36.0f);
     card.btn_close = close.AddComponent<engine::Button>();
-    go.SetActive(false);
     return card;
 }
 

@@ -98,6 +98,14 @@ void GridLootCollector::Init() {
     GetGameObject().SetActive(false);
 }
 
+void GridLootCollector::EnsureCells() {
+    if (!cellRows.Pending()) return;
+    cellRows.Ensure();
+    for (int r = 0; r < ROWS; ++r)
+        for (int c = 0; c < CELLS_IN_ROW; ++c)
+            if (LootHolderCell* cell = Cell(r, c)) cell->Init();
+}
+
 void GridLootCollector::Deact() {
     for (int r = 0; r < ROWS; ++r)
         for (int c = 0; c < CELLS_IN_ROW; ++c)
@@ -161,6 +169,7 @@ bool GridLootCollector::TryToProcessUnitedLoot(MyList<UnitedLoot_EquipItem*>& eq
     const int e = equip.Count();
     const int c = cards.Count();
     if (e + c > CELLS_TOTAL || flowChecker.currState != FS::OFF) return false;
+    EnsureCells();
     Deact();
     LayOut(e, c);
     int left[ROWS];

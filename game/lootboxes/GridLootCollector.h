@@ -4,7 +4,8 @@
 // reveal still shows, so the total-loot list takes them. It staggers the cells' arrival, runs
 // the suspense and the flip of ultra items, shrinks while the player looks at an equipped item
 // and sends the cells into the inventory tab. Its authored overshooting curve is also what the
-// total-damage badge of the inventory slides in with.
+// total-damage badge of the inventory slides in with, so the grid itself is there from the
+// start while its rows of cells are built on the first opening that needs them.
 #include <array>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
@@ -36,6 +38,8 @@ public:
     void Awake() override;
 
     void Init();
+    // Builds the rows of cells unless they are built, and readies the new cells as Init would.
+    void EnsureCells();
     void OnLootBoxesMenuOpen();
     // Takes the piles when they fit the grid; false leaves them to the list.
     bool TryToProcessUnitedLoot(MyList<UnitedLoot_EquipItem*>& equip, MyList<UnitedLoot_UpCard*>& cards);
@@ -72,6 +76,8 @@ public:
         std::array<engine::Ref<LootHolderCell>, CELLS_IN_ROW> cells;
     };
     std::array<Row, ROWS> cellsByRows;
+    // What fills cellsByRows, when the scene leaves it to the first need.
+    engine::DeferredPart cellRows;
     engine::Ref<engine::RectTransform> spawnPoint;
     engine::AnimationCurve curve_outBack;           // 0 to 1, overshooting on the way
     engine::AnimationCurve curve_outBack_reversed;  // 1 to 0: the arrival's vertical path

@@ -72,6 +72,20 @@ void LootBoxesMenuController::Init() {
     inited = true;
 }
 
+void LootBoxesMenuController::EnsureLootReveal() {
+    EnsureLootHolderCards();
+    if (GridLootCollector* g = gridLootCollector.Get()) g->EnsureCells();
+    if (TotalLootCollector* t = totalLootCollector.Get()) t->EnsureRows();
+    if (LootGuarantee* g = lootGuarantee.Get()) g->EnsureItemScreen();
+}
+
+void LootBoxesMenuController::EnsureLootHolderCards() {
+    if (!lootHolderCards.Pending()) return;
+    lootHolderCards.Ensure();
+    for (const auto& card : collectedLootHolders)
+        if (CollectedLootHolder* c = card.Get()) c->Init();
+}
+
 LootBoxSubMenu* LootBoxesMenuController::ChooseFirstPanel() {
     TutorialController* tut = TutorialController::inst.Get();
     if (tut && tut->lootboxTutorialActive && module_buyTutorial) {
@@ -97,6 +111,8 @@ LootBoxSubMenu* LootBoxesMenuController::ChooseFirstPanel() {
 
 bool LootBoxesMenuController::ShowUp() {
     if (flowChecker.currState != FlowChecker::FlowState::OFF) return false;
+    // Built while the screen slides in rather than when the first box opens.
+    EnsureLootReveal();
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     tweenShowHide.SetTime(1.2f);
     tweenShowHide.Start();
@@ -231,6 +247,7 @@ void LootBoxesMenuController::On_Next_Open_Pressed() {
 }
 
 void LootBoxesMenuController::PrepareLootHolders(MyList<Loot*>& loot) {
+    EnsureLootHolderCards();
     const int n = loot.Count();
     lootHoldersShown = 0;
     if (n < 1 || n > 4) return;

@@ -2,13 +2,15 @@
 // The loot-box screen: which panel is current, when a box opens, when its loot is rolled (by
 // the current panel) and revealed, and when input is accepted. It is the one owner of the
 // flags that make the screen refuse taps while anything moves. Its root object is activated
-// just before its Init.
+// just before its Init. The reveal's cells, rows and cards, most of the screen's objects, are
+// built when the screen first shows or a reveal first needs them.
 #include <array>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
@@ -37,6 +39,9 @@ class LootBoxesMenuController : public engine::Behaviour {
 public:
     // Once, from the game manager's start-up.
     void Init();
+    // Builds whatever of the reveal is not built yet (the grid's cells, the list's rows, the
+    // lesson's cards, the guarantee's card) and readies it as Init would have.
+    void EnsureLootReveal();
     // False unless fully hidden.
     bool ShowUp();
     void HideDown();
@@ -93,6 +98,8 @@ public:
     engine::Ref<ConfettiFullscreen> confettiFullscreen;
     // The lesson's four loot cards, two to a row; the rows move by the number of cards.
     std::array<engine::Ref<CollectedLootHolder>, 4> collectedLootHolders;
+    // What fills collectedLootHolders, when the scene leaves them to the first need.
+    engine::DeferredPart lootHolderCards;
     engine::Ref<engine::RectTransform> rt_lootHoldersRow1;
     engine::Ref<engine::RectTransform> rt_lootHoldersRow2;
     float lootHolders_startDelayStep = 0.15f;
@@ -116,6 +123,7 @@ public:
     TweenValue tweenDarken;
 
 private:
+    void EnsureLootHolderCards();
     void CheckAndShowCurrModuleAfterOk();
     void RecordLevel();
     engine::Routine RestoreCanClick();

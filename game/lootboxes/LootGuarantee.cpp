@@ -34,7 +34,14 @@ void LootGuarantee::Init() {
     flowChecker.currState = FlowChecker::FlowState::OFF;
 }
 
+void LootGuarantee::EnsureItemScreen() {
+    if (!itemScreenPart.Pending()) return;
+    itemScreenPart.Ensure();
+    if (LootGuarantee_ItemScreen* card = itemScreen.Get()) card->Init();
+}
+
 void LootGuarantee::ShowUp() {
+    EnsureItemScreen();
     if (itemScreen) itemScreen->GetGameObject().SetActive(false);
     const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
     const LootBoxSubMenu* panel = menu ? menu->currBuyModule.Get() : nullptr;
@@ -77,6 +84,7 @@ void LootGuarantee::HideItemScreen() {
 }
 
 void LootGuarantee::OnClick_banner() {
+    EnsureItemScreen();
     const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
     LootGuarantee_ItemScreen* card = itemScreen.Get();
     if (!menu || !menu->CanClick() || !card) return;

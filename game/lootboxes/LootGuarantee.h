@@ -1,10 +1,11 @@
 #pragma once
 // The guarantee banner of the loot-box screen: the current shop's guaranteed item on its rarity
 // background with the boxes left; a tap opens the item's detail card. Hidden while the current
-// panel has no guarantee.
+// panel has no guarantee. The detail card is built the first time the banner shows.
 #include <string>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
@@ -24,6 +25,8 @@ class LootGuarantee_ItemScreen;
 class LootGuarantee : public engine::Behaviour {
 public:
     void Init();
+    // Builds the detail card unless it is built, and readies it as Init would.
+    void EnsureItemScreen();
     void ShowUp();
     void HideDown();
     void HideItemScreen();
@@ -38,6 +41,8 @@ public:
     engine::Ref<engine::Text> tmp_boxQuantLeft;
     engine::Ref<engine::Button> btn_banner;
     engine::Ref<LootGuarantee_ItemScreen> itemScreen;
+    // What sets itemScreen, when the scene leaves the card to the first need.
+    engine::DeferredPart itemScreenPart;
     FlowChecker flowChecker;
     TweenValue tween_showHide;
 

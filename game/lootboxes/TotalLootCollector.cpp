@@ -42,25 +42,7 @@ void TotalLootCollector::Init() {
         colors_header_footer.push_back(img ? img->color : engine::Color::White());
     if (const engine::Text* t = text_header.Get()) color_header = t->color;
 
-    list_LLIs.Drop();
-    if (LootedListItem* first = itemRowTemplate.Get()) {
-        first->Init();
-        list_LLIs.Add(first);
-        for (int i = 0; i < 4; ++i) CreateNewLLI();
-    }
-    list_LLUCs.Drop();
-    const UpgradeCardsController* cards = UpgradeCardsController::inst.Get();
-    const int kinds = cards ? cards->upCardsLength : 4;
-    if (LootedListUpCard* first = cardRowTemplate.Get()) {
-        list_LLUCs.Add(first);
-        for (int i = 1; i < kinds; ++i)
-            if (auto* row = engine::Prefabs::Instantiate<LootedListUpCard>(cardRowPrefab, trans_listUpCards.Get())) {
-                row->GetTransform().SetAsLastSibling();
-                if (auto* rt = row->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {0.0f, 0.0f};
-                row->GetTransform().localScale = {1.0f, 1.0f, 1.0f};
-                list_LLUCs.Add(row);
-            }
-    }
+    if (!rowTemplates.Pending()) InitRows();
     if (const engine::RectTransform* block = rt_upCardsCollector.Get()) heightStd_upCardsCollector = block->sizeDelta.y;
 
     easing_show = std::make_unique<Easing::Curve>(curve_showUp);
@@ -85,6 +67,34 @@ void TotalLootCollector::Init() {
     if (engine::GameObject* b = go_btn_restoreScale.Get())
         if (auto* button = b->GetComponent<engine::Button>()) button->onClick = [this] { OnClick_restoreScale(); };
     Deact(false);
+}
+
+void TotalLootCollector::EnsureRows() {
+    if (!rowTemplates.Pending()) return;
+    rowTemplates.Ensure();
+    InitRows();
+}
+
+void TotalLootCollector::InitRows() {
+    list_LLIs.Drop();
+    if (LootedListItem* first = itemRowTemplate.Get()) {
+        first->Init();
+        list_LLIs.Add(first);
+        for (int i = 0; i < 4; ++i) CreateNewLLI();
+    }
+    list_LLUCs.Drop();
+    const UpgradeCardsController* cards = UpgradeCardsController::inst.Get();
+    const int kinds = cards ? cards->upCardsLength : 4;
+    if (LootedListUpCard* first = cardRowTemplate.Get()) {
+        list_LLUCs.Add(first);
+        for (int i = 1; i < kinds; ++i)
+            if (auto* row = engine::Prefabs::Instantiate<LootedListUpCard>(cardRowPrefab, trans_listUpCards.Get())) {
+                row->GetTransform().SetAsLastSibling();
+                if (auto* rt = row->GetComponent<engine::RectTransform>()) rt->anchoredPosition = {0.0f, 0.0f};
+                row->GetTransform().localScale = {1.0f, 1.0f, 1.0f};
+                list_LLUCs.Add(row);
+            }
+    }
 }
 
 LootedListItem* TotalLootCollector::CreateNewLLI() {
@@ -121,6 +131,7 @@ void TotalLootCollector::OnLootBoxesMenuOpen() {
 
 void TotalLootCollector::ProcessUnitedLoot(MyList<UnitedLoot_EquipItem*>& unitedLootList_equip,
                                            MyList<UnitedLoot_UpCard*>& unitedLootList_upCards) {
+    EnsureRows();
     armed = true;
     hasItems = !unitedLootList_equip.IsEmpty();
     hasUpCards = !unitedLootList_upCards.IsEmpty();

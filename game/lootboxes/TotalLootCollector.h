@@ -3,7 +3,8 @@
 // while the grid still shows. A scrollable column of item rows with equip and remove buttons
 // and a block of one row per card kind below it; it opens with a sound and confetti and
 // shrinks while the player looks at the robot after equipping. Rows are never destroyed: the
-// list keeps as many item rows as the largest opening needed.
+// list keeps as many item rows as the largest opening needed. The rows are made by the first
+// opening that needs them, not at start-up.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "game/core/Easing.h"
 #include "game/core/FlowChecker.h"
@@ -39,6 +41,8 @@ public:
     void Awake() override;
 
     void Init();
+    // Builds the row templates unless they are built, with the rows Init would make from them.
+    void EnsureRows();
     void OnLootBoxesMenuOpen();
     // Fills the rows for the next ShowUp.
     void ProcessUnitedLoot(MyList<UnitedLoot_EquipItem*>& unitedLootList_equip,
@@ -73,6 +77,8 @@ public:
     engine::Ref<engine::Transform> trans_listUpCards;
     engine::Ref<LootedListItem> itemRowTemplate;
     engine::Ref<LootedListUpCard> cardRowTemplate;
+    // What makes the two templates, when the scene leaves them to the first need.
+    engine::DeferredPart rowTemplates;
     // The prefabs the templates were made from; further rows are made from them.
     std::string itemRowPrefab = "LootedListItem";
     std::string cardRowPrefab = "LootedListUpCard";
@@ -100,6 +106,7 @@ public:
     FlowChecker flowChecker;
 
 private:
+    void InitRows();
     void StepShowHide(float t);
 };
 

@@ -16,8 +16,13 @@
 #include "tests/game/inventory/InventoryFixture.h"
 
 struct LootBoxGame : InventoryGame {
-    // The remote settings arrive about a second after start; tests change them after that.
-    LootBoxGame() { scene.StepSeconds(1.2f); }
+    // The remote settings arrive about a second after start; tests change them after that. The
+    // list's rows, which its first opening makes, are counted before any opening; the rest of
+    // the reveal is left to the paths that build it.
+    LootBoxGame() {
+        scene.StepSeconds(1.2f);
+        game::TotalLootCollector::inst->EnsureRows();
+    }
 
     static game::LootBoxesMenuController& LootMenu() { return *game::LootBoxesMenuController::inst; }
     static game::LootBoxSM_buySimple& Simple() { return *game::LootBoxSM_buySimple::inst; }

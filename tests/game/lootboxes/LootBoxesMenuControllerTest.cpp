@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -19,7 +20,12 @@
 #include "game/lootboxes/Swipe.h"
 #include "game/ui/MM_Btn_Lootboxes.h"
 #include "game/ui/TutorialController.h"
+#include "game/lootboxes/CollectedLootHolder.h"
 #include "game/lootboxes/LootBox.h"
+#include "game/lootboxes/LootGuarantee.h"
+#include "game/lootboxes/LootGuarantee_ItemScreen.h"
+#include "game/lootboxes/LootHolderCell.h"
+#include "game/lootboxes/LootedListItem.h"
 #include "game/lootboxes/LootBoxSceneController.h"
 #include "game/services/OfferCooldownTimer.h"
 #include "support/TempDir.h"
@@ -193,6 +199,99 @@ TEST(LootBoxesMenuController, DuringTheLessonTheScreenStaysOpenAndOnlyTheLessons
     game.scene.StepSeconds(3.0f);
     EXPECT_EQ(menu.lootHoldersShown, 1);
     EXPECT_EQ(Block().flowChecker.currState, FS::OFF) << "no Next or OK while the lesson runs";
+}
+
+}  // namespace
+
+namespace {
+
+// The reveal's cells, rows and cards are most of the screen's objects: the start-up builds
+// none of them, and each way in builds what it reaches, left as the start-up would have left it.
+TEST(LootBoxesMenuController, TheRevealIsBuiltByItsFirstNeedNotByTheStartUp) {
+    struct Built {
+        bool cells, rows, cards, detail;
+    };
+    struct Case {
+        const char* why;
+        std::function<void(game::LootBoxesMenuController&, game::UnitedLoot_EquipItem&)> reach;
+        Built built;
+    };
+    game::MyList<game::UnitedLoot_UpCard*> noCards{4};
+    const Case cases[] = {
+        {"the screen's first show", [](game::LootBoxesMenuController& menu, game::UnitedLoot_EquipItem&) { menu.ShowUp(); },
+         {true, true, true, true}},
+        {"an opening the grid lays out",
+         [&](game::LootBoxesMenuController& menu, game::UnitedLoot_EquipItem& pile) {
+             game::MyList<game::UnitedLoot_EquipItem*> items{4};
+             items.Add(&pile);
+             ASSERT_TRUE(menu.gridLootCollector->TryToProcessUnitedLoot(items, noCards));
+             EXPECT_TRUE(menu.gridLootCollector->cellsByRows[0].cells[0]->IsPrepared());
+         },
+         {true, false, false, false}},
+        {"an opening left to the list",
+         [&](game::LootBoxesMenuController& menu, game::UnitedLoot_EquipItem& pile) {
+             game::MyList<game::UnitedLoot_EquipItem*> items{4};
+             items.Add(&pile);
+             menu.totalLootCollector->ProcessUnitedLoot(items, noCards);
+             EXPECT_EQ(menu.totalLootCollector->list_LLIs.Count(), 5) << "the template and four copies";
+             EXPECT_EQ(menu.totalLootCollector->list_LLUCs.Count(), 4) << "one card row per kind";
+             EXPECT_TRUE(menu.totalLootCollector->list_LLIs[0]->GetGameObject().ActiveSelf());
+         },
+         {false, true, false, false}},
+        {"the lesson's opening",
+         [](game::LootBoxesMenuController& menu, game::UnitedLoot_EquipItem&) {
+             game::Loot cards(game::LootType::UPCARD, 1);
+             cards.itemName = "cards";
+             game::MyList<game::Loot*> loot{4};
+             loot.Add(&cards);
+             menu.PrepareLootHolders(loot);
+             EXPECT_TRUE(menu.collectedLootHolders[0]->IsPlaced());
+         },
+         {false, false, true, false}},
+        {"the guarantee's banner",
+         [](game::LootBoxesMenuController& menu, game::UnitedLoot_EquipItem&) { menu.lootGuarantee->ShowUp(); },
+         {false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        InventoryGame game;
+        game.scene.StepSeconds(1.2f);
+        game::LootBoxesMenuController& menu = LootBoxGame::LootMenu();
+        game::GridLootCollector& grid = *menu.gridLootCollector;
+        game::TotalLootCollector& list = *menu.totalLootCollector;
+        game::LootGuarantee& banner = *menu.lootGuarantee;
+        EXPECT_FALSE(grid.cellsByRows[0].cells[0]) << "no cell at start-up";
+        EXPECT_EQ(list.list_LLIs.Count(), 0) << "no list row at start-up";
+        EXPECT_FALSE(menu.collectedLootHolders[0]) << "no lesson card at start-up";
+        EXPECT_FALSE(banner.itemScreen) << "no detail card at start-up";
+        game::Loot loot(game::LootType::EQUIP, 0);
+        loot.lootedItem = LootBoxGame::Give(LootBoxGame::kHammer);
+        game::UnitedLoot_EquipItem pile(loot);
+        const size_t objectsBefore = game.scene.world.ObjectCount();
+
+        c.reach(menu, pile);
+        EXPECT_EQ(!grid.cellRows.Pending(), c.built.cells);
+        EXPECT_EQ(!list.rowTemplates.Pending(), c.built.rows);
+        EXPECT_EQ(!menu.lootHolderCards.Pending(), c.built.cards);
+        EXPECT_EQ(!banner.itemScreenPart.Pending(), c.built.detail);
+        EXPECT_GT(game.scene.world.ObjectCount(), objectsBefore);
+        if (c.built.cells) {
+            for (const auto& row : grid.cellsByRows)
+                for (const auto& cell : row.cells) {
+                    ASSERT_TRUE(cell) << "all sixteen cells";
+                }
+        }
+        if (c.built.cards) {
+            for (size_t i = 1; i < 4; ++i) {
+                ASSERT_TRUE(menu.collectedLootHolders[i]);
+                EXPECT_FALSE(menu.collectedLootHolders[i]->GetGameObject().ActiveSelf()) << "readied hidden";
+            }
+        }
+        if (c.built.detail) {
+            ASSERT_TRUE(banner.itemScreen);
+            EXPECT_FALSE(banner.itemScreen->GetGameObject().ActiveSelf());
+        }
+    }
 }
 
 }  // namespace
