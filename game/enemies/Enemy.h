@@ -8,7 +8,9 @@
 // knock-out and the white hit blink. Subclasses fill in the attacks and the small hooks.
 //
 // The director (EnemyController) owns every enemy, initialises it once and drives the current
-// one; the base reports a knock-out back to it. An enemy decides nothing per frame: its loop,
+// one; the base reports a knock-out back to it. A roster monster's body (and the rest of its
+// Init) may wait for the first fight that needs it: EnsureBuilt comes before anything that
+// reaches the parts. An enemy decides nothing per frame: its loop,
 // strikes and blinks are tweens, its waits are routines on its own object (they end when the
 // enemy is hidden).
 #include <cstdint>
