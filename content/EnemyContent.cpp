@@ -498,18 +498,16 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
     return part;
 }
 
-
-}  // namespace
-
-GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& table, const MonsterRecord& m) {
-    GameObject& rootObject = world.CreateObject(m.prefab, parent);
-    auto* enemy = dynamic_cast<game::Enemy*>(engine::Prefabs::AddKind(m.kind, rootObject));
+// The root with its kind's Enemy component and what the director and the menus read of it;
+// null (logged, the root left bare) when the kind is not an enemy.
+game::Enemy* BuildMonsterRoot(World& world, Transform* parent, const MonsterRecord& m, GameObject*& rootObject) {
+    rootObject = &world.CreateObject(m.prefab, parent);
+    auto* enemy = dynamic_cast<game::Enemy*>(engine::Prefabs::AddKind(m.kind, *rootObject));
     if (!enemy) {
         engine::Log::Error(m.prefab + ": its kind " + m.kind + " is no enemy; it stays a bare object");
-        return rootObject;
+        return nullptr;
     }
     game::Enemy& robot = *enemy;
-    Transform& root = rootObject.GetTransform();
     robot.id = m.id;
     robot.enemyName = m.enemyName;
     robot.enemySprite = m.enemySprite;
@@ -521,6 +519,13 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
     robot.healthBarTargetOffset = m.healthBarTargetOffset;
     robot.stunnedEffectTargetOffset = m.stunnedEffectTargetOffset;
     robot.auraTransformValues = m.auraTransform;
+    return enemy;
+}
+
+// Everything under the root that only a fight needs: sounds and moves, the model with its
+// animator, colliders, body parts and weapon, the altered variant, effects and songs.
+void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord& m, game::Enemy& robot) {
+    Transform& root = robot.GetTransform();
     if (!m.damageSound.empty()) robot.dmgClip = engine::AudioClip::Create(m.damageSound, m.damageSoundLength);
     for (const MonsterRecord::Sound& sound : m.sounds)
         robot.SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
@@ -645,7 +650,31 @@ GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& tabl
         source.playOnAwake = true;
         songObject.SetActive(false);
     }
-    return rootObject;
+}
+
+}  // namespace
+
+GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& table, const MonsterRecord& m) {
+    GameObject* rootObject = nullptr;
+    if (game::Enemy* robot = BuildMonsterRoot(world, parent, m, rootObject)) BuildMonsterBody(world, table, m, *robot);
+    return *rootObject;
+}
+
+game::Enemy* BuildMonsterOnNeed(World& world, Transform* parent, const MonsterRecord& m) {
+    GameObject* rootObject = nullptr;
+    game::Enemy* robot = BuildMonsterRoot(world, parent, m, rootObject);
+    if (!robot) return nullptr;
+    robot->body.SetBuilder([&world, robot, prefab = m.prefab] {
+        // Read when built, as the prefab's builder does: a table loaded later counts.
+        const EnemyTable* current = CurrentEnemyTable();
+        const MonsterRecord* record = current ? current->Find(prefab) : nullptr;
+        if (!record) {
+            engine::Log::Error(prefab + ": no record in the enemy table; it stays without a body");
+            return;
+        }
+        BuildMonsterBody(world, *current, *record, *robot);
+    });
+    return robot;
 }
 
 game::EnemyWeaponAbstract* BuildMonsterWeapon(World& world, const EnemyTable& table, const MonsterRecord& monster,
@@ -797,7 +826,7 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
     director.enemyPlayer = BuildLeagueRobot(world, d);
     if (table)
         for (const MonsterRecord& m : table->monsters)
-            if (auto* enemy = engine::Prefabs::Instantiate<game::Enemy>(m.prefab, d)) {
+            if (game::Enemy* enemy = BuildMonsterOnNeed(world, d, m)) {
                 enemy->GetTransform().localPosition = table->monsterPosition;
                 if (m.special && !director.ridodev)
                     director.ridodev = enemy;

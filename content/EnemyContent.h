@@ -29,6 +29,7 @@ class World;
 }  // namespace engine
 
 namespace game {
+class Enemy;
 class EnemyController;
 class EnemyWeaponAbstract;
 }  // namespace game
@@ -270,6 +271,10 @@ game::EnemyWeaponAbstract* BuildMonsterWeapon(engine::World& world, const EnemyT
 // bare (logged) when the kind is not an enemy.
 engine::GameObject& BuildMonster(engine::World& world, engine::Transform* parent, const EnemyTable& table,
                                  const MonsterRecord& monster);
+// The same monster with its body built the first time the director needs it: the root and
+// what the menus read of it now, the rest by the enemy's deferred part, from the table current
+// then. Null (logged, the root left bare) when the kind is not an enemy.
+game::Enemy* BuildMonsterOnNeed(engine::World& world, engine::Transform* parent, const MonsterRecord& monster);
 // Shared by the monster kinds: a renderer with the monster's material, and an effect that
 // plays only when asked, with room for a small burst.
 engine::MeshRenderer& AddMonsterRenderer(engine::GameObject& object,

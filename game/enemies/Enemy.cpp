@@ -138,6 +138,26 @@ void Enemy::Init() {
     tweenStrikeItself = TweenValue(1.0f, nullptr);
     tweenStrikeItself.onComplete = [this] { StrikeItself(); };
     InitBodyParts();
+    if (!initDeferred) InitShared();
+}
+
+void Enemy::InitOrDefer() {
+    if (!body.Pending()) {
+        Init();
+        return;
+    }
+    // Init would show the enemy and hide it again; without a body only the hiding is left.
+    GetGameObject().SetActive(false);
+    InitShared();
+    initDeferred = true;
+}
+
+void Enemy::EnsureBuilt() {
+    if (!body.Pending()) return;
+    body.Ensure();
+    if (!initDeferred) return;
+    Init();
+    initDeferred = false;
 }
 
 void Enemy::InitBodyParts() {

@@ -8,7 +8,9 @@
 // knock-out and the white hit blink. Subclasses fill in the attacks and the small hooks.
 //
 // The director (EnemyController) owns every enemy, initialises it once and drives the current
-// one; the base reports a knock-out back to it. An enemy decides nothing per frame: its loop,
+// one; the base reports a knock-out back to it. A roster monster's body (and the rest of its
+// Init) may wait for the first fight that needs it: EnsureBuilt comes before anything that
+// reaches the parts. An enemy decides nothing per frame: its loop,
 // strikes and blinks are tweens, its waits are routines on its own object (they end when the
 // enemy is hidden).
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include "engine/render/Gradient.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "game/core/MyList.h"
@@ -72,6 +75,12 @@ public:
 
     // ---- lifecycle ----
     virtual void Init();
+    // The director's start-up call in place of Init: Init at once, or, while the body waits to
+    // be built, the hidden state Init would leave the enemy in, with Init kept for the body.
+    void InitOrDefer();
+    // Builds the body if it still waits, then runs the Init it was kept for; anything that
+    // reaches the enemy's parts calls it first. Nothing for an enemy built whole.
+    void EnsureBuilt();
     // isWeaken: 0 none, 1 the weaken feature (bigger total, half health), 2 a mission retried
     // many times (less health). A negative level means the player's.
     virtual void Prepare(bool altered, int levelToCalc, MissionHardType missionHardType, uint8_t isWeaken,
@@ -108,6 +117,10 @@ public:
     virtual void Tease() {}
 
     // ---- hooks of the shared flows ----
+    // What Init sets beyond this enemy (a value every enemy shares). It runs where the director's
+    // start-up initialises the enemy, also while the rest of Init waits for the body, and not
+    // again when that Init comes: the last enemy initialised at start-up keeps the last word.
+    virtual void InitShared() {}
     // A body part's knock-off, by its index in bodyParts; every part reports it.
     virtual void OnBodyPartTossed(int /*index*/) {}
     // Whether Prepare readies body part `index` this fight; a part left out stays hidden, is
@@ -269,8 +282,12 @@ public:
     bool isCoreBoosted = false;
     // The delay of a dedicated boss's own music after the fight's gong.
     float musicStartDelay = 0.0f;
+    // The model with its parts, weapon and effects, which only a fight needs; content hands
+    // over its builder where it builds the enemy on first need.
+    engine::DeferredPart body;
 
 private:
+    bool initDeferred = false;
     void WhiteBlinkStep(float v);
 };
 

@@ -56,25 +56,25 @@ void EnemyController::Init() {
     for (size_t i = 0; i < enemies.size(); ++i) {
         Enemy* e = enemies[i].Get();
         if (!e) continue;
-        e->Init();
+        e->InitOrDefer();
         enemiesIDsSequenceArray[i] = e->id;
         PlayerPrefsController::EnemyTimesUsed_sync(*e, true, false);
     }
     SortEnemiesByTimesUsed_descend(enemies);
 
     if (Enemy* r = ridodev.Get()) {
-        r->Init();
+        r->InitOrDefer();
         PlayerPrefsController::EnemyTimesUsed_sync(*r, true, false);
     }
     if (PlayerEnemy* p = enemyPlayer.Get()) p->Init();
     for (const engine::Ref<Enemy>& herd : herds) {
         if (!herd) continue;
-        herd->Init();
+        herd->InitOrDefer();
         PlayerPrefsController::EnemyTimesUsed_sync(*herd, true, false);
     }
     for (const engine::Ref<Enemy>& boss : bosses) {
         if (!boss) continue;
-        boss->Init();
+        boss->InitOrDefer();
         PlayerPrefsController::EnemyTimesUsed_sync(*boss, true, false);
     }
     SortEnemiesByTimesUsed_descend(bosses);
@@ -179,6 +179,7 @@ void EnemyController::PrepareDefault() {
     if (!enemyCurr) enemyCurr = GetEnemyByID(id);
     challengeMissionActive = false;
     if (Enemy* e = enemyCurr.Get()) {
+        e->EnsureBuilt();
         e->Prepare(alteredChoice, PlayerPrefsController::level, MissionHardType::EASY, 0, false);
         hasBodyParts = e->hasBodyParts;
     } else {
@@ -236,6 +237,7 @@ void EnemyController::PrepareForPlanetMission(const MissionDescription& missionD
         hasBodyParts = false;
         return;
     }
+    e->EnsureBuilt();
     e->Prepare(AlteredFor(*e), missionDescription.missionLevel, hardType, w,
                missionDescription.isCoreBoosted);
     hasBodyParts = e->hasBodyParts;
@@ -255,6 +257,7 @@ void EnemyController::PrepareNextChallengeMissionBattle() {
         return;
     }
     const MissionDescription& m = challengeMissionDescription;
+    e->EnsureBuilt();
     e->Prepare(AlteredFor(*e), m.missionLevel, m.missionHardType, WeakenModeOf(m), false);
     hasBodyParts = e->hasBodyParts;
 }

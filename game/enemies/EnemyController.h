@@ -45,7 +45,8 @@ public:
     void Update() override;
 
     // ---- set-up and choice of the enemy ----
-    // Once, from the game manager's start-up: every enemy is initialised and ends hidden.
+    // Once, from the game manager's start-up: every enemy is initialised (or, with its body still to
+    // build, kept for its first need) and ends hidden.
     void Init();
     // The enemy of an ordinary level (player levels 1 and 2): the saved choice on a retry,
     // else by the level table, else a random long-unchosen monster.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <typeinfo>
 
 #include "content/ContentTables.h"
 #include "engine/animation/Animator.h"
@@ -233,4 +234,54 @@ TEST(EnemyContent, ATableLoadedLaterGivesItsMonstersItsOwnAnimator) {
 
     ASSERT_TRUE(content::LoadEnemyTable("", error)) << error;
     EXPECT_EQ(parametersOfFirst(), 12);
+}
+
+namespace {
+
+// The tree under an object, depth first: each object's name, whether it is active, its
+// components' types and its transform's local position.
+void Describe(const engine::GameObject& object, std::string& out) {
+    out += object.name + (object.ActiveSelf() ? " on:" : " off:");
+    for (const auto& component : object.Components())
+        if (component) out += std::string(" ") + typeid(*component).name();
+    const engine::Vector3 p = object.GetTransform().localPosition;
+    out += " @" + std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + "\n";
+    const engine::Transform& t = object.GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) Describe(t.GetChild(i)->GetGameObject(), out);
+}
+
+}  // namespace
+
+// The roster's monsters are built in two steps, the root now and the body when first needed:
+// once built, each is the tree its entry builds in one go, wired the same way.
+TEST(EnemyContent, AMonsterBuiltOnNeedIsTheMonsterBuiltWhole) {
+    const content::EnemyTable* table = content::CurrentEnemyTable();
+    ASSERT_NE(table, nullptr);
+    for (const content::MonsterRecord& m : table->monsters) {
+        SCOPED_TRACE(m.prefab);
+        TestScene scene;
+        engine::GameObject& whole = content::BuildMonster(scene.world, nullptr, *table, m);
+        game::Enemy* onNeed = content::BuildMonsterOnNeed(scene.world, nullptr, m);
+        ASSERT_NE(onNeed, nullptr);
+        EXPECT_TRUE(onNeed->body.Pending());
+        EXPECT_EQ(onNeed->GetTransform().ChildCount(), 0) << "nothing but the root before the need";
+        EXPECT_TRUE(onNeed->bodyParts.empty());
+        EXPECT_EQ(onNeed->id, m.id);
+        EXPECT_EQ(onNeed->enemyName, m.enemyName);
+        EXPECT_EQ(onNeed->enemySprite, m.enemySprite);
+
+        onNeed->EnsureBuilt();
+        EXPECT_FALSE(onNeed->body.Pending());
+        std::string expected, built;
+        Describe(whole, expected);
+        Describe(onNeed->GetGameObject(), built);
+        EXPECT_EQ(built, expected);
+        const auto* enemy = whole.GetComponent<game::Enemy>();
+        ASSERT_NE(enemy, nullptr);
+        ASSERT_EQ(onNeed->bodyParts.size(), enemy->bodyParts.size());
+        EXPECT_EQ(static_cast<bool>(onNeed->weapon), static_cast<bool>(enemy->weapon));
+        EXPECT_EQ(static_cast<bool>(onNeed->alteredVersion), static_cast<bool>(enemy->alteredVersion));
+        EXPECT_TRUE(onNeed->healthBarTargetTransform);
+        EXPECT_EQ(onNeed->material, enemy->material) << "one material per monster, as its entry names it";
+    }
 }

@@ -19,17 +19,31 @@ struct GameSceneFixture {
 
     // level 0 keeps the first-launch level (1); an empty storeFile is a store in memory. Without
     // freshStore the start-up reads the store the test has already opened and filled, as after a
-    // restart.
+    // restart. Tests reach into any enemy of the roster, prepared for a fight or not, so each is
+    // built whole at once unless wholeRoster is false; the game builds one on its first need.
     explicit GameSceneFixture(int level = 0, bool robotDamaged = false, const std::string& storeFile = "",
-                              bool freshStore = true) {
+                              bool freshStore = true, bool wholeRoster = true) {
         const bool opened = !storeFile.empty() && engine::PlayerPrefs::Open(storeFile);
         if (!opened && (freshStore || !engine::PlayerPrefs::IsOpen())) engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
+        if (wholeRoster) BuildWholeRoster();
         // The store has been read by the start-up; the first frame's PREPARE reads these.
         if (level > 0) game::PlayerPrefsController::level = level;
         if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);
         scene.Step(kFrame);  // the manager's first frame
+    }
+
+    static void BuildWholeRoster() {
+        game::EnemyController* director = game::EnemyController::inst.Get();
+        if (!director) return;
+        for (const engine::Ref<game::Enemy>& e : director->enemies)
+            if (e) e->EnsureBuilt();
+        if (director->ridodev) director->ridodev->EnsureBuilt();
+        for (const engine::Ref<game::Enemy>& e : director->bosses)
+            if (e) e->EnsureBuilt();
+        for (const engine::Ref<game::Enemy>& e : director->herds)
+            if (e) e->EnsureBuilt();
     }
 
     game::GameStateType State() const { return game::GameManager::inst->GetGameState(); }

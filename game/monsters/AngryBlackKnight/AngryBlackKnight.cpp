@@ -55,8 +55,11 @@ void AngryBlackKnight::Init() {
     if (!axeParentTansform && bodyParts.size() > AXE && bodyParts[AXE])
         axeParentTansform = &bodyParts[AXE]->GetTransform();
     translate.Init(MonsterKit::MovedBody(*this), axeParentTansform.Get());
-    colorWhiteBlink = {3.5f, 3.5f, 3.5f, 3.5f};
     Disable();
+}
+
+void AngryBlackKnight::InitShared() {
+    colorWhiteBlink = {3.5f, 3.5f, 3.5f, 3.5f};
 }
 
 void AngryBlackKnight::Prepare(bool alteredArg, int level, MissionHardType missionHardType, uint8_t isWeaken,

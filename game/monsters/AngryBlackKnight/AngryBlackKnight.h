@@ -21,6 +21,7 @@ public:
     float getHealthTotal() const override;
     float GetBlockedDamageMultiplier(bool projectile) override;
     void Init() override;
+    void InitShared() override;
     void Prepare(bool altered, int level, MissionHardType missionHardType, uint8_t isWeaken,
                  bool isCoreBoosted) override;
     void Arrive() override;

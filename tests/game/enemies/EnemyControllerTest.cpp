@@ -7,12 +7,17 @@
 #include <map>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
 #include "game/GameStatics.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerController.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
+#include "game/enemies/EnemyModule.h"
+#include "game/monsters/AngryBlackKnight/AngryBlackKnight.h"
 #include "game/monsters/AngryRobot1/AngryRobot1.h"
+#include "game/monsters/bosses/AngryLizardKing.h"
+#include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
 #include "support/TempDir.h"
 #include "tests/game/enemies/EnemyFixture.h"
@@ -336,4 +341,105 @@ TEST(EnemyController, AThreeEnemyChallengeRunsItsSequenceAndItsBarToAWin) {
     game.scene.StepSeconds(0.8f + 0.6f + 0.2f + 3 * GameSceneFixture::kFrame, GameSceneFixture::kFrame);
     EXPECT_FALSE(bar.isActive);
     EXPECT_FALSE(bar.GetGameObject().ActiveSelf());
+}
+
+namespace {
+
+int BuiltCount(const EnemyController& director) {
+    int built = 0;
+    for (const engine::Ref<game::Enemy>& e : director.enemies)
+        if (e && !e->body.Pending()) ++built;
+    return built;
+}
+
+}  // namespace
+
+// Start-up builds each monster's root with what the menus read; its body comes with the first
+// preparation that fights it, whichever road leads there, and only that one is built.
+TEST(EnemyController, AMonsterIsBuiltByTheFirstPreparationThatFightsIt) {
+    GameSceneFixture game(5, false, "", true, /*wholeRoster=*/false);
+    EnemyController& director = *EnemyController::inst;
+    ASSERT_GE(director.enemies.size(), 3u);
+    for (const engine::Ref<game::Enemy>& e : director.enemies) {
+        SCOPED_TRACE(e->GetGameObject().name);
+        EXPECT_TRUE(e->body.Pending());
+        EXPECT_TRUE(e->bodyParts.empty());
+        EXPECT_FALSE(e->GetGameObject().ActiveSelf()) << "hidden, as its Init would leave it";
+        EXPECT_FALSE(e->enemyName.empty());
+    }
+    ASSERT_TRUE(director.ridodev);
+    EXPECT_TRUE(director.ridodev->body.Pending());
+    EXPECT_EQ(director.enemiesIDsSequenceArray.size(), director.enemies.size());
+
+    // The first menu's fight: the level table's monster.
+    PlayerPrefsController::currentEnemyID = -1;
+    director.PrepareDefault();
+    game::Enemy* first = director.enemyCurr.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->body.Pending());
+    EXPECT_FALSE(first->bodyParts.empty());
+    EXPECT_TRUE(first->animator);
+    EXPECT_TRUE(director.hasBodyParts);
+    EXPECT_EQ(BuiltCount(director), 1);
+
+    // A challenge builds each of its enemies at its own turn.
+    std::vector<game::Enemy*> pair;
+    for (const engine::Ref<game::Enemy>& e : director.enemies)
+        if (e.Get() != first && pair.size() < 2) pair.push_back(e.Get());
+    game::MissionDescription mission;
+    mission.missionLevel = 5;
+    for (game::Enemy* e : pair)
+        mission.challengeEnemies.emplace_back(e);
+    director.PrepareForPlanetMission(mission);
+    EXPECT_FALSE(pair[0]->body.Pending());
+    EXPECT_TRUE(pair[1]->body.Pending()) << "its turn has not come";
+    director.PrepareNextChallengeMissionBattle();
+    EXPECT_FALSE(pair[1]->body.Pending());
+    EXPECT_EQ(BuiltCount(director), 3);
+
+    // A planet mission's enemy, prepared and then fought through the menu.
+    game::MissionDescription single;
+    single.enemy = director.ridodev;
+    single.SetMissionHardTypeAndLevel(MissionHardType::MEDIUM, 5);
+    director.PrepareForPlanetMission(single);
+    game::Enemy& special = *director.ridodev;
+    EXPECT_FALSE(special.body.Pending());
+    game::NewMainMenu::inst->HideDown();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    ASSERT_EQ(director.enemyCurr.Get(), &special);
+    EXPECT_TRUE(special.GetGameObject().ActiveInHierarchy()) << "it has arrived";
+    special.allowBehaviour(false);
+    game.scene.StepSeconds(0.3f);
+    game::EnemyModule& part = *special.bodyParts.front();
+    const float full = special.health;
+    part.Highlight(1.0f);
+    director.DealDamage(part.health() + 0.001f, false, -1.0f);
+    EXPECT_TRUE(part.tossed) << "the hit landed on the aimed part";
+    EXPECT_LT(special.health, full);
+}
+
+// Building a body later must not move what its Init did at start-up: it takes no random draw,
+// and the blink colour all enemies share keeps the value the last enemy initialised gave it.
+TEST(EnemyController, ABodyBuiltLaterDrawsNothingAndKeepsTheSharedBlinkColour) {
+    GameSceneFixture game(5, false, "", true, /*wholeRoster=*/false);
+    EnemyController& director = *EnemyController::inst;
+    const engine::Color blink = game::Enemy::colorWhiteBlink;
+    EXPECT_EQ(blink, game::AngryLizardKing::WHITE_BLINK) << "the boss is initialised last";
+    bool knight = false;
+    std::vector<game::Enemy*> all;
+    for (const engine::Ref<game::Enemy>& e : director.enemies)
+        all.push_back(e.Get());
+    all.push_back(director.ridodev.Get());
+    for (game::Enemy* e : all) {
+        SCOPED_TRACE(e->GetGameObject().name);
+        knight = knight || dynamic_cast<game::AngryBlackKnight*>(e) != nullptr;
+        const uint64_t draws = engine::Random::DrawCount();
+        e->EnsureBuilt();
+        EXPECT_FALSE(e->body.Pending());
+        EXPECT_EQ(engine::Random::DrawCount(), draws);
+        EXPECT_EQ(game::Enemy::colorWhiteBlink, blink);
+        EXPECT_FALSE(e->GetGameObject().ActiveSelf()) << "hidden, as its Init leaves it";
+    }
+    EXPECT_TRUE(knight) << "the knight's Init writes the shared colour";
 }
