@@ -529,7 +529,8 @@ void BuildPlanetBody(World& world, game::PlanetScene& planet, const PlanetsTable
 
 void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas) {
     // Shared by the planets' bodies, which are built from it on first need.
-    const auto table = std::make_shared<const PlanetsTable>(ReadPlanetsTable(map.curve_checkMarkFX, map.curvePlanetsRotate));
+    const auto table =
+        std::make_shared<const PlanetsTable>(ReadPlanetsTable(map.curve_checkMarkFX, map.curvePlanetsRotate));
     const PlanetsTable& t = *table;
     map.rotatorTime = t.planetsRotatorTime;
     Transform* root = &map.GetTransform();

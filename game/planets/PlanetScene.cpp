@@ -57,7 +57,6 @@ void PlanetScene::Init() {
         if (Background* b = backgrounds[i].Get()) b->Init(planetType, static_cast<int>(i));
 
     const PlanetsSceneController* scene = PlanetsSceneController::inst.Get();
-
     rotateEasing = std::make_unique<Easing::Curve>(scene ? scene->curvePlanetsRotate
                                                         : engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
     tween_rotateAndShowNewMissionsPack = TweenValue(1.6f, [this](float v) { UpdateModelRotToStd(v); }, rotateEasing.get());

@@ -42,7 +42,8 @@ class SequencesController;
 class PlanetScene : public engine::Behaviour {
 public:
     // Once, from the planets scene: the shared lists, the enemy array in use (the director's
-    // own when the planet names none), the pointers' records, the clock and the sequences.
+    // own when the planet names none); the pointers' records, the clock and the sequences with
+    // the body, now or when it is built.
     void Init();
     void Update() override;
     // Builds and sets up the body, once, if content left it for later.

@@ -138,7 +138,8 @@ struct DeferredMapRun {
     bool StepUntilMapReady() {
         const game::PlanetsMenu* menu = game::PlanetsMenu::inst.Get();
         for (int i = 0; i < 60 * 6; ++i) {
-            if (menu->CanClick() && map->currPlanet && !map->currPlanet->NewMissionsRotationActive()) return true;
+            const game::PlanetScene* planet = map->currPlanet.Get();
+            if (menu->CanClick() && planet && !planet->NewMissionsRotationActive()) return true;
             run.StepFrame(scene.world);
         }
         return false;
@@ -216,9 +217,12 @@ TEST(PlanetsContent, ACallThatReachesThePlanetsBeforeAnyShowFindsThemBuilt) {
         std::function<void(game::PlanetsSceneController&)> call;
     };
     const Case cases[] = {
-        {"a repair of every unlocked planet's pack", [](game::PlanetsSceneController& m) { m.CheckAndFixMissions(false); }},
-        {"a new pack on the current planet", [](game::PlanetsSceneController& m) { m.StartNewMissionsPackFX(); }},
-        {"a won mission's check mark", [](game::PlanetsSceneController& m) { m.CheckStartLastCompleteMissionFX(0, 0); }},
+        {"a repair of every unlocked planet's pack",
+         [](game::PlanetsSceneController& m) { m.CheckAndFixMissions(false); }},
+        {"a new pack on the current planet",
+         [](game::PlanetsSceneController& m) { m.StartNewMissionsPackFX(); }},
+        {"a won mission's check mark",
+         [](game::PlanetsSceneController& m) { m.CheckStartLastCompleteMissionFX(0, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -28,7 +28,7 @@ struct GameSceneFixture {
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         // Tests reach into the planets' bodies, which the game builds when the map first shows.
-        if (game::PlanetsSceneController* map = game::PlanetsSceneController::inst.Get()) map->EnsurePlanets();
+        if (auto* map = game::PlanetsSceneController::inst.Get()) map->EnsurePlanets();
         // The store has been read by the start-up; the first frame's PREPARE reads these.
         if (level > 0) game::PlayerPrefsController::level = level;
         if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);
