@@ -1,5 +1,6 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
-// up to PREPARE on a fresh in-memory store; and the cost of one frame of the menu in PREPARE.
+// up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
+// the first show of the planet map after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "game/GameStatics.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GameState.h"
+#include "game/planets/PlanetsSceneController.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -57,6 +59,30 @@ void BM_FrameInPrepare(benchmark::State& state) {
         world.Step(kFrame);
 }
 BENCHMARK(BM_FrameInPrepare)->Unit(benchmark::kMicrosecond);
+
+// The map's first show: the front planet's first pack, and whatever of the map start-up left
+// to be built.
+void BM_FirstPlanetsMapShow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::PlanetsSceneController* map = game::PlanetsSceneController::inst.Get();
+        if (!map) {
+            state.SkipWithError("the scene has no planet map");
+            break;
+        }
+        state.ResumeTiming();
+        map->ShowPlanets(true);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstPlanetsMapShow)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -347,26 +347,11 @@ void BuildCoreBoosted(World& world, game::PlanetsSceneController& map, const Mis
     boosted.go_timerParent = timer;
 }
 
-// The map where the camera's planets pose looks, each globe a sphere in its planet's colour.
+// The map where the camera's planets pose looks.
 void BuildMapView(game::PlanetsSceneController& map, const MissionCardLayout& l) {
     engine::Transform& t = map.GetTransform();
     t.localPosition = l.mapPosition;
     t.SetLocalEulerAngles(l.mapRotation);
-    const Color globes[] = {{0.2f, 0.5f, 0.95f, 1.0f}, {0.7f, 0.7f, 0.72f, 1.0f}, {0.45f, 0.85f, 0.35f, 1.0f},
-                            {0.9f, 0.45f, 0.2f, 1.0f}, {0.65f, 0.3f, 0.85f, 1.0f}};
-    for (size_t i = 0; i < map.planets.size(); ++i) {
-        game::PlanetScene* planet = map.planets[i].Get();
-        Transform* model = planet ? planet->modelTransform.Get() : nullptr;
-        if (!model) continue;
-        GameObject& go = model->GetGameObject();
-        auto& renderer = go.AddComponent<engine::MeshRenderer>();
-        renderer.localBounds = {engine::Vector3::Zero(), engine::Vector3::One() * l.globeDiameter};
-        engine::PrimitiveShape globe;
-        globe.kind = engine::PrimitiveShape::Kind::Sphere;
-        globe.size = engine::Vector3::One() * l.globeDiameter;
-        globe.color = globes[i % 5];
-        go.AddComponent<engine::PrimitiveShapes>().shapes = {globe};
-    }
 }
 
 }  // namespace
@@ -392,6 +377,19 @@ void ReadMissionCardLayout(engine::JsonObjectReader& r, MissionCardLayout& out) 
     ReadNumber(c, "globeDiameter", out.globeDiameter, 0.0f, 100.0f);
     if (out.weakenCooldownTimeID.empty() || out.weakenCooldownTimeID.size() > 32)
         c.Reject("weakenCooldownTimeID", "needs from 1 to 32 characters");
+}
+
+void BuildGlobe(Transform& model, size_t planetIndex, const MissionCardLayout& l) {
+    const Color globes[] = {{0.2f, 0.5f, 0.95f, 1.0f}, {0.7f, 0.7f, 0.72f, 1.0f}, {0.45f, 0.85f, 0.35f, 1.0f},
+                            {0.9f, 0.45f, 0.2f, 1.0f}, {0.65f, 0.3f, 0.85f, 1.0f}};
+    GameObject& go = model.GetGameObject();
+    auto& renderer = go.AddComponent<engine::MeshRenderer>();
+    renderer.localBounds = {engine::Vector3::Zero(), engine::Vector3::One() * l.globeDiameter};
+    engine::PrimitiveShape globe;
+    globe.kind = engine::PrimitiveShape::Kind::Sphere;
+    globe.size = engine::Vector3::One() * l.globeDiameter;
+    globe.color = globes[planetIndex % 5];
+    go.AddComponent<engine::PrimitiveShapes>().shapes = {globe};
 }
 
 void BuildMissionCard(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas,

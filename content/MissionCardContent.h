@@ -3,6 +3,7 @@
 // weaken projectile, the mission card with its trail and weaken offer, the weaken button with
 // its cooldown, the weaken sights and darkening over the pointers, and the core-boosted
 // mission's mark. Its numbers and colours come from the "missionCard" block of planets.json.
+#include <cstddef>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -44,6 +45,9 @@ struct MissionCardLayout {
 
 // The "missionCard" object, when present; fails the reader on a bad value.
 void ReadMissionCardLayout(engine::JsonObjectReader& r, MissionCardLayout& out);
+
+// A planet's globe on its model, in the colour of its place on the ring.
+void BuildGlobe(engine::Transform& model, size_t planetIndex, const MissionCardLayout& l);
 
 // After the planets; `canvas` is the interface root.
 void BuildMissionCard(engine::World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu,

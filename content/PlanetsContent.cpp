@@ -498,10 +498,40 @@ game::SequencesController& BuildSequences(World& world, Transform* clock, const 
     return sequences;
 }
 
+// The body of planet `k`, in the order a scene built whole lays it out: the globe first (its
+// child 0), the lock, then the pointers' clock with the pointers and the sequences.
+void BuildPlanetBody(World& world, game::PlanetScene& planet, const PlanetsTable& t, size_t k) {
+    const PlanetRecord& rec = t.planets[k];
+    Transform* root = &planet.GetTransform();
+    GameObject& model = world.CreateObject("Model", root);
+    planet.modelTransform = &model.GetTransform();
+    auto& lock = BuildPlanetLock(world, root);
+    lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
+    lock.lootBoxForUnlock_quantity = rec.unlockBoxes;
+    // The pointers ride on the globe, so a new pack's turn carries them into view.
+    GameObject& clock = world.CreateObject("PointersClock", &model.GetTransform());
+    GameObject& centre = world.CreateObject("Centre", &clock.GetTransform());
+    world.CreateObject("Hand", &centre.GetTransform()).GetTransform().localPosition = {0.0f, t.clockRadius, 0.0f};
+    auto& pointersClock = clock.AddComponent<game::MissionPointersClock>();
+    pointersClock.angleStep = t.clockAngleStep;
+    pointersClock.anglesMaxOffset = t.clockAnglesMaxOffset;
+    pointersClock.yMaxOffset_out = t.clockYMaxOffsetOut;
+    pointersClock.yMaxOffset_in = t.clockYMaxOffsetIn;
+    planet.pointersClock = pointersClock;
+    planet.mPointersParent = &clock.GetTransform();
+    for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i)
+        planet.list_pointers.Add(&BuildPointer(world, &clock.GetTransform(), t.pointerScale));
+    if (!t.patterns.empty()) planet.sequencesController = BuildSequences(world, &clock.GetTransform(), t);
+    BuildGlobe(model.GetTransform(), k, t.missionCard);
+}
+
 }  // namespace
 
 void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas) {
-    const PlanetsTable t = ReadPlanetsTable(map.curve_checkMarkFX, map.curvePlanetsRotate);
+    // Shared by the planets' bodies, which are built from it on first need.
+    const auto table =
+        std::make_shared<const PlanetsTable>(ReadPlanetsTable(map.curve_checkMarkFX, map.curvePlanetsRotate));
+    const PlanetsTable& t = *table;
     map.rotatorTime = t.planetsRotatorTime;
     Transform* root = &map.GetTransform();
     GameObject& circle = world.CreateObject("PlanetsCircle", root);
@@ -536,11 +566,6 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         planet.missionsSequence_packsDelay_maxPlusOne = t.sequenceDelayMaxPlusOne;
         planet.challengeMission_packsDelay_min = t.challengeDelayMin;
         planet.challengeMission_packsDelay_maxPlusOne = t.challengeDelayMaxPlusOne;
-        GameObject& model = world.CreateObject("Model", &go.GetTransform());  // child 0: the globe
-        planet.modelTransform = &model.GetTransform();
-        auto& lock = BuildPlanetLock(world, &go.GetTransform());
-        lock.lootBoxForUnlock_type = static_cast<game::LootBoxType>(rec.unlockBoxType);
-        lock.lootBoxForUnlock_quantity = rec.unlockBoxes;
         for (const std::string& name : rec.backgrounds) {
             if (game::Background* bg = FindLocation(locations, name))
                 planet.backgrounds.emplace_back(bg);
@@ -557,20 +582,8 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
             else
                 engine::Log::Warning("planets.json: " + rec.name + " names no roster monster '" + name + "'");
         }
-        // The pointers ride on the globe, so a new pack's turn carries them into view.
-        GameObject& clock = world.CreateObject("PointersClock", &model.GetTransform());
-        GameObject& centre = world.CreateObject("Centre", &clock.GetTransform());
-        world.CreateObject("Hand", &centre.GetTransform()).GetTransform().localPosition = {0.0f, t.clockRadius, 0.0f};
-        auto& pointersClock = clock.AddComponent<game::MissionPointersClock>();
-        pointersClock.angleStep = t.clockAngleStep;
-        pointersClock.anglesMaxOffset = t.clockAnglesMaxOffset;
-        pointersClock.yMaxOffset_out = t.clockYMaxOffsetOut;
-        pointersClock.yMaxOffset_in = t.clockYMaxOffsetIn;
-        planet.pointersClock = pointersClock;
-        planet.mPointersParent = &clock.GetTransform();
-        for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i)
-            planet.list_pointers.Add(&BuildPointer(world, &clock.GetTransform(), t.pointerScale));
-        if (!t.patterns.empty()) planet.sequencesController = BuildSequences(world, &clock.GetTransform(), t);
+        // The rest waits for the map: most runs never open it.
+        planet.body.SetBuilder([&world, &planet, table, k] { BuildPlanetBody(world, planet, *table, k); });
         map.planets.emplace_back(&planet);
     }
     for (size_t k = 0; k < count; ++k) {

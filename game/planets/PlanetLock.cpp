@@ -26,7 +26,7 @@ bool PlanetLock::Enough() const {
     return planet && PlayerPrefsController::planetPoints >= planet->costPlanetPointsToUnlock;
 }
 
-void PlanetLock::Init(bool unlocked, PlanetScene* planet) {
+void PlanetLock::Init(bool unlocked, PlanetScene* planet, int price) {
     if (!unlocked) {
         trans = &GetTransform();
         planetScene = planet;
@@ -34,8 +34,8 @@ void PlanetLock::Init(bool unlocked, PlanetScene* planet) {
             engine::Transform& g = group->GetTransform();
             const int n = g.ChildCount();
             text_has = n > 0 ? TextOf(g.GetChild(n - 1)) : nullptr;
-            if (engine::Text* price = n > 1 ? TextOf(g.GetChild(n - 2)) : nullptr)
-                price->text = "/" + std::to_string(planet ? planet->costPlanetPointsToUnlock : 0);
+            if (engine::Text* label = n > 1 ? TextOf(g.GetChild(n - 2)) : nullptr)
+                label->text = "/" + std::to_string(price);
         }
         if (go_tapToUnlockTxt) {
             trans_tapToUnlockTxt = &go_tapToUnlockTxt->GetTransform();

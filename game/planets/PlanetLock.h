@@ -21,8 +21,9 @@ class PlanetLock : public engine::Behaviour {
 public:
     void Update() override;
 
-    // For a planet locked at start: the texts and the effects; in every case the lock goes off.
-    void Init(bool unlocked, PlanetScene* planet);
+    // For a planet locked at start: the texts (`price` on the label) and the effects; in every
+    // case the lock goes off.
+    void Init(bool unlocked, PlanetScene* planet, int price);
     // onPrepare: the planets scene is shown (the lock stays off until selected); otherwise a
     // planet was just unlocked and the effects follow the medals at once.
     void Prepare(bool onPrepare);

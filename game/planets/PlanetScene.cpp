@@ -37,15 +37,11 @@ T* FromTemplate(const std::string& prefab, engine::Transform* parent) {
 
 void PlanetScene::Init() {
     engine::Transform& trans = GetTransform();
-    if (!modelTransform && trans.ChildCount() > 0) modelTransform = trans.GetChild(0);
     const auto& prices = MyFirebaseRemoteConfig::prices_medals_planets;
     const size_t index = static_cast<size_t>(planetType);
     if (index < prices.size()) costPlanetPointsToUnlock = prices[index].second;
+    costAtInit = costPlanetPointsToUnlock;
     unlocked = planetType == PlanetType::EARTH || PlayerPrefsController::GetPlanetUnlockedByType(planetType);
-    std::vector<PlanetLock*> locks;
-    GetGameObject().GetComponentsInChildren(locks, true);
-    planetLock = locks.empty() ? nullptr : locks.front();
-    if (PlanetLock* lock = planetLock.Get()) lock->Init(unlocked, this);
     rotStd = Tween::GetRotation(trans, engine::Space::World);
 
     if (list_hardTypes_tuples.IsEmpty()) {
@@ -57,29 +53,10 @@ void PlanetScene::Init() {
     EnemyController* director = EnemyController::inst.Get();
     if (!enemies.empty()) EnemyController::SortEnemiesByTimesUsed_descend(enemies);
     enemiesInUse = enemies.empty() && director ? &director->enemies : &enemies;
-
-    const PlanetsSceneController* scene = PlanetsSceneController::inst.Get();
-    engine::Transform* pointersParent = mPointersParent ? mPointersParent.Get() : &trans;
-    if (list_pointers.IsEmpty() && scene)
-        for (int i = 0; i < POINTERS_AMOUNT; ++i)
-            if (MissionPointer* p = FromTemplate<MissionPointer>(scene->missionPointerPrefab, pointersParent))
-                list_pointers.Add(p);
-    for (int i = 0; i < list_pointers.Count(); ++i)
-        if (MissionPointer* pointer = list_pointers[i]) pointer->Init(this, i);
-    if (!pointersClock && scene) pointersClock = FromTemplate<MissionPointersClock>(scene->pointersClockPrefab, pointersParent);
-    if (MissionPointersClock* clock = pointersClock.Get()) clock->Init();
-    if (!sequencesController && scene && pointersClock) {
-        sequencesController = FromTemplate<SequencesController>(scene->sequencesPrefab, &pointersClock->GetTransform());
-        if (SequencesController* s = sequencesController.Get()) {
-            s->GetTransform().localPosition = engine::Vector3::Zero();
-            s->GetTransform().localRotation = engine::Quaternion::Identity();
-            s->GetTransform().localScale = engine::Vector3::One();
-        }
-    }
-    if (SequencesController* sequences = sequencesController.Get()) sequences->Init(this);
     for (size_t i = 0; i < backgrounds.size(); ++i)
         if (Background* b = backgrounds[i].Get()) b->Init(planetType, static_cast<int>(i));
 
+    const PlanetsSceneController* scene = PlanetsSceneController::inst.Get();
     rotateEasing = std::make_unique<Easing::Curve>(scene ? scene->curvePlanetsRotate
                                                         : engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
     tween_rotateAndShowNewMissionsPack = TweenValue(1.6f, [this](float v) { UpdateModelRotToStd(v); }, rotateEasing.get());
@@ -105,6 +82,44 @@ void PlanetScene::Init() {
     if (pe_challengeLvl) trans_peChallengeLvl = &pe_challengeLvl->GetTransform();
     if (trans_peChallengeLvl && peChallengeLvl_stdScale < 0.0f)
         peChallengeLvl_stdScale = trans_peChallengeLvl->localScale.x;
+    initDone = true;
+    if (!body.Pending()) InitBody();
+}
+
+void PlanetScene::EnsureBody() {
+    if (!body.Pending()) return;
+    body.Ensure();
+    // Built before Init, the body is set up there with the rest.
+    if (initDone) InitBody();
+}
+
+void PlanetScene::InitBody() {
+    engine::Transform& trans = GetTransform();
+    if (!modelTransform && trans.ChildCount() > 0) modelTransform = trans.GetChild(0);
+    std::vector<PlanetLock*> locks;
+    GetGameObject().GetComponentsInChildren(locks, true);
+    planetLock = locks.empty() ? nullptr : locks.front();
+    if (PlanetLock* lock = planetLock.Get()) lock->Init(unlocked, this, costAtInit);
+
+    const PlanetsSceneController* scene = PlanetsSceneController::inst.Get();
+    engine::Transform* pointersParent = mPointersParent ? mPointersParent.Get() : &trans;
+    if (list_pointers.IsEmpty() && scene)
+        for (int i = 0; i < POINTERS_AMOUNT; ++i)
+            if (MissionPointer* p = FromTemplate<MissionPointer>(scene->missionPointerPrefab, pointersParent))
+                list_pointers.Add(p);
+    for (int i = 0; i < list_pointers.Count(); ++i)
+        if (MissionPointer* pointer = list_pointers[i]) pointer->Init(this, i);
+    if (!pointersClock && scene) pointersClock = FromTemplate<MissionPointersClock>(scene->pointersClockPrefab, pointersParent);
+    if (MissionPointersClock* clock = pointersClock.Get()) clock->Init();
+    if (!sequencesController && scene && pointersClock) {
+        sequencesController = FromTemplate<SequencesController>(scene->sequencesPrefab, &pointersClock->GetTransform());
+        if (SequencesController* s = sequencesController.Get()) {
+            s->GetTransform().localPosition = engine::Vector3::Zero();
+            s->GetTransform().localRotation = engine::Quaternion::Identity();
+            s->GetTransform().localScale = engine::Vector3::One();
+        }
+    }
+    if (SequencesController* sequences = sequencesController.Get()) sequences->Init(this);
 }
 
 void PlanetScene::OnNewPackTurnPrepared() {
@@ -143,6 +158,7 @@ void PlanetScene::Update() {
 }
 
 void PlanetScene::Prepare() {
+    EnsureBody();
     CheckLock(true);
     GetRotation();
     if (modelTransform) modelTransform->SetLocalEulerAngles({0.0f, rotation, 0.0f});
@@ -171,6 +187,7 @@ void PlanetScene::CheckLock(bool onPrepare) {
 }
 
 void PlanetScene::Select() {
+    EnsureBody();
     selected = true;
     if (!unlocked) {
         if (PlanetLock* lock = planetLock.Get()) lock->Show();

@@ -6,12 +6,18 @@
 //
 // The generator's scratch lists are shared by every planet, so making a pack allocates
 // nothing once the first planet has made them.
+//
+// Most runs never open the map, so the planet's body (its globe, lock, pointers with their
+// clock, and sequences) may be left to `body`, built the first time the map needs it; what
+// the rest of the game reads at start-up (the type, the unlocked flag and price, the
+// locations and enemies) lives on the planet itself.
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "game/core/Easing.h"
 #include "game/core/MyList.h"
@@ -36,9 +42,12 @@ class SequencesController;
 class PlanetScene : public engine::Behaviour {
 public:
     // Once, from the planets scene: the shared lists, the enemy array in use (the director's
-    // own when the planet names none), the pointers' records, the clock and the sequences.
+    // own when the planet names none); the pointers' records, the clock and the sequences with
+    // the body, now or when it is built.
     void Init();
     void Update() override;
+    // Builds and sets up the body, once, if content left it for later.
+    void EnsureBody();
 
     // ---- carousel life cycle ----
     // The carousel opens: the lock, the saved turn, the sequence hidden.
@@ -120,6 +129,7 @@ public:
     engine::Vector3 rotModelFrom;
     engine::Vector3 rotModelDiff;
     engine::Ref<engine::Transform> modelTransform;
+    engine::DeferredPart body;
 
     static constexpr int POINTERS_AMOUNT = 5;
     static constexpr float POINTERS_SHOW_DELAY_START = 0.25f;
@@ -131,6 +141,8 @@ public:
     static inline MyList<MissionHardType> list_hardTypes{5};
 
 private:
+    // The lock, the pointers, the clock and the sequences, once the body exists.
+    void InitBody();
     // The first mission of the highest difficulty of the pack being made.
     static int HardestMissionIndex(int missions);
     void AddHardTypesByCount(int missions);
@@ -141,6 +153,9 @@ private:
     // The new-pack turn's easing, from the planets scene's curve.
     std::unique_ptr<Easing::Curve> rotateEasing;
     std::vector<engine::Ref<Enemy>>* enemiesInUse = nullptr;
+    bool initDone = false;
+    // The lock shows the price the planet had at Init, whenever the lock is built.
+    int costAtInit = 0;
     void OnNewPackTurnPrepared();
     void OnNewPackTurnHalfway();
     void OnSwitchEnemyRender();

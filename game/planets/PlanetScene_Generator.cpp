@@ -100,6 +100,7 @@ void PlanetScene::AddHardTypesByCount(int missions) {
 }
 
 void PlanetScene::CreateNewMissionsPack() {
+    EnsureBody();
     EnemyController* director = EnemyController::inst.Get();
     SequencesController* sequences = sequencesController.Get();
     const int packs = PlayerPrefsController::planetMissionsPacksCount;

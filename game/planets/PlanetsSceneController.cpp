@@ -32,6 +32,11 @@ void PlanetsSceneController::Awake() {
     inst = this;
 }
 
+void PlanetsSceneController::EnsurePlanets() {
+    for (const engine::Ref<PlanetScene>& p : planets)
+        if (p) p->EnsureBody();
+}
+
 PlanetScene* PlanetsSceneController::SavedPlanet() const {
     const size_t i = static_cast<size_t>(PlayerPrefsController::GetPlanetTypeSelected());
     return i < planets.size() ? planets[i].Get() : nullptr;
@@ -91,6 +96,8 @@ void PlanetsSceneController::Init() {
 
 void PlanetsSceneController::ShowPlanets(bool toggleImmediately) {
     GetGameObject().SetActive(true);
+    // Built under the shown map, as a body built at start-up was: its objects wake as they come.
+    EnsurePlanets();
     if (sr_darken) sr_darken->GetGameObject().SetActive(false);
     weakenMode_toggleOn = false;
     for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights)
@@ -130,6 +137,7 @@ void PlanetsSceneController::TogglePlanet(bool right) {
 }
 
 void PlanetsSceneController::TogglePlanet(PlanetScene* planetToShow) {
+    EnsurePlanets();
     if (flowChecker.currState != FS::ON || !planetToShow) return;
     if (PlanetScene* old = currPlanet.Get()) old->Unselect();
     StartTurnTo(planetToShow);
@@ -195,6 +203,7 @@ bool PlanetsSceneController::IsCurrPlanetComplete() const {
 }
 
 bool PlanetsSceneController::CheckStartLastCompleteMissionFX(int planetTypeID, int pointerID) {
+    EnsurePlanets();
     PlanetScene* planet = planetTypeID >= 0 && static_cast<size_t>(planetTypeID) < planets.size()
                               ? planets[static_cast<size_t>(planetTypeID)].Get()
                               : nullptr;
@@ -227,6 +236,7 @@ bool PlanetsSceneController::CheckStartLastCompleteMissionFX(int planetTypeID, i
 }
 
 bool PlanetsSceneController::CheckAndFixMissions(bool needToHideMissions) {
+    EnsurePlanets();
     bool made = false;
     for (const engine::Ref<PlanetScene>& p : planets) {
         if (!p || !p->unlocked) continue;
@@ -238,6 +248,7 @@ bool PlanetsSceneController::CheckAndFixMissions(bool needToHideMissions) {
 }
 
 int PlanetsSceneController::StartNewMissionsPackFX() {
+    EnsurePlanets();
     int chosen = 0;
     if (!pes_areaCleared.empty()) {
         chosen = engine::Random::Range(0, static_cast<int>(pes_areaCleared.size()));
@@ -251,6 +262,7 @@ int PlanetsSceneController::StartNewMissionsPackFX() {
 }
 
 bool PlanetsSceneController::OnUnlockPressed() {
+    EnsurePlanets();
     PlanetScene* planet = currPlanet.Get();
     if (!planet || !planet->OnUnlockPressed()) return false;
     currUnlockedPlanet = planet;
@@ -267,6 +279,7 @@ PlanetScene* PlanetsSceneController::FindNextPlanetToUnlock() const {
 }
 
 void PlanetsSceneController::CheckLackingRewardsForUnlock(int& lackingAdvanced, int& lackingUltra) {
+    EnsurePlanets();
     lackingAdvanced = lackingUltra = 0;
     for (const engine::Ref<PlanetScene>& p : planets) {
         if (!p || p->planetType == PlanetType::EARTH || !p->unlocked) continue;
@@ -293,6 +306,7 @@ bool PlanetsSceneController::IsCurrPlanetMPointerCanBeWeaken(int pointerID) cons
 }
 
 bool PlanetsSceneController::ToggleWeakenSights(bool toggleOn) {
+    EnsurePlanets();
     if (!toggleOn) {
         if (!weakenMode_toggleOn) return false;
         for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights) {

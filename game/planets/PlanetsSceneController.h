@@ -39,6 +39,9 @@ public:
     void Init();
     void ShowPlanets(bool toggleImmediately);
     void HidePlanets();
+    // Every planet's body, built where content left it for later: the map shows all five at
+    // once, and each call below that reaches a pointer, a lock or a sequence asks first.
+    void EnsurePlanets();
     // Only while the carousel stands still: the neighbour, or the given planet, comes in front.
     void TogglePlanet(bool right);
     void TogglePlanet(PlanetScene* planetToShow);

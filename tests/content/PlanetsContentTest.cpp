@@ -1,13 +1,25 @@
 // The planet map as the scene builds it from data/planets.json.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/ContentTables.h"
+#include "content/GameScene.h"
+#include "content/HeadlessRun.h"
 #include "content/PlanetsContent.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
+#include "game/GameStatics.h"
 #include "game/battle/Background.h"
+#include "game/battle/MissionDescription.h"
+#include "game/enemies/Enemy.h"
+#include "game/planets/PlanetLock.h"
+#include "game/planets/PlanetsMenu.h"
 #include "game/planets/ArrowRenderer.h"
 #include "game/planets/Lootbox_Planet_Simple.h"
 #include "game/planets/MissionPointer.h"
@@ -16,6 +28,7 @@
 #include "game/planets/SequenceArrowsPool.h"
 #include "game/planets/SequencesController.h"
 #include "support/GameSceneFixture.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -96,6 +109,165 @@ TEST(PlanetsContent, TheSavedLocationOfAMissionIsTheOneItsFightIsPreparedIn) {
     EXPECT_EQ(map.GetCurrentBG()->GetGameObject().name, "Background_Alien2");
 }
 
+
+// The whole game on a fresh store at a chosen level, the planets' bodies left to the map as the
+// game leaves them; `bodiesAtOnce` builds them right after the scene instead, as a scene built
+// whole at start-up has them.
+struct DeferredMapRun {
+    explicit DeferredMapRun(int level, bool bodiesAtOnce = false) {
+        engine::Random::ResetStatics();
+        engine::PlayerPrefs::OpenInMemory();
+        engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, level);
+        engine::PlayerPrefs::SetInt(game::PlayerPrefsController::TUTORIAL_IAP, 1);
+        engine::Input::Install(scene.world);
+        content::BuildGameScene(scene.world);
+        map = game::PlanetsSceneController::inst.Get();
+        if (bodiesAtOnce) {
+            const uint64_t before = engine::Random::DrawCount();
+            map->EnsurePlanets();
+            drawsWhileBuilding = engine::Random::DrawCount() - before;
+        }
+    }
+    int BodiesPending() const {
+        int n = 0;
+        for (const auto& p : map->planets)
+            n += p->body.Pending();
+        return n;
+    }
+    // Steps until the map takes taps; false when it never does.
+    bool StepUntilMapReady() {
+        const game::PlanetsMenu* menu = game::PlanetsMenu::inst.Get();
+        for (int i = 0; i < 60 * 6; ++i) {
+            const game::PlanetScene* planet = map->currPlanet.Get();
+            if (menu->CanClick() && planet && !planet->NewMissionsRotationActive()) return true;
+            run.StepFrame(scene.world);
+        }
+        return false;
+    }
+    // The open missions of every planet, one line each, as the player would read them.
+    std::vector<std::string> Missions() const {
+        std::vector<std::string> out;
+        for (const auto& p : map->planets)
+            for (int i = 0; i < p->list_pointers.Count(); ++i) {
+                const game::MissionPointer& pointer = *p->list_pointers[i];
+                const game::MissionDescription& md = pointer.missionDescription;
+                const game::Background* bg = md.background.Get();
+                out.push_back(p->GetGameObject().name + "/" + std::to_string(i) + " " +
+                              std::to_string(static_cast<int>(pointer.state)) + " " +
+                              (md.enemy ? md.enemy->GetGameObject().name : "-") + " " +
+                              std::to_string(static_cast<int>(md.missionHardType)) + " " +
+                              std::to_string(md.missionLevel) + " " + (bg ? bg->GetGameObject().name : "-"));
+            }
+        return out;
+    }
+
+    TestScene scene;
+    content::HeadlessRun run;
+    game::PlanetsSceneController* map = nullptr;
+    uint64_t drawsWhileBuilding = 0;
+};
+
+// A first run never opens the map: what the rest of the game reads of it is there without the
+// planets' bodies, and the first show builds all five, working.
+TEST(PlanetsContent, ThePlanetsBodiesWaitForTheFirstShowOfTheMap) {
+    DeferredMapRun f(1);
+    f.run.StepFrames(f.scene.world, 2);
+    ASSERT_EQ(f.map->planets.size(), 5u);
+    EXPECT_EQ(f.BodiesPending(), 5);
+    for (const auto& p : f.map->planets) {
+        SCOPED_TRACE(p->GetGameObject().name);
+        EXPECT_EQ(p->list_pointers.Count(), 0);
+        EXPECT_FALSE(p->planetLock);
+        EXPECT_FALSE(p->modelTransform);
+        EXPECT_EQ(p->unlocked, p->planetType == PlanetType::EARTH);
+        EXPECT_GT(p->costPlanetPointsToUnlock, p->planetType == PlanetType::EARTH ? -1 : 0);
+        EXPECT_FALSE(p->backgrounds.empty());
+    }
+    EXPECT_FALSE(f.map->CanUnlockNewPlanet());
+    EXPECT_EQ(f.map->FindNextPlanetToUnlock(), f.map->planets[1].Get());
+    EXPECT_NE(f.map->GetCurrentBG(), nullptr);
+
+    const size_t before = f.scene.world.ObjectCount();
+    f.map->ShowPlanets(true);
+    EXPECT_GT(f.scene.world.ObjectCount(), before + 5 * 100);
+    for (const auto& p : f.map->planets) {
+        SCOPED_TRACE(p->GetGameObject().name);
+        EXPECT_FALSE(p->body.Pending());
+        EXPECT_EQ(p->list_pointers.Count(), 5);
+        ASSERT_NE(p->planetLock.Get(), nullptr);
+        EXPECT_EQ(p->planetLock->trans.Get() != nullptr, !p->unlocked) << "set up for a locked planet only";
+        EXPECT_NE(p->sequencesController.Get(), nullptr);
+        EXPECT_NE(p->modelTransform.Get(), nullptr);
+    }
+    // The front planet made its first pack on the show.
+    const game::PlanetScene& earth = *f.map->currPlanet;
+    int open = 0;
+    for (int i = 0; i < earth.list_pointers.Count(); ++i)
+        if (earth.list_pointers[i]->state == game::MissionPointerState::HAS_MISSION) {
+            ++open;
+            EXPECT_TRUE(earth.list_pointers[i]->missionDescription.enemy);
+        }
+    EXPECT_GT(open, 0);
+}
+
+// The mission flow may reach the planets before any show: each entry point builds them first.
+TEST(PlanetsContent, ACallThatReachesThePlanetsBeforeAnyShowFindsThemBuilt) {
+    struct Case {
+        const char* why;
+        std::function<void(game::PlanetsSceneController&)> call;
+    };
+    const Case cases[] = {
+        {"a repair of every unlocked planet's pack",
+         [](game::PlanetsSceneController& m) { m.CheckAndFixMissions(false); }},
+        {"a new pack on the current planet",
+         [](game::PlanetsSceneController& m) { m.StartNewMissionsPackFX(); }},
+        {"a won mission's check mark",
+         [](game::PlanetsSceneController& m) { m.CheckStartLastCompleteMissionFX(0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        game::ResetGameStatics();
+        DeferredMapRun f(1);
+        f.run.StepFrames(f.scene.world, 2);
+        ASSERT_EQ(f.BodiesPending(), 5);
+        c.call(*f.map);
+        EXPECT_FALSE(f.map->planets[0]->body.Pending());
+        EXPECT_EQ(f.map->planets[0]->list_pointers.Count(), 5);
+    }
+    // A pack made that way is a whole one, on EARTH's pointers.
+    game::ResetGameStatics();
+    DeferredMapRun f(1);
+    f.run.StepFrames(f.scene.world, 2);
+    f.map->StartNewMissionsPackFX();
+    const game::PlanetScene& earth = *f.map->planets[0];
+    int open = 0;
+    for (int i = 0; i < earth.list_pointers.Count(); ++i)
+        open += earth.list_pointers[i]->state == game::MissionPointerState::HAS_MISSION;
+    EXPECT_GE(open, 2);
+}
+
+// Building the bodies draws no number, so whenever they are built the game draws what it drew
+// with the whole map built at start-up: the same missions come up, and the same draws follow.
+TEST(PlanetsContent, AMapBuiltOnFirstNeedDealsTheMissionsOfOneBuiltAtStartUp) {
+    std::vector<std::string> missions[2];
+    uint64_t draws[2] = {};
+    int next[2] = {};
+    for (int built = 0; built < 2; ++built) {
+        SCOPED_TRACE(built ? "bodies at once" : "bodies on the first show");
+        game::ResetGameStatics();
+        DeferredMapRun f(5, built == 1);
+        EXPECT_EQ(f.BodiesPending(), built ? 0 : 5);
+        EXPECT_EQ(f.drawsWhileBuilding, 0u);
+        ASSERT_TRUE(f.StepUntilMapReady());
+        EXPECT_EQ(f.BodiesPending(), 0);
+        missions[built] = f.Missions();
+        draws[built] = engine::Random::DrawCount();
+        next[built] = engine::Random::Range(0, 1 << 30);
+    }
+    EXPECT_EQ(missions[0], missions[1]);
+    EXPECT_EQ(draws[0], draws[1]);
+    EXPECT_EQ(next[0], next[1]);
+}
 }  // namespace
 
 namespace {

@@ -11,6 +11,7 @@
 #include "game/core/FlowChecker.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/planets/PlanetsSceneController.h"
 #include "game/ui/TutorialController.h"
 #include "support/TestScene.h"
 
@@ -28,6 +29,8 @@ struct GameSceneFixture {
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         if (wholeRoster) BuildWholeRoster();
+        // Tests reach into the planets' bodies, which the game builds when the map first shows.
+        if (auto* map = game::PlanetsSceneController::inst.Get()) map->EnsurePlanets();
         // The store has been read by the start-up; the first frame's PREPARE reads these.
         if (level > 0) game::PlayerPrefsController::level = level;
         if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);
