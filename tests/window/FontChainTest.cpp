@@ -14,6 +14,7 @@
 #include "game/ui/GUImessage.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
+#include "support/DeferredParts.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -44,18 +45,23 @@ std::set<std::string> TextsTheGameShows() {
         if (const game::OopsMsg* oops = game::OopsMsg::inst.Get())
             texts.insert({oops->ADS_OOPS, oops->CORES_OOPS, oops->PURCHASE_CANCEL_OOPS, oops->INTERNET_OOPS});
         std::vector<engine::Text*> labels;
-        for (int frame = 0; frame < 60 * 30; ++frame) {
-            game.Step();
-            if (frame % 3) continue;
-            labels.clear();
+        std::vector<game::TotalDMG*> totals;
+        auto gather = [&] {
+            labels.clear(), totals.clear();
             game.scene.world.FindObjectsOfType(labels, true);
             for (const engine::Text* label : labels)
                 texts.insert(label->text);
-            std::vector<game::TotalDMG*> totals;
             game.scene.world.FindObjectsOfType(totals, true);
             for (const game::TotalDMG* total : totals)
                 texts.insert(total->unitLabel);
+        };
+        for (int frame = 0; frame < 60 * 30; ++frame) {
+            game.Step();
+            if (frame % 3 == 0) gather();
         }
+        // And the screens these sessions never opened, as they are built.
+        BuildEveryDeferredPart(game.scene.world);
+        gather();
     }
     return texts;
 }

@@ -15,6 +15,7 @@
 #include "game/battle/Scope.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/enemies/Enemy.h"
+#include "support/DeferredParts.h"
 #include "support/ScriptedGame.h"
 #include "support/TempDir.h"
 
@@ -31,6 +32,18 @@ std::set<std::string> SpritesTheContentUses() {
         std::vector<engine::Image*> images;
         std::vector<engine::SpriteRenderer*> sprites;
         std::vector<game::Enemy*> enemies;
+        auto gather = [&] {
+            images.clear(), sprites.clear(), enemies.clear();
+            game.scene.world.FindObjectsOfType(images, true);
+            game.scene.world.FindObjectsOfType(sprites, true);
+            game.scene.world.FindObjectsOfType(enemies, true);
+            for (const engine::Image* image : images)
+                names.insert(image->sprite);
+            for (const engine::SpriteRenderer* sprite : sprites)
+                names.insert(sprite->sprite);
+            for (const game::Enemy* enemy : enemies)
+                names.insert(enemy->enemySprite);
+        };
         for (int frame = 0; frame < 60 * 30; ++frame) {
             game.Step();
             if (frame == 0) {
@@ -42,18 +55,11 @@ std::set<std::string> SpritesTheContentUses() {
                 if (const auto* scope = game::Scope::inst.Get())
                     names.insert({scope->spriteStd, scope->spriteSharp});
             }
-            if (frame % 3) continue;
-            images.clear(), sprites.clear(), enemies.clear();
-            game.scene.world.FindObjectsOfType(images, true);
-            game.scene.world.FindObjectsOfType(sprites, true);
-            game.scene.world.FindObjectsOfType(enemies, true);
-            for (const engine::Image* image : images)
-                names.insert(image->sprite);
-            for (const engine::SpriteRenderer* sprite : sprites)
-                names.insert(sprite->sprite);
-            for (const game::Enemy* enemy : enemies)
-                names.insert(enemy->enemySprite);
+            if (frame % 3 == 0) gather();
         }
+        // And the screens these sessions never opened, as they are built.
+        BuildEveryDeferredPart(game.scene.world);
+        gather();
     }
     names.erase("");  // a plain quad by design
     return names;

@@ -1,0 +1,31 @@
+#pragma once
+// Builds every part of the scene that the game leaves for its first need (the roster's
+// monsters, the planets' bodies, the inventory's and the loot-box screen's panels), so that a
+// test surveying the scene, its texts or its sprites, sees all of it.
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "game/enemies/Enemy.h"
+#include "game/inventory/CustomizationMenu.h"
+#include "game/inventory/MergeSystem.h"
+#include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/planets/PlanetsSceneController.h"
+
+namespace deferred_parts_detail {
+template <class T, class F>
+void EachOf(engine::World& world, F&& f) {
+    std::vector<T*> found;
+    world.FindObjectsOfType(found, true);
+    for (T* t : found)
+        f(*t);
+}
+}  // namespace deferred_parts_detail
+
+inline void BuildEveryDeferredPart(engine::World& world) {
+    using deferred_parts_detail::EachOf;
+    EachOf<game::Enemy>(world, [](game::Enemy& e) { e.EnsureBuilt(); });
+    EachOf<game::PlanetsSceneController>(world, [](game::PlanetsSceneController& c) { c.EnsurePlanets(); });
+    EachOf<game::CustomizationMenu>(world, [](game::CustomizationMenu& m) { m.EnsurePanel(); });
+    EachOf<game::MergeSystem>(world, [](game::MergeSystem& m) { m.EnsurePanel(); });
+    EachOf<game::LootBoxesMenuController>(world, [](game::LootBoxesMenuController& m) { m.EnsureLootReveal(); });
+}
