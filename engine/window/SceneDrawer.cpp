@@ -31,6 +31,8 @@ constexpr float kPi = 3.14159265f;
 // Enough facets for a round outline at fight distance, few enough for the software renderer.
 constexpr int kSlices = 16;
 constexpr int kStacks = 8;
+// World units a particle must lie behind a box's front to count as hidden by it.
+constexpr float kHiddenGap = 0.01f;
 
 // A surface of revolution round y, from the top down to polar angle `thetaMax`.
 void AddCap(std::vector<float>& out, float thetaMax, int stacks) {
@@ -585,15 +587,122 @@ void SceneDrawer::GatherLine(const LineRenderer& line) {
 
 void SceneDrawer::GatherParticles() {
     const Vector3 r{right[0], right[1], right[2]}, u{up[0], up[1], up[2]};
+    boxesReady = false;
     for (const ParticleSystem* ps : ParticleSystem::EnabledSystems()) {
+        // A sphere round the system's quads, to pick the boxes worth testing once for all.
+        Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        float largest = 0.0f;
+        bool any = false;
+        for (const ParticleSystem::Particle& p : ps->GetParticles()) {
+            lo = {std::fmin(lo.x, p.position.x), std::fmin(lo.y, p.position.y), std::fmin(lo.z, p.position.z)};
+            hi = {std::fmax(hi.x, p.position.x), std::fmax(hi.y, p.position.y), std::fmax(hi.z, p.position.z)};
+            largest = std::fmax(largest, p.size);
+            any = true;
+        }
+        if (!any) continue;
+        FindOccluders((lo + hi) * 0.5f, (hi - lo).Magnitude() * 0.5f + largest);
         for (const ParticleSystem::Particle& p : ps->GetParticles()) {
             const float h = p.size * 0.5f;
             const Vector3 rx = r * h, uy = u * h, c = p.position;
-            const Vector3 a = c - rx - uy, b = c + rx - uy, d = c + rx + uy, e = c - rx + uy;
+            const Vector3 corners[4] = {c - rx - uy, c + rx - uy, c + rx + uy, c - rx + uy};
+            if (Hidden(corners)) continue;
+            const Vector3 &a = corners[0], &b = corners[1], &d = corners[2], &e = corners[3];
             Unlit(a, p.color), Unlit(b, p.color), Unlit(d, p.color);
             Unlit(a, p.color), Unlit(d, p.color), Unlit(e, p.color);
         }
     }
+}
+
+void SceneDrawer::FindOccluders(Vector3 centre, float radius) {
+    if (!boxesReady) {
+        boxesReady = true;
+        boxes.clear();
+        for (const Part& part : solidParts) {
+            if (part.mesh != &cube) continue;
+            const Placement& m = part.place;
+            const Vector3 yz = Vector3::Cross(m.y, m.z), zx = Vector3::Cross(m.z, m.x), xy = Vector3::Cross(m.x, m.y);
+            const float det = Vector3::Dot(m.x, yz);
+            if (std::fabs(det) < 1e-12f) continue;
+            Occluder box;
+            box.centre = m.origin;
+            box.row0 = yz * (1.0f / det), box.row1 = zx * (1.0f / det), box.row2 = xy * (1.0f / det);
+            box.radius = 0.5f * (m.x.Magnitude() + m.y.Magnitude() + m.z.Magnitude());
+            const Vector3 e0 = eye - box.centre;
+            box.eye = {Vector3::Dot(box.row0, e0), Vector3::Dot(box.row1, e0), Vector3::Dot(box.row2, e0)};
+            // Wholly between the clip planes, so none of its front faces is cut away.
+            const float depth = Vector3::Dot(box.centre - eye, forward);
+            if (depth - box.radius <= nearClip || depth + box.radius >= farClip) continue;
+            boxes.push_back(box);
+        }
+    }
+    candidates.clear();
+    lastHider = 0;
+    // From where the sight line to the sphere's centre starts.
+    const Vector3 from = orthographic ? centre - forward * Vector3::Dot(centre - eye, forward) : eye;
+    const Vector3 toCentre = centre - from;
+    const float distance = toCentre.Magnitude();
+    if (distance < 1e-6f) return;
+    const Vector3 dir = toCentre * (1.0f / distance);
+    for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+        const Occluder& box = boxes[i];
+        const Vector3 toBox = box.centre - from;
+        // It must start nearer than the sphere's far side and come within reach of the line
+        // to the sphere's centre, whose sight lines stay within the sphere's radius of it.
+        const float along = Vector3::Dot(toBox, dir);
+        if (along - box.radius >= distance + radius) continue;
+        if (Vector3::Cross(toBox, dir).Magnitude() > box.radius + radius) continue;
+        candidates.push_back(i);
+    }
+}
+
+// The quad is convex and so is each box: when the sight lines to its four corners all pass
+// through one box well before them, so does every sight line to a point of the quad, and the
+// box's front faces, drawn with depth, hide it.
+bool SceneDrawer::Hidden(const Vector3 (&corners)[4]) {
+    // A little inside the box, so that a sight line near its outline is one that the
+    // rasteriser, snapping corners to its grid, still counts as covered.
+    constexpr float kHalf = 0.499f;
+    const int n = static_cast<int>(candidates.size());
+    for (int k = 0; k < n; ++k) {
+        const int at = (lastHider + k) % n;
+        const Occluder& box = boxes[candidates[at]];
+        bool all = true;
+        for (const Vector3& c : corners) {
+            // The segment from the eye to the corner in the unit cube's space.
+            // An orthographic camera's sight lines run along its forward from its own plane.
+            const Vector3 start = orthographic ? c - forward * Vector3::Dot(c - eye, forward) : eye;
+            const Vector3 e0 = start - box.centre, e1 = c - box.centre;
+            const Vector3 p = orthographic ? Vector3{Vector3::Dot(box.row0, e0), Vector3::Dot(box.row1, e0),
+                                                     Vector3::Dot(box.row2, e0)}
+                                           : box.eye;
+            const Vector3 q{Vector3::Dot(box.row0, e1), Vector3::Dot(box.row1, e1), Vector3::Dot(box.row2, e1)};
+            const float from[3] = {p.x, p.y, p.z}, to[3] = {q.x, q.y, q.z};
+            float enter = 0.0f, leave = 1.0f;
+            bool outside = false;  // the eye outside the box
+            for (int axis = 0; axis < 3 && enter <= leave; ++axis) {
+                const float d = to[axis] - from[axis];
+                if (std::fabs(from[axis]) > kHalf) outside = true;
+                if (std::fabs(d) < 1e-12f) {
+                    if (std::fabs(from[axis]) > kHalf) enter = 2.0f;
+                    continue;
+                }
+                float t0 = (-kHalf - from[axis]) / d, t1 = (kHalf - from[axis]) / d;
+                if (t0 > t1) std::swap(t0, t1);
+                enter = std::fmax(enter, t0), leave = std::fmin(leave, t1);
+            }
+            // Into the box well before the corner, as the depth buffer tells them apart.
+            const float ahead = 1.0f - enter;
+            if (!outside || enter > leave || ahead * ahead * (c - start).SqrMagnitude() < kHiddenGap * kHiddenGap) {
+                all = false;
+                break;
+            }
+        }
+        if (all) {
+            lastHider = at;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

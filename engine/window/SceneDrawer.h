@@ -14,7 +14,9 @@
 // shapes nearest first with their back faces culled, so the depth test turns away what they
 // hide; the see-through ones in the renderers' order, both faces; then the strips and particles.
 // Shapes wholly outside the camera's view are left out before they cost the renderer's
-// vertex work. The arrays keep their room from frame to frame.
+// vertex work, and so are particles that an opaque box nearer the camera wholly hides (a
+// spark behind a robot's chest costs the renderer its setup and its pixels' depth tests
+// all the same). The arrays keep their room from frame to frame.
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -96,6 +98,18 @@ private:
     // the two triangles back to the pair before.
     void StripPair(Vector3 p, Vector3 along, float width, Color c, bool first);
     void GatherParticles();
+    // An opaque box drawn this frame, ready to test sight lines against: its centre, the rows
+    // of the inverse of its axes (into the unit cube's space), the eye in that space and a
+    // sphere round it.
+    struct Occluder {
+        Vector3 centre, row0, row1, row2, eye;
+        float radius = 0.0f;
+    };
+    // The boxes of this frame's opaque parts that could stand between the camera and a
+    // sphere; the frame's boxes are made ready on the first call.
+    void FindOccluders(Vector3 centre, float radius);
+    // True when the sight line from the camera to each corner passes through one box first.
+    bool Hidden(const Vector3 (&corners)[4]);
     void Unlit(Vector3 p, Color c);
     static Color SkyColor(const Camera* camera);
 
@@ -112,6 +126,10 @@ private:
     std::vector<Vertex> seeThrough;
     std::vector<unsigned> seeThroughIndex;
     std::vector<Vertex> unlit;
+    std::vector<Occluder> boxes;
+    bool boxesReady = false;
+    std::vector<int> candidates;  // into boxes, for the particle system at hand
+    int lastHider = 0;            // into candidates: a burst in one spot hides behind one box
     Vertex stripLeft{}, stripRight{};  // the strip's last pair
     // Camera axes and position in world space, for facing the quads and strips.
     float right[3] = {1, 0, 0};

@@ -20,6 +20,10 @@ namespace {
 // filtering from bleeding one sprite into the next.
 constexpr int kAtlasWidth = 2048;
 constexpr int kGap = 2;
+// Room for a screen's texts at once: a full line across the game's screen is about 1080 by
+// 100 pixels.
+constexpr int kTextRows = 1024;
+constexpr int kWhite = 4;  // the white patch's side
 
 struct Picture {
     std::string name;
@@ -74,11 +78,23 @@ int SpriteAtlas::Load(const std::string& artFolder) {
         x += p.surface->w + kGap;
         shelf = std::max(shelf, p.surface->h);
     }
+    // The white patch on a shelf of its own, then the text area.
+    const int whiteY = y + shelf + kGap;
+    textTop = whiteY + kWhite + kGap;
     width = kAtlasWidth;
     height = 1;
-    while (height < y + shelf)
+    while (height < textTop + kTextRows)
         height *= 2;
     pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+    for (int row = whiteY; row < whiteY + kWhite; ++row)
+        std::memset(&pixels[static_cast<size_t>(row) * width * 4], 255, kWhite * 4);
+    {
+        // Its middle: linear filtering there reads only white.
+        const float u = static_cast<float>(kWhite / 2) / static_cast<float>(width);
+        const float v = static_cast<float>(whiteY + kWhite / 2) / static_cast<float>(height);
+        white = {u, v, u, v, kWhite, kWhite};
+    }
+    textX = textY = textShelf = 0;
     for (Picture& p : pictures) {
         SDL_LockSurface(p.surface);
         for (int row = 0; row < p.surface->h; ++row)
@@ -111,6 +127,39 @@ bool SpriteAtlas::Upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     pixels.clear();
     pixels.shrink_to_fit();
+    return true;
+}
+
+bool SpriteAtlas::PlaceText(const unsigned char* rgba, int w, int h, int pitch, Region& out) {
+    const int pw = w + 2, ph = h + 2;  // with the repeated edges
+    if (!texture || w < 1 || h < 1 || pw > width || ph > height - textTop) return false;
+    if (textX + pw > width) {
+        textX = 0;
+        textY += textShelf + kGap;
+        textShelf = 0;
+    }
+    if (textTop + textY + ph > height) {
+        textX = textY = textShelf = 0;
+        ++textGeneration;
+    }
+    padded.resize(static_cast<size_t>(pw) * ph * 4);
+    for (int row = 0; row < ph; ++row) {
+        const int from = std::clamp(row - 1, 0, h - 1);
+        const unsigned char* src = rgba + static_cast<size_t>(from) * pitch;
+        unsigned char* dst = &padded[static_cast<size_t>(row) * pw * 4];
+        std::memcpy(dst + 4, src, static_cast<size_t>(w) * 4);
+        std::memcpy(dst, src, 4);
+        std::memcpy(dst + static_cast<size_t>(pw - 1) * 4, src + static_cast<size_t>(w - 1) * 4, 4);
+    }
+    const int x = textX, y = textTop + textY;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+    textX += pw + kGap;
+    textShelf = std::max(textShelf, ph);
+    // The image's own edges, not its texels' centres, as the whole texture's 0 and 1 were.
+    const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+    out = {static_cast<float>(x + 1) / fw, static_cast<float>(y + 1) / fh, static_cast<float>(x + 1 + w) / fw,
+           static_cast<float>(y + 1 + h) / fh, w, h};
     return true;
 }
 

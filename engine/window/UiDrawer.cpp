@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "engine/log/Log.h"
@@ -151,6 +152,7 @@ void UiDrawer::Draw(const Letterbox& view) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     BeginState();
+    MoveTextsIntoAtlas();
     for (const Canvas* canvas : Canvas::RootCanvases()) {
         if (!canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
         if (canvas->GetGameObject().ActiveInHierarchy()) DrawBranch(canvas->GetGameObject(), Clip{});
@@ -169,6 +171,7 @@ void UiDrawer::DrawWorldCanvases(const SceneDrawer& view) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     worldView = &view;
     BeginState();
+    MoveTextsIntoAtlas();
     for (const Canvas* canvas : Canvas::RootCanvases()) {
         if (canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
         const GameObject& go = canvas->GetGameObject();
@@ -295,7 +298,7 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
         const Button* button = go.GetComponent<Button>();
         if (button && button->Enabled() && !image && !text && !sprite) {
             // A bare button still shows where it takes touches.
-            UseTexture(0);
+            UsePlain();
             glColor4f(1, 1, 1, 0.5f);
             glBegin(GL_LINE_LOOP);
             glVertex2f(r.XMin(), r.YMin()), glVertex2f(r.XMax(), r.YMin()), glVertex2f(r.XMax(), r.YMax()),
@@ -349,7 +352,7 @@ void UiDrawer::DrawRectMesh(const Mesh& mesh, const RectTransform& rect) {
     if (n == 0 || mesh.triangles.size() < 3) return;
     const float group = CanvasGroup::GroupAlpha(rect.GetGameObject());
     const Vector2 o = rect.PivotScreenPosition(), k = rect.ScreenScale();
-    UseTexture(0);
+    UsePlain();
     glBegin(GL_TRIANGLES);
     for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
         for (size_t j = 0; j < 3; ++j) {
@@ -374,11 +377,23 @@ void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {
 }
 
 UiDrawer::Skin UiDrawer::BeginPicture(const std::string& sprite, const Rect& r) {
-    const SpriteAtlas::Region* region =
-        atlas && !sprite.empty() && atlas->Texture() ? atlas->Find(sprite) : nullptr;
-    UseTexture(region ? atlas->Texture() : 0);
-    if (!region) return {};
-    return {region, r};
+    if (!SharedTexture()) {
+        UseTexture(0);
+        return {};
+    }
+    const SpriteAtlas::Region* region = sprite.empty() ? nullptr : atlas->Find(sprite);
+    UseTexture(atlas->Texture());
+    return {region ? region : &atlas->White(), r};
+}
+
+void UiDrawer::UsePlain() {
+    if (!SharedTexture()) {
+        UseTexture(0);
+        return;
+    }
+    UseTexture(atlas->Texture());
+    const SpriteAtlas::Region& white = atlas->White();
+    glTexCoord2f(white.u0, white.v0);
 }
 
 // A text of a world canvas that no rect transform lays out stands at its own transform, in
@@ -459,7 +474,7 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
     if (pixelSize < 1) return;
     TextTexture& entry = texts[&text];
     entry.seenFrame = frame;
-    if (!Refresh(entry, text, pixelSize) || !entry.texture) return;
+    if (!Refresh(entry, text, pixelSize) || !(entry.texture || entry.inAtlas)) return;
 
     // On the screen a texture pixel is a window pixel; in the world the texture is fitted to
     // the font size, whatever step its pixel size was rounded to.
@@ -471,13 +486,16 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
     const float y = row == 0 ? r.YMax() - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.YMin();
     const float scale = unitScale;
 
-    UseTexture(entry.texture);
+    // The texture's rows run top down: v0 is the text's top.
+    SpriteAtlas::Region whole;
+    const SpriteAtlas::Region& t = entry.inAtlas ? entry.place : whole;
+    UseTexture(entry.inAtlas ? atlas->Texture() : entry.texture);
     const auto textured = [&](float x0, float y0) {
         glBegin(GL_QUADS);
-        glTexCoord2f(0, 1), glVertex2f(x0, y0);
-        glTexCoord2f(1, 1), glVertex2f(x0 + w, y0);
-        glTexCoord2f(1, 0), glVertex2f(x0 + w, y0 + h);
-        glTexCoord2f(0, 0), glVertex2f(x0, y0 + h);
+        glTexCoord2f(t.u0, t.v1), glVertex2f(x0, y0);
+        glTexCoord2f(t.u1, t.v1), glVertex2f(x0 + w, y0);
+        glTexCoord2f(t.u1, t.v0), glVertex2f(x0 + w, y0 + h);
+        glTexCoord2f(t.u0, t.v0), glVertex2f(x0, y0 + h);
         glEnd();
     };
     if (text.underlay) {
@@ -491,7 +509,10 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
 }
 
 bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
-    if (entry.pixelSize == pixelSize && entry.source == text.text) return true;
+    // A text whose place in the atlas was given to others since is rendered again.
+    const bool placed = !entry.inAtlas || (SharedTexture() && entry.generation == atlas->TextGeneration());
+    if (entry.pixelSize == pixelSize && entry.source == text.text && placed) return true;
+    entry.inAtlas = false;
     entry.source = text.text;
     entry.pixelSize = pixelSize;
     entry.text = text.richText ? WithoutTags(text.text) : text.text;
@@ -513,8 +534,34 @@ bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     entry.width = rgba->w;
     entry.height = rgba->h;
+    entry.waiting.clear();
+    if (SharedTexture()) {
+        const size_t row = static_cast<size_t>(rgba->w) * 4;
+        entry.waiting.resize(row * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&entry.waiting[row * y], static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch,
+                        row);
+    }
     SDL_FreeSurface(rgba);
     return true;
+}
+
+void UiDrawer::MoveTextsIntoAtlas() {
+    if (textsMoved) return;
+    textsMoved = true;
+    if (!SharedTexture()) return;
+    for (auto& [text, entry] : texts) {
+        if (entry.waiting.empty()) continue;
+        if (atlas->PlaceText(entry.waiting.data(), entry.width, entry.height, entry.width * 4, entry.place)) {
+            entry.inAtlas = true;
+            entry.generation = atlas->TextGeneration();
+            if (entry.texture) glDeleteTextures(1, &entry.texture);
+            entry.texture = 0;
+        }
+        entry.waiting.clear();
+        entry.waiting.shrink_to_fit();
+    }
+    boundKnown = false;  // placing binds the atlas
 }
 
 void UiDrawer::ForgetUnseenTexts() {
@@ -527,6 +574,7 @@ void UiDrawer::ForgetUnseenTexts() {
         it = texts.erase(it);
     }
     ++frame;  // after the screen's canvases, which come after the world's
+    textsMoved = false;
 }
 
 }  // namespace engine

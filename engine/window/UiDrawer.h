@@ -15,9 +15,13 @@
 // take on the screen.
 //
 // Texts are rendered with SDL_ttf, each character in the first font of the chain that has it
-// (FontChain), into one texture per text element, remade only when its characters or pixel
-// size change, so a steady frame allocates nothing. Needs a current OpenGL context
-// (GameWindow).
+// (FontChain), remade only when its characters or pixel size change, so a steady frame
+// allocates nothing. With an atlas, a text is drawn from the atlas's text area, and plain
+// quads from its white patch, so that a pass binds one texture and the renderer draws it in
+// one state: the software renderer pays for every change of state. A text remade during a
+// pass is drawn from a texture of its own until the next frame's first pass moves it into
+// the atlas, since changing a texture that the frame has drawn from makes the renderer finish
+// the frame first. Needs a current OpenGL context (GameWindow).
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -69,10 +73,15 @@ private:
         std::string text;  // as rendered, rich-text tags removed
         std::string source;
         int pixelSize = 0;
-        unsigned texture = 0;
+        unsigned texture = 0;  // its own, until it is in the atlas
         int width = 0;
         int height = 0;
         unsigned seenFrame = 0;
+        // In the atlas's text area, placed in that area's generation.
+        bool inAtlas = false;
+        unsigned generation = 0;
+        SpriteAtlas::Region place;
+        std::vector<unsigned char> waiting;  // RGBA rows to move into the atlas
     };
 
     // A clip rectangle in the units being drawn (window pixels, or a world canvas's units).
@@ -101,12 +110,18 @@ private:
     void DrawWorldText(const Text& text);
     void DrawRectMesh(const Mesh& mesh, const RectTransform& rect);
     bool Refresh(TextTexture& entry, const Text& text, int pixelSize);
+    // Before the frame's first draw from the atlas: the texts remade since go into it.
+    void MoveTextsIntoAtlas();
+    bool SharedTexture() const { return atlas && atlas->Texture(); }
+    // Texturing as a plain quad needs: the atlas's white patch where there is one.
+    void UsePlain();
     void ForgetUnseenTexts();
 
     bool ttfStarted = false;
     FontChain fonts;
     std::unordered_map<const Text*, TextTexture> texts;
     unsigned frame = 0;
+    bool textsMoved = false;  // in this frame
     Letterbox screen;  // of the last Draw
     SpriteAtlas* atlas = nullptr;
     // The drawing state in place during a pass.

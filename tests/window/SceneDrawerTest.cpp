@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/physics/CapsuleCollider.h"
@@ -12,6 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveShapes.h"
 #include "engine/render/TrailRenderer.h"
 #include "support/TestScene.h"
@@ -265,5 +267,49 @@ TEST(SceneDrawer, DrawsShapesThatReachIntoTheViewFromOutsideIt) {
         engine::SceneDrawer drawer;
         ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
         EXPECT_TRUE(SameHue(target.At(c.px, c.py), Color::Red()));
+    }
+}
+
+// Particles that a box wholly hides are left out; one in front of it, one beside it and one
+// reaching past its edge still show, through a perspective camera and an orthographic one.
+TEST(SceneDrawer, DrawsEveryParticleThatABoxDoesNotWhollyHide) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    for (const bool orthographic : {true, false}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        ShapeScene s;
+        auto& camera = *engine::Camera::Main();
+        camera.orthographic = orthographic;
+        // At depth 5 the perspective camera sees the orthographic one's four units up and down.
+        camera.fieldOfView = 2.0f * std::atan(2.0f / 5.0f) * 180.0f / 3.14159265f;
+        engine::MeshRenderer& body = s.Body({0.0f, 0.0f, 5.0f}, Color::White());
+        body.localBounds = engine::Bounds(Vector3::Zero(), Vector3(1.0f, 1.0f, 1.0f));
+        body.GetGameObject().AddComponent<engine::PrimitiveShapes>().shapes = {
+            {engine::PrimitiveShape::Kind::Box, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, Color::Red()}};
+        const auto burst = [&](Vector3 at, Color colour) {
+            auto& sparks = s.scene.Add<engine::ParticleSystem>("Sparks");
+            sparks.GetGameObject().GetTransform().SetPosition(at);
+            sparks.main.startSpeed = 0.0f;
+            sparks.main.startSize = 0.4f;
+            sparks.main.startColor = colour;
+            sparks.Emit(3);
+        };
+        burst({0.0f, 0.0f, 5.7f}, Color::Blue());   // behind the box
+        burst({-0.2f, 0.2f, 4.0f}, Color::Green());  // in front of it
+        burst({1.2f, -1.2f, 5.7f}, Color::Green());  // beside it
+        burst({0.6f, -0.2f, 5.7f}, Color::Green());  // half behind its right edge
+        s.scene.Step();
+        engine::SceneDrawer drawer;
+        ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+        // Where each lands on the screen: the perspective camera's view shrinks with depth.
+        const auto at = [&](float x, float y, float depth) {
+            const float k = orthographic ? 1.0f : 5.0f / depth;
+            return target.At(Px(x * k), Px(y * k));
+        };
+        EXPECT_TRUE(SameHue(at(0.3f, 0.3f, 5.0f), Color::Red())) << "the box over the hidden burst";
+        EXPECT_TRUE(Near(at(-0.2f, 0.2f, 4.0f), Color::Green())) << "in front of the box";
+        EXPECT_TRUE(Near(at(1.2f, -1.2f, 5.7f), Color::Green())) << "beside the box";
+        EXPECT_TRUE(Near(at(0.75f, -0.2f, 5.7f), Color::Green())) << "past the box's edge";
     }
 }

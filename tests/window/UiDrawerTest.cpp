@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,6 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/window/SceneDrawer.h"
+#include "engine/window/SpriteAtlas.h"
+#include "support/TempDir.h"
 #include "support/TestScene.h"
 #include "window/DrawTarget.h"
 
@@ -136,6 +142,65 @@ TEST(UiDrawer, DrawsWhatFollowsAMaskAndATextInItsOwnState) {
     EXPECT_TRUE(Near(target.At(150, 150), Color::Green())) << "right of the mask";
     EXPECT_TRUE(Near(target.At(30, 50), Color::Blue())) << "the plain quad after the text";
     EXPECT_TRUE(Near(target.At(170, 50), Color::Blue())) << "the plain quad after the text";
+}
+
+// With an atlas a text moves into its text area the frame after it is made; one that changes
+// every frame fills that area until it is emptied and the texts in it made again. Through all
+// of that it reads as the same text drawn from a texture of its own, as without an atlas.
+TEST(UiDrawer, TextsInTheAtlasLookAsTheyDoOnTheirOwn) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    TempDir art;
+    std::ofstream(art.File("dot.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)";
+    engine::SpriteAtlas atlas;
+    ASSERT_EQ(atlas.Load(art.path), 1);
+    ASSERT_TRUE(atlas.Upload());
+    TestScene scene;
+    GameObject& root = scene.Object("Canvas");
+    root.AddComponent<engine::Canvas>().referenceResolution = {200.0f, 200.0f};
+    const auto label = [&](const char* name, float y) -> engine::Text& {
+        GameObject& go = scene.Object(name, &root.GetTransform());
+        Place(go, {0.0f, y}, {200.0f, 60.0f});
+        auto& text = go.AddComponent<engine::Text>();
+        text.fontSize = 40;
+        text.color = Color::White();
+        return text;
+    };
+    engine::Text& steady = label("Steady", 50.0f);
+    steady.text = "Wg8";
+    engine::Text& counter = label("Counter", -50.0f);
+    counter.fontSize = 80;  // about 300 by 100 pixels: a few hundred fill the area
+    const auto pixels = [&]() {
+        std::vector<unsigned char> rgb(static_cast<size_t>(DrawTarget::kSize) * DrawTarget::kSize * 3);
+        glFinish();
+        glReadPixels(0, 0, DrawTarget::kSize, DrawTarget::kSize, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        return rgb;
+    };
+    const auto same = [](const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+        int worst = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            worst = std::max(worst, std::abs(a[i] - b[i]));
+        return worst;
+    };
+    engine::UiDrawer alone({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
+    engine::UiDrawer shared({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
+    shared.UseAtlas(&atlas);
+    unsigned resets = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        counter.text = std::to_string(1000000 + frame * 7919);
+        scene.Step();
+        Clear();
+        alone.Draw(DrawTarget::kSize, DrawTarget::kSize);
+        const std::vector<unsigned char> expected = pixels();
+        const unsigned generation = atlas.TextGeneration();
+        Clear();
+        shared.Draw(DrawTarget::kSize, DrawTarget::kSize);
+        resets += atlas.TextGeneration() != generation;
+        ASSERT_LE(same(pixels(), expected), 1) << "frame " << frame;
+    }
+    EXPECT_GE(resets, 1u) << "the text area never filled";
 }
 
 // The game's 400-pixel screen in the 200-pixel window: a rect mask over game pixels 100..300
