@@ -1,6 +1,6 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
 // up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
-// the first show of the planet map after such a start-up.
+// the first show of the planet map and the first reward flights after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +14,8 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/GameState.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/ui/EarnedCoinsEffect.h"
+#include "game/ui/EarnedMedalsEffect.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -83,6 +85,43 @@ void BM_FirstPlanetsMapShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FirstPlanetsMapShow)->Unit(benchmark::kMicrosecond);
+
+// A reward flight's Play after a start-up: the coins (/0/*) or the medals (/1/*), the first
+// Play of the process's scene (*/0), which makes the pool's copies, or a later one (*/1).
+void BM_RewardFlightPlay(benchmark::State& state) {
+    const bool medals = state.range(0) == 1;
+    const bool later = state.range(1) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::EarnedCoinsEffect* coins = game::EarnedCoinsEffect::inst.Get();
+        game::EarnedMedalsEffect* medalsFx = game::EarnedMedalsEffect::inst.Get();
+        if (!coins || !medalsFx) {
+            state.SkipWithError("the scene has no reward flights");
+            break;
+        }
+        if (later) {
+            coins->EnsurePool();
+            medalsFx->EnsurePool();
+        }
+        state.ResumeTiming();
+        if (medals)
+            medalsFx->Play(0, 100, nullptr);
+        else
+            coins->Play(nullptr, 0, 100, true);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RewardFlightPlay)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Apply(StartupsFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -92,7 +92,7 @@ template <class Effect>
 Effect& BuildCurrencyEffect(World& world, Transform* canvas, const std::string& name, bool coinLook,
                             const std::string& amountPrefix) {
     GameObject& go = Child(world, name, canvas);
-    go.SetActive(false);  // the pool is made when it wakes, once its template is in place
+    go.SetActive(false);  // the pool is set up when it wakes, once its template is in place
     Place(go, {0.5f, 0.5f}, {0.0f, 0.0f}, {10.0f, 10.0f});
     auto& effect = go.AddComponent<Effect>();
     GameObject& item = ItemTemplate(world, &go.GetTransform(), "Coin");

@@ -23,24 +23,41 @@ void EarnedBlueprintsEffect::Awake() {
     MakePool(blueprintFire.Get(), blueprintsFire);
     MakePool(blueprintShield.Get(), blueprintsShield);
     MakePool(blueprintArmor.Get(), blueprintsArmor);
+    DeferCopies();
 }
 
 void EarnedBlueprintsEffect::MakePool(EarnedBlueprint* templateCard, std::vector<engine::Ref<EarnedBlueprint>>& pool) {
     pool.clear();
     if (!templateCard) return;
-    engine::Transform* under = parent ? parent.Get() : &GetTransform();
     // Hidden before it is copied, as its Init hides it and every copy anyway: the copies then
     // first wake when they fly.
     templateCard->GetGameObject().SetActive(false);
     pool.push_back(templateCard);
-    for (int i = 1; i < kPoolSize; ++i)
-        pool.push_back(&engine::CopyUiObject(templateCard->GetGameObject(), under).AddComponent<EarnedBlueprint>());
-    for (auto& ref : pool) {
-        EarnedBlueprint* card = ref.Get();
-        card->Init(under);
-        card->targetPos = [this] { return TargetPos(); };
-        card->onLanded = [this, card] { OnCardLanded(*card); };
+    SetUp(*templateCard);
+}
+
+void EarnedBlueprintsEffect::MakeCopies() {
+    MakeCopies(blueprintsMelee);
+    MakeCopies(blueprintsFire);
+    MakeCopies(blueprintsShield);
+    MakeCopies(blueprintsArmor);
+}
+
+void EarnedBlueprintsEffect::MakeCopies(std::vector<engine::Ref<EarnedBlueprint>>& pool) {
+    if (pool.empty() || !pool[0]) return;
+    engine::Transform* under = parent ? parent.Get() : &GetTransform();
+    const engine::GameObject& original = pool[0]->GetGameObject();
+    for (int i = 1; i < kPoolSize; ++i) {
+        EarnedBlueprint& card = engine::CopyUiObject(original, under).AddComponent<EarnedBlueprint>();
+        pool.push_back(&card);
+        SetUp(card);
     }
+}
+
+void EarnedBlueprintsEffect::SetUp(EarnedBlueprint& card) {
+    card.Init(parent ? parent.Get() : &GetTransform());
+    card.targetPos = [this] { return TargetPos(); };
+    card.onLanded = [this, c = &card] { OnCardLanded(*c); };
 }
 
 engine::Vector3 EarnedBlueprintsEffect::TargetPos() const {
@@ -58,6 +75,7 @@ engine::Vector3 EarnedBlueprintsEffect::TargetPos() const {
 
 void EarnedBlueprintsEffect::Play(int amountMelee, int amountGun, int amountShield, int amountArmor, bool standard,
                                   std::function<void()> onComplete) {
+    EnsurePool();
     blueprints.Drop();
     standartTrgt = standard;
     if (!standard && rewardCatcher) {

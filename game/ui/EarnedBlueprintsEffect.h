@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MyList.h"
+#include "game/ui/EarnedEffect.h"
 #include "game/ui/EarnedFlyingItem.h"
 
 namespace game {
@@ -17,7 +17,7 @@ namespace game {
 class EarnedBlueprint;
 class RewardCatcherModule;
 
-class EarnedBlueprintsEffect : public engine::Behaviour {
+class EarnedBlueprintsEffect : public EarnedEffect {
 public:
     void Awake() override;
 
@@ -41,8 +41,13 @@ public:
     bool standartTrgt = true;
     EarnedFlyingItem::Flight flight{0.4f, 190.0f, 0.55f, 0.7f, 0.7f, 0.32f};
 
+protected:
+    void MakeCopies() override;
+
 private:
     void MakePool(EarnedBlueprint* templateCard, std::vector<engine::Ref<EarnedBlueprint>>& pool);
+    void MakeCopies(std::vector<engine::Ref<EarnedBlueprint>>& pool);
+    void SetUp(EarnedBlueprint& card);
     engine::Vector3 TargetPos() const;
     void OnCardLanded(EarnedBlueprint& card);
 };

@@ -16,34 +16,15 @@ constexpr float kAmountTextTime = 1.25f;
 }  // namespace
 
 void EarnedCurrencyEffect::Awake() {
-    engine::Transform* parent = &GetTransform();
     coins.clear();
     if (coin && coinsCount > 0) {
         // Hidden before it is copied, as its Init hides it and every copy anyway: the copies
         // then first wake when they fly.
         coin->GetGameObject().SetActive(false);
         coins.push_back(coin);
-        for (int i = 1; i < coinsCount; ++i) {
-            engine::GameObject& copy = engine::CopyUiObject(coin->GetGameObject(), parent);
-            auto& item = copy.AddComponent<EarnedCoinGUI>();
-            item.coinGO = engine::Ref<engine::GameObject>();
-            item.coreGO = engine::Ref<engine::GameObject>();
-            if (coin->coinGO)
-                if (auto* t = copy.GetTransform().Find(coin->coinGO->name)) item.coinGO = t->GetGameObject();
-            if (coin->coreGO)
-                if (auto* t = copy.GetTransform().Find(coin->coreGO->name)) item.coreGO = t->GetGameObject();
-            coins.push_back(item);
-        }
+        SetUp(*coin, 0);
+        DeferCopies();
     }
-    const int n = static_cast<int>(coins.size());
-    for (int i = 0; i < n; ++i) {
-        EarnedCoinGUI& item = *coins[i];
-        item.Init(parent);
-        item.SetWait(0.5f * static_cast<float>(i) / static_cast<float>(n) + 0.2f);
-        item.targetPos = [this] { return TargetPos(); };
-        item.onLanded = [this, &item] { OnItemLanded(item); };
-    }
-
     if (moneyAmountText) moneyAmountText->color = kAmountGreen;
     tweenMoneyAmount = TweenValue(kAmountTextTime, [this](float v) {
         if (moneyAmountTransform) {
@@ -59,8 +40,34 @@ void EarnedCurrencyEffect::Awake() {
     if (moneyAmountTransform) moneyAmountTransform->GetGameObject().SetActive(false);
 }
 
+void EarnedCurrencyEffect::MakeCopies() {
+    if (coins.empty() || !coin) return;
+    engine::Transform* parent = &GetTransform();
+    for (int i = 1; i < coinsCount; ++i) {
+        engine::GameObject& copy = engine::CopyUiObject(coin->GetGameObject(), parent);
+        auto& item = copy.AddComponent<EarnedCoinGUI>();
+        item.coinGO = engine::Ref<engine::GameObject>();
+        item.coreGO = engine::Ref<engine::GameObject>();
+        if (coin->coinGO)
+            if (auto* t = copy.GetTransform().Find(coin->coinGO->name)) item.coinGO = t->GetGameObject();
+        if (coin->coreGO)
+            if (auto* t = copy.GetTransform().Find(coin->coreGO->name)) item.coreGO = t->GetGameObject();
+        coins.push_back(item);
+        SetUp(item, i);
+    }
+}
+
+// Each item's wait is its place in the whole pool, so the template's is set for the pool's size.
+void EarnedCurrencyEffect::SetUp(EarnedCoinGUI& item, int i) {
+    item.Init(&GetTransform());
+    item.SetWait(0.5f * static_cast<float>(i) / static_cast<float>(coinsCount) + 0.2f);
+    item.targetPos = [this] { return TargetPos(); };
+    item.onLanded = [this, &item] { OnItemLanded(item); };
+}
+
 void EarnedCurrencyEffect::PlayItems(std::function<void()> onComplete, int before, int amount,
                                      bool playText) {
+    EnsurePool();
     BeforeFX() = before;
     AddedFX() = 0;
     const int n = static_cast<int>(coins.size());

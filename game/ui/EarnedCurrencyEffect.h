@@ -1,6 +1,6 @@
 #pragma once
 // What the coins and cores fly-effects share: a pool of coinsCount items made from one template
-// when the effect is created, each with a fixed wait; the whole pool flies on every Play, every
+// (the copies on first need, see EarnedEffect), each with a fixed wait; the whole pool flies on every Play, every
 // item but the last carrying amount / n and the last the rest; an optional amount text. It only
 // animates: the caller has stored the currency and passes the value as it was before.
 #include <cstdint>
@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/core/TweenValue.h"
 #include "game/ui/EarnedCoinGUI.h"
+#include "game/ui/EarnedEffect.h"
 
 namespace game {
 
-class EarnedCurrencyEffect : public engine::Behaviour {
+class EarnedCurrencyEffect : public EarnedEffect {
 public:
     void Awake() override;
 
-    // The template item: slot 0 of the pool, every other slot a copy of it.
+    // The template item: slot 0 of the pool, every other slot a copy of it, made on first need.
     engine::Ref<EarnedCoinGUI> coin;
     uint8_t coinsCount = 20;
     std::vector<engine::Ref<EarnedCoinGUI>> coins;
@@ -34,6 +34,7 @@ public:
 
 protected:
     void PlayItems(std::function<void()> onComplete, int before, int amount, bool playText);
+    void MakeCopies() override;
 
     virtual bool IsCoin() const = 0;
     virtual int& BeforeFX() = 0;
@@ -45,6 +46,7 @@ protected:
     virtual void PlayStartSound() = 0;
 
 private:
+    void SetUp(EarnedCoinGUI& item, int i);
     void OnItemLanded(EarnedCoinGUI& item);
 };
 

@@ -10,27 +10,40 @@
 
 namespace game {
 
-void EarnedPointsEffect::MakePool(EarnedFlyingItem* templateItem, int poolSize) {
+void EarnedPointsEffect::MakePool(EarnedFlyingItem* templateItem, int size) {
     items.clear();
-    engine::Transform* parent = itemsParent ? itemsParent.Get() : &GetTransform();
+    poolSize = templateItem ? size : 0;
     if (templateItem && poolSize > 0) {
         // Hidden before it is copied, as its Init hides it and every copy anyway: the copies
         // then first wake when they fly.
         templateItem->GetGameObject().SetActive(false);
         items.push_back(templateItem);
-        for (int i = 1; i < poolSize; ++i)
-            items.push_back(AddItemTo(engine::CopyUiObject(templateItem->GetGameObject(), parent)));
+        SetUp(*templateItem, 0);
     }
     shares.assign(items.size(), 1);
-    for (size_t i = 0; i < items.size(); ++i) {
-        EarnedFlyingItem& item = *items[i];
-        item.Init(parent);
-        item.targetPos = [this] { return TargetPos(); };
-        item.onLanded = [this, i] { OnItemLanded(static_cast<int>(i)); };
+    DeferCopies();
+}
+
+void EarnedPointsEffect::MakeCopies() {
+    if (items.empty() || !items[0]) return;
+    engine::Transform* parent = itemsParent ? itemsParent.Get() : &GetTransform();
+    const engine::GameObject& original = items[0]->GetGameObject();
+    for (int i = 1; i < poolSize; ++i) {
+        EarnedFlyingItem& item = AddItemTo(engine::CopyUiObject(original, parent));
+        items.push_back(&item);
+        SetUp(item, i);
     }
+    shares.assign(items.size(), 1);
+}
+
+void EarnedPointsEffect::SetUp(EarnedFlyingItem& item, int i) {
+    item.Init(itemsParent ? itemsParent.Get() : &GetTransform());
+    item.targetPos = [this] { return TargetPos(); };
+    item.onLanded = [this, i] { OnItemLanded(i); };
 }
 
 void EarnedPointsEffect::PlayItems(int before, int amount, std::function<void()> onComplete) {
+    EnsurePool();
     BeforeFX() = before;
     AddedFX() = 0;
     const int pool = static_cast<int>(items.size());

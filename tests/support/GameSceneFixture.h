@@ -12,6 +12,11 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/ui/EarnedBlueprintsEffect.h"
+#include "game/ui/EarnedCoinsEffect.h"
+#include "game/ui/EarnedCoresEffect.h"
+#include "game/ui/EarnedMedalsEffect.h"
+#include "game/ui/EarnedSkipitsEffect.h"
 #include "game/ui/TutorialController.h"
 #include "support/TestScene.h"
 
@@ -31,6 +36,8 @@ struct GameSceneFixture {
         if (wholeRoster) BuildWholeRoster();
         // Tests reach into the planets' bodies, which the game builds when the map first shows.
         if (auto* map = game::PlanetsSceneController::inst.Get()) map->EnsurePlanets();
+        // Tests read the reward fly-effects' pools, which the game fills on their first flight.
+        EnsureFlyEffectPools();
         // The store has been read by the start-up; the first frame's PREPARE reads these.
         if (level > 0) game::PlayerPrefsController::level = level;
         if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);
@@ -47,6 +54,14 @@ struct GameSceneFixture {
             if (e) e->EnsureBuilt();
         for (const engine::Ref<game::Enemy>& e : director->herds)
             if (e) e->EnsureBuilt();
+    }
+
+    static void EnsureFlyEffectPools() {
+        game::EarnedEffect* const effects[] = {game::EarnedCoinsEffect::inst.Get(), game::EarnedCoresEffect::inst.Get(),
+                                               game::EarnedMedalsEffect::inst.Get(), game::EarnedSkipitsEffect::inst.Get(),
+                                               game::EarnedBlueprintsEffect::inst.Get()};
+        for (game::EarnedEffect* fx : effects)
+            if (fx) fx->EnsurePool();
     }
 
     game::GameStateType State() const { return game::GameManager::inst->GetGameState(); }
