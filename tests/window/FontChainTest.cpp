@@ -59,7 +59,7 @@ std::set<std::string> TextsTheGameShows() {
             game.Step();
             if (frame % 3 == 0) gather();
         }
-        // And the screens these sessions never opened, as they are built.
+        // And the screens these demo runs never opened, as they are built.
         BuildEveryDeferredPart(game.scene.world);
         gather();
     }
