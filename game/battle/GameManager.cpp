@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
@@ -94,6 +95,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::InitSubsystems() {
+    // A fresh store gets its first values from many of these; they are made durable together,
+    // in one transaction instead of one per write.
+    const engine::PlayerPrefs::SaveBatch batch;
     PlayerPrefsController::Init();
     VibrationUnit::Init();
     TimeScaleHandler::Init();
@@ -131,6 +135,7 @@ void GameManager::InitSubsystems() {
 }
 
 void GameManager::Start() {
+    const engine::PlayerPrefs::SaveBatch batch;  // as in InitSubsystems
     if (NewMainMenu* menu = Required(newMainMenu, "newMainMenu")) menu->Init();
     SetGameState(GSt_init::inst);
 }

@@ -137,6 +137,7 @@ std::string PlayerPrefsController::TakeRecord(const char* key) {
 void PlayerPrefsController::Init() {
     if (inited) return;
     inited = true;
+    const PlayerPrefs::SaveBatch batch;  // a fresh store's defaults, made durable at once
     bool dirty = false;
     // A negative stored value (or a missing key) becomes 0 and is written back.
     const auto zeroIfNegative = [&dirty](const char* key, int& field) {
