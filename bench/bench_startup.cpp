@@ -1,6 +1,7 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
 // up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
-// the first show of the planet map and the first reward flights after such a start-up.
+// the first show of the planet map, the first reward flights and the first preparations of a
+// boss, herd or league fight after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,10 @@
 #include "game/GameStatics.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GameState.h"
+#include "game/battle/MissionDescription.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/league/PlayerEnemy.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedMedalsEffect.h"
@@ -120,6 +125,49 @@ void BM_RewardFlightPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_RewardFlightPlay)
     ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Apply(StartupsFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
+
+// The director's preparation of a fight after a start-up: against the first boss (/0/*), the
+// second (/1/*), the herd (/2/*) as a planet mission, or the league robot (/3/*) as a match;
+// the first of the process's scene (*/0), which builds the enemy's body, or a later one (*/1).
+void BM_FightPreparation(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    const bool later = state.range(1) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::EnemyController* director = game::EnemyController::inst.Get();
+        game::Enemy* enemy = nullptr;
+        if (director) {
+            if (which < 2 && which < static_cast<int>(director->bosses.size())) enemy = director->bosses[which].Get();
+            if (which == 2 && !director->herds.empty()) enemy = director->herds.front().Get();
+            if (which == 3) enemy = director->enemyPlayer.Get();
+        }
+        if (!enemy) {
+            state.SkipWithError("the scene has no such enemy");
+            break;
+        }
+        if (later) enemy->EnsureBuilt();
+        game::MissionDescription mission;
+        mission.enemy = enemy;
+        mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PlayerPrefsController::level);
+        state.ResumeTiming();
+        if (which == 3)
+            director->PreparePvP(0.25f, nullptr);
+        else
+            director->PrepareForPlanetMission(mission);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FightPreparation)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Apply(StartupsFromEnvironment)
     ->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -356,14 +356,21 @@ const BossTable* CurrentBossTable() {
     return &*loaded;
 }
 
-GameObject& BuildBoss(World& world, Transform* parent, const BossRecord& b) {
-    GameObject& root = BuildMonster(world, parent, NoMonsterTable(), b.monster);
-    auto* boss = root.GetComponent<game::EnemyBossAbstract>();
-    if (!boss) {
-        engine::Log::Error(b.monster.prefab + ": its kind is no boss; it stays a monster");
-        return root;
-    }
-    boss->enemyType = game::EnemyType::BOSS;
+namespace {
+
+// The monster's root; the boss kind on it, with its type, or none when the kind is no boss.
+game::EnemyBossAbstract* BuildBossRoot(World& world, Transform* parent, const BossRecord& b, GameObject*& rootObject,
+                                       game::Enemy*& enemy) {
+    enemy = BuildMonsterRoot(world, parent, b.monster, rootObject);
+    auto* boss = dynamic_cast<game::EnemyBossAbstract*>(enemy);
+    if (boss) boss->enemyType = game::EnemyType::BOSS;
+    return boss;
+}
+
+// The monster's body, then what a boss adds to it.
+void BuildBossBody(World& world, const BossRecord& b, game::EnemyBossAbstract* boss) {
+    BuildMonsterBody(world, NoMonsterTable(), b.monster, *boss);
+    GameObject& root = boss->GetGameObject();
     engine::Animator* animator = root.GetComponentInChildren<engine::Animator>(true);
     if (animator) animator->SetController(b.animator);
     Transform& model = animator ? animator->GetTransform() : root.GetTransform();
@@ -444,7 +451,42 @@ GameObject& BuildBoss(World& world, Transform* parent, const BossRecord& b) {
         // Its weapons are looked up by kind at each event; none is current before the first.
         king->_weapon = nullptr;
     }
-    return root;
+}
+
+}  // namespace
+
+GameObject& BuildBoss(World& world, Transform* parent, const BossRecord& b) {
+    GameObject* rootObject = nullptr;
+    game::Enemy* enemy = nullptr;
+    if (game::EnemyBossAbstract* boss = BuildBossRoot(world, parent, b, rootObject, enemy)) {
+        BuildBossBody(world, b, boss);
+    } else if (enemy) {
+        engine::Log::Error(b.monster.prefab + ": its kind is no boss; it stays a monster");
+        BuildMonsterBody(world, NoMonsterTable(), b.monster, *enemy);
+    }
+    return *rootObject;
+}
+
+game::EnemyBossAbstract* BuildBossOnNeed(World& world, Transform* parent, const BossRecord& b) {
+    GameObject* rootObject = nullptr;
+    game::Enemy* enemy = nullptr;
+    game::EnemyBossAbstract* boss = BuildBossRoot(world, parent, b, rootObject, enemy);
+    if (!boss) {
+        if (enemy) engine::Log::Error(b.monster.prefab + ": its kind is no boss; it is left out of the bosses");
+        world.Destroy(rootObject);
+        return nullptr;
+    }
+    boss->body.SetBuilder([&world, boss, prefab = b.monster.prefab] {
+        // Read when built, as the prefab's builder does: a table loaded later counts.
+        const BossTable* current = CurrentBossTable();
+        const BossRecord* record = current ? current->Find(prefab) : nullptr;
+        if (!record) {
+            engine::Log::Error(prefab + ": no record in the boss table; it stays without a body");
+            return;
+        }
+        BuildBossBody(world, *record, boss);
+    });
+    return boss;
 }
 
 void RegisterBossPrefabs() {
@@ -474,7 +516,7 @@ void BuildBosses(World& world, game::EnemyController& director, Vector3 position
     for (const BossRecord& b : table->bosses) {
         GameObject& anchor = world.CreateObject(b.monster.prefab + "_Anchor", &director.GetTransform());
         anchor.GetTransform().localPosition = position;
-        if (auto* boss = engine::Prefabs::Instantiate<game::EnemyBossAbstract>(b.monster.prefab, &anchor.GetTransform())) {
+        if (game::EnemyBossAbstract* boss = BuildBossOnNeed(world, &anchor.GetTransform(), b)) {
             boss->GetTransform().localPosition = boss->posFrom;
             director.bosses.emplace_back(boss);
         }

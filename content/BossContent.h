@@ -22,8 +22,9 @@ class World;
 }  // namespace engine
 
 namespace game {
+class EnemyBossAbstract;
 class EnemyController;
-}
+}  // namespace game
 
 namespace content {
 
@@ -93,9 +94,13 @@ const BossTable* CurrentBossTable();
 // A boss from its entry: the monster's build, then its animator, controller, sounds, weak point
 // and weapons.
 engine::GameObject& BuildBoss(engine::World& world, engine::Transform* parent, const BossRecord& boss);
+// The same boss with its body built the first time the director needs it: the monster's root
+// now (what the mission screens read of it), the rest by the boss's deferred part, from the
+// table current then. Null (logged, nothing left in the scene) when the kind is not a boss.
+game::EnemyBossAbstract* BuildBossOnNeed(engine::World& world, engine::Transform* parent, const BossRecord& boss);
 // The bosses and their missiles as prefabs under their names.
 void RegisterBossPrefabs();
-// The bosses under the director, in its boss roster.
+// The bosses under the director, in its boss roster, each built on its first need.
 void BuildBosses(engine::World& world, game::EnemyController& director, engine::Vector3 position);
 
 }  // namespace content

@@ -498,8 +498,8 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
     return part;
 }
 
-// The root with its kind's Enemy component and what the director and the menus read of it;
-// null (logged, the root left bare) when the kind is not an enemy.
+}  // namespace
+
 game::Enemy* BuildMonsterRoot(World& world, Transform* parent, const MonsterRecord& m, GameObject*& rootObject) {
     rootObject = &world.CreateObject(m.prefab, parent);
     auto* enemy = dynamic_cast<game::Enemy*>(engine::Prefabs::AddKind(m.kind, *rootObject));
@@ -522,8 +522,6 @@ game::Enemy* BuildMonsterRoot(World& world, Transform* parent, const MonsterReco
     return enemy;
 }
 
-// Everything under the root that only a fight needs: sounds and moves, the model with its
-// animator, colliders, body parts and weapon, the altered variant, effects and songs.
 void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord& m, game::Enemy& robot) {
     Transform& root = robot.GetTransform();
     if (!m.damageSound.empty()) robot.dmgClip = engine::AudioClip::Create(m.damageSound, m.damageSoundLength);
@@ -651,8 +649,6 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
         songObject.SetActive(false);
     }
 }
-
-}  // namespace
 
 GameObject& BuildMonster(World& world, Transform* parent, const EnemyTable& table, const MonsterRecord& m) {
     GameObject* rootObject = nullptr;
@@ -823,7 +819,7 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
     director.enemyDisposeSound = engine::AudioClip::Create("enemy_dispose", 0.8f);
     AddMonsterEffect(world, "LandingFX", arenaRoot).GetGameObject().AddComponent<game::LandingFX>();
 
-    director.enemyPlayer = BuildLeagueRobot(world, d);
+    director.enemyPlayer = BuildLeagueRobotOnNeed(world, d);
     if (table)
         for (const MonsterRecord& m : table->monsters)
             if (game::Enemy* enemy = BuildMonsterOnNeed(world, d, m)) {
@@ -835,7 +831,7 @@ game::EnemyController& BuildEnemies(World& world, Transform* arenaRoot) {
             }
     BuildBosses(world, director, table ? table->monsterPosition : Vector3::Zero());
     // Last, so that a search of the scene for an enemy finds a monster before it.
-    if (game::Enemy* herd = BuildHerd(world, d)) director.herds.emplace_back(herd);
+    if (game::Enemy* herd = BuildHerdOnNeed(world, d)) director.herds.emplace_back(herd);
     return director;
 }
 

@@ -266,6 +266,15 @@ std::shared_ptr<engine::AnimatorController> BuildMonsterController(const Monster
 game::EnemyWeaponAbstract* BuildMonsterWeapon(engine::World& world, const EnemyTable& table,
                                               const MonsterRecord& monster, engine::Transform& carrier,
                                               const std::shared_ptr<engine::Material>& material);
+// The two steps of a monster's build. The root with its kind's Enemy component and what the
+// director and the menus read of it (id, names, sprite, health total, altered planet,
+// material); null (logged, the root left bare) when the kind is not an enemy.
+game::Enemy* BuildMonsterRoot(engine::World& world, engine::Transform* parent, const MonsterRecord& monster,
+                              engine::GameObject*& rootObject);
+// Everything under the root that only a fight needs: sounds and moves, the model with its
+// animator, colliders, body parts and weapon, the altered variant, effects and songs.
+void BuildMonsterBody(engine::World& world, const EnemyTable& table, const MonsterRecord& monster,
+                      game::Enemy& robot);
 // A monster from its entry alone: the root with its kind's Enemy component, its model,
 // animator, colliders, body parts of their kinds, altered variant and weapon. The root stays
 // bare (logged) when the kind is not an enemy.

@@ -348,14 +348,9 @@ void RegisterHerdPrefabs(const HerdTable& table) {
         });
 }
 
-}  // namespace
-
-game::SmallEnemiesHerd* BuildHerd(World& world, Transform* parent) {
-    const HerdTable* table = CurrentHerdTable();
-    if (!table) return nullptr;
-    const HerdTable& t = *table;
-    RegisterHerdPrefabs(t);
-
+// The root and what the director and the mission screens read of the herd: its id, names,
+// sprite and health total.
+game::SmallEnemiesHerd& BuildHerdRoot(World& world, Transform* parent, const HerdTable& t) {
     GameObject& rootObject = world.CreateObject(t.prefab, parent);
     Transform& root = rootObject.GetTransform();
     root.localPosition = t.position;
@@ -365,6 +360,12 @@ game::SmallEnemiesHerd* BuildHerd(World& world, Transform* parent) {
     herd.enemyName = t.enemyName;
     herd.enemySprite = t.enemySprite;
     herd.healthTotal = t.healthTotal;
+    return herd;
+}
+
+// Its rhythm, curves and colours, health-bar target, seat structures and small-enemy pools.
+void BuildHerdBody(World& world, const HerdTable& t, game::SmallEnemiesHerd& herd) {
+    Transform& root = herd.GetTransform();
     herd.damageOverallStd = t.damageOverallStd;
     herd.attackWindowInterval = t.attackWindowInterval;
     herd.windownOpenCurve = t.windownOpenCurve;
@@ -385,6 +386,33 @@ game::SmallEnemiesHerd* BuildHerd(World& world, Transform* parent) {
         controller.pool.reserve(20);
         herd.smallEnemyControllers.push_back(std::move(controller));
     }
+}
+
+}  // namespace
+
+game::SmallEnemiesHerd* BuildHerd(World& world, Transform* parent) {
+    const HerdTable* table = CurrentHerdTable();
+    if (!table) return nullptr;
+    RegisterHerdPrefabs(*table);
+    game::SmallEnemiesHerd& herd = BuildHerdRoot(world, parent, *table);
+    BuildHerdBody(world, *table, herd);
+    return &herd;
+}
+
+game::SmallEnemiesHerd* BuildHerdOnNeed(World& world, Transform* parent) {
+    const HerdTable* table = CurrentHerdTable();
+    if (!table) return nullptr;
+    RegisterHerdPrefabs(*table);
+    game::SmallEnemiesHerd& herd = BuildHerdRoot(world, parent, *table);
+    herd.body.SetBuilder([&world, &herd] {
+        // Read when built: a table loaded later counts.
+        const HerdTable* current = CurrentHerdTable();
+        if (!current) {
+            engine::Log::Error("the herd has no table to build its body from; it stays without one");
+            return;
+        }
+        BuildHerdBody(world, *current, herd);
+    });
     return &herd;
 }
 

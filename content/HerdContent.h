@@ -87,5 +87,9 @@ const HerdTable* CurrentHerdTable();
 // The herd with its structures and the prefabs of its templates, not yet initialised; none
 // when the table cannot be read.
 game::SmallEnemiesHerd* BuildHerd(engine::World& world, engine::Transform* parent);
+// The same herd with its body built the first time the director needs it: the root with what
+// the mission screens read of it now, the rest by the herd's deferred part, from the table
+// current then.
+game::SmallEnemiesHerd* BuildHerdOnNeed(engine::World& world, engine::Transform* parent);
 
 }  // namespace content

@@ -377,18 +377,24 @@ void RegisterLeagueWeaponKinds() {
     });
 }
 
-game::PlayerEnemy* BuildLeagueRobot(World& world, Transform* parent) {
-    const LeagueRobotTable* table = CurrentLeagueRobotTable();
-    if (!table) return nullptr;
-    const LeagueRobotTable& t = *table;
-    RegisterLeagueWeaponKinds();
+namespace {
 
+// The root and what is read of the robot before its first match: its arrival's curve, whose
+// easing the herd's jellyfish borrows.
+game::PlayerEnemy& BuildRobotRoot(World& world, Transform* parent, const LeagueRobotTable& t) {
     GameObject& rootObject = world.CreateObject("LeagueRobot", parent);
     Transform& root = rootObject.GetTransform();
     root.localPosition = t.position;
     root.localScale = t.scale;
     auto& robot = rootObject.AddComponent<game::PlayerEnemy>();
     robot.enemyName = "League Robot";
+    robot.appearCurve = t.appear;
+    return robot;
+}
+
+// Its tuning, model, armour, attachments, shields and weapons.
+void BuildRobotBody(World& world, const LeagueRobotTable& t, game::PlayerEnemy& robot) {
+    Transform& root = robot.GetTransform();
     robot.startDelayBeforeBehave = t.startDelayBeforeBehave;
     robot.playerPrepareAttackTimeToBlockFrom = t.prepareBlockFrom;
     robot.playerPrepareAttackTimeToBlockTo = t.prepareBlockTo;
@@ -415,7 +421,6 @@ game::PlayerEnemy* BuildLeagueRobot(World& world, Transform* parent) {
     robot.curveFirstLevelsCustomSkinPercent = t.customSkin;
     robot.aimCurves = t.aim;
     robot.aimRestoreCurve = t.aimRestore;
-    robot.appearCurve = t.appear;
     robot.armourColors = t.armourColors;
     robot.dmgClip = engine::AudioClip::Create("league_robot_dmg", 0.4f);
     robot.material = std::make_shared<engine::Material>("LeagueRobot_Body");
@@ -529,6 +534,33 @@ game::PlayerEnemy* BuildLeagueRobot(World& world, Transform* parent) {
     if (auto* fist = robot.weaponFist.Get()) fist->ParentTo(robot.meleeWeaponParentRight.Get());
 
     robot.teleportFX = &Effect(world, "TeleportFX", &root);
+}
+
+}  // namespace
+
+game::PlayerEnemy* BuildLeagueRobot(World& world, Transform* parent) {
+    const LeagueRobotTable* table = CurrentLeagueRobotTable();
+    if (!table) return nullptr;
+    RegisterLeagueWeaponKinds();
+    game::PlayerEnemy& robot = BuildRobotRoot(world, parent, *table);
+    BuildRobotBody(world, *table, robot);
+    return &robot;
+}
+
+game::PlayerEnemy* BuildLeagueRobotOnNeed(World& world, Transform* parent) {
+    const LeagueRobotTable* table = CurrentLeagueRobotTable();
+    if (!table) return nullptr;
+    RegisterLeagueWeaponKinds();
+    game::PlayerEnemy& robot = BuildRobotRoot(world, parent, *table);
+    robot.body.SetBuilder([&world, &robot] {
+        // Read when built: a table loaded later counts.
+        const LeagueRobotTable* current = CurrentLeagueRobotTable();
+        if (!current) {
+            engine::Log::Error("the league robot has no table to build its body from; it stays without one");
+            return;
+        }
+        BuildRobotBody(world, *current, robot);
+    });
     return &robot;
 }
 

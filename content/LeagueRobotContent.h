@@ -99,5 +99,8 @@ void RegisterLeagueWeaponKinds();
 // The robot with its model, armour, weapons, shields and attachments, not yet initialised;
 // none when the table cannot be read.
 game::PlayerEnemy* BuildLeagueRobot(engine::World& world, engine::Transform* parent);
+// The same robot with its body built the first time the director needs it: the root and its
+// arrival curve now, the rest by the robot's deferred part, from the table current then.
+game::PlayerEnemy* BuildLeagueRobotOnNeed(engine::World& world, engine::Transform* parent);
 
 }  // namespace content

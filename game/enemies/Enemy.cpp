@@ -138,7 +138,7 @@ void Enemy::Init() {
     tweenStrikeItself = TweenValue(1.0f, nullptr);
     tweenStrikeItself.onComplete = [this] { StrikeItself(); };
     InitBodyParts();
-    if (!initDeferred) InitShared();
+    InitSharedIfDue();
 }
 
 void Enemy::InitOrDefer() {

@@ -8,11 +8,10 @@
 // knock-out and the white hit blink. Subclasses fill in the attacks and the small hooks.
 //
 // The director (EnemyController) owns every enemy, initialises it once and drives the current
-// one; the base reports a knock-out back to it. A roster monster's body (and the rest of its
-// Init) may wait for the first fight that needs it: EnsureBuilt comes before anything that
-// reaches the parts. An enemy decides nothing per frame: its loop,
-// strikes and blinks are tweens, its waits are routines on its own object (they end when the
-// enemy is hidden).
+// one; the base reports a knock-out back to it. An enemy's body (and the rest of its Init) may
+// wait for the first fight that needs it: EnsureBuilt comes before anything that reaches the
+// parts. An enemy decides nothing per frame: its loop, strikes and blinks are tweens, its
+// waits are routines on its own object (they end when the enemy is hidden).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -117,9 +116,11 @@ public:
     virtual void Tease() {}
 
     // ---- hooks of the shared flows ----
-    // What Init sets beyond this enemy (a value every enemy shares). It runs where the director's
-    // start-up initialises the enemy, also while the rest of Init waits for the body, and not
-    // again when that Init comes: the last enemy initialised at start-up keeps the last word.
+    // What Init sets that others read before the enemy's first fight: a value every enemy
+    // shares, the kind's instance, the hardness caps the mission screens judge by. It runs
+    // where the director's start-up initialises the enemy, also while the rest of Init waits
+    // for the body, and not again when that Init comes: the last enemy initialised at start-up
+    // keeps the last word. An Init override calls it through InitSharedIfDue.
     virtual void InitShared() {}
     // A body part's knock-off, by its index in bodyParts; every part reports it.
     virtual void OnBodyPartTossed(int /*index*/) {}
@@ -285,6 +286,12 @@ public:
     // The model with its parts, weapon and effects, which only a fight needs; content hands
     // over its builder where it builds the enemy on first need.
     engine::DeferredPart body;
+
+protected:
+    // InitShared, unless the start-up ran it already while this Init waited for the body.
+    void InitSharedIfDue() {
+        if (!initDeferred) InitShared();
+    }
 
 private:
     bool initDeferred = false;

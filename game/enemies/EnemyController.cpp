@@ -66,7 +66,7 @@ void EnemyController::Init() {
         r->InitOrDefer();
         PlayerPrefsController::EnemyTimesUsed_sync(*r, true, false);
     }
-    if (PlayerEnemy* p = enemyPlayer.Get()) p->Init();
+    if (PlayerEnemy* p = enemyPlayer.Get()) p->InitOrDefer();
     for (const engine::Ref<Enemy>& herd : herds) {
         if (!herd) continue;
         herd->InitOrDefer();
@@ -272,6 +272,7 @@ void EnemyController::PreparePvP(float hardnessPercent, FakeOpponentVar* opponen
         return;
     }
     int colorID = 0, faceID = 0, attachID = 0;
+    p->EnsureBuilt();
     p->Prepare(hardnessPercent, colorID, faceID, attachID);
     if (opponentData) opponentData->Prepare(attachID, colorID, faceID);
     hasBodyParts = p->hasBodyParts;

@@ -1,22 +1,31 @@
-// The enemy table: its kinds, what makes it damaged, and a monster built from its entry alone.
+// The enemy table: its kinds, what makes it damaged, a monster built from its entry alone, and
+// the roster's enemies built on their first need.
 #include "content/EnemyContent.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
+#include "content/BossContent.h"
 #include "content/ContentTables.h"
+#include "content/HerdContent.h"
+#include "content/LeagueRobotContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
+#include "game/enemies/herd/SmallEnemiesHerd.h"
+#include "game/enemies/league/PlayerEnemy.h"
 #include "game/monsters/AngryRobot1/AngryRobot1.h"
+#include "game/monsters/bosses/EnemyBossAbstract.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
 #include "support/RunGame.h"
@@ -283,5 +292,70 @@ TEST(EnemyContent, AMonsterBuiltOnNeedIsTheMonsterBuiltWhole) {
         EXPECT_EQ(static_cast<bool>(onNeed->alteredVersion), static_cast<bool>(enemy->alteredVersion));
         EXPECT_TRUE(onNeed->healthBarTargetTransform);
         EXPECT_EQ(onNeed->material, enemy->material) << "one material per monster, as its entry names it";
+    }
+}
+
+// The bosses, the herd and the league robot wait for their first fight the same way: the root
+// with what the mission screens read, then a body that is the tree built in one go.
+TEST(EnemyContent, TheBossesHerdAndLeagueRobotBuiltOnNeedAreTheOnesBuiltWhole) {
+    const content::BossTable* bosses = content::CurrentBossTable();
+    ASSERT_NE(bosses, nullptr);
+    ASSERT_EQ(bosses->bosses.size(), 2u);
+    using Build = std::function<game::Enemy*(engine::World&)>;
+    struct Case {
+        std::string name;
+        Build whole, onNeed;
+    };
+    std::vector<Case> cases;
+    for (const content::BossRecord& b : bosses->bosses)
+        cases.push_back({b.monster.prefab,
+                         [&b](engine::World& w) {
+                             return content::BuildBoss(w, nullptr, b).GetComponent<game::Enemy>();
+                         },
+                         [&b](engine::World& w) -> game::Enemy* { return content::BuildBossOnNeed(w, nullptr, b); }});
+    cases.push_back({"Herd", [](engine::World& w) -> game::Enemy* { return content::BuildHerd(w, nullptr); },
+                     [](engine::World& w) -> game::Enemy* { return content::BuildHerdOnNeed(w, nullptr); }});
+    cases.push_back({"LeagueRobot", [](engine::World& w) -> game::Enemy* { return content::BuildLeagueRobot(w, nullptr); },
+                     [](engine::World& w) -> game::Enemy* { return content::BuildLeagueRobotOnNeed(w, nullptr); }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestScene scene;
+        game::Enemy* whole = c.whole(scene.world);
+        game::Enemy* onNeed = c.onNeed(scene.world);
+        ASSERT_NE(whole, nullptr);
+        ASSERT_NE(onNeed, nullptr);
+        EXPECT_TRUE(onNeed->body.Pending());
+        EXPECT_TRUE(onNeed->bodyParts.empty());
+        EXPECT_EQ(onNeed->id, whole->id);
+        EXPECT_EQ(onNeed->enemyName, whole->enemyName);
+        EXPECT_EQ(onNeed->enemySprite, whole->enemySprite);
+        EXPECT_EQ(onNeed->enemyType, whole->enemyType);
+        EXPECT_EQ(onNeed->healthTotal, whole->healthTotal);
+
+        onNeed->EnsureBuilt();
+        EXPECT_FALSE(onNeed->body.Pending());
+        std::string expected, built;
+        Describe(whole->GetGameObject(), expected);
+        Describe(onNeed->GetGameObject(), built);
+        EXPECT_EQ(built, expected);
+        EXPECT_EQ(onNeed->bodyParts.size(), whole->bodyParts.size());
+        EXPECT_EQ(static_cast<bool>(onNeed->healthBarTargetTransform), static_cast<bool>(whole->healthBarTargetTransform));
+        if (auto* boss = dynamic_cast<game::EnemyBossAbstract*>(onNeed)) {
+            const auto& wholeBoss = dynamic_cast<const game::EnemyBossAbstract&>(*whole);
+            EXPECT_TRUE(boss->weakPoint);
+            EXPECT_TRUE(boss->_animationController);
+            EXPECT_EQ(boss->_weapons.size(), wholeBoss._weapons.size());
+            EXPECT_EQ(boss->_availableAttacks, wholeBoss._availableAttacks);
+        }
+        if (auto* herd = dynamic_cast<game::SmallEnemiesHerd*>(onNeed)) {
+            EXPECT_EQ(herd->structures.size(), dynamic_cast<const game::SmallEnemiesHerd&>(*whole).structures.size());
+        }
+        if (auto* robot = dynamic_cast<game::PlayerEnemy*>(onNeed)) {
+            const auto& wholeRobot = dynamic_cast<const game::PlayerEnemy&>(*whole);
+            EXPECT_EQ(robot->weaponsList.size(), wholeRobot.weaponsList.size());
+            EXPECT_EQ(robot->shields.size(), wholeRobot.shields.size());
+            EXPECT_EQ(robot->aimCurves.size(), wholeRobot.aimCurves.size());
+            EXPECT_TRUE(robot->weaponFist);
+        }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Builds every part of the scene that the game leaves for its first need (the roster's
-// monsters, the planets' bodies, the inventory's and the loot-box screen's panels), so that a
-// test surveying the scene, its texts or its sprites, sees all of it.
+// monsters, bosses, herd and league robot, the planets' bodies, the inventory's and the
+// loot-box screen's panels), so that a test surveying the scene, its texts or its sprites,
+// sees all of it.
 #include <vector>
 
 #include "engine/scene/World.h"

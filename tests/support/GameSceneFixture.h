@@ -11,6 +11,7 @@
 #include "game/core/FlowChecker.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/league/PlayerEnemy.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
 #include "game/ui/EarnedCoinsEffect.h"
@@ -54,6 +55,7 @@ struct GameSceneFixture {
             if (e) e->EnsureBuilt();
         for (const engine::Ref<game::Enemy>& e : director->herds)
             if (e) e->EnsureBuilt();
+        if (director->enemyPlayer) director->enemyPlayer->EnsureBuilt();
     }
 
     static void EnsureFlyEffectPools() {

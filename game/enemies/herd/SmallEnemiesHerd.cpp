@@ -29,15 +29,19 @@ const engine::Prefabs::Kind kKind{"SmallEnemiesHerd", engine::Prefabs::AddAs<Sma
 
 // ---------------------------------------------------------------- set-up
 
-void SmallEnemiesHerd::Init() {
-    transform = &GetTransform();
-    hasBodyParts = true;
+void SmallEnemiesHerd::InitShared() {
     playerOneStrikeMultiplierMax_easy = {3.0f, 3.0f};
     playerOneStrikeMultiplierMax_medium = {3.5f, 3.5f};
     playerOneStrikeMultiplierMax_hard = {4.0f, 4.0f};
     halfDamageMax_easy = {0.275f, 0.275f};
     halfDamageMax_medium = {0.31f, 0.31f};
     halfDamageMax_hard = {0.35f, 0.35f};
+}
+
+void SmallEnemiesHerd::Init() {
+    transform = &GetTransform();
+    hasBodyParts = true;
+    InitSharedIfDue();
     altered = false;
     for (const engine::Ref<SmallEnemiesStructure>& s : structures)
         if (s) s->Init(false);

@@ -84,10 +84,14 @@ void PlayerEnemy::OnDestroy() {
     if (inst.Get() == this) inst = nullptr;
 }
 
-void PlayerEnemy::Init() {
+void PlayerEnemy::InitShared() {
     inst = this;
+    teleportEasing = std::make_unique<Easing::Curve>(appearCurve);
+}
+
+void PlayerEnemy::Init() {
     // The base takes the transform, animator and shaker, builds the 1 s REPEAT behaviour loop
-    // and the parts' set-up; the blink below replaces its own.
+    // and the parts' set-up, and runs InitShared; the blink below replaces its own.
     Enemy::Init();
     dmgSoundKnockOut = {0.6f, 2, 0.875f};
     dmgSoundPunch = dmgSoundShot = {0.5f, 2, 1.1f};
@@ -153,7 +157,6 @@ void PlayerEnemy::Init() {
         if (back && !back->emptyModule) back->Deactivate();
 
     scaleStd = GetTransform().localScale;
-    teleportEasing = std::make_unique<Easing::Curve>(appearCurve);
     tweenAppear = TweenValue(0.5f, [this](float v) {
         GetTransform().localScale = scaleFrom + scaleDiff * v;
     }, teleportEasing.get());

@@ -46,6 +46,9 @@ public:
     void Animate(int condition) override;
     float GetBlockedDamageMultiplier(bool /*projectile*/) override { return blockedDamageMultiplier; }
     void Init() override;
+    // The instance its weapons report to, and the arrival's easing, which the herd's jellyfish
+    // borrows for its own teleport.
+    void InitShared() override;
     using Enemy::Prepare;
     // The base's per-fight preparation does nothing for this robot.
     void Prepare(bool, int, MissionHardType, uint8_t, bool) override {}

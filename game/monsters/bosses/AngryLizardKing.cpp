@@ -22,10 +22,14 @@ void AngryLizardKing::OnDestroy() {
     if (inst.Get() == this) inst = nullptr;
 }
 
-void AngryLizardKing::Init() {
+void AngryLizardKing::InitShared() {
+    EnemyBossAbstract::InitShared();
     inst = this;
-    EnemyBossAbstract::Init();
     colorWhiteBlink = WHITE_BLINK;
+}
+
+void AngryLizardKing::Init() {
+    EnemyBossAbstract::Init();
     for (const engine::Ref<EnemyBossWeaponAbstract>& weapon : _weapons)
         if (weapon) weapon->enemyBossAbstract(this);
 }

@@ -20,6 +20,8 @@ class AngryLizardKing : public EnemyBossAbstract {
 public:
     AngryLizardKing();
     void Init() override;
+    // The caps, the instance its stones report to, and the blink colour every enemy starts from.
+    void InitShared() override;
     void Strike(DamageType /*damageType*/) override {}
     void InflictDamageToThePlayer(AttackType attackType, bool unavoidable) override;
     void ComboAttack() override;

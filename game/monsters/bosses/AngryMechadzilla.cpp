@@ -23,8 +23,12 @@ void AngryMechadzilla::OnDestroy() {
     if (inst.Get() == this) inst = nullptr;
 }
 
-void AngryMechadzilla::Init() {
+void AngryMechadzilla::InitShared() {
+    EnemyBossAbstract::InitShared();
     inst = this;
+}
+
+void AngryMechadzilla::Init() {
     EnemyBossAbstract::Init();
     if (_weapon) _weapon->enemyBossAbstract(this);
     fireBreathDamagePartial = fireBreathDamageTotal / static_cast<float>(FIRE_BREATH_EVENTS);

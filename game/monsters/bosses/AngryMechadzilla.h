@@ -10,6 +10,7 @@ class AngryMechadzilla : public EnemyBossAbstract {
 public:
     AngryMechadzilla();
     void Init() override;
+    void InitShared() override;
     void Strike(DamageType damageType) override;
     void InflictDamageToThePlayer(AttackType attackType, bool unavoidable) override;
     void ContinuingAttack() override;

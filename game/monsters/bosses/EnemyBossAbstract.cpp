@@ -70,6 +70,15 @@ void EnemyBossAbstract::allowBehaviour(bool value) {
 
 // ---------------------------------------------------------------- lifecycle
 
+void EnemyBossAbstract::InitShared() {
+    playerOneStrikeMultiplierMax_easy = {3.1f, 3.5f};
+    playerOneStrikeMultiplierMax_medium = {4.0f, 4.5f};
+    playerOneStrikeMultiplierMax_hard = {5.1f, 5.5f};
+    halfDamageMax_easy = {0.31f, 0.35f};
+    halfDamageMax_medium = {0.4f, 0.45f};
+    halfDamageMax_hard = {0.52f, 0.56f};
+}
+
 void EnemyBossAbstract::Init() {
     GetGameObject().SetActive(true);
     transform = &GetTransform();
@@ -77,12 +86,7 @@ void EnemyBossAbstract::Init() {
     tweenBehaviour.looping = Tween::Looping::REPEAT;
     tweenBehaviour.onRepeat = [this] { Action(); };
 
-    playerOneStrikeMultiplierMax_easy = {3.1f, 3.5f};
-    playerOneStrikeMultiplierMax_medium = {4.0f, 4.5f};
-    playerOneStrikeMultiplierMax_hard = {5.1f, 5.5f};
-    halfDamageMax_easy = {0.31f, 0.35f};
-    halfDamageMax_medium = {0.4f, 0.45f};
-    halfDamageMax_hard = {0.52f, 0.56f};
+    InitSharedIfDue();
 
     materialsToTweenWhiteBlink.Drop();
     colorsToTweenWhiteBlink.Drop();

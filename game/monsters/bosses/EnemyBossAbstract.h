@@ -36,6 +36,8 @@ public:
     bool allowBehaviour() const override { return allowBehaviour_; }
     void allowBehaviour(bool value) override;
     void Init() override;
+    // The bosses' hardness caps, which the mission screens judge a boss mission by.
+    void InitShared() override;
     void Prepare(bool altered, int levelToCalc, MissionHardType missionHardType, uint8_t isWeaken,
                  bool isCoreBoosted) override;
     void Disable() override;

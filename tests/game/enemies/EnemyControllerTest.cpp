@@ -6,17 +6,23 @@
 
 #include <map>
 
+#include "content/HerdContent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Prefabs.h"
+#include "engine/scene/GameObject.h"
 #include "game/GameStatics.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerController.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/enemies/EnemyModule.h"
+#include "game/enemies/herd/SmallEnemiesHerd.h"
+#include "game/enemies/league/PlayerEnemy.h"
 #include "game/monsters/AngryBlackKnight/AngryBlackKnight.h"
 #include "game/monsters/AngryRobot1/AngryRobot1.h"
 #include "game/monsters/bosses/AngryLizardKing.h"
+#include "game/monsters/bosses/BossWeakPoint.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
 #include "support/TempDir.h"
@@ -431,6 +437,11 @@ TEST(EnemyController, ABodyBuiltLaterDrawsNothingAndKeepsTheSharedBlinkColour) {
     for (const engine::Ref<game::Enemy>& e : director.enemies)
         all.push_back(e.Get());
     all.push_back(director.ridodev.Get());
+    all.push_back(director.enemyPlayer.Get());
+    for (const engine::Ref<game::Enemy>& e : director.herds)
+        all.push_back(e.Get());
+    for (const engine::Ref<game::Enemy>& e : director.bosses)
+        all.push_back(e.Get());
     for (game::Enemy* e : all) {
         SCOPED_TRACE(e->GetGameObject().name);
         knight = knight || dynamic_cast<game::AngryBlackKnight*>(e) != nullptr;
@@ -442,4 +453,120 @@ TEST(EnemyController, ABodyBuiltLaterDrawsNothingAndKeepsTheSharedBlinkColour) {
         EXPECT_FALSE(e->GetGameObject().ActiveSelf()) << "hidden, as its Init leaves it";
     }
     EXPECT_TRUE(knight) << "the knight's Init writes the shared colour";
+}
+
+// The bosses, the herd and the league robot wait for their fight like the monsters: the
+// boss mission, the herd's saved choice, a challenge and the league match each build the one
+// enemy they prepare, which then fights.
+TEST(EnemyController, TheBossesHerdAndLeagueRobotAreBuiltByTheFirstPreparationThatFightsThem) {
+    GameSceneFixture game(8, false, "", true, /*wholeRoster=*/false);
+    EnemyController& director = *EnemyController::inst;
+    ASSERT_EQ(director.bosses.size(), 2u);
+    ASSERT_EQ(director.herds.size(), 1u);
+    ASSERT_TRUE(director.enemyPlayer);
+    std::vector<game::Enemy*> waiting{director.bosses[0].Get(), director.bosses[1].Get(), director.herds[0].Get(),
+                                      director.enemyPlayer.Get()};
+    for (game::Enemy* e : waiting) {
+        SCOPED_TRACE(e->GetGameObject().name);
+        EXPECT_TRUE(e->body.Pending());
+        EXPECT_TRUE(e->bodyParts.empty());
+        EXPECT_EQ(e->GetTransform().ChildCount(), 0) << "nothing but the root before the need";
+        EXPECT_FALSE(e->GetGameObject().ActiveSelf()) << "hidden, as its Init would leave it";
+    }
+    auto* herd = dynamic_cast<game::SmallEnemiesHerd*>(director.herds[0].Get());
+    ASSERT_NE(herd, nullptr);
+
+    // The herd as the saved choice of the level.
+    PlayerPrefsController::SetEnemy(herd->id, false);
+    director.PrepareDefault();
+    EXPECT_EQ(director.enemyCurr.Get(), herd);
+    EXPECT_FALSE(herd->body.Pending());
+    EXPECT_FALSE(herd->structures.empty());
+    EXPECT_FALSE(herd->enemiesCurr.IsEmpty()) << "its members drawn from the pools";
+    EXPECT_TRUE(director.hasBodyParts);
+    for (const engine::Ref<game::Enemy>& boss : director.bosses) EXPECT_TRUE(boss->body.Pending());
+
+    // A challenge of the second boss and the herd: each at its own turn.
+    game::Enemy* second = director.bosses[1].Get();
+    game::MissionDescription challenge;
+    challenge.missionLevel = 8;
+    challenge.challengeEnemies.emplace_back(second);
+    challenge.challengeEnemies.emplace_back(herd);
+    director.PrepareForPlanetMission(challenge);
+    EXPECT_EQ(director.enemyCurr.Get(), second);
+    EXPECT_FALSE(second->body.Pending());
+    EXPECT_TRUE(director.bosses[0]->body.Pending());
+
+    // The league match dresses a robot that was built for it.
+    game::PlayerEnemy& robot = *director.enemyPlayer;
+    director.PreparePvP(0.5f, nullptr);
+    EXPECT_EQ(director.enemyCurr.Get(), &robot);
+    EXPECT_FALSE(robot.body.Pending());
+    EXPECT_TRUE(robot.weaponCurrRight || robot.weaponCurrLeft) << "armed for the match";
+    EXPECT_FALSE(robot.bodyParts.empty()) << "its armour to choose from";
+
+    // The first boss's mission, fought through the menu: it arrives and its weak point takes
+    // the hit.
+    auto* boss = dynamic_cast<game::EnemyBossAbstract*>(director.bosses[0].Get());
+    ASSERT_NE(boss, nullptr);
+    game::MissionDescription mission;
+    mission.enemy = boss;
+    mission.SetMissionHardTypeAndLevel(MissionHardType::MEDIUM, 8);
+    director.PrepareForPlanetMission(mission);
+    EXPECT_FALSE(boss->body.Pending());
+    game::NewMainMenu::inst->HideDown();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    ASSERT_EQ(director.enemyCurr.Get(), boss);
+    EXPECT_TRUE(boss->GetGameObject().ActiveInHierarchy()) << "it has arrived";
+    boss->allowBehaviour(false);
+    ASSERT_TRUE(boss->weakPoint);
+    const float full = boss->health;
+    boss->weakPoint->Highlight(1.0f);
+    director.DealDamage(0.1f * boss->getHealthTotal(), false, -1.0f);
+    EXPECT_LT(boss->health, full);
+}
+
+// What start-up leaves of a waiting boss, herd or robot is what others read of it before its
+// fight: a mission's hardness is judged by the same caps as a whole one's, and the jellyfish's
+// teleport borrows the robot's arrival easing, which its later build keeps.
+TEST(EnemyController, AWaitingBossHerdOrRobotShowsWhatItsInitWouldHaveSet) {
+    GameSceneFixture game(8, false, "", true, /*wholeRoster=*/false);
+    EnemyController& director = *EnemyController::inst;
+    struct Caps {
+        float health, damage;
+    };
+    auto capsOf = [](game::Enemy& e) {
+        engine::Random::InitState(7);
+        const float health = e.GetPlayerOneStrikeMultiplierMaxForHardType(MissionHardType::HARD);
+        engine::Random::InitState(7);
+        return Caps{health, e.GetHalfDamageMaxForHardType(MissionHardType::HARD)};
+    };
+    std::vector<std::pair<game::Enemy*, game::Enemy*>> pairs;  // waiting, built whole and initialised
+    for (const engine::Ref<game::Enemy>& b : director.bosses) {
+        engine::GameObject* whole = engine::Prefabs::Instantiate(b->GetGameObject().name, nullptr);
+        ASSERT_NE(whole, nullptr);
+        pairs.emplace_back(b.Get(), whole->GetComponent<game::Enemy>());
+    }
+    pairs.emplace_back(director.herds.front().Get(), content::BuildHerd(game.scene.world, nullptr));
+    for (auto [waiting, whole] : pairs) {
+        SCOPED_TRACE(waiting->GetGameObject().name);
+        ASSERT_NE(whole, nullptr);
+        ASSERT_TRUE(waiting->body.Pending());
+        const Caps before = capsOf(*waiting);
+        whole->Init();
+        const Caps expected = capsOf(*whole);
+        EXPECT_EQ(before.health, expected.health);
+        EXPECT_EQ(before.damage, expected.damage);
+        EXPECT_NE(expected.damage, capsOf(*director.enemies.front()).damage) << "a boss or herd cap of its own";
+    }
+
+    game::PlayerEnemy& robot = *director.enemyPlayer;
+    ASSERT_TRUE(robot.body.Pending());
+    ASSERT_TRUE(robot.teleportEasing);
+    EXPECT_EQ(game::PlayerEnemy::inst.Get(), &robot);
+    const game::Easing* easing = robot.teleportEasing.get();
+    EXPECT_EQ(easing->Evaluate(0.5f), robot.appearCurve.Evaluate(0.5f));
+    robot.EnsureBuilt();
+    EXPECT_EQ(robot.teleportEasing.get(), easing) << "a jellyfish may hold it";
 }
