@@ -1,7 +1,8 @@
 #pragma once
 // Builds every part of the scene that the game leaves for its first need (the roster's
-// monsters, the planets' bodies, the inventory's and the loot-box screen's panels), so that a
-// test surveying the scene, its texts or its sprites, sees all of it.
+// monsters, the planets' bodies, the inventory's and the loot-box screen's panels, the
+// interface's hidden screens), so that a test surveying the scene, its texts or its sprites,
+// sees all of it.
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -10,6 +11,7 @@
 #include "game/inventory/MergeSystem.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/ui/MenuGamover_Win_New.h"
 
 namespace deferred_parts_detail {
 template <class T, class F>
@@ -28,4 +30,5 @@ inline void BuildEveryDeferredPart(engine::World& world) {
     EachOf<game::CustomizationMenu>(world, [](game::CustomizationMenu& m) { m.EnsurePanel(); });
     EachOf<game::MergeSystem>(world, [](game::MergeSystem& m) { m.EnsurePanel(); });
     EachOf<game::LootBoxesMenuController>(world, [](game::LootBoxesMenuController& m) { m.EnsureLootReveal(); });
+    EachOf<game::MenuGamover_Win_New>(world, [](game::MenuGamover_Win_New& s) { s.EnsureParts(); });
 }
