@@ -12,6 +12,7 @@
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/MenuGamover_Win_New.h"
+#include "game/ui/Menu_Gamover_Fail.h"
 
 namespace deferred_parts_detail {
 template <class T, class F>
@@ -31,4 +32,5 @@ inline void BuildEveryDeferredPart(engine::World& world) {
     EachOf<game::MergeSystem>(world, [](game::MergeSystem& m) { m.EnsurePanel(); });
     EachOf<game::LootBoxesMenuController>(world, [](game::LootBoxesMenuController& m) { m.EnsureLootReveal(); });
     EachOf<game::MenuGamover_Win_New>(world, [](game::MenuGamover_Win_New& s) { s.EnsureParts(); });
+    EachOf<game::Menu_Gamover_Fail>(world, [](game::Menu_Gamover_Fail& o) { o.EnsureCountdown(); });
 }
