@@ -1,7 +1,7 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
 // up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
-// the first show of the planet map, the first reward flights and the first preparations of a
-// boss, herd or league fight after such a start-up.
+// the first show of the planet map, the first reward flights, the first preparations of a
+// boss, herd or league fight and the first end screens after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -21,6 +21,8 @@
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedMedalsEffect.h"
+#include "game/ui/MenuGamover_Win_New.h"
+#include "game/ui/Menu_Gamover_Fail.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -168,6 +170,43 @@ void BM_FightPreparation(benchmark::State& state) {
 }
 BENCHMARK(BM_FightPreparation)
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Apply(StartupsFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
+// An end screen's show after a start-up: the win screen of later levels (/0/*) or the revive
+// offer (/1/*), the first show of the process's scene (*/0), which builds the screen's parts,
+// or one with the parts already built (*/1).
+void BM_EndScreenShowUp(benchmark::State& state) {
+    const bool revive = state.range(0) == 1;
+    const bool built = state.range(1) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::MenuGamover_Win_New* win = game::MenuGamover_Win_New::inst.Get();
+        game::Menu_Gamover_Fail* offer = game::Menu_Gamover_Fail::inst.Get();
+        if (!win || !offer) {
+            state.SkipWithError("the scene has no end screens");
+            break;
+        }
+        if (built) {
+            win->EnsureParts();
+            offer->EnsureCountdown();
+        }
+        state.ResumeTiming();
+        if (revive)
+            offer->ShowUp();
+        else
+            win->ShowUp(100);
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EndScreenShowUp)
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Apply(StartupsFromEnvironment)
     ->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -235,14 +235,12 @@ void BonusIcons(World& world, Transform* parent, std::vector<engine::Ref<GameObj
 
 }  // namespace
 
-void BuildWinScreen(World& world, Transform* parent) {
-    GameObject& go = Child(world, "MenuGamover_Win_New", parent);
-    go.SetActive(false);
-    Fill(go);
-    auto& screen = go.AddComponent<game::MenuGamover_Win_New>();
-    // The ray is brightest mid-sweep.
-    screen.curve_rayAlpha = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+namespace {
 
+// Everything under the screen's root: the header, the earnings, the video bonus and its flying
+// label, and tap-to-close.
+void BuildWinScreenParts(World& world, game::MenuGamover_Win_New& screen) {
+    GameObject& go = screen.GetGameObject();
     GameObject& inner = Child(world, "Inner", &go.GetTransform());
     screen.rt_innerWrapper =
         Place(inner, {0.5f, 0.5f}, {0.0f, game::MenuGamover_Win_New::POS_Y_NO_ADS}, {1080.0f, 1000.0f});
@@ -331,6 +329,18 @@ void BuildWinScreen(World& world, Transform* parent) {
     screen.btn_tapToClose = bg.AddComponent<engine::Button>();
     screen.txt_tapToClose = Label(world, &ttc.GetTransform(), "Text", "TAP TO CLOSE", 48.0f);
     screen.txt_tapToClose->color = {1.0f, 1.0f, 1.0f, 0.85f};
+}
+
+}  // namespace
+
+void BuildWinScreen(World& world, Transform* parent) {
+    GameObject& go = Child(world, "MenuGamover_Win_New", parent);
+    go.SetActive(false);
+    Fill(go);
+    auto& screen = go.AddComponent<game::MenuGamover_Win_New>();
+    // The ray is brightest mid-sweep.
+    screen.curve_rayAlpha = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}};
+    screen.parts.SetBuilder([&world, &screen] { BuildWinScreenParts(world, screen); });
     go.SetActive(true);
 }
 

@@ -18,6 +18,7 @@ void BuildFlyEffects(engine::World& world, engine::Transform* canvas);
 void BuildMissionCompleteText(engine::World& world, engine::Transform* canvas);
 // Under the game-over menus' root, authored inactive.
 void BuildMenuGamover(engine::World& world, engine::Transform* parent);
+// The win screen's root and controller; its parts are built on its first show.
 void BuildWinScreen(engine::World& world, engine::Transform* parent);
 
 }  // namespace content

@@ -189,15 +189,14 @@ void BuildIncome(World& world, game::GameManager& manager, Transform* root) {
     manager.income = income;
 }
 
-// The revive offer: the countdown with its star, fill and digit, the video button with its
-// icons and light ray, the cores button with its price, and the "no, thanks" text button.
-// Shown heights are the authored ones; the code keeps them as deltas from the hidden heights.
-void BuildReviveOffer(World& world, Transform* parent) {
-    GameObject& go = world.CreateObject("Menu_Gamover_Fail", parent);
-    FillParent(go);
-    auto& fail = go.AddComponent<game::Menu_Gamover_Fail>();
-    GameObject& timerRoot = world.CreateObject("ReviveTimer", &go.GetTransform());
+// The revive offer's countdown with its star, fill and digit, the video button with its icons
+// and light ray, and the cores button with its price, built on the first offer. Shown heights
+// are the authored ones; the code keeps them as deltas from the hidden heights.
+void BuildReviveCountdown(World& world, game::Menu_Gamover_Fail& fail) {
+    GameObject& timerRoot = world.CreateObject("ReviveTimer", &fail.GetTransform());
+    timerRoot.SetActive(false);  // wakes once its parts are in place
     FillParent(timerRoot);
+    timerRoot.GetTransform().SetAsFirstSibling();  // under "no, thanks", as authored
     auto& timer = timerRoot.AddComponent<game::ReviveTimer>();
     fail.reviveTimer = timer;
 
@@ -255,6 +254,15 @@ void BuildReviveOffer(World& world, Transform* parent) {
     // The buttons' rise overshoots its height, then settles.
     timer.curve_btnsShowUp = engine::AnimationCurve(
         {{0.0f, 0.0f, 0.0f, 2.0f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    timerRoot.SetActive(true);
+}
+
+// The offer's root with "no, thanks", which the autopilot and input scripts name from the start.
+void BuildReviveOffer(World& world, Transform* parent) {
+    GameObject& go = world.CreateObject("Menu_Gamover_Fail", parent);
+    FillParent(go);
+    auto& fail = go.AddComponent<game::Menu_Gamover_Fail>();
+    fail.countdown.SetBuilder([&world, &fail] { BuildReviveCountdown(world, fail); });
 
     GameObject& dull = world.CreateObject("NoThanks", &go.GetTransform());
     AddRect(dull, {0.5f, 0.5f}, {0.0f, kReviveNoThanksY}, {360.0f, 90.0f});

@@ -15,6 +15,20 @@ namespace game {
 
 void MenuGamover_Win_New::Awake() {
     inst = this;
+    if (!parts.Pending()) SetUpParts();
+    GetGameObject().SetActive(false);
+}
+
+void MenuGamover_Win_New::EnsureParts() {
+    if (!parts.Pending()) return;
+    parts.Ensure();
+    SetUpParts();
+}
+
+// The parts are built under the switched-off root, so they first wake when the screen shows.
+void MenuGamover_Win_New::SetUpParts() {
+    if (partsSetUp) return;
+    partsSetUp = true;
     if (rt_youGot) {
         youGot_deltaX = rt_youGot->anchoredPosition.x - youGot_hiddenX;
         youGot_y = rt_youGot->anchoredPosition.y;
@@ -56,10 +70,10 @@ void MenuGamover_Win_New::Awake() {
     if (earningsView) earningsView->Init();
     if (adsEnhancer) adsEnhancer->Init();
     if (btn_tapToClose) btn_tapToClose->interactable = false;
-    GetGameObject().SetActive(false);
 }
 
 void MenuGamover_Win_New::ShowUp(int rawGolda) {
+    EnsureParts();
     GetGameObject().SetActive(true);
     SwitchPos_main();
     rvWatched = false;
@@ -115,11 +129,13 @@ void MenuGamover_Win_New::FadeOutTapToClose() {
 }
 
 void MenuGamover_Win_New::OnRvWatched() {
+    EnsureParts();
     rvWatched = true;
     FadeOutTapToClose();
 }
 
 void MenuGamover_Win_New::OnCloseBtnPressed() {
+    EnsureParts();
     FadeOutTapToClose();
     const MG_Win_EarningsView* view = earningsView.Get();
     GSt_lvlComplete::inst->OnButtonNextPressed(view ? view->goldaAddedOverDefault : 0,

@@ -3,10 +3,12 @@
 // pops in (the extras rolled there are granted at once), a video button offers a bonus on one
 // earning, and tap-to-close hands the extra coins and cores to the level-complete state. A
 // watched bonus closes the screen by itself and asks for no interstitial. The screen stays up,
-// its buttons off, until the clean-up state's Deact.
+// its buttons off, until the clean-up state's Deact. Everything under the screen's root is
+// built on its first show, since most start-ups never reach a win from level 3 on.
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,9 @@ public:
     void OnFirebaseFetchComplete();
     void OnRvWatched();
     void OnCloseBtnPressed();
+    // Builds and sets up the screen's parts unless they are; every entry point that reaches
+    // them calls it.
+    void EnsureParts();
 
     static inline engine::Ref<MenuGamover_Win_New> inst;
     static constexpr float POS_Y_NO_ADS = -175.0f;
@@ -62,9 +67,13 @@ public:
     TweenValue tween_showYouGot;
     TweenValue tween_showTapToClose;
     bool rvWatched = false;
+    engine::DeferredPart parts;
 
 private:
+    void SetUpParts();
     void FadeOutTapToClose();
+
+    bool partsSetUp = false;
 };
 
 }  // namespace game

@@ -45,6 +45,7 @@ void Menu_Gamover_Fail::Create() {
 
 void Menu_Gamover_Fail::ShowUp() {
     Create();
+    EnsureCountdown();
     menuActive = true;
     if (dull_btn) {
         dull_btn->interactable = true;

@@ -2,9 +2,11 @@
 // The revive offer after a defeat from level 3 on: the screen darkens and the countdown gives
 // the player five seconds to continue the fight for a rewarded video or for cores; "no,
 // thanks" fades in after 1.75 s. Declining, or letting the time run out, accepts the defeat
-// through the retry path. Input counts only while menuActive.
+// through the retry path. Input counts only while menuActive. The countdown with its buttons is
+// built on the first offer; "no, thanks" is there from the start.
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,6 +34,8 @@ public:
     void Deact();
     // "no, thanks".
     void DullOnClickAction();
+    // Builds the countdown unless it is built.
+    void EnsureCountdown() { countdown.Ensure(); }
 
     static inline engine::Ref<Menu_Gamover_Fail> inst;
     engine::Ref<ReviveTimer> reviveTimer;
@@ -44,6 +48,7 @@ public:
     TweenValue tween_dullShowUp;
     bool menuActive = false;
     bool created = false;
+    engine::DeferredPart countdown;  // sets reviveTimer
 
 private:
     void Create();

@@ -1,7 +1,7 @@
 #pragma once
 // Builds every part of the scene that the game leaves for its first need (the roster's
 // monsters, bosses, herd and league robot, the planets' bodies, the inventory's and the
-// loot-box screen's panels), so that a test surveying the scene, its texts or its sprites,
+// loot-box screen's panels, the interface's hidden screens), so that a test surveying the scene, its texts or its sprites,
 // sees all of it.
 #include <vector>
 
@@ -11,6 +11,8 @@
 #include "game/inventory/MergeSystem.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/ui/MenuGamover_Win_New.h"
+#include "game/ui/Menu_Gamover_Fail.h"
 
 namespace deferred_parts_detail {
 template <class T, class F>
@@ -29,4 +31,6 @@ inline void BuildEveryDeferredPart(engine::World& world) {
     EachOf<game::CustomizationMenu>(world, [](game::CustomizationMenu& m) { m.EnsurePanel(); });
     EachOf<game::MergeSystem>(world, [](game::MergeSystem& m) { m.EnsurePanel(); });
     EachOf<game::LootBoxesMenuController>(world, [](game::LootBoxesMenuController& m) { m.EnsureLootReveal(); });
+    EachOf<game::MenuGamover_Win_New>(world, [](game::MenuGamover_Win_New& s) { s.EnsureParts(); });
+    EachOf<game::Menu_Gamover_Fail>(world, [](game::Menu_Gamover_Fail& o) { o.EnsureCountdown(); });
 }

@@ -18,6 +18,7 @@
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/EarnedMedalsEffect.h"
 #include "game/ui/EarnedSkipitsEffect.h"
+#include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/TutorialController.h"
 #include "support/TestScene.h"
 
@@ -28,8 +29,10 @@ struct GameSceneFixture {
     // freshStore the start-up reads the store the test has already opened and filled, as after a
     // restart. Tests reach into any enemy of the roster, prepared for a fight or not, so each is
     // built whole at once unless wholeRoster is false; the game builds one on its first need.
+    // Likewise the interface's screens that the game builds on their first show, unless
+    // wholeUi is false.
     explicit GameSceneFixture(int level = 0, bool robotDamaged = false, const std::string& storeFile = "",
-                              bool freshStore = true, bool wholeRoster = true) {
+                              bool freshStore = true, bool wholeRoster = true, bool wholeUi = true) {
         const bool opened = !storeFile.empty() && engine::PlayerPrefs::Open(storeFile);
         if (!opened && (freshStore || !engine::PlayerPrefs::IsOpen())) engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(scene.world);
@@ -39,6 +42,7 @@ struct GameSceneFixture {
         if (auto* map = game::PlanetsSceneController::inst.Get()) map->EnsurePlanets();
         // Tests read the reward fly-effects' pools, which the game fills on their first flight.
         EnsureFlyEffectPools();
+        if (wholeUi) BuildHiddenScreens();
         // The store has been read by the start-up; the first frame's PREPARE reads these.
         if (level > 0) game::PlayerPrefsController::level = level;
         if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);
@@ -56,6 +60,11 @@ struct GameSceneFixture {
         for (const engine::Ref<game::Enemy>& e : director->herds)
             if (e) e->EnsureBuilt();
         if (director->enemyPlayer) director->enemyPlayer->EnsureBuilt();
+    }
+
+    // Tests hold the revive offer's countdown from the start.
+    static void BuildHiddenScreens() {
+        if (auto* offer = game::Menu_Gamover_Fail::inst.Get()) offer->EnsureCountdown();
     }
 
     static void EnsureFlyEffectPools() {

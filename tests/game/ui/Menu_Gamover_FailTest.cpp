@@ -193,3 +193,27 @@ TEST(Menu_Gamover_Fail, ASkipitTicketPaysAndTheIconFollowsTheTickets) {
     EXPECT_EQ(PlayerPrefsController::skipits, 0);
     EXPECT_TRUE(game.Logged("SkipRV_revive"));
 }
+
+TEST(Menu_Gamover_Fail, TheFirstOfferBuildsTheCountdownUnderNoThanks) {
+    GameSceneFixture game(3, false, "", true, true, /*wholeUi=*/false);
+    game::Menu_Gamover_Fail* offer = game::Menu_Gamover_Fail::inst.Get();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->countdown.Pending());
+    EXPECT_FALSE(offer->reviveTimer);
+    game::EnemyController::inst->PrepareDefault();
+    game::NewMainMenu::inst->HideDown();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_GT(game.StepUntilState(S::ACTIVE), 0.0);
+    game::PlayerController::inst->DealDamage(5.0f, 0.0f, game::DamageType::SIMPLE);
+    ASSERT_GT(game.StepUntil([&] { return offer->menuActive; }), 0.0);
+
+    game::ReviveTimer* timer = offer->reviveTimer.Get();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->GetTransform().GetSiblingIndex(), 0);
+    EXPECT_EQ(timer->timerTXT->text, "5");
+    EXPECT_EQ(timer->txt_reviveCostCores->text, "10");
+    EXPECT_NEAR(game.StepUntil([&] { return timer->tween_countdown.IsActive(); }), 0.4, 3 * kFrame + 1e-3);
+    PlayerPrefsController::cores = game::MyFirebaseRemoteConfig::revive_price_cores;
+    timer->btnCores_btn->onClick();
+    EXPECT_EQ(game.State(), S::REVIVE);
+}

@@ -118,6 +118,25 @@ TEST(MG_Win_EarningsView, ExtrasAreGrantedAtPreparationAndAChanceOfZeroNeverGran
     EXPECT_FLOAT_EQ(view->delayStep, 0.11f);
 }
 
+TEST(MenuGamover_Win_New, ItsPartsAreBuiltOnItsFirstShowWithTheRemoteValuesOfThatTime) {
+    GameSceneFixture game(5);
+    NoExtras();
+    auto* screen = game::MenuGamover_Win_New::inst.Get();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->parts.Pending());
+    EXPECT_FALSE(screen->earningsView);
+    // A fetch before the first show finds nothing to update; the show reads the values then.
+    MyFirebaseRemoteConfig::win_reward_rv_setup.coins_for_rv = 321;
+    screen->OnFirebaseFetchComplete();
+    WinAt(game);
+    EXPECT_FALSE(screen->parts.Pending());
+    ASSERT_TRUE(screen->earningsView);
+    EXPECT_EQ(screen->earningsView->earning_coins->quantityToAddForRV, 321);
+    EXPECT_EQ(screen->adsEnhancer->text_plusQuantity->text, "+321");
+    EXPECT_NEAR(game.StepUntil([&] { return screen->btn_tapToClose->interactable; }), 2.2, 2.0 / 60.0);
+    game::GameState::lastLevel = 0;
+}
+
 TEST(MenuGamover_Win_New, AWatchedVideoAddsTheBonusAndClosesWithoutAnInterstitial) {
     GameSceneFixture game(5);
     NoExtras();  // the bonus can only fall on the coins
