@@ -38,32 +38,44 @@ using game::EquipType;
 
 constexpr const char* kKindNames[] = {"WEAPON_MEELE", "WEAPON_GUN", "SHIELD", "ARMOUR_TOP", "ARMOUR_BOTTOM"};
 
-// The robot-side component classes, with the kind of item each one fights with.
+// The robot-side component classes, with the kind of item each one fights with, and whether
+// the component may wait for its first need. A component built later also runs later in each
+// frame, so only those whose frame hooks touch nothing but their own objects wait (the guns
+// spin their barrels or wings, the plain shield has none); a melee weapon follows its socket in
+// LateUpdate after the robot's bones, and an energy shield's energy, which hits read, drains in
+// Update before the fighters act.
 struct ComponentClass {
     const char* name;
     EquipType kind;
+    bool waits;
 };
 constexpr ComponentClass kComponentClasses[] = {
-    {"MeleeHammer", EquipType::WEAPON_MEELE},
-    {"MeleeSciFiAxe", EquipType::WEAPON_MEELE},
-    {"MeleeSpikesGauntlet", EquipType::WEAPON_MEELE},
-    {"MeleeSword0", EquipType::WEAPON_MEELE},
-    {"MeleeSwordBig", EquipType::WEAPON_MEELE},
-    {"MeleeDaggerKnuckles", EquipType::WEAPON_MEELE},
-    {"WeaponMinigun", EquipType::WEAPON_GUN},
-    {"WeaponPlasmaGun", EquipType::WEAPON_GUN},
-    {"WeaponRocketLauncher", EquipType::WEAPON_GUN},
-    {"Shield0", EquipType::SHIELD},
-    {"EnergyShield", EquipType::SHIELD},
-    {"EnergyShield_Deflector", EquipType::SHIELD},
-    {"EnergyShieldHands", EquipType::SHIELD},
-    {"PlayerArmourComponent", EquipType::ARMOUR_TOP},
-    {"PlayerArmourComponent", EquipType::ARMOUR_BOTTOM},
+    {"MeleeHammer", EquipType::WEAPON_MEELE, false},
+    {"MeleeSciFiAxe", EquipType::WEAPON_MEELE, false},
+    {"MeleeSpikesGauntlet", EquipType::WEAPON_MEELE, false},
+    {"MeleeSword0", EquipType::WEAPON_MEELE, false},
+    {"MeleeSwordBig", EquipType::WEAPON_MEELE, false},
+    {"MeleeDaggerKnuckles", EquipType::WEAPON_MEELE, false},
+    {"WeaponMinigun", EquipType::WEAPON_GUN, true},
+    {"WeaponPlasmaGun", EquipType::WEAPON_GUN, true},
+    {"WeaponRocketLauncher", EquipType::WEAPON_GUN, true},
+    {"Shield0", EquipType::SHIELD, true},
+    {"EnergyShield", EquipType::SHIELD, false},
+    {"EnergyShield_Deflector", EquipType::SHIELD, false},
+    {"EnergyShieldHands", EquipType::SHIELD, false},
+    {"PlayerArmourComponent", EquipType::ARMOUR_TOP, false},
+    {"PlayerArmourComponent", EquipType::ARMOUR_BOTTOM, false},
 };
 
 bool ComponentFits(const std::string& name, EquipType kind) {
     for (const ComponentClass& c : kComponentClasses)
         if (name == c.name && kind == c.kind) return true;
+    return false;
+}
+
+bool ComponentWaits(const std::string& name) {
+    for (const ComponentClass& c : kComponentClasses)
+        if (name == c.name) return c.waits;
     return false;
 }
 
@@ -336,8 +348,16 @@ void BuildTemplateCard(World& world, Transform* pool, const ItemTemplateRecord& 
     item.camSpecifiedPositions = record.camSpecifiedPositions;
     item.upgradeableSpecs = record.upgradeableSpecs;
     // The component that fights with the item, parked until a slot equips it.
-    if (engine::Prefabs::IsRegistered(record.equipment))
+    if (!engine::Prefabs::IsRegistered(record.equipment)) return;
+    if (!ComponentWaits(record.equipment)) {
         item.equipment = engine::Prefabs::Instantiate<game::AbstractEquipment>(record.equipment, weaponPool);
+        return;
+    }
+    const engine::Ref<GameObject> parking(&weaponPool->GetGameObject());
+    item.equipmentPart.SetBuilder([&item, name = record.equipment, parking] {
+        item.equipment = engine::Prefabs::Instantiate<game::AbstractEquipment>(
+            name, parking ? &parking->GetTransform() : nullptr);
+    });
 }
 
 void BuildPools(World& world, game::EquipTypePoolsController& pools, const EquipmentCatalogue& catalogue,

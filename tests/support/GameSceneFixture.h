@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
@@ -27,8 +28,9 @@ struct GameSceneFixture {
     // freshStore the start-up reads the store the test has already opened and filled, as after a
     // restart. Tests reach into any enemy of the roster, prepared for a fight or not, so each is
     // built whole at once unless wholeRoster is false; the game builds one on its first need.
+    // Likewise every item's equipment, unless wholeEquipment is false.
     explicit GameSceneFixture(int level = 0, bool robotDamaged = false, const std::string& storeFile = "",
-                              bool freshStore = true, bool wholeRoster = true) {
+                              bool freshStore = true, bool wholeRoster = true, bool wholeEquipment = true) {
         const bool opened = !storeFile.empty() && engine::PlayerPrefs::Open(storeFile);
         if (!opened && (freshStore || !engine::PlayerPrefs::IsOpen())) engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(scene.world);
@@ -38,6 +40,10 @@ struct GameSceneFixture {
         if (auto* map = game::PlanetsSceneController::inst.Get()) map->EnsurePlanets();
         // Tests read the reward fly-effects' pools, which the game fills on their first flight.
         EnsureFlyEffectPools();
+        // Tests read every template's equipment, which the game builds when a slot first equips it.
+        if (auto* pools = scene.world.FindObjectOfType<game::EquipTypePoolsController>(true);
+            pools && wholeEquipment)
+            pools->EnsureAllEquipment();
         // The store has been read by the start-up; the first frame's PREPARE reads these.
         if (level > 0) game::PlayerPrefsController::level = level;
         if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);
