@@ -15,6 +15,7 @@
 #include "game/battle/PlayerRobot.h"
 #include "game/battle/WeaponMinigun.h"
 #include "game/battle/WeaponParent.h"
+#include "game/battle/WeaponPool.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
 #include "game/battle/equipment/EquipSlotsController.h"
@@ -222,4 +223,25 @@ TEST(EquipmentContent, AGunEquippedInTheSaveIsBuiltByTheStartUp) {
     EXPECT_GE(gun->bullets.size(), 25u);
     EXPECT_EQ(Miniguns(game.scene.world).size(), 1u);
     engine::PlayerPrefs::Close();
+}
+
+TEST(EquipmentContent, EveryComponentWaitsUnderTheWeaponPoolSwitchedOffUntilShown) {
+    GameSceneFixture game(3);
+    const auto& pools = *game::EquipTypePoolsController::inst;
+    int parked = 0;
+    for (int p = 0; p < pools.abstractEquipmentFromPrefabs.Count(); ++p) {
+        const game::AbstractEquipment* component = pools.abstractEquipmentFromPrefabs[p].Get();
+        const engine::Transform* parent = component ? component->GetTransform().Parent() : nullptr;
+        if (!parent || !parent->GetGameObject().GetComponent<game::WeaponPool>()) continue;
+        SCOPED_TRACE(component->GetGameObject().name);
+        ++parked;
+        EXPECT_EQ(component->GetGameObject().ActiveSelf(), component->GetGameObject().name == "Shield0")
+            << "the plain shield alone stays on";
+    }
+    EXPECT_EQ(parked, 15) << "every weapon and shield, none left under its template";
+
+    ASSERT_TRUE(GunFightScript::EnterFight(game));
+    const game::AbstractEquipment* gun = LeftHandsGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_TRUE(gun->GetGameObject().ActiveInHierarchy()) << "shown in the fight";
 }
