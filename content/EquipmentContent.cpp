@@ -38,28 +38,41 @@ using game::EquipType;
 
 constexpr const char* kKindNames[] = {"WEAPON_MEELE", "WEAPON_GUN", "SHIELD", "ARMOUR_TOP", "ARMOUR_BOTTOM"};
 
-// The robot-side component classes, with the kind of item each one fights with.
+// The robot-side component classes, with the kind of item each one fights with, whether the
+// component may wait for its first need, and whether its Init switches it off. A component
+// built later also runs later in each frame, so only those whose frame hooks touch nothing but
+// their own objects wait (the guns spin their barrels or wings, the plain shield has none); a
+// melee weapon follows its socket in LateUpdate after the robot's bones, and an energy shield's
+// energy, which hits read, drains in Update before the fighters act.
 struct ComponentClass {
     const char* name;
     EquipType kind;
+    bool waits;
+    bool offAfterInit;
 };
 constexpr ComponentClass kComponentClasses[] = {
-    {"MeleeHammer", EquipType::WEAPON_MEELE},
-    {"MeleeSciFiAxe", EquipType::WEAPON_MEELE},
-    {"MeleeSpikesGauntlet", EquipType::WEAPON_MEELE},
-    {"MeleeSword0", EquipType::WEAPON_MEELE},
-    {"MeleeSwordBig", EquipType::WEAPON_MEELE},
-    {"MeleeDaggerKnuckles", EquipType::WEAPON_MEELE},
-    {"WeaponMinigun", EquipType::WEAPON_GUN},
-    {"WeaponPlasmaGun", EquipType::WEAPON_GUN},
-    {"WeaponRocketLauncher", EquipType::WEAPON_GUN},
-    {"Shield0", EquipType::SHIELD},
-    {"EnergyShield", EquipType::SHIELD},
-    {"EnergyShield_Deflector", EquipType::SHIELD},
-    {"EnergyShieldHands", EquipType::SHIELD},
-    {"PlayerArmourComponent", EquipType::ARMOUR_TOP},
-    {"PlayerArmourComponent", EquipType::ARMOUR_BOTTOM},
+    {"MeleeHammer", EquipType::WEAPON_MEELE, false, true},
+    {"MeleeSciFiAxe", EquipType::WEAPON_MEELE, false, true},
+    {"MeleeSpikesGauntlet", EquipType::WEAPON_MEELE, false, true},
+    {"MeleeSword0", EquipType::WEAPON_MEELE, false, true},
+    {"MeleeSwordBig", EquipType::WEAPON_MEELE, false, true},
+    {"MeleeDaggerKnuckles", EquipType::WEAPON_MEELE, false, true},
+    {"WeaponMinigun", EquipType::WEAPON_GUN, true, true},
+    {"WeaponPlasmaGun", EquipType::WEAPON_GUN, true, true},
+    {"WeaponRocketLauncher", EquipType::WEAPON_GUN, true, true},
+    {"Shield0", EquipType::SHIELD, true, false},
+    {"EnergyShield", EquipType::SHIELD, false, true},
+    {"EnergyShield_Deflector", EquipType::SHIELD, false, true},
+    {"EnergyShieldHands", EquipType::SHIELD, false, true},
+    {"PlayerArmourComponent", EquipType::ARMOUR_TOP, false, false},
+    {"PlayerArmourComponent", EquipType::ARMOUR_BOTTOM, false, false},
 };
+
+const ComponentClass* FindComponentClass(const std::string& name) {
+    for (const ComponentClass& c : kComponentClasses)
+        if (name == c.name) return &c;
+    return nullptr;
+}
 
 bool ComponentFits(const std::string& name, EquipType kind) {
     for (const ComponentClass& c : kComponentClasses)
@@ -319,6 +332,19 @@ void BuildDecorationTemplates(World& world, game::EquipTypePoolsController& pool
     pools.prefab_itemNotification_new = fresh.GetGameObject();
 }
 
+// The component's tree, parked under the weapon pool. One that its Init switches off is built
+// off (under `offParent`, itself off, then moved), so that its parts do not wake and leave the
+// scene's lists again before they are first shown.
+game::AbstractEquipment* BuildComponent(const ComponentClass& c, Transform* offParent, Transform* weaponPool) {
+    if (!c.offAfterInit || !offParent)
+        return engine::Prefabs::Instantiate<game::AbstractEquipment>(c.name, weaponPool);
+    auto* equipment = engine::Prefabs::Instantiate<game::AbstractEquipment>(c.name, offParent);
+    if (!equipment) return nullptr;
+    equipment->GetGameObject().SetActive(false);
+    equipment->GetTransform().SetParent(weaponPool, false);
+    return equipment;
+}
+
 // A template card: the background (with the card's button) first, the picture second.
 void BuildTemplateCard(World& world, Transform* pool, const ItemTemplateRecord& record,
                        const std::string& bgSprite, Transform* weaponPool) {
@@ -336,8 +362,19 @@ void BuildTemplateCard(World& world, Transform* pool, const ItemTemplateRecord& 
     item.camSpecifiedPositions = record.camSpecifiedPositions;
     item.upgradeableSpecs = record.upgradeableSpecs;
     // The component that fights with the item, parked until a slot equips it.
-    if (engine::Prefabs::IsRegistered(record.equipment))
-        item.equipment = engine::Prefabs::Instantiate<game::AbstractEquipment>(record.equipment, weaponPool);
+    const ComponentClass* component = FindComponentClass(record.equipment);
+    if (!component || !engine::Prefabs::IsRegistered(record.equipment)) return;
+    if (!component->waits) {
+        item.equipment = BuildComponent(*component, pool, weaponPool);
+        return;
+    }
+    // The template pool is off for good, as no one sees a template.
+    const engine::Ref<GameObject> off(&pool->GetGameObject());
+    const engine::Ref<GameObject> parking(&weaponPool->GetGameObject());
+    item.equipmentPart.SetBuilder([&item, component, off, parking] {
+        item.equipment = BuildComponent(*component, off ? &off->GetTransform() : nullptr,
+                                        parking ? &parking->GetTransform() : nullptr);
+    });
 }
 
 void BuildPools(World& world, game::EquipTypePoolsController& pools, const EquipmentCatalogue& catalogue,

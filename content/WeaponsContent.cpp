@@ -271,28 +271,36 @@ void RegisterGuns() {
     });
 }
 
+void BuildDebrisPieces(World& world, Transform& holder, int pieces) {
+    for (int i = 0; i < pieces; ++i) {
+        GameObject& piece = world.CreateObject("Piece", &holder);
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(pieces);
+        piece.AddComponent<engine::MeshRenderer>().localBounds = {
+            {0.4f * std::cos(angle), 0.4f * std::sin(angle), 0.0f}, {0.3f, 0.3f, 0.05f}};
+        piece.AddComponent<engine::BoxCollider>().size = {0.3f, 0.3f, 0.05f};
+        piece.AddComponent<engine::Rigidbody>().isKinematic = true;
+        piece.AddComponent<game::EnergyShieldPart>();
+    }
+}
+
 template <class T>
 void RegisterEnergyShield(const char* name) {
     engine::Prefabs::Register(name, [name](World& world, Transform* parent) -> GameObject& {
         const ShieldEntry& entry = CurrentTable().shields;
         GameObject& go = world.CreateObject(name, parent);
         go.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::make_shared<engine::Material>(name));
+        GameObject* debris = nullptr;
         if constexpr (!std::is_same_v<T, game::EnergyShieldHands>) {
-            // The first child holds the debris pieces.
-            GameObject& debris = world.CreateObject("Debris", &go.GetTransform());
-            const int pieces = entry.debrisPieces;
-            for (int i = 0; i < pieces; ++i) {
-                GameObject& piece = world.CreateObject("Piece", &debris.GetTransform());
-                const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(pieces);
-                piece.AddComponent<engine::MeshRenderer>().localBounds = {
-                    {0.4f * std::cos(angle), 0.4f * std::sin(angle), 0.0f}, {0.3f, 0.3f, 0.05f}};
-                piece.AddComponent<engine::BoxCollider>().size = {0.3f, 0.3f, 0.05f};
-                piece.AddComponent<engine::Rigidbody>().isKinematic = true;
-                piece.AddComponent<game::EnergyShieldPart>();
-            }
+            // The first child holds the debris pieces, which wait for the shield's first showing.
+            debris = &world.CreateObject("Debris", &go.GetTransform());
             world.CreateObject("Sparks", &go.GetTransform()).AddComponent<engine::ParticleSystem>();
         }
         auto& shield = go.AddComponent<T>();
+        if (debris)
+            shield.debrisPart.SetBuilder([&world, holder = engine::Ref<GameObject>(debris),
+                                          pieces = entry.debrisPieces] {
+                if (holder) BuildDebrisPieces(world, holder->GetTransform(), pieces);
+            });
         shield.shieldType = game::ShieldType::ENERGY;
         if (entry.alphaShown) shield.alphaShown = *entry.alphaShown;
         if (entry.prepareColor) shield.prepareColor = *entry.prepareColor;

@@ -32,14 +32,7 @@ void EnergyShield::Init() {
     engine::Transform& t = GetTransform();
     partsParent = t.ChildCount() > 0 ? &t.GetChild(0)->GetGameObject() : nullptr;
     parts.clear();
-    if (engine::GameObject* holder = partsParent.Get()) {
-        std::vector<EnergyShieldPart*> found;
-        holder->GetComponentsInChildren(found, true);
-        for (EnergyShieldPart* part : found) {
-            part->Init();
-            parts.emplace_back(part);
-        }
-    }
+    if (!debrisPart.Pending()) SetUpParts();
     tweenParts = TweenValue(
         1.0f, 0.0f, 1.0f,
         [this](float v) {
@@ -61,6 +54,23 @@ void EnergyShield::Init() {
     GetGameObject().SetActive(false);
 }
 
+void EnergyShield::SetUpParts() {
+    engine::GameObject* holder = partsParent.Get();
+    if (!holder) return;
+    std::vector<EnergyShieldPart*> found;
+    holder->GetComponentsInChildren(found, true);
+    for (EnergyShieldPart* part : found) {
+        part->Init();
+        parts.emplace_back(part);
+    }
+}
+
+void EnergyShield::EnsureDebris() {
+    if (!debrisPart.Pending()) return;
+    debrisPart.Ensure();
+    SetUpParts();
+}
+
 void EnergyShield::CoolDownTween(float time) {
     tweenCoolDown = TweenValue(time, nullptr);
     tweenCoolDown.onStart = [this] { coolingDown = true; };
@@ -69,6 +79,7 @@ void EnergyShield::CoolDownTween(float time) {
 
 void EnergyShield::SelectThisEquip() {
     if (PlayerController* player = PlayerController::inst.Get()) player->SetShield(this);
+    EnsureDebris();
     GetGameObject().SetActive(true);
     showing = false;
     if (meshRenderer) meshRenderer->SetEnabled(true);
@@ -107,6 +118,7 @@ void EnergyShield::ReadFightNumbers() {
 }
 
 void EnergyShield::OnLevelStart() {
+    EnsureDebris();
     GetGameObject().SetActive(true);
     if (meshRenderer) meshRenderer->SetEnabled(false);
     if (material) material->color = energyGradient.Evaluate(1.0f);
@@ -224,6 +236,7 @@ void EnergyShield::AddEnergy(float val) {
 
 void EnergyShield::Break() {
     if (meshRenderer) meshRenderer->SetEnabled(false);
+    EnsureDebris();
     tweenParts.Start();
     if (particleSystem) {
         particleSystem->Stop();

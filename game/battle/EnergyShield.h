@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/DeferredPart.h"
 #include "game/battle/Equip_Shield.h"
 #include "game/core/TweenValue.h"
 
@@ -57,6 +58,9 @@ public:
     float energyCurr = 0.0f;
     float defense = 0.0f;
     engine::Ref<engine::GameObject> partsParent;
+    // The pieces under partsParent may wait for the shield's first showing: they are built
+    // while the shield is still off, so they wake with it as pieces built at start-up would.
+    engine::DeferredPart debrisPart;
     std::vector<engine::Ref<EnergyShieldPart>> parts;
     TweenValue tweenParts;
     bool coolingDown = false;
@@ -78,6 +82,9 @@ public:
 protected:
     // The numbers of the fight from the item; shared with the hands variant.
     void ReadFightNumbers();
+    // Builds the pieces if they still wait, and sets them up.
+    void EnsureDebris();
+    void SetUpParts();
     void CoolDownTween(float time);
     // The block button shows the energy left.
     void ShowEnergyOnButton() const;

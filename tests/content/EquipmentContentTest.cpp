@@ -11,11 +11,18 @@
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/battle/PlayerController.h"
+#include "game/battle/PlayerRobot.h"
+#include "game/battle/WeaponMinigun.h"
+#include "game/battle/WeaponParent.h"
+#include "game/battle/WeaponPool.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "support/GameSceneFixture.h"
+#include "support/GunFightScript.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
@@ -159,4 +166,82 @@ TEST(EquipmentCatalogue, AFreshPlayersStartingEquipmentSurvivesARestart) {
     EXPECT_EQ(game::EquipSlotsController::inst->Slot(game::EquipSlotType::HAND_R)->selectedItem, owned(101));
     EXPECT_EQ(owned(101)->GetSpecValue(game::EquipmentSpec::CompareType::Damage), hammerDamage);
     engine::PlayerPrefs::Close();
+}
+
+namespace {
+
+std::vector<game::WeaponMinigun*> Miniguns(engine::World& world) {
+    std::vector<game::WeaponMinigun*> found;
+    world.FindObjectsOfType(found, true);
+    return found;
+}
+
+game::WeaponMinigun* LeftHandsGun() {
+    const game::EquipSlot* slot = game::EquipSlotsController::inst->Slot(game::EquipSlotType::HAND_L);
+    return slot ? dynamic_cast<game::WeaponMinigun*>(slot->itemAbstractEquipment.Get()) : nullptr;
+}
+
+}  // namespace
+
+TEST(EquipmentContent, AGunWaitsForTheSlotThatFirstEquipsItThenFights) {
+    GameSceneFixture game(3, false, "", true, {.equipment = false});
+    auto& pools = *game::EquipTypePoolsController::inst;
+    EXPECT_TRUE(Miniguns(game.scene.world).empty()) << "no gun is built at start-up";
+    EXPECT_EQ(pools.abstractEquipmentFromPrefabs[pools.FindTemplateIndex(201)].Get(), nullptr);
+    EXPECT_NE(pools.abstractEquipmentFromPrefabs[pools.FindTemplateIndex(101)].Get(), nullptr)
+        << "a melee weapon keeps its place in the frame";
+
+    ASSERT_TRUE(GunFightScript::EnterFight(game));
+    game::WeaponMinigun* gun = LeftHandsGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->equipItem.Get(), pools.GetFirstItemOfPrimaryID(201));
+    EXPECT_GE(gun->bullets.size(), 25u) << "initialised as it was built";
+    EXPECT_EQ(Miniguns(game.scene.world).size(), 1u) << "the other minigun still waits";
+    EXPECT_EQ(pools.GetAbstractEquipmentForItem(pools.GetFirstItemOfPrimaryID(201)), gun) << "built once";
+
+    game::PlayerController& player = *game::PlayerController::inst;
+    EXPECT_EQ(player.playerRobot->GetWeaponParent(false)->weapon.Get(), gun) << "in the left hand";
+    player.PrepareAttackHandL();
+    ASSERT_GE(game.StepUntil([&] { return gun->tweenBurst.IsActive(); }, 2.0), 0.0);
+    ASSERT_GE(game.StepUntil([&] { return !gun->tweenBurst.IsActive(); }, 4.0), 0.0);
+    EXPECT_EQ(gun->roundsShot, gun->roundsTotal) << "the burst fires the magazine";
+}
+
+TEST(EquipmentContent, AGunEquippedInTheSaveIsBuiltByTheStartUp) {
+    TempDir dir;
+    const std::string file = dir.File("prefs.db");
+    {
+        GameSceneFixture game(0, false, file, true, {.roster = false, .equipment = false});
+        game::EquipSlotsController::inst->FindAndUseSlotForItem(
+            game::EquipTypePoolsController::inst->GetFirstItemOfPrimaryID(201), false);
+        engine::PlayerPrefs::Close();
+    }
+    GameSceneFixture game(0, false, file, false, {.roster = false, .equipment = false});
+    game::WeaponMinigun* gun = LeftHandsGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->equipItem.Get(), game::EquipTypePoolsController::inst->GetFirstItemOfPrimaryID(201));
+    EXPECT_GE(gun->bullets.size(), 25u);
+    EXPECT_EQ(Miniguns(game.scene.world).size(), 1u);
+    engine::PlayerPrefs::Close();
+}
+
+TEST(EquipmentContent, EveryComponentWaitsUnderTheWeaponPoolSwitchedOffUntilShown) {
+    GameSceneFixture game(3);
+    const auto& pools = *game::EquipTypePoolsController::inst;
+    int parked = 0;
+    for (int p = 0; p < pools.abstractEquipmentFromPrefabs.Count(); ++p) {
+        const game::AbstractEquipment* component = pools.abstractEquipmentFromPrefabs[p].Get();
+        const engine::Transform* parent = component ? component->GetTransform().Parent() : nullptr;
+        if (!parent || !parent->GetGameObject().GetComponent<game::WeaponPool>()) continue;
+        SCOPED_TRACE(component->GetGameObject().name);
+        ++parked;
+        EXPECT_EQ(component->GetGameObject().ActiveSelf(), component->GetGameObject().name == "Shield0")
+            << "the plain shield alone stays on";
+    }
+    EXPECT_EQ(parked, 15) << "every weapon and shield, none left under its template";
+
+    ASSERT_TRUE(GunFightScript::EnterFight(game));
+    const game::AbstractEquipment* gun = LeftHandsGun();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_TRUE(gun->GetGameObject().ActiveInHierarchy()) << "shown in the fight";
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Builds every part of the scene that the game leaves for its first need (the roster's
-// monsters, bosses, herd and league robot, the planets' bodies, the inventory's and the
-// loot-box screen's panels, the interface's hidden screens), so that a test surveying the scene, its texts or its sprites,
-// sees all of it.
+// monsters, bosses, herd and league robot, the planets' bodies, the inventory's panels and
+// equipment, the loot-box screen's panels, the interface's hidden screens), so that a test
+// surveying the scene, its texts or its sprites, sees all of it.
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/MergeSystem.h"
@@ -30,6 +31,8 @@ inline void BuildEveryDeferredPart(engine::World& world) {
     EachOf<game::PlanetsSceneController>(world, [](game::PlanetsSceneController& c) { c.EnsurePlanets(); });
     EachOf<game::CustomizationMenu>(world, [](game::CustomizationMenu& m) { m.EnsurePanel(); });
     EachOf<game::MergeSystem>(world, [](game::MergeSystem& m) { m.EnsurePanel(); });
+    EachOf<game::EquipTypePoolsController>(world,
+                                           [](game::EquipTypePoolsController& p) { p.EnsureAllEquipment(); });
     EachOf<game::LootBoxesMenuController>(world, [](game::LootBoxesMenuController& m) { m.EnsureLootReveal(); });
     EachOf<game::MenuGamover_Win_New>(world, [](game::MenuGamover_Win_New& s) { s.EnsureParts(); });
     EachOf<game::Menu_Gamover_Fail>(world, [](game::Menu_Gamover_Fail& o) { o.EnsureCountdown(); });

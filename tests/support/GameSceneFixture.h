@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
@@ -22,27 +23,39 @@
 #include "game/ui/TutorialController.h"
 #include "support/TestScene.h"
 
+// Outside the fixture, so that its default members are complete where the constructor's
+// default argument needs them.
+struct GameSceneBuiltUpFront {
+    bool roster = true;
+    bool ui = true;
+    bool equipment = true;
+};
+
 struct GameSceneFixture {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // level 0 keeps the first-launch level (1); an empty storeFile is a store in memory. Without
     // freshStore the start-up reads the store the test has already opened and filled, as after a
     // restart. Tests reach into any enemy of the roster, prepared for a fight or not, so each is
-    // built whole at once unless wholeRoster is false; the game builds one on its first need.
-    // Likewise the interface's screens that the game builds on their first show, unless
-    // wholeUi is false.
+    // built whole at once; the game builds one on its first need.
+    // Likewise the interface's screens that the game builds on their first show, and every
+    // item's equipment, which the game builds when a slot first equips it; `upFront` says which.
+    using BuiltUpFront = GameSceneBuiltUpFront;
     explicit GameSceneFixture(int level = 0, bool robotDamaged = false, const std::string& storeFile = "",
-                              bool freshStore = true, bool wholeRoster = true, bool wholeUi = true) {
+                              bool freshStore = true, BuiltUpFront upFront = {}) {
         const bool opened = !storeFile.empty() && engine::PlayerPrefs::Open(storeFile);
         if (!opened && (freshStore || !engine::PlayerPrefs::IsOpen())) engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
-        if (wholeRoster) BuildWholeRoster();
+        if (upFront.roster) BuildWholeRoster();
         // Tests reach into the planets' bodies, which the game builds when the map first shows.
         if (auto* map = game::PlanetsSceneController::inst.Get()) map->EnsurePlanets();
         // Tests read the reward fly-effects' pools, which the game fills on their first flight.
         EnsureFlyEffectPools();
-        if (wholeUi) BuildHiddenScreens();
+        if (upFront.ui) BuildHiddenScreens();
+        if (auto* pools = scene.world.FindObjectOfType<game::EquipTypePoolsController>(true);
+            pools && upFront.equipment)
+            pools->EnsureAllEquipment();
         // The store has been read by the start-up; the first frame's PREPARE reads these.
         if (level > 0) game::PlayerPrefsController::level = level;
         if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);

@@ -11,6 +11,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -74,6 +75,9 @@ public:
     int Price = -1;
     bool twoHandsWeapon = false;
     engine::Ref<AbstractEquipment> equipment;
+    // A template's equipment that waits for its first need: building it sets `equipment`, which
+    // the pools then initialise. Copies never take it.
+    engine::DeferredPart equipmentPart;
     std::vector<TransformValues> camSpecifiedPositions;  // empty: none
     std::vector<EquipmentSpec> upgradeableSpecs;
     int currLevel_ = 0;

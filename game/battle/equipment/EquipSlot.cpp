@@ -60,7 +60,7 @@ void EquipSlot::Init() {
 }
 
 void EquipSlot::LinkComponent(EquipItem* item) {
-    const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
+    EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
     itemAbstractEquipment = pools ? pools->GetAbstractEquipmentForItem(item) : nullptr;
     if (itemAbstractEquipment) itemAbstractEquipment->equipItem = item;
 }

@@ -45,13 +45,13 @@ void EquipTypePoolsController::Init() {
         std::vector<EquipItem*> pooled;
         pool->GetGameObject().GetComponentsInChildren(pooled, true);
         for (EquipItem* tmpl : pooled) {
-            AbstractEquipment* equipment = tmpl->equipment.Get();
-            if (equipment) equipment->Init();
-            abstractEquipmentFromPrefabs.Add(engine::Ref<AbstractEquipment>(equipment));
-            tmpl->equipment = nullptr;
+            // Equipment still waiting is set up by its first need instead.
+            abstractEquipmentFromPrefabs.Add(engine::Ref<AbstractEquipment>());
+            AdoptEquipment(*tmpl, abstractEquipmentFromPrefabs.LastID());
             tmpl->equipType = pool->eqType;
         }
     }
+    inited = true;
 
     MyList<EquipItem*> startup(3 * (n > 0 ? n : 1));
     for (int p = 0; p < n; ++p) {
@@ -285,11 +285,37 @@ EquipItem* EquipTypePoolsController::GetFirstItemOfPrimaryID(int itemID) const {
     return it->second[0];
 }
 
-AbstractEquipment* EquipTypePoolsController::GetAbstractEquipmentForItem(const EquipItem* item) const {
-    if (!item) return nullptr;
-    const int p = item->basePrefabID_inList;
+AbstractEquipment* EquipTypePoolsController::GetAbstractEquipmentForItem(const EquipItem* item) {
+    return item ? EnsureEquipment(item->basePrefabID_inList) : nullptr;
+}
+
+void EquipTypePoolsController::AdoptEquipment(EquipItem& tmpl, int p) {
+    if (AbstractEquipment* equipment = tmpl.equipment.Get()) {
+        equipment->Init();
+        abstractEquipmentFromPrefabs[p] = engine::Ref<AbstractEquipment>(equipment);
+    }
+    tmpl.equipment = nullptr;
+}
+
+AbstractEquipment* EquipTypePoolsController::EnsureEquipment(int p) {
     if (p < 0 || p >= abstractEquipmentFromPrefabs.Count()) return nullptr;
+    if (EquipItem* tmpl = itemsPrefabs[static_cast<size_t>(p)].Get(); tmpl && tmpl->equipmentPart.Pending()) {
+        tmpl->equipmentPart.Ensure();
+        AdoptEquipment(*tmpl, p);
+    }
     return abstractEquipmentFromPrefabs[p].Get();
+}
+
+void EquipTypePoolsController::EnsureAllEquipment() {
+    if (!inited) {
+        std::vector<EquipItem*> templates;
+        GetGameObject().GetComponentsInChildren(templates, true);
+        for (EquipItem* tmpl : templates)
+            tmpl->equipmentPart.Ensure();
+        return;
+    }
+    for (int p = 0; p < abstractEquipmentFromPrefabs.Count(); ++p)
+        EnsureEquipment(p);
 }
 
 EquipItem* EquipTypePoolsController::GetInstance(int uid) {

@@ -4,7 +4,8 @@
 // indexes that the inventory, item screen, merge, tutorials and daily missions walk directly:
 // by base id (highest rarity first) and by rarity (lowest base id first). It makes new items
 // for loot, removes merged ones, re-files an item whose rarity rose, and holds the rarity
-// tables and the card decorations every card uses.
+// tables and the card decorations every card uses. A template's equipment may wait for its
+// first need (a slot that equips the item): it is built and initialised then.
 #include <map>
 #include <memory>
 #include <string>
@@ -53,7 +54,11 @@ public:
     EquipItem* GetItemByTupleID(ItemID tuple) const;
     // The base's first instance (its highest rarity), or none.
     EquipItem* GetFirstItemOfPrimaryID(int itemID) const;
-    AbstractEquipment* GetAbstractEquipmentForItem(const EquipItem* item) const;
+    // Builds the base's equipment first when it is still waiting.
+    AbstractEquipment* GetAbstractEquipmentForItem(const EquipItem* item);
+    // Every template's equipment built now; before Init, Init then sets them up as it does
+    // those built with the scene.
+    void EnsureAllEquipment();
     // A fresh, uninitialised, unfiled copy of the template with that base id; of a random
     // template when uid < 0 or no template has it.
     EquipItem* GetInstance(int uid);
@@ -93,8 +98,13 @@ private:
     // (z 0) and scale 1; not initialised.
     EquipItem& CopyTemplate(int p);
     EquipItem& MakeInstance(int p, int subID);
+    AbstractEquipment* EnsureEquipment(int p);
+    // Takes the template's built equipment over: initialised, listed for p, and cleared from
+    // the template, as no copy fights with it.
+    void AdoptEquipment(EquipItem& tmpl, int p);
 
     std::unique_ptr<Loot> lootEntry;
+    bool inited = false;
 };
 
 }  // namespace game

@@ -147,6 +147,60 @@ TEST(EnergyShield, TheHandsVariantBreaksSilentlyWithoutDebris) {
     EXPECT_FALSE(s.shield->tweenParts.IsActive());
 }
 
+// Pieces left to the shield's first showing are built while it is still off, whichever way it
+// first shows, and break as pieces built with it do.
+TEST(EnergyShield, DebrisThatWaitsIsBuiltBeforeTheShieldFirstShows) {
+    struct Case {
+        void (*show)(game::EnergyShield&);
+        const char* why;
+    };
+    const Case cases[] = {
+        {[](game::EnergyShield& s) { s.SelectThisEquip(); }, "equipped"},
+        {[](game::EnergyShield& s) { s.OnLevelStart(); }, "a fight starts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestScene scene;
+        scene.Add<game::TweenController>("Tweens").Init();
+        engine::GameObject& go = scene.Object("Shield");
+        go.AddComponent<engine::MeshRenderer>();
+        engine::GameObject& debris = scene.Object("Debris", &go.GetTransform());
+        auto& shield = go.AddComponent<game::EnergyShield>();
+        int builds = 0;
+        bool builtWhileOff = false;
+        shield.debrisPart.SetBuilder([&] {
+            ++builds;
+            builtWhileOff = !go.ActiveInHierarchy();
+            for (int i = 0; i < 2; ++i) {
+                engine::GameObject& piece = scene.Object("Piece", &debris.GetTransform());
+                piece.AddComponent<engine::MeshRenderer>().localBounds = {{0.5f, 0.0f, 0.0f}, {0.2f, 0.2f, 0.2f}};
+                piece.AddComponent<engine::BoxCollider>().size = {0.2f, 0.2f, 0.2f};
+                piece.AddComponent<engine::Rigidbody>();
+                piece.AddComponent<game::EnergyShieldPart>();
+            }
+        });
+        shield.equipItem = ItemWithSpecs(scene, kSpecs);
+        shield.Init();
+        EXPECT_EQ(builds, 0);
+        EXPECT_TRUE(shield.parts.empty());
+
+        c.show(shield);
+        EXPECT_EQ(builds, 1);
+        EXPECT_TRUE(builtWhileOff);
+        ASSERT_EQ(shield.parts.size(), 2u);
+        EXPECT_TRUE(shield.parts.front()->rigidbody->isKinematic) << "set up as at start-up";
+        EXPECT_FALSE(shield.parts.front()->meshRenderer->Enabled());
+
+        shield.OnLevelStart();
+        EXPECT_EQ(builds, 1);
+        ASSERT_TRUE(shield.CheckBlockStart());
+        bool blocking = true;
+        shield.OnTakeDamage(0.6f, false, DamageType::HARD, blocking);
+        EXPECT_FALSE(shield.parts.front()->rigidbody->isKinematic) << "tossed";
+        EXPECT_EQ(shield.parts.size(), 2u);
+    }
+}
+
 TEST(Shield0, GivesTheControllerItsDefenceAndItsEnergyAsReloadSeconds) {
     TestScene scene;
     auto& player = scene.Add<game::PlayerController>("Player");

@@ -363,7 +363,7 @@ int BuiltCount(const EnemyController& director) {
 // Start-up builds each monster's root with what the menus read; its body comes with the first
 // preparation that fights it, whichever road leads there, and only that one is built.
 TEST(EnemyController, AMonsterIsBuiltByTheFirstPreparationThatFightsIt) {
-    GameSceneFixture game(5, false, "", true, /*wholeRoster=*/false);
+    GameSceneFixture game(5, false, "", true, {.roster = false});
     EnemyController& director = *EnemyController::inst;
     ASSERT_GE(director.enemies.size(), 3u);
     for (const engine::Ref<game::Enemy>& e : director.enemies) {
@@ -428,7 +428,7 @@ TEST(EnemyController, AMonsterIsBuiltByTheFirstPreparationThatFightsIt) {
 // Building a body later must not move what its Init did at start-up: it takes no random draw,
 // and the blink colour all enemies share keeps the value the last enemy initialised gave it.
 TEST(EnemyController, ABodyBuiltLaterDrawsNothingAndKeepsTheSharedBlinkColour) {
-    GameSceneFixture game(5, false, "", true, /*wholeRoster=*/false);
+    GameSceneFixture game(5, false, "", true, {.roster = false});
     EnemyController& director = *EnemyController::inst;
     const engine::Color blink = game::Enemy::colorWhiteBlink;
     EXPECT_EQ(blink, game::AngryLizardKing::WHITE_BLINK) << "the boss is initialised last";
@@ -459,7 +459,7 @@ TEST(EnemyController, ABodyBuiltLaterDrawsNothingAndKeepsTheSharedBlinkColour) {
 // boss mission, the herd's saved choice, a challenge and the league match each build the one
 // enemy they prepare, which then fights.
 TEST(EnemyController, TheBossesHerdAndLeagueRobotAreBuiltByTheFirstPreparationThatFightsThem) {
-    GameSceneFixture game(8, false, "", true, /*wholeRoster=*/false);
+    GameSceneFixture game(8, false, "", true, {.roster = false});
     EnemyController& director = *EnemyController::inst;
     ASSERT_EQ(director.bosses.size(), 2u);
     ASSERT_EQ(director.herds.size(), 1u);
@@ -531,7 +531,7 @@ TEST(EnemyController, TheBossesHerdAndLeagueRobotAreBuiltByTheFirstPreparationTh
 // fight: a mission's hardness is judged by the same caps as a whole one's, and the jellyfish's
 // teleport borrows the robot's arrival easing, which its later build keeps.
 TEST(EnemyController, AWaitingBossHerdOrRobotShowsWhatItsInitWouldHaveSet) {
-    GameSceneFixture game(8, false, "", true, /*wholeRoster=*/false);
+    GameSceneFixture game(8, false, "", true, {.roster = false});
     EnemyController& director = *EnemyController::inst;
     struct Caps {
         float health, damage;

@@ -195,7 +195,7 @@ TEST(Menu_Gamover_Fail, ASkipitTicketPaysAndTheIconFollowsTheTickets) {
 }
 
 TEST(Menu_Gamover_Fail, TheFirstOfferBuildsTheCountdownUnderNoThanks) {
-    GameSceneFixture game(3, false, "", true, true, /*wholeUi=*/false);
+    GameSceneFixture game(3, false, "", true, {.ui = false});
     game::Menu_Gamover_Fail* offer = game::Menu_Gamover_Fail::inst.Get();
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(offer->countdown.Pending());
