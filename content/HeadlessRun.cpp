@@ -1,5 +1,6 @@
 #include "content/HeadlessRun.h"
 
+#include "content/DeferredParts.h"
 #include "content/SceneButtons.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
@@ -19,6 +20,11 @@ bool HeadlessRun::LoadScript(const std::string& path, std::string& error) {
 
 bool HeadlessRun::BindScene(engine::World& world, std::string& error) {
     if (!script) return true;
+    buttons = std::make_unique<SceneButtons>(world);
+    if (script->Bind(*buttons, error)) return true;
+    // The name may be a button of a part the game builds on its first need; names are looked
+    // up once, here, so such a script has the whole scene built before it plays.
+    BuildEveryDeferredPart(world);
     buttons = std::make_unique<SceneButtons>(world);
     return script->Bind(*buttons, error);
 }

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "content/DeferredParts.h"
 #include "engine/ui/Text.h"
 #include "game/GameStatics.h"
 #include "game/battle/equipment/TotalDMG.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
-#include "support/DeferredParts.h"
 #include "support/ScriptedGame.h"
 
 namespace {
@@ -60,7 +60,7 @@ std::set<std::string> TextsTheGameShows() {
             if (frame % 3 == 0) gather();
         }
         // And the screens these demo runs never opened, as they are built.
-        BuildEveryDeferredPart(game.scene.world);
+        content::BuildEveryDeferredPart(game.scene.world);
         gather();
     }
     return texts;

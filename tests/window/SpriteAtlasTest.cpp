@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DeferredParts.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -15,7 +16,6 @@
 #include "game/battle/Scope.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/enemies/Enemy.h"
-#include "support/DeferredParts.h"
 #include "support/ScriptedGame.h"
 #include "support/TempDir.h"
 
@@ -58,7 +58,7 @@ std::set<std::string> SpritesTheContentUses() {
             if (frame % 3 == 0) gather();
         }
         // And the screens these demo runs never opened, as they are built.
-        BuildEveryDeferredPart(game.scene.world);
+        content::BuildEveryDeferredPart(game.scene.world);
         gather();
     }
     names.erase("");  // a plain quad by design

@@ -1,8 +1,5 @@
-#pragma once
-// Builds every part of the scene that the game leaves for its first need (the roster's
-// monsters, bosses, herd and league robot, the planets' bodies, the inventory's panels and
-// equipment, the loot-box screen's panels, the interface's hidden screens), so that a test
-// surveying the scene, its texts or its sprites, sees all of it.
+#include "content/DeferredParts.h"
+
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -15,7 +12,9 @@
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 
-namespace deferred_parts_detail {
+namespace content {
+
+namespace {
 template <class T, class F>
 void EachOf(engine::World& world, F&& f) {
     std::vector<T*> found;
@@ -23,10 +22,9 @@ void EachOf(engine::World& world, F&& f) {
     for (T* t : found)
         f(*t);
 }
-}  // namespace deferred_parts_detail
+}  // namespace
 
-inline void BuildEveryDeferredPart(engine::World& world) {
-    using deferred_parts_detail::EachOf;
+void BuildEveryDeferredPart(engine::World& world) {
     EachOf<game::Enemy>(world, [](game::Enemy& e) { e.EnsureBuilt(); });
     EachOf<game::PlanetsSceneController>(world, [](game::PlanetsSceneController& c) { c.EnsurePlanets(); });
     EachOf<game::CustomizationMenu>(world, [](game::CustomizationMenu& m) { m.EnsurePanel(); });
@@ -37,3 +35,5 @@ inline void BuildEveryDeferredPart(engine::World& world) {
     EachOf<game::MenuGamover_Win_New>(world, [](game::MenuGamover_Win_New& s) { s.EnsureParts(); });
     EachOf<game::Menu_Gamover_Fail>(world, [](game::Menu_Gamover_Fail& o) { o.EnsureCountdown(); });
 }
+
+}  // namespace content
