@@ -68,7 +68,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Detach();
     parentTransform = newParent;
-    if (newParent) newParent->childList.push_back(this);
+    if (newParent) {
+        // Room for a few at the first child: most parents get several, one by one.
+        if (newParent->childList.capacity() == 0) newParent->childList.reserve(4);
+        newParent->childList.push_back(this);
+    }
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
