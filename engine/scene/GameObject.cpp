@@ -17,8 +17,7 @@ void ComponentDelete::operator()(Component* c) const {
     if (c != &c->GetGameObject().GetTransform()) delete c;
 }
 
-GameObject::GameObject(World& world, std::string objectName) : ownerWorld(&world) {
-    name = std::move(objectName);
+GameObject::GameObject(World& world, std::string&& objectName) : name(std::move(objectName)), ownerWorld(&world) {
     // Room for the transform and the few components most objects get, so that adding them
     // does not regrow the list twice.
     components.reserve(4);
