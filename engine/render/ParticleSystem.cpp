@@ -218,10 +218,10 @@ ParticleSystem::Particle ParticleSystem::Read(size_t i) const {
 // Room for `limit` particles, the live ones kept; only a larger maxParticles takes it again.
 void ParticleSystem::MakeRoom(size_t limit) {
     if (room >= limit) return;
-    std::vector<float> larger(kFields * limit);
+    std::unique_ptr<float[]> larger(new float[kFields * limit]);
     for (size_t f = 0; f < kFields; ++f) {
         const float* from = Run(static_cast<Field>(f));
-        std::copy(from, from + liveCount, larger.data() + f * limit);
+        std::copy(from, from + liveCount, larger.get() + f * limit);
     }
     store.swap(larger);
     room = limit;
