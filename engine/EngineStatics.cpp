@@ -4,7 +4,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/InstanceLock.h"
@@ -54,7 +53,6 @@ void ResetEngineStatics() {
     Prefabs::ResetStatics();
     Resources::ResetStatics();
     RoutineFramePool::ResetStatics();
-    JsonObjectReader::ResetStatics();
 }
 
 }  // namespace engine

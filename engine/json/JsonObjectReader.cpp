@@ -24,7 +24,9 @@ const nlohmann::json& EmptyObject() {
 
 // Texts that parsed to an object, most recent first. Only valid objects are kept, so a bad
 // text is parsed (and reported) every time it comes. A kept document is never changed, so
-// readers of one text share it.
+// readers of one text share it. They stay across the statics' resets: matched by the whole
+// text, a kept document carries nothing from one run into the next, and freeing the last
+// tables a start-up read cost the next start-up a million instructions, for nothing.
 struct ParsedText {
     std::string text;
     std::shared_ptr<const nlohmann::json> document;
@@ -49,11 +51,6 @@ std::shared_ptr<const nlohmann::json> ParsedObject(std::string_view text) {
 }
 
 }  // namespace
-
-void JsonObjectReader::ResetStatics() {
-    for (ParsedText& kept : recentTexts)
-        kept = {};
-}
 
 JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what, bool logFailures)
     : shared(std::make_shared<Shared>()) {

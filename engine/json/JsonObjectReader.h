@@ -50,9 +50,6 @@ public:
     // A check of the caller's own failed on this field: "field <name> <problem>".
     void Reject(const char* name, std::string_view problem);
 
-    // Forgets the documents kept for reuse.
-    static void ResetStatics();
-
 private:
     // The parsed text and the first failure, held by every reader of one text.
     struct Shared {

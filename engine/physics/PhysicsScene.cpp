@@ -19,11 +19,17 @@ namespace {
 // and a smaller pool keeps a world (one per test) cheap to create.
 constexpr int kPoolSize = 1024;
 
-// The last world's collision configuration, kept for the next world: building one fills its
-// two pools (a megabyte of fresh memory), most of what a new world costs. Only a configuration
-// whose pools are all free again is kept, so the next world starts as from a new one.
-std::unique_ptr<btDefaultCollisionConfiguration>& SpareConfiguration() {
-    static std::unique_ptr<btDefaultCollisionConfiguration> spare;
+// The last world's collision configuration and dispatcher, kept for the next world: building
+// the configuration fills its two pools (a megabyte of fresh memory), most of what a new world
+// costs, and the dispatcher fills its tables of pair algorithms from it, shape kind by shape
+// kind. Only a pair whose pools are all free again is kept (the dispatcher then holds no
+// manifold), so the next world starts as from new ones.
+struct SpareCollision {
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+};
+SpareCollision& Spare() {
+    static SpareCollision spare;
     return spare;
 }
 
@@ -53,14 +59,15 @@ bool PhysicsScene::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, b
 }
 
 PhysicsScene::PhysicsScene() {
-    configuration = std::move(SpareConfiguration());
+    configuration = std::move(Spare().configuration);
+    dispatcher = std::move(Spare().dispatcher);
     if (!configuration) {
         btDefaultCollisionConstructionInfo info;
         info.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
         info.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
         configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
     }
-    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    if (!dispatcher) dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
@@ -88,8 +95,11 @@ PhysicsScene::~PhysicsScene() {
     dynamics.reset();
     solver.reset();
     broadphase.reset();
+    if (PoolsAllFree(*configuration) && dispatcher->getNumManifolds() == 0) {
+        Spare().dispatcher = std::move(dispatcher);
+        Spare().configuration = std::move(configuration);
+    }
     dispatcher.reset();
-    if (PoolsAllFree(*configuration)) SpareConfiguration() = std::move(configuration);
 }
 
 void PhysicsScene::Queue(Entry entry, int& slot) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -104,8 +105,15 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase(enabledSystems, this);
-    std::erase(steppingSystems, this);
+    // Searched from the newest end: a scene hides most effects soon after they are built.
+    if (const auto it = std::find(enabledSystems.rbegin(), enabledSystems.rend(), this);
+        it != enabledSystems.rend())
+        enabledSystems.erase(std::next(it).base());
+    // The stepping list is in enabling order, so this one's place is found by its order.
+    const auto at =
+        std::lower_bound(steppingSystems.begin(), steppingSystems.end(), enableOrder,
+                         [](const ParticleSystem* ps, uint64_t order) { return ps->enableOrder < order; });
+    if (at != steppingSystems.end() && *at == this) steppingSystems.erase(at);
     enableOrder = 0;
     liveCount = 0;
     state = State::Stopped;
@@ -210,10 +218,10 @@ ParticleSystem::Particle ParticleSystem::Read(size_t i) const {
 // Room for `limit` particles, the live ones kept; only a larger maxParticles takes it again.
 void ParticleSystem::MakeRoom(size_t limit) {
     if (room >= limit) return;
-    std::vector<float> larger(kFields * limit);
+    std::unique_ptr<float[]> larger(new float[kFields * limit]);
     for (size_t f = 0; f < kFields; ++f) {
         const float* from = Run(static_cast<Field>(f));
-        std::copy(from, from + liveCount, larger.data() + f * limit);
+        std::copy(from, from + liveCount, larger.get() + f * limit);
     }
     store.swap(larger);
     room = limit;

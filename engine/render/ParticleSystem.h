@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -138,8 +139,8 @@ private:
         kSize,
         kFields
     };
-    float* Run(Field f) { return store.data() + f * room; }
-    const float* Run(Field f) const { return store.data() + f * room; }
+    float* Run(Field f) { return store.get() + f * room; }
+    const float* Run(Field f) const { return store.get() + f * room; }
     Particle Read(size_t i) const;
     void MakeRoom(size_t limit);
     void AgeAndMove(float dt);
@@ -171,7 +172,9 @@ private:
     float cycleTime = 0.0f;
     float sincePlay = 0.0f;  // system time since Play, for the start delay
     float rateCarry = 0.0f;  // the fraction of a particle the rate has owed so far
-    std::vector<float> store;
+    // Left unfilled past the live particles, which are all any step or reading touches: a system
+    // of a thousand particles would otherwise clear 52 KB at its first emission.
+    std::unique_ptr<float[]> store;
     size_t room = 0;  // particles the store holds
     size_t liveCount = 0;
     bool moving = false;  // some live particle has a velocity

@@ -42,7 +42,7 @@ public:
 
 private:
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
-    static constexpr std::size_t kRecent = 8;
+    static constexpr std::size_t kRecent = 32;
     struct Recent {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = 0;

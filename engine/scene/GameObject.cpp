@@ -5,13 +5,19 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+// The activation walk visits children from a copy, as a hook may reparent or create objects.
+// The copies share this one scratch list down the recursion: each call appends its children,
+// walks them by index (a nested call may grow the list) and drops them again, so once the
+// list has grown to the deepest hierarchy, switching an object on or off allocates nothing.
+constinit std::vector<Transform*> activationVisits;
+}  // namespace
 
 void ComponentDelete::operator()(Component* c) const {
     if (c != &c->GetGameObject().GetTransform()) delete c;
 }
 
-GameObject::GameObject(World& world, std::string objectName) : ownerWorld(&world) {
-    name = std::move(objectName);
+GameObject::GameObject(World& world, std::string&& objectName) : name(std::move(objectName)), ownerWorld(&world) {
     // Room for the transform and the few components most objects get, so that adding them
     // does not regrow the list twice.
     components.reserve(4);
@@ -85,7 +91,8 @@ void GameObject::RefreshActivityFromParent() {
     const bool after = active && (!parent || parent->GetGameObject().activeInHierarchy);
     if (after == activeInHierarchy) return;
     SetHierarchyActivity(after);
-    PropagateActivation(after);
+    // A new object placed under a hidden parent has neither behaviours nor children to tell.
+    if (behaviourCount || !transformComponent->Children().empty()) PropagateActivation(after);
 }
 
 void GameObject::SetHierarchyActivity(bool value) {
@@ -106,11 +113,7 @@ void GameObject::PropagateActivation(bool nowActive) {
         for (size_t i = 0; i < components.size(); ++i)
             if (auto* b = Behaviour::Of(components[i].get())) DeactivateBehaviour(*b);
     }
-    // Children are visited from a copy, as a hook may reparent or create objects. The copies share
-    // one scratch list down the recursion: each call appends its children, walks them by
-    // index (a nested call may grow the list) and drops them again, so once the list has grown
-    // to the deepest hierarchy, switching an object on or off allocates nothing.
-    static std::vector<Transform*> visiting;
+    std::vector<Transform*>& visiting = activationVisits;
     const Transform::ChildList& children = transformComponent->Children();
     const size_t first = visiting.size();
     visiting.insert(visiting.end(), children.begin(), children.end());

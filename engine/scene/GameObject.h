@@ -27,7 +27,8 @@ using ComponentList = std::vector<ComponentPtr, PoolAllocator<ComponentPtr>>;
 
 class GameObject : public Object {
 public:
-    GameObject(World& world, std::string objectName);
+    // Made by World::CreateObject, which hands its name over.
+    GameObject(World& world, std::string&& objectName);
     ~GameObject() override;
 
     Transform& GetTransform() { return ownTransform; }

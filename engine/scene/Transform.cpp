@@ -50,8 +50,12 @@ Transform* Transform::FindDescendant(std::string_view descendantName) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parentTransform) return;
-    for (Transform* p = newParent; p; p = p->parentTransform)
-        if (p == this) return;  // would make a cycle
+    // A parent below this one would make a cycle; without children only this one itself would,
+    // and a scene is built leaf by leaf onto deep parents.
+    if (newParent == this) return;
+    if (!childList.empty())
+        for (Transform* p = newParent; p; p = p->parentTransform)
+            if (p == this) return;
     // The world pose is kept only when asked; building a scene parents thousands of objects
     // without it.
     Vector3 wp;
@@ -64,7 +68,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Detach();
     parentTransform = newParent;
-    if (newParent) newParent->childList.push_back(this);
+    if (newParent) {
+        // Room for a few at the first child: most parents get several, one by one.
+        if (newParent->childList.capacity() == 0) newParent->childList.reserve(4);
+        newParent->childList.push_back(this);
+    }
     if (worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);

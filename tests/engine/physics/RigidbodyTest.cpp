@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/time/Time.h"
 #include "support/AllocationCount.h"
@@ -185,6 +186,27 @@ TEST_F(BodyFixture, BodyComesToRestOnAStaticCollider) {
     scene.StepFrames(150, kStep);
     EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.02f);
     EXPECT_NEAR(crate.Velocity().Magnitude(), 0.0f, 0.05f);
+}
+
+// A new world takes over the last one's collision machinery once its contacts are gone; a crate
+// dropped in it lands exactly as in the first.
+TEST(Rigidbody, AWorldAfterOneWithContactsStepsAsTheFirstDid) {
+    auto drop = [] {
+        PhysicsTestScene scene;
+        Time::SetFixedDeltaTime(kStep);
+        scene.Box("floor", {0, -0.5f, 0}, {20, 1, 20});
+        Rigidbody& crate = scene.Body("crate", {0.3f, 3, 0});
+        crate.GetTransform().SetEulerAngles({0, 0, 20});
+        scene.StepFrames(150, kStep);
+        return std::pair{crate.GetTransform().Position(), crate.GetTransform().Rotation()};
+    };
+    const auto first = drop();
+    const auto second = drop();
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second.x, second.second.x);
+    EXPECT_EQ(first.second.y, second.second.y);
+    EXPECT_EQ(first.second.z, second.second.z);
+    EXPECT_EQ(first.second.w, second.second.w);
 }
 
 TEST_F(BodyFixture, IgnoredLayersPassThroughEachOther) {

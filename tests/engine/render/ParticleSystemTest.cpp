@@ -238,6 +238,30 @@ TEST(ParticleSystem, ActivationPlaysAndDeactivationEndsTheEffect) {
     EXPECT_TRUE(ps.IsStopped());
 }
 
+// Systems switched off from the front, the middle and the newest end of the enabled list leave
+// the rest in their enabling order, and those still stepping go on ageing their particles.
+TEST(ParticleSystem, SwitchingSystemsOffLeavesTheOthersInEnablingOrderAndStepping) {
+    Effect fx;
+    ParticleSystem* systems[5];
+    for (int i = 0; i < 5; ++i)
+        systems[i] = &fx.Make("fx", nullptr, 0.5f + 0.5f * static_cast<float>(i));
+    fx.Frames(1);
+    for (int off : {0, 2, 4})
+        systems[off]->GetGameObject().SetActive(false);
+    EXPECT_EQ(ParticleSystem::EnabledSystems(), (std::vector<ParticleSystem*>{systems[1], systems[3]}));
+    systems[0]->GetGameObject().SetActive(true);
+    EXPECT_EQ(ParticleSystem::EnabledSystems(),
+              (std::vector<ParticleSystem*>{systems[1], systems[3], systems[0]}));
+
+    // Lifetimes 1 s and 2 s: after 1.25 s the first has died out and the second still lives.
+    fx.Frames(4);
+    EXPECT_EQ(systems[1]->ParticleCount(), 0);
+    EXPECT_EQ(systems[3]->ParticleCount(), 10);
+    EXPECT_EQ(systems[0]->ParticleCount(), 0) << "its burst, played again on activation, has died out";
+    for (int off : {2, 4})
+        EXPECT_EQ(systems[off]->ParticleCount(), 0);
+}
+
 TEST(ParticleSystem, StopActionsRunOnceTheLastParticleIsGone) {
     struct Case {
         engine::ParticleSystemStopAction action;
