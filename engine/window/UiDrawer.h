@@ -7,7 +7,9 @@
 // the game's screen, so rectangles are the screen's pixels, which the window shows where its
 // Letterbox puts them; texts are rendered for the window's pixels. A mask
 // (RectMask2D, or Mask, whose graphic may stay hidden) clips what lies below it to its
-// rectangle.
+// rectangle. A large picture leaves out the part that a later sibling's picture, drawn in
+// full colour from an opaque part of the atlas, hides: the software renderer pays for every
+// pixel it blends, and a bar's back, drain and fill often lie over one another whole.
 //
 // World-space canvases are drawn the same way in the scene, in their canvas units placed by
 // their transforms, seen through the scene's camera; texts there without a rect transform
