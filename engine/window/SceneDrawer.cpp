@@ -632,7 +632,7 @@ bool SceneDrawer::CutHole(const Piece& face, Vector3 normal, const Cover& cover,
 // Leaving out a box face's pixels that a nearer face covers changes nothing drawn, as the
 // depth test turns them away all the same; but the software renderer rasterises and tests
 // every one of them, and the ground and the walls lie behind most of the frame. A face takes
-// one hole, from the largest cover that hides some of it.
+// one hole, from the cover that hides most of it.
 bool SceneDrawer::EmitUncovered(int index) {
     const Part& part = solidParts[index];
     if (part.mesh != &cube || covers.empty()) return false;
@@ -649,12 +649,22 @@ bool SceneDrawer::EmitUncovered(int index) {
         normals[f] = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
         const Vector3 sight = orthographic ? forward : p[0] - eye;
         if (Vector3::Dot(sight, outward) >= 0.0f) continue;  // culled
+        // The cover that hides most of it, by the hole's area in the view.
+        float best = 0.0f;
         for (const Cover& c : covers) {
-            if (c.part != index && CutHole(faces[f], normals[f], c, holes[f])) {
-                cut = true;
-                break;
+            Piece hole;
+            if (c.part == index || !CutHole(faces[f], normals[f], c, hole)) continue;
+            float area = 0.0f;
+            for (int j = 0; j < hole.n; ++j) {
+                const Vector3 a = hole.p[j], b = hole.p[(j + 1) % hole.n];
+                const float wa = orthographic ? 1.0f : ViewAxis(a, 2), wb = orthographic ? 1.0f : ViewAxis(b, 2);
+                area += ViewAxis(a, 0) / wa * (ViewAxis(b, 1) / wb) - ViewAxis(b, 0) / wb * (ViewAxis(a, 1) / wa);
             }
-            holes[f].n = 0;
+            area = std::fabs(area);
+            if (area <= best) continue;
+            best = area;
+            holes[f] = hole;
+            cut = true;
         }
     }
     if (!cut) return false;
