@@ -33,6 +33,36 @@ constexpr int kSlices = 16;
 constexpr int kStacks = 8;
 // World units a particle must lie behind a box's front to count as hidden by it.
 constexpr float kHiddenGap = 0.01f;
+// Box faces that others are cut round: only the largest pay for the tests they cost every
+// other box face; a piece also lies this far behind, and a little more with its depth, where
+// the depth buffer tells depths apart less finely.
+constexpr int kMaxCovers = 8;
+constexpr float kMinCoverPixels = 64.0f * 64.0f;
+constexpr float kCoverDepthGap = 0.002f;
+// Window pixels a cover's rectangle keeps inside its face's outline, where the rasteriser's
+// snapping decides which pixels the face takes.
+constexpr float kCoverMargin = 1.0f;
+// How far a hole keeps inside its piece's outline, in parts of the piece's longest edge.
+constexpr float kHoleInset = 1e-3f;
+
+// The unit cube's faces: the outward axis and its side, and the corners in order round the face.
+struct CubeFace {
+    int axis;
+    float side;
+    float corners[4][3];
+};
+constexpr CubeFace kCubeFaces[6] = {
+    {0, 1.0f, {{0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}}},
+    {0, -1.0f, {{-0.5f, -0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}}},
+    {1, 1.0f, {{-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}}},
+    {1, -1.0f, {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}}},
+    {2, 1.0f, {{-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}}},
+    {2, -1.0f, {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, -0.5f}, {-0.5f, 0.5f, -0.5f}}},
+};
+
+bool Before(Vector3 a, Vector3 b) {
+    return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+}
 
 // A surface of revolution round y, from the top down to polar angle `thetaMax`.
 void AddCap(std::vector<float>& out, float thetaMax, int stacks) {
@@ -189,6 +219,7 @@ bool SceneDrawer::Draw(const Letterbox& v) {
     if (!camera) return false;
 
     ApplyCamera(*camera, v.gameWidth, v.gameHeight);
+    viewWidth = v.width;
     viewHeight = v.height;  // world texts are rendered for the window's pixels
     ApplyFog();
     glEnable(GL_DEPTH_TEST);
@@ -204,8 +235,9 @@ bool SceneDrawer::Draw(const Letterbox& v) {
     });
     solid.clear();
     solidIndex.clear();
-    for (const Part& part : solidParts)
-        Emit(part, solid, solidIndex);
+    FindCovers();
+    for (int i = 0; i < static_cast<int>(solidParts.size()); ++i)
+        if (!EmitUncovered(i)) Emit(solidParts[i], solid, solidIndex);
     seeThrough.clear();
     seeThroughIndex.clear();
     for (const Part& part : clearParts)
@@ -442,6 +474,262 @@ void SceneDrawer::Emit(const Part& part, std::vector<Vertex>& out, std::vector<u
         index.push_back(base + triangles[i]);
         index.push_back(base + triangles[mirrored ? i + 2 : i + 1]);
         index.push_back(base + triangles[mirrored ? i + 1 : i + 2]);
+    }
+}
+
+float SceneDrawer::ViewAxis(Vector3 p, int axis) const {
+    const Vector3 d = p - eye;
+    if (axis == 0) return Vector3::Dot(d, Vector3(right[0], right[1], right[2]));
+    if (axis == 1) return Vector3::Dot(d, Vector3(up[0], up[1], up[2]));
+    return Vector3::Dot(d, forward);
+}
+
+namespace {
+
+// A face of a box placed by `x`, `y`, `z` round `origin`, wound as the box's triangles are
+// (outward by (b - a) x (c - a)), and its outward direction.
+template <typename Place>
+void CubeFacePiece(const Place& m, const CubeFace& f, Vector3 (&p)[4], Vector3& outward) {
+    for (int j = 0; j < 4; ++j)
+        p[j] = m.Apply(f.corners[j][0], f.corners[j][1], f.corners[j][2]);
+    outward = (f.axis == 0 ? m.x : f.axis == 1 ? m.y : m.z) * f.side;
+    if (Vector3::Dot(Vector3::Cross(p[1] - p[0], p[2] - p[0]), outward) < 0.0f) std::swap(p[1], p[3]);
+}
+
+// Cuts a convex piece where `h`, linear in space, changes sign: `above` takes the side where
+// it is positive, `below` the rest. An edge's crossing is worked out from its lesser end, so
+// two pieces that share the edge share the point. False when a piece would be too large.
+template <typename Piece>
+bool SplitPiece(const Piece& in, const float* h, Piece& above, Piece& below) {
+    above.n = below.n = 0;
+    for (int i = 0; i < in.n; ++i) {
+        const int j = (i + 1) % in.n;
+        if (above.n + 2 > Piece::kCapacity || below.n + 2 > Piece::kCapacity) return false;
+        (h[i] > 0.0f ? above.p[above.n++] : below.p[below.n++]) = in.p[i];
+        if ((h[i] > 0.0f) == (h[j] > 0.0f)) continue;
+        const bool forward = Before(in.p[i], in.p[j]);
+        const Vector3 a = forward ? in.p[i] : in.p[j], b = forward ? in.p[j] : in.p[i];
+        const float ha = forward ? h[i] : h[j], hb = forward ? h[j] : h[i];
+        const Vector3 x = a + (b - a) * (ha / (ha - hb));
+        above.p[above.n++] = x;
+        below.p[below.n++] = x;
+    }
+    return true;
+}
+
+}  // namespace
+
+// A face covers for sure the rectangle between the second and third of its corners' view
+// coordinates each way, where that lies inside its outline (a face seen about head-on); the
+// rectangle keeps a margin inside, for the rasteriser's snapping.
+void SceneDrawer::FindCovers() {
+    covers.clear();
+    const float pixelU = 2.0f * halfViewHeight * viewAspect / static_cast<float>(viewWidth);
+    const float pixelV = 2.0f * halfViewHeight / static_cast<float>(viewHeight);
+    for (int i = 0; i < static_cast<int>(solidParts.size()); ++i) {
+        const Part& part = solidParts[i];
+        if (part.mesh != &cube) continue;
+        Cover best;
+        best.area = kMinCoverPixels;
+        bool found = false;
+        for (const CubeFace& f : kCubeFaces) {
+            Vector3 p[4], outward;
+            CubeFacePiece(part.place, f, p, outward);
+            const Vector3 sight = orthographic ? forward : p[0] - eye;
+            if (Vector3::Dot(sight, outward) >= 0.0f) continue;  // turned away
+            float u[4], v[4], su[4], sv[4], far = 0.0f;
+            bool whole = true;  // between the clip planes, so none of it is cut away
+            for (int j = 0; j < 4 && whole; ++j) {
+                const float z = ViewAxis(p[j], 2);
+                whole = z > nearClip && z < farClip;
+                const float w = orthographic ? 1.0f : z;
+                su[j] = u[j] = ViewAxis(p[j], 0) / w;
+                sv[j] = v[j] = ViewAxis(p[j], 1) / w;
+                far = std::fmax(far, z);
+            }
+            if (!whole) continue;
+            std::sort(su, su + 4);
+            std::sort(sv, sv + 4);
+            Cover c;
+            c.u0 = su[1] + kCoverMargin * pixelU, c.u1 = su[2] - kCoverMargin * pixelU;
+            c.v0 = sv[1] + kCoverMargin * pixelV, c.v1 = sv[2] - kCoverMargin * pixelV;
+            if (c.u1 <= c.u0 || c.v1 <= c.v0) continue;
+            // What it hides of the view.
+            const float tu = halfViewHeight * viewAspect, tv = halfViewHeight;
+            const float seenU = std::fmin(c.u1, tu) - std::fmax(c.u0, -tu);
+            const float seenV = std::fmin(c.v1, tv) - std::fmax(c.v0, -tv);
+            if (seenU <= 0.0f || seenV <= 0.0f) continue;
+            c.area = seenU * seenV / (pixelU * pixelV);
+            if (c.area <= best.area) continue;
+            // Every corner of the rectangle on the inner side of every edge of the outline.
+            float turn = 0.0f;
+            for (int j = 0; j < 4; ++j)
+                turn += u[j] * v[(j + 1) % 4] - u[(j + 1) % 4] * v[j];
+            bool inside = true;
+            for (int j = 0; j < 4 && inside; ++j) {
+                const int k = (j + 1) % 4;
+                for (const float cu : {c.u0, c.u1})
+                    for (const float cv : {c.v0, c.v1})
+                        inside = inside && ((u[k] - u[j]) * (cv - v[j]) - (v[k] - v[j]) * (cu - u[j])) * turn >= 0.0f;
+            }
+            if (!inside) continue;
+            c.depth = far;
+            c.part = i;
+            best = c;
+            found = true;
+        }
+        if (found) covers.push_back(best);
+    }
+    std::sort(covers.begin(), covers.end(), [](const Cover& a, const Cover& b) { return a.area > b.area; });
+    if (covers.size() > static_cast<size_t>(kMaxCovers)) covers.resize(kMaxCovers);
+}
+
+bool SceneDrawer::CutHole(const Piece& face, Vector3 normal, const Cover& cover, Piece& hole) const {
+    const float gap = kHiddenGap + kCoverDepthGap * cover.depth;
+    float deepest = -1e30f;
+    for (int j = 0; j < face.n; ++j)
+        deepest = std::fmax(deepest, ViewAxis(face.p[j], 2));
+    if (deepest <= cover.depth + gap) return false;  // none of it behind the cover
+    // The part whose sight lines pass through the rectangle: inside its sides, planes through
+    // the eye (along the view when orthographic), each with the side away from it positive.
+    struct Side {
+        int axis;
+        float at, sign;
+    };
+    const Side sides[4] = {{0, cover.u0, -1.0f}, {0, cover.u1, 1.0f}, {1, cover.v0, -1.0f}, {1, cover.v1, 1.0f}};
+    Piece away, inner;
+    hole = face;
+    float h[Piece::kCapacity];
+    for (const Side& side : sides) {
+        for (int j = 0; j < hole.n; ++j) {
+            const float w = orthographic ? 1.0f : ViewAxis(hole.p[j], 2);
+            h[j] = (ViewAxis(hole.p[j], side.axis) - side.at * w) * side.sign;
+        }
+        if (!SplitPiece(hole, h, away, inner) || inner.n < 3) return false;
+        hole = inner;
+    }
+    // Kept off the outline, which stays as it is drawn without the hole.
+    float extent = 0.0f;
+    for (int j = 0; j < face.n; ++j)
+        extent = std::fmax(extent, (face.p[(j + 1) % face.n] - face.p[j]).Magnitude());
+    const float inset = kHoleInset * extent;
+    for (int e = 0; e < face.n; ++e) {
+        const Vector3 a = face.p[e];
+        Vector3 in = Vector3::Cross(normal, face.p[(e + 1) % face.n] - a);
+        const float length = in.Magnitude();
+        if (length < 1e-12f) continue;
+        in = in * (1.0f / length);
+        for (int j = 0; j < hole.n; ++j)
+            h[j] = inset - Vector3::Dot(in, hole.p[j] - a);
+        if (!SplitPiece(hole, h, away, inner) || inner.n < 3) return false;
+        hole = inner;
+    }
+    for (int j = 0; j < hole.n; ++j)
+        if (ViewAxis(hole.p[j], 2) <= cover.depth + gap) return false;
+    return true;
+}
+
+// Leaving out a box face's pixels that a nearer face covers changes nothing drawn, as the
+// depth test turns them away all the same; but the software renderer rasterises and tests
+// every one of them, and the ground and the walls lie behind most of the frame. A face takes
+// one hole, from the cover that hides most of it.
+bool SceneDrawer::EmitUncovered(int index) {
+    const Part& part = solidParts[index];
+    if (part.mesh != &cube || covers.empty()) return false;
+    Piece faces[6], holes[6];
+    Vector3 normals[6];
+    bool cut = false;
+    for (int f = 0; f < 6; ++f) {
+        Vector3 corners[4], outward;
+        CubeFacePiece(part.place, kCubeFaces[f], corners, outward);
+        std::copy(std::begin(corners), std::end(corners), faces[f].p);
+        faces[f].n = 4;
+        holes[f].n = 0;
+        const Vector3* p = faces[f].p;
+        normals[f] = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+        const Vector3 sight = orthographic ? forward : p[0] - eye;
+        if (Vector3::Dot(sight, outward) >= 0.0f) continue;  // culled
+        // The cover that hides most of it, by the hole's area in the view.
+        float best = 0.0f;
+        for (const Cover& c : covers) {
+            Piece hole;
+            if (c.part == index || !CutHole(faces[f], normals[f], c, hole)) continue;
+            float area = 0.0f;
+            for (int j = 0; j < hole.n; ++j) {
+                const Vector3 a = hole.p[j], b = hole.p[(j + 1) % hole.n];
+                const float wa = orthographic ? 1.0f : ViewAxis(a, 2), wb = orthographic ? 1.0f : ViewAxis(b, 2);
+                area += ViewAxis(a, 0) / wa * (ViewAxis(b, 1) / wb) - ViewAxis(b, 0) / wb * (ViewAxis(a, 1) / wa);
+            }
+            area = std::fabs(area);
+            if (area <= best) continue;
+            best = area;
+            holes[f] = hole;
+            cut = true;
+        }
+    }
+    if (!cut) return false;
+    // The normals as Emit gives the cube's.
+    const Placement& m = part.place;
+    const Vector3 yz = Vector3::Cross(m.y, m.z), zx = Vector3::Cross(m.z, m.x), xy = Vector3::Cross(m.x, m.y);
+    const float k = Vector3::Dot(m.x, yz) < 0.0f ? -1.0f : 1.0f;
+    const Color c = part.color;
+    for (int f = 0; f < 6; ++f) {
+        const CubeFace& face = kCubeFaces[f];
+        const Vector3 n = (face.axis == 0 ? yz : face.axis == 1 ? zx : xy) * (face.side * k);
+        const auto base = static_cast<unsigned>(solid.size());
+        for (const Piece* piece : {&faces[f], &holes[f]})
+            for (int j = 0; j < piece->n; ++j)
+                solid.push_back({piece->p[j].x, piece->p[j].y, piece->p[j].z, n.x, n.y, n.z, c.r, c.g, c.b, c.a});
+        if (holes[f].n == 0)
+            solidIndex.insert(solidIndex.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        else
+            Ring(faces[f], holes[f], normals[f], base);
+    }
+    return true;
+}
+
+// The ring between the outline and the hole, both convex and wound alike: their edges merged
+// by direction, each edge making a triangle with the other polygon's vertex where the turn
+// has got to. Every outline edge is one triangle's, between its own corners, so the face's
+// outline is drawn as it is without the hole.
+void SceneDrawer::Ring(const Piece& outline, const Piece& hole, Vector3 normal, unsigned base) {
+    const Vector3 e1 = (outline.p[1] - outline.p[0]).Normalized(), e2 = Vector3::Cross(normal.Normalized(), e1);
+    const auto angle = [&](const Piece& piece, int i) {
+        const Vector3 d = piece.p[(i + 1) % piece.n] - piece.p[i];
+        return std::atan2(Vector3::Dot(d, e2), Vector3::Dot(d, e1));
+    };
+    const float start = angle(hole, 0);
+    const auto turned = [start](float a) {
+        float r = std::fmod(a - start, 2.0f * kPi);
+        return r < 0.0f ? r + 2.0f * kPi : r;
+    };
+    float holeTurn[Piece::kCapacity], outlineTurn[Piece::kCapacity];
+    for (int j = 0; j < hole.n; ++j)
+        holeTurn[j] = j == 0 ? 0.0f : turned(angle(hole, j));
+    int first = 0;  // the outline edge that turns least past the hole's first
+    for (int k = 0; k < outline.n; ++k) {
+        outlineTurn[k] = turned(angle(outline, k));
+        if (outlineTurn[k] < outlineTurn[first]) first = k;
+    }
+    const unsigned holeBase = base + static_cast<unsigned>(outline.n);
+    const auto triangle = [&](unsigned a, unsigned b, unsigned c) {
+        const Vector3 pa{solid[a].x, solid[a].y, solid[a].z}, pb{solid[b].x, solid[b].y, solid[b].z},
+            pc{solid[c].x, solid[c].y, solid[c].z};
+        const bool outward = Vector3::Dot(Vector3::Cross(pb - pa, pc - pa), normal) >= 0.0f;
+        solidIndex.insert(solidIndex.end(), {a, outward ? b : c, outward ? c : b});
+    };
+    int holeDone = 0, outlineDone = 0;
+    while (holeDone < hole.n || outlineDone < outline.n) {
+        const int j = holeDone % hole.n, k = (first + outlineDone) % outline.n;
+        const unsigned h0 = holeBase + j, h1 = holeBase + (j + 1) % hole.n;
+        const unsigned o0 = base + k, o1 = base + (k + 1) % outline.n;
+        if (outlineDone == outline.n || (holeDone < hole.n && holeTurn[j] <= outlineTurn[k])) {
+            triangle(h0, h1, o0);
+            ++holeDone;
+        } else {
+            triangle(o0, o1, h0);
+            ++outlineDone;
+        }
     }
 }
 

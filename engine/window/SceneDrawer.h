@@ -16,7 +16,10 @@
 // Shapes wholly outside the camera's view are left out before they cost the renderer's
 // vertex work, and so are particles that an opaque box nearer the camera wholly hides (a
 // spark behind a robot's chest costs the renderer its setup and its pixels' depth tests
-// all the same). The arrays keep their room from frame to frame.
+// all the same). The faces of boxes that the largest front faces of nearer boxes hide in part
+// get a hole there, the rest of each face drawn round it with its outline as it was: the
+// renderer rasterises and depth-tests every pixel it is given, hidden or not, and the ground
+// and the walls lie behind most of the frame. The arrays keep their room from frame to frame.
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -89,6 +92,34 @@ private:
     bool OutOfView(Vector3 centre, float radius) const;
     // Adds the part's corners to `out` and its triangles to `index`.
     static void Emit(const Part& part, std::vector<Vertex>& out, std::vector<unsigned>& index);
+    // A front face of an opaque box seen whole: a rectangle of the view that it surely
+    // covers, in the view's tangent units (x and y over the depth; x and y when orthographic),
+    // so that its edges are planes through the eye; its farthest depth; its part.
+    struct Cover {
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        float depth = 0.0f;
+        float area = 0.0f;  // in window pixels
+        int part = 0;
+    };
+    // A convex piece of a box's face in world space, wound as the face.
+    struct Piece {
+        static constexpr int kCapacity = 16;
+        Vector3 p[kCapacity];
+        int n = 0;
+    };
+    // The largest front faces of the frame's opaque boxes, after the parts are sorted.
+    void FindCovers();
+    // Emits a box with a hole in each face where a cover hides part of it; false, with
+    // nothing emitted, when no cover hides any of it.
+    bool EmitUncovered(int index);
+    // The part of `face`, turned toward `normal`, that the cover wholly hides, kept off the
+    // face's outline: false when the cover hides none of it.
+    bool CutHole(const Piece& face, Vector3 normal, const Cover& cover, Piece& hole) const;
+    // The triangles between a face's outline and its hole, whose corners are the frame's
+    // vertices from `base` on, the outline's first.
+    void Ring(const Piece& outline, const Piece& hole, Vector3 normal, unsigned base);
+    // View-space x (axis 0), y (1) or depth (2) of a world point.
+    float ViewAxis(Vector3 p, int axis) const;
     // Indexed where `index` is given, else triangles of three vertices each.
     static void DrawBatch(const std::vector<Vertex>& batch, const std::vector<unsigned>* index, bool lit);
     void GatherStrips();
@@ -127,6 +158,7 @@ private:
     std::vector<unsigned> seeThroughIndex;
     std::vector<Vertex> unlit;
     std::vector<Occluder> boxes;
+    std::vector<Cover> covers;
     bool boxesReady = false;
     std::vector<int> candidates;  // into boxes, for the particle system at hand
     int lastHider = 0;            // into candidates: a burst in one spot hides behind one box
@@ -141,6 +173,7 @@ private:
     float viewAspect = 1.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
+    int viewWidth = 1;
     int viewHeight = 1;
     float view[16] = {};
 };

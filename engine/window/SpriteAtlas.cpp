@@ -31,6 +31,57 @@ struct Picture {
     int x = 0, y = 0;
 };
 
+bool Opaque(const SDL_Surface* rgba, int x, int y) {
+    return static_cast<const unsigned char*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] == 255;
+}
+
+// The larger of two opaque rectangles round the middle texel: the middle row's run grown up
+// and down while whole, and the middle column's grown sideways; enough for the flat shapes
+// of the art (a panel's rounded corners cost it a corner's width either way).
+void FindOpaqueCore(const SDL_Surface* rgba, SpriteAtlas::Region& region) {
+    const int w = rgba->w, h = rgba->h, cx = w / 2, cy = h / 2;
+    if (w < 3 || h < 3 || !Opaque(rgba, cx, cy)) return;
+    int best = 0, bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;  // inclusive texels, rows from the top
+    const auto consider = [&](int x0, int y0, int x1, int y1) {
+        const int area = (x1 - x0 + 1) * (y1 - y0 + 1);
+        if (area > best) best = area, bx0 = x0, by0 = y0, bx1 = x1, by1 = y1;
+    };
+    {
+        int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+        while (x0 > 0 && Opaque(rgba, x0 - 1, cy)) --x0;
+        while (x1 < w - 1 && Opaque(rgba, x1 + 1, cy)) ++x1;
+        const auto rowWhole = [&](int y) {
+            for (int x = x0; x <= x1; ++x)
+                if (!Opaque(rgba, x, y)) return false;
+            return true;
+        };
+        while (y0 > 0 && rowWhole(y0 - 1)) --y0;
+        while (y1 < h - 1 && rowWhole(y1 + 1)) ++y1;
+        consider(x0, y0, x1, y1);
+    }
+    {
+        int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+        while (y0 > 0 && Opaque(rgba, cx, y0 - 1)) --y0;
+        while (y1 < h - 1 && Opaque(rgba, cx, y1 + 1)) ++y1;
+        const auto columnWhole = [&](int x) {
+            for (int y = y0; y <= y1; ++y)
+                if (!Opaque(rgba, x, y)) return false;
+            return true;
+        };
+        while (x0 > 0 && columnWhole(x0 - 1)) --x0;
+        while (x1 < w - 1 && columnWhole(x1 + 1)) ++x1;
+        consider(x0, y0, x1, y1);
+    }
+    // A picture's 0 and 1 are its edge texels' centres; a quarter texel more inside keeps
+    // the filter's rounding off the core's edge texels' neighbours.
+    const float kx = 1.0f / static_cast<float>(w - 1), ky = 1.0f / static_cast<float>(h - 1);
+    region.coreX0 = (static_cast<float>(bx0) + 0.25f) * kx;
+    region.coreX1 = (static_cast<float>(bx1) - 0.25f) * kx;
+    region.coreY0 = 1.0f - (static_cast<float>(by1) - 0.25f) * ky;
+    region.coreY1 = 1.0f - (static_cast<float>(by0) + 0.25f) * ky;
+    if (region.coreX1 <= region.coreX0 || region.coreY1 <= region.coreY0) region.coreX0 = region.coreX1 = 0.0f;
+}
+
 }  // namespace
 
 SpriteAtlas::~SpriteAtlas() {
@@ -104,12 +155,16 @@ int SpriteAtlas::Load(const std::string& artFolder) {
         SDL_UnlockSurface(p.surface);
         // Half a texel in, so the edge texels are not shared with the gap.
         const float w = static_cast<float>(width), h = static_cast<float>(height);
-        regions[p.name] = {(static_cast<float>(p.x) + 0.5f) / w,
-                           (static_cast<float>(p.y) + 0.5f) / h,
-                           (static_cast<float>(p.x + p.surface->w) - 0.5f) / w,
-                           (static_cast<float>(p.y + p.surface->h) - 0.5f) / h,
-                           p.surface->w,
-                           p.surface->h};
+        Region& region = regions[p.name];
+        region = {(static_cast<float>(p.x) + 0.5f) / w,
+                  (static_cast<float>(p.y) + 0.5f) / h,
+                  (static_cast<float>(p.x + p.surface->w) - 0.5f) / w,
+                  (static_cast<float>(p.y + p.surface->h) - 0.5f) / h,
+                  p.surface->w,
+                  p.surface->h};
+        SDL_LockSurface(p.surface);
+        FindOpaqueCore(p.surface, region);
+        SDL_UnlockSurface(p.surface);
         SDL_FreeSurface(p.surface);
     }
     return static_cast<int>(pictures.size());

@@ -23,6 +23,10 @@ public:
     struct Region {
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
         int width = 0, height = 0;
+        // A rectangle of the picture, in parts of its width and height from its lower-left
+        // corner, where linear filtering reads only opaque texels: a picture drawn in full
+        // colour hides what lies below it there. Empty (x1 <= x0) when it has none.
+        float coreX0 = 0, coreY0 = 0, coreX1 = 0, coreY1 = 0;
     };
 
     SpriteAtlas() = default;

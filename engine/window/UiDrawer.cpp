@@ -32,6 +32,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // Canvas units of a sprite with no picture to give it a size.
 constexpr float kUnsizedSprite = 100.0f;
+// Window pixels a picture must cover before the pictures drawn over it are looked through.
+constexpr float kMinHiddenPixels = 64.0f * 64.0f;
 
 // Where a ray from `c` along `d` leaves the rectangle (c inside it or on its border).
 Vector2 RayToEdge(const Rect& r, Vector2 c, Vector2 d) {
@@ -60,6 +62,30 @@ void Vertex(const Skin& s, float x, float y) {
 void Quad(float x0, float y0, float x1, float y1, const Skin& skin = {}) {
     glBegin(GL_QUADS);
     Vertex(skin, x0, y0), Vertex(skin, x1, y0), Vertex(skin, x1, y1), Vertex(skin, x0, y1);
+    glEnd();
+}
+
+// The quad less a hole (clipped to it), as the ring of eight triangles between the two:
+// each of the quad's edges is one triangle's, between its own corners, and the triangles
+// meet at shared corners, so the pixels left are the quad's, also where a world canvas's
+// perspective would set corners placed on an edge a little off it.
+void QuadAround(float x0, float y0, float x1, float y1, const Skin& skin, const Rect* hole) {
+    if (!hole) {
+        Quad(x0, y0, x1, y1, skin);
+        return;
+    }
+    const float hx0 = std::clamp(hole->XMin(), x0, x1), hx1 = std::clamp(hole->XMax(), x0, x1);
+    const float hy0 = std::clamp(hole->YMin(), y0, y1), hy1 = std::clamp(hole->YMax(), y0, y1);
+    const float outline[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const float inside[4][2] = {{hx0, hy0}, {hx1, hy0}, {hx1, hy1}, {hx0, hy1}};
+    glBegin(GL_TRIANGLES);
+    for (int j = 0; j < 4; ++j) {
+        const int k = (j + 1) % 4;
+        Vertex(skin, inside[j][0], inside[j][1]), Vertex(skin, outline[j][0], outline[j][1]),
+            Vertex(skin, inside[k][0], inside[k][1]);
+        Vertex(skin, outline[j][0], outline[j][1]), Vertex(skin, outline[k][0], outline[k][1]),
+            Vertex(skin, inside[k][0], inside[k][1]);
+    }
     glEnd();
 }
 
@@ -287,9 +313,11 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
         // pixel of costs the renderer its state changes and a draw all the same.
         const bool seen = graphicShown && !Unseen(clip, r);
         const Image* image = go.GetComponent<Image>();
-        if (image && image->Enabled() && seen) DrawImage(*image, r);
         const SpriteRenderer* sprite = go.GetComponent<SpriteRenderer>();
+        hiding = seen && ((image && image->Enabled()) || (sprite && sprite->Enabled())) && FindHidden(go, r, hidden);
+        if (image && image->Enabled() && seen) DrawImage(*image, r);
         if (sprite && sprite->Enabled() && seen) DrawSprite(*sprite, r);
+        hiding = false;
         const Text* text = go.GetComponent<Text>();
         if (text && text->Enabled())
             DrawText(*text, r, rect->ScreenScale().y, worldView ? worldPixelsPerUnit : screen.scale);
@@ -373,7 +401,56 @@ void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {
     const float alpha = c.a * CanvasGroup::GroupAlpha(sprite.GetGameObject());
     if (alpha <= 0.0f) return;
     glColor4f(c.r, c.g, c.b, alpha);
-    Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax(), BeginPicture(sprite.sprite, r));
+    QuadAround(r.XMin(), r.YMin(), r.XMax(), r.YMax(), BeginPicture(sprite.sprite, r), hiding ? &hidden : nullptr);
+}
+
+// A picture drawn over the whole of its rectangle in full colour, from a part of the atlas
+// whose texels are all opaque, hides what lies below: what the sibling itself draws there
+// first is never seen.
+bool UiDrawer::FindHidden(const GameObject& go, const Rect& r, Rect& out) {
+    if (!SharedTexture()) return false;
+    const float k = worldView ? worldPixelsPerUnit : screen.scale;
+    if (r.width * r.height * k * k < kMinHiddenPixels) return false;  // too little to pay the look
+    const Transform* parent = go.GetTransform().Parent();
+    if (!parent) return false;
+    const Transform::ChildList& siblings = parent->Children();
+    auto it = std::find(siblings.begin(), siblings.end(), &go.GetTransform());
+    if (it == siblings.end()) return false;
+    float best = 0.0f;
+    for (++it; it != siblings.end(); ++it) {
+        const GameObject& later = (*it)->GetGameObject();
+        const RectTransform* rect = later.GetComponent<RectTransform>();
+        if (!later.ActiveSelf() || !rect) continue;
+        const Mask* mask = later.GetComponent<Mask>();
+        if (mask && mask->Enabled() && !mask->showMaskGraphic) continue;
+        // The sprite a picture is drawn from; a plain quad is the white patch, opaque all over.
+        const std::string* name = nullptr;
+        if (const SpriteRenderer* sprite = later.GetComponent<SpriteRenderer>(); sprite && sprite->Enabled()) {
+            const auto& material = sprite->GetSharedMaterial();
+            const Color c = material ? material->color : sprite->color;
+            if (c.a * CanvasGroup::GroupAlpha(later) >= 1.0f) name = &sprite->sprite;
+        }
+        if (const Image* image = later.GetComponent<Image>(); !name && image && image->Enabled()) {
+            const bool whole = image->type != Image::Type::Filled || image->fillAmount >= 1.0f;
+            if (whole && image->EffectiveAlpha() >= 1.0f) name = &image->sprite;
+        }
+        if (!name) continue;
+        SpriteAtlas::Region plain;
+        plain.coreX1 = plain.coreY1 = 1.0f;
+        const SpriteAtlas::Region* region = name->empty() ? &plain : atlas->Find(*name);
+        if (!region) region = &plain;
+        if (region->coreX1 <= region->coreX0) continue;
+        const Rect q = rect->GetScreenRect();
+        if (q.width <= 0.0f || q.height <= 0.0f) continue;
+        const float x0 = std::fmax(r.XMin(), q.x + q.width * region->coreX0);
+        const float x1 = std::fmin(r.XMax(), q.x + q.width * region->coreX1);
+        const float y0 = std::fmax(r.YMin(), q.y + q.height * region->coreY0);
+        const float y1 = std::fmin(r.YMax(), q.y + q.height * region->coreY1);
+        if (x1 <= x0 || y1 <= y0 || (x1 - x0) * (y1 - y0) <= best) continue;
+        best = (x1 - x0) * (y1 - y0);
+        out = Rect{x0, y0, x1 - x0, y1 - y0};
+    }
+    return best > 0.0f;
 }
 
 UiDrawer::Skin UiDrawer::BeginPicture(const std::string& sprite, const Rect& r) {
@@ -419,7 +496,7 @@ void UiDrawer::DrawImage(const Image& image, const Rect& r) {
 void UiDrawer::DrawImageShape(const Image& image, const Rect& r, const Skin& skin) {
     const float fill = image.fillAmount;
     if (image.type != Image::Type::Filled || fill >= 1.0f) {
-        Quad(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin);
+        QuadAround(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin, hiding ? &hidden : nullptr);
         return;
     }
     const bool cw = image.fillClockwise;

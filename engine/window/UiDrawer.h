@@ -7,7 +7,9 @@
 // the game's screen, so rectangles are the screen's pixels, which the window shows where its
 // Letterbox puts them; texts are rendered for the window's pixels. A mask
 // (RectMask2D, or Mask, whose graphic may stay hidden) clips what lies below it to its
-// rectangle.
+// rectangle. A large picture leaves out the part that a later sibling's picture, drawn in
+// full colour from an opaque part of the atlas, hides: the software renderer pays for every
+// pixel it blends, and a bar's back, drain and fill often lie over one another whole.
 //
 // World-space canvases are drawn the same way in the scene, in their canvas units placed by
 // their transforms, seen through the scene's camera; texts there without a rect transform
@@ -105,6 +107,9 @@ private:
     void DrawImage(const Image& image, const Rect& r);
     void DrawImageShape(const Image& image, const Rect& r, const Skin& skin);
     void DrawSprite(const SpriteRenderer& sprite, const Rect& r);
+    // The largest part of `r`, the rectangle of `go`'s picture, that a picture of a later
+    // sibling hides; false when none does (or the picture is too small to be worth it).
+    bool FindHidden(const GameObject& go, const Rect& r, Rect& out);
     // `pixelsPerUnit`: texture pixels per unit of `r` (1 on the screen).
     void DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit);
     void DrawWorldText(const Text& text);
@@ -129,6 +134,9 @@ private:
     bool boundKnown = false;
     unsigned bound = 0;
     Clip wantedClip, appliedClip;
+    // The part of the picture being drawn that a later one hides, left out of its quad.
+    bool hiding = false;
+    Rect hidden;
     // While a world canvas is drawn: the camera that sees it, and its pixels per canvas unit.
     const SceneDrawer* worldView = nullptr;
     float worldPixelsPerUnit = 1.0f;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -311,5 +313,118 @@ TEST(SceneDrawer, DrawsEveryParticleThatABoxDoesNotWhollyHide) {
         EXPECT_TRUE(Near(at(-0.2f, 0.2f, 4.0f), Color::Green())) << "in front of the box";
         EXPECT_TRUE(Near(at(1.2f, -1.2f, 5.7f), Color::Green())) << "beside the box";
         EXPECT_TRUE(Near(at(0.75f, -0.2f, 5.7f), Color::Green())) << "past the box's edge";
+    }
+}
+
+namespace {
+
+std::vector<unsigned char> ReadFrame() {
+    std::vector<unsigned char> rgb(3 * DrawTarget::kSize * DrawTarget::kSize);
+    glFinish();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, DrawTarget::kSize, DrawTarget::kSize, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+}  // namespace
+
+// What a nearer box hides of the boxes behind it may be left out, and nothing more: beside the
+// nearer boxes the picture is the one drawn without them, to the level, so no hole reaches
+// past them and the rest of a face, cut round the hole, leaves no gap; a face that leans in
+// front of a nearer box is drawn whole.
+TEST(SceneDrawer, DrawsBehindNearerBoxesOnlyWhatTheyDoNotHide) {
+    SKIP_WITHOUT_DISPLAY();
+    struct Box {
+        Vector3 centre, size, euler;
+    };
+    struct Case {
+        bool perspective;
+        std::vector<Box> far, near;
+        float frontX, frontY;  // a point (x, y at depth 5) where the far face is before the near box
+        const char* why;
+    };
+    const float none = 99.0f;
+    const Case cases[] = {
+        {false, {{{0, 0, 8}, {6, 6, 0.5f}, {}}}, {{{0.3f, -0.2f, 5}, {1.6f, 1.6f, 1.6f}, {}}}, none, none,
+         "a wall behind a box, orthographic"},
+        {true, {{{0, 0, 8}, {6, 6, 0.5f}, {}}}, {{{0.3f, -0.2f, 5}, {1.6f, 1.6f, 1.6f}, {}}}, none, none,
+         "a wall behind a box"},
+        {true, {{{0, -1.5f, 3}, {10, 0.2f, 20}, {}}}, {{{0, -0.4f, 6}, {1.6f, 1.6f, 1.6f}, {}}}, none, none,
+         "a floor from behind the camera, under a box"},
+        {true,
+         {{{0, 0, 8}, {6, 6, 0.5f}, {}}},
+         {{{-0.9f, 0, 5}, {1.5f, 1.5f, 1.5f}, {}}, {{0.9f, 0.1f, 5}, {1.5f, 1.5f, 1.5f}, {}}},
+         none,
+         none,
+         "two boxes before one wall"},
+        {true, {{{0, 0, 5.5f}, {6, 6, 0.3f}, {70, 0, 0}}}, {{{0, 0, 5}, {1.6f, 1.6f, 1.6f}, {}}}, 0.0f, -0.8f,
+         "a wall leaning through the box"},
+    };
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<unsigned char> frames[2];
+        for (int withNear = 0; withNear < 2; ++withNear) {
+            ShapeScene s;
+            auto& camera = *engine::Camera::Main();
+            camera.orthographic = !c.perspective;
+            camera.fieldOfView = 2.0f * std::atan(2.0f / 5.0f) * 180.0f / 3.14159265f;
+            const auto add = [&](const Box& b, Color colour) {
+                engine::MeshRenderer& body = s.Body(b.centre, Color::White());
+                body.GetGameObject().GetTransform().SetEulerAngles(b.euler);
+                body.GetGameObject().AddComponent<engine::PrimitiveShapes>().shapes = {
+                    {engine::PrimitiveShape::Kind::Box, b.size, {0.0f, 0.0f, 0.0f}, colour}};
+            };
+            for (const Box& b : c.far)
+                add(b, Color::Green());
+            if (withNear)
+                for (const Box& b : c.near)
+                    add(b, Color::Red());
+            s.scene.Step();
+            engine::SceneDrawer drawer;
+            ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+            frames[withNear] = ReadFrame();
+        }
+        // Pixels of the screen where a point at (x, y, depth) lands.
+        const auto screen = [&](float x, float depth) {
+            return 100.0f + 50.0f * x * (c.perspective ? 5.0f / depth : 1.0f);
+        };
+        const auto besideNear = [&](int px, int py) {
+            for (const Box& b : c.near) {
+                const float front = b.centre.z - b.size.z * 0.5f;
+                const float x0 = screen(b.centre.x - b.size.x * 0.5f, front) - 2.0f;
+                const float x1 = screen(b.centre.x + b.size.x * 0.5f, front) + 2.0f;
+                const float y0 = screen(b.centre.y - b.size.y * 0.5f, front) - 2.0f;
+                const float y1 = screen(b.centre.y + b.size.y * 0.5f, front) + 2.0f;
+                if (px >= x0 && px <= x1 && py >= y0 && py <= y1) return false;
+            }
+            return true;
+        };
+        int differing = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < DrawTarget::kSize; ++y)
+            for (int x = 0; x < DrawTarget::kSize; ++x) {
+                if (!besideNear(x, y)) continue;
+                const size_t i = 3 * (static_cast<size_t>(y) * DrawTarget::kSize + x);
+                for (int k = 0; k < 3; ++k)
+                    if (std::abs(frames[0][i + k] - frames[1][i + k]) > 1) {
+                        if (differing++ == 0) firstX = x, firstY = y;
+                        break;
+                    }
+            }
+        EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+        const Box& box = c.near.front();
+        const size_t middle = 3 * (static_cast<size_t>(screen(box.centre.y, 5.0f)) * DrawTarget::kSize +
+                                   static_cast<size_t>(screen(box.centre.x, 5.0f)));
+        const Color seen{frames[1][middle] / 255.0f, frames[1][middle + 1] / 255.0f, frames[1][middle + 2] / 255.0f,
+                         1.0f};
+        if (c.frontX == none) {
+            EXPECT_TRUE(SameHue(seen, Color::Red())) << "the nearer box in its middle";
+            continue;
+        }
+        const size_t front = 3 * (static_cast<size_t>(screen(c.frontY, 5.0f)) * DrawTarget::kSize +
+                                  static_cast<size_t>(screen(c.frontX, 5.0f)));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(frames[1][front + k], frames[0][front + k]) << "the leaning face before the box";
     }
 }

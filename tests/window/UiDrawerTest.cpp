@@ -31,6 +31,7 @@ namespace {
 
 using engine::Color;
 using engine::GameObject;
+using engine::Transform;
 using engine::Vector2;
 
 engine::RectTransform& Place(GameObject& go, Vector2 position, Vector2 size) {
@@ -281,4 +282,84 @@ TEST(UiDrawer, DrawsWorldCanvasesInTheSceneAtTheirTransforms) {
     for (int x = Px(0.2f); x <= Px(0.8f); ++x)
         brightest = std::max(brightest, target.At(x, Px(-0.7f)).g);
     EXPECT_GT(brightest, 0.6f) << "no text below the canvas";
+}
+
+// A large picture with an opaque rounded bar drawn over it by a later sibling, on a screen
+// canvas and on a world canvas turned before a perspective camera, looks as it does when the
+// bar comes from another branch, which does not let the picture below be cut round it: to
+// the level (blending a full-colour texel over what lies below is exact to one level only),
+// so nothing is left out past the bar's opaque middle and nothing is missing round it.
+TEST(UiDrawer, DrawsAPictureAsItLooksUnderWhatALaterSiblingHides) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    TempDir art;
+    std::ofstream(art.File("back.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"><rect x="2" y="2" width="60" height="28" rx="8" fill="#fff" stroke="#808080" stroke-width="3"/></svg>)";
+    std::ofstream(art.File("pill.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="16"><rect x="1" y="1" width="62" height="14" rx="6" fill="#fff"/></svg>)";
+    engine::SpriteAtlas atlas;
+    ASSERT_EQ(atlas.Load(art.path), 2);
+    ASSERT_TRUE(atlas.Upload());
+    for (const bool world : {false, true}) {
+        SCOPED_TRACE(world ? "a world canvas" : "a screen canvas");
+        std::vector<unsigned char> frames[2];
+        for (int siblings = 0; siblings < 2; ++siblings) {
+            TestScene scene;
+            GameObject& eye = scene.Object("Camera");
+            eye.tag = "MainCamera";
+            auto& camera = eye.AddComponent<engine::Camera>();
+            camera.fieldOfView = 60.0f;
+            camera.clearFlags = engine::CameraClearFlags::SolidColor;
+            camera.backgroundColor = {0.3f, 0.6f, 0.9f, 1.0f};
+            GameObject& root = scene.Object("Canvas");
+            auto& canvas = root.AddComponent<engine::Canvas>();
+            // Canvas units: the screen's pixels, or a hundredth of a unit three units away.
+            const float unit = world ? 0.01f : 1.0f;
+            if (world) {
+                canvas.renderMode = engine::Canvas::RenderMode::WorldSpace;
+                root.GetComponent<engine::RectTransform>()->sizeDelta = {200.0f, 200.0f};
+                root.GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
+                root.GetTransform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+                root.GetTransform().localScale = {unit, unit, unit};
+            } else {
+                canvas.referenceResolution = {200.0f, 200.0f};
+            }
+            GameObject& back = scene.Object("Back", &root.GetTransform());
+            Place(back, {0.0f, 0.0f}, {160.0f, 80.0f});
+            auto& backSprite = back.AddComponent<engine::SpriteRenderer>();
+            backSprite.sprite = "back";
+            backSprite.color = {0.1f, 0.1f, 0.3f, 0.85f};
+            Transform* holder = &root.GetTransform();
+            if (siblings == 0) {
+                GameObject& other = scene.Object("Other", &root.GetTransform());
+                Fill(other);
+                holder = &other.GetTransform();
+            }
+            GameObject& bar = scene.Object("Bar", holder);
+            Place(bar, {-10.0f, 0.0f}, {140.0f, 50.0f});
+            auto& barSprite = bar.AddComponent<engine::SpriteRenderer>();
+            barSprite.sprite = "pill";
+            barSprite.color = {1.0f, 0.6f, 0.1f, 1.0f};
+            scene.Step();
+
+            engine::SceneDrawer sceneDrawer;
+            engine::UiDrawer drawer({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
+            drawer.UseAtlas(&atlas);
+            ASSERT_TRUE(sceneDrawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+            if (world)
+                drawer.DrawWorldCanvases(sceneDrawer);
+            else
+                drawer.Draw(DrawTarget::kSize, DrawTarget::kSize);
+            frames[siblings].resize(static_cast<size_t>(DrawTarget::kSize) * DrawTarget::kSize * 3);
+            glFinish();
+            glReadPixels(0, 0, DrawTarget::kSize, DrawTarget::kSize, GL_RGB, GL_UNSIGNED_BYTE, frames[siblings].data());
+        }
+        int worst = 0, worstAt = 0;
+        for (size_t i = 0; i < frames[0].size(); ++i) {
+            const int d = std::abs(frames[0][i] - frames[1][i]);
+            if (d > worst) worst = d, worstAt = static_cast<int>(i / 3);
+        }
+        EXPECT_LE(worst, 1) << "at " << worstAt % DrawTarget::kSize << "," << worstAt / DrawTarget::kSize;
+    }
 }
