@@ -216,6 +216,7 @@ bool SceneDrawer::Draw(const Letterbox& v) {
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+    HandOver();
     if (!camera) return false;
 
     ApplyCamera(*camera, v.gameWidth, v.gameHeight);
@@ -251,6 +252,7 @@ bool SceneDrawer::Draw(const Letterbox& v) {
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     DrawBatch(solid, &solidIndex, true);
+    HandOver();
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
     glEnable(GL_BLEND);
@@ -264,7 +266,16 @@ bool SceneDrawer::Draw(const Letterbox& v) {
     glDepthMask(GL_TRUE);
     glDisable(GL_FOG);
     glDisable(GL_DEPTH_TEST);
+    HandOver();
     return true;
+}
+
+// The software renderer's threads start on a batch of work only once it is flushed, and the
+// calling thread bins the whole batch before that: handing over the clear, the opaque layer
+// and the scene as each is ready lets those threads fill pixels while this thread prepares
+// the next. A GPU's driver only sends what it has queued.
+void SceneDrawer::HandOver() {
+    glFlush();
 }
 
 void SceneDrawer::DrawBatch(const std::vector<Vertex>& batch, const std::vector<unsigned>* index, bool lit) {

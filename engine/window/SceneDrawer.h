@@ -20,6 +20,8 @@
 // get a hole there, the rest of each face drawn round it with its outline as it was: the
 // renderer rasterises and depth-tests every pixel it is given, hidden or not, and the ground
 // and the walls lie behind most of the frame. The arrays keep their room from frame to frame.
+// The clear, the opaque layer and the rest of the scene are each flushed as they are done, so
+// the software renderer's threads fill their pixels while the next part is prepared.
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -120,6 +122,8 @@ private:
     void Ring(const Piece& outline, const Piece& hole, Vector3 normal, unsigned base);
     // View-space x (axis 0), y (1) or depth (2) of a world point.
     float ViewAxis(Vector3 p, int axis) const;
+    // Lets the renderer start on what has been drawn so far.
+    static void HandOver();
     // Indexed where `index` is given, else triangles of three vertices each.
     static void DrawBatch(const std::vector<Vertex>& batch, const std::vector<unsigned>* index, bool lit);
     void GatherStrips();
