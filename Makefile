@@ -2,7 +2,7 @@
 # The window front end (engine/window): SDL2 with OpenGL (Mesa's software renderer where
 # there is no GPU), SDL2_ttf with fonts for texts (a CJK one for the Chinese texts), SDL2_image
 # for the SVG art, stb for PNG files, and a virtual display for the tests that draw.
-WINDOW_PACKAGES := libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei libsdl2-image-dev \
+WINDOW_PACKAGES := libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-microhei libsdl2-image-dev libx11-dev \
                    libgl-dev libgl1-mesa-dri libstb-dev \
                    xvfb xauth
 XVFB_RUN := xvfb-run -a -s "-screen 0 1280x2048x24"

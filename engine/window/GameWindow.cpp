@@ -2,10 +2,55 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
+// Last: X11's headers define names such as None and Bool as macros.
+#include <GL/glx.h>
+
 namespace engine {
+
+namespace {
+
+// The depth buffer the scene needs: 16 bits tell apart what the arena's camera sees. GLX gives
+// the deepest buffer it has for any size asked, so on X11 the window's visual is chosen here;
+// the software renderer reads and writes every depth value of a frame through memory, and
+// 32 bits cost it a tenth of the frame. Zero when the display has no such visual.
+unsigned long ShallowDepthVisual() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    const int screen = DefaultScreen(display);
+    const int wanted[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
+                          GLX_DOUBLEBUFFER, True, GLX_RED_SIZE,       8,  GLX_GREEN_SIZE,  8,
+                          GLX_BLUE_SIZE,    8,    GLX_DEPTH_SIZE,     16, None};
+    int count = 0;
+    unsigned long id = 0;
+    if (GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &count)) {
+        for (int i = 0; i < count && id == 0; ++i) {
+            const auto get = [&](int attribute) {
+                int value = 0;
+                glXGetFBConfigAttrib(display, configs[i], attribute, &value);
+                return value;
+            };
+            if (get(GLX_DEPTH_SIZE) != 16 || get(GLX_STENCIL_SIZE) != 0 || get(GLX_SAMPLES) != 0 ||
+                get(GLX_CONFIG_CAVEAT) != GLX_NONE)
+                continue;
+            // The screen's own depth of colour, so the window needs no colour map of its own.
+            if (XVisualInfo* visual = glXGetVisualFromFBConfig(display, configs[i])) {
+                if (visual->depth == DefaultDepth(display, screen)) id = visual->visualid;
+                XFree(visual);
+            }
+        }
+        XFree(configs);
+    }
+    XCloseDisplay(display);
+    return id;
+}
+
+}  // namespace
 
 GameWindow::~GameWindow() {
     if (context) SDL_GL_DeleteContext(context);
@@ -28,9 +73,25 @@ bool GameWindow::Open(const std::string& title, int w, int h, bool vsync, std::s
     }
     sdlStarted = true;
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    // A visual named in the environment is the user's choice.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool chosen = false;
+    if (driver && std::strcmp(driver, "x11") == 0 && !SDL_GetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID))
+        if (const unsigned long id = ShallowDepthVisual()) {
+            char text[24];
+            std::snprintf(text, sizeof text, "0x%lx", id);
+            chosen = SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, text) == SDL_TRUE;
+        }
+    const auto create = [&] {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    };
+    window = create();
+    if (!window && chosen) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, "");  // SDL's own choice, then
+        window = create();
+    }
     if (!window) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return false;
