@@ -23,9 +23,8 @@ unsigned long ShallowDepthVisual() {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return 0;
     const int screen = DefaultScreen(display);
-    const int wanted[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT, GLX_RENDER_TYPE, GLX_RGBA_BIT,
-                          GLX_DOUBLEBUFFER, True, GLX_RED_SIZE,       8,  GLX_GREEN_SIZE,  8,
-                          GLX_BLUE_SIZE,    8,    GLX_DEPTH_SIZE,     16, None};
+    // Windows and RGBA are what GLX looks for unless told otherwise.
+    const int wanted[] = {GLX_DOUBLEBUFFER, True, GLX_DEPTH_SIZE, 16, None};
     int count = 0;
     unsigned long id = 0;
     if (GLXFBConfig* configs = glXChooseFBConfig(display, screen, wanted, &count)) {
