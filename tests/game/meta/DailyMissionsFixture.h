@@ -89,7 +89,9 @@ struct DailyMissionsParts {
         dm->go_refreshMissions = &refreshObject;
         dm->refreshCooldown = *refreshCooldown;
         dm->go_getMoreMissions = &moreObject;
-        dm->go_newMissionsInfo = &scene.Object("AllDone");
+        engine::GameObject& allDone = scene.Object("AllDone");
+        dm->go_newMissionsInfo = &allDone;
+        dm->txt_newMissionsTimer = scene.Object("Timer", &allDone.GetTransform()).AddComponent<engine::Text>();
         dm->Init();
     }
 
