@@ -77,7 +77,12 @@ int DateTime::DayOfYear() const {
 }
 
 DateTime DateTime::Now() {
-    if (fixedNow) return fixedNow->AddSeconds(Time::RealtimeSinceStartupPrecise() - fixedAtRealtime);
+    if (fixedNow) {
+        // A new world starts the frame clock over; the set clock holds where it stood.
+        const double realtime = Time::RealtimeSinceStartupPrecise();
+        if (realtime < fixedAtRealtime) fixedAtRealtime = realtime;
+        return fixedNow->AddSeconds(realtime - fixedAtRealtime);
+    }
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
