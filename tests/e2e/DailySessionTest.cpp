@@ -98,3 +98,34 @@ TEST(DailySession, AScriptClaimsThePatrolAMissionAndAMilestoneOnASetClockAndARes
     EXPECT_EQ(second.patrolStart, first.patrolStart);
     EXPECT_EQ(second.coinsEarned, 0) << "the patrol's first hour is not over";
 }
+
+// The autopilot on the planets screen claims the patrol once it is over, then the waiting
+// mission, then the milestone that claim reached.
+TEST(DailySession, TheAutopilotClaimsWhatWaitsOnThePlanetsScreen) {
+    TempDir dir;
+    const std::string store = dir.File("prefs.db");
+    ASSERT_TRUE(PlayerPrefs::Open(store));
+    PlayerPrefs::SetInt(P::LEVEL_KEY, 6);
+    PlayerPrefs::SetInt(P::TUTORIAL_IAP, 1);
+    PlayerPrefs::SetInt("dm_0i", 4);
+    P::SetTimeTicks_byID("dmc_09", DateTime(2026, 3, 2).TicksText());
+    PlayerPrefs::SetInt("dm22_8", 2);  // earn coins: claimable
+    PlayerPrefs::SetInt("dm23_8", 500);
+    PlayerPrefs::SetInt("dm24_8", 500);
+    P::SetTimeTicks_byID("dmWmsR", DateTime(2026, 3, 2, 0, 0, 10).TicksText());
+    PlayerPrefs::SetInt("dm27a", 2);
+    P::SetTimeTicks_byID("5", DateTime(2026, 3, 1, 20, 0, 0).TicksText());  // over since 08:00
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Close();
+    std::string output;
+    ASSERT_EQ(RunGame("--data " + dir.path + " --offline --autopilot --clock 2026-03-02T09:00:00 --seconds 12", &output), 0)
+        << output;
+    const Saved s = Read(store);
+    EXPECT_EQ(s.coinsMission, 3);
+    EXPECT_EQ(s.milestone, 2);
+    EXPECT_EQ(s.boxes, 2);
+    EXPECT_GE(s.golda, 1000) << "the patrol's coins";
+    const std::optional<DateTime> restarted = DateTime::FromTicksText(s.patrolStart);
+    ASSERT_TRUE(restarted);
+    EXPECT_GT(*restarted, DateTime(2026, 3, 2, 9, 0, 0)) << "a new patrol since the claim";
+}

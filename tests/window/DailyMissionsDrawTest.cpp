@@ -22,6 +22,8 @@
 #include "game/meta/DailyMissionsController.h"
 #include "game/meta/PatrolScreen.h"
 #include "game/meta/Patrol_MainButton.h"
+#include "game/ui/FlyingLootbox3D.h"
+#include "game/ui/FlyingLootboxes3DController.h"
 #include "support/GameSceneFixture.h"
 #include "window/DrawTarget.h"
 
@@ -124,6 +126,10 @@ TEST(DailyMissionsDraw, TheWindowAndItsMilestonesAndThePatrolAreDrawnAndUsedWith
 
     Click(game, In(RectOf(*first.btn_claim), 0.5f, 0.5f));
     EXPECT_EQ(first.currState, game::DM_MsReward::State::GRANTED);
+    const game::FlyingLootboxes3DController& flights = *game::FlyingLootboxes3DController::inst;
+    int flying = 0;
+    for (int i = 0; i < flights.boxesPool.Count(); ++i) flying += flights.boxesPool[i]->engaged ? 1 : 0;
+    EXPECT_EQ(flying, first.lootBoxesQuantity) << "its boxes fly to the loot-box tab";
     EXPECT_EQ(P::GetLootBoxesOfTypeQuantity(first.lootBoxType), first.lootBoxesQuantity);
     Click(game, In(RectOf(*dm.btn_close), 0.5f, 0.5f));
     EXPECT_GE(game.StepUntil([&] { return dm.flowChecker.currState == FS::OFF; }, 2.0), 0.0);
