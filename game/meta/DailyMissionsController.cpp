@@ -80,10 +80,16 @@ void DailyMissionsController::Init() {
     if (rt_innerWrapper) scaleStd = rt_innerWrapper->GetTransform().localScale.x;
     if (img_light) color_light = img_light->color;
 
-    if (btn_close) btn_close->onClick = [this] { HideDown(true); };
+    // The window's buttons stand on the canvas, apart from this object: they reach it through a
+    // reference that reads empty once it is gone.
+    const engine::Ref<DailyMissionsController> self = this;
+    if (btn_close)
+        btn_close->onClick = [self] {
+            if (self) self->HideDown(true);
+        };
     if (engine::Button* bg = img_collider ? img_collider->GetGameObject().GetComponent<engine::Button>() : nullptr)
-        bg->onClick = [this] {
-            if (flowChecker.currState == FS::ON) HideDown(true);
+        bg->onClick = [self] {
+            if (self && self->flowChecker.currState == FS::ON) self->HideDown(true);
         };
 
     tween_showHide = TweenValue(0.35f, [this](float p) { ShowHideStep(p); });
@@ -124,13 +130,19 @@ void DailyMissionsController::Init() {
     InitMissions();
 
     if (auto* refresh = go_refreshMissions ? go_refreshMissions->GetComponentInChildren<MyButton>(true) : nullptr)
-        refresh->onDown = [this] { OnRefreshPressed(); };
+        refresh->onDown = [self] {
+            if (self) self->OnRefreshPressed();
+        };
     if (OfferCooldownTimer* timer = refreshCooldown.Get()) {
         timer->getMinutesDelay = [] { return MyFirebaseRemoteConfig::daily_missions_refresh_RV_cooldown; };
-        timer->onDelayEnd = [this] { CheckSkipitsIcon(P::skipits > 0); };
+        timer->onDelayEnd = [self] {
+            if (self) self->CheckSkipitsIcon(P::skipits > 0);
+        };
     }
     if (auto* more = go_getMoreMissions ? go_getMoreMissions->GetComponentInChildren<MyButton>(true) : nullptr)
-        more->onDown = [this] { OnGetMorePressed(); };
+        more->onDown = [self] {
+            if (self) self->OnGetMorePressed();
+        };
     if (txt_getMoreMissions) rawStr_getMoreMissions = txt_getMoreMissions->text;
 
     if (!mainBtn) mainBtn = DM_MainButton::inst;
