@@ -167,6 +167,11 @@ TEST(DailyMissionsController, GetMoreAddsOnTopOnceADay) {
     EXPECT_TRUE(dm.go_newMissionsInfo->ActiveSelf());
     EXPECT_FALSE(dm.go_getMoreMissions->ActiveSelf()) << "once a day";
     EXPECT_EQ(P::DM_addTimesUsedToday_get(), 1);
+    // The next run the same day finds the day done: the button counts down to the next pack.
+    f.Restart();
+    f->ShowButton();
+    EXPECT_TRUE(f->button->go_darken->ActiveSelf());
+    EXPECT_FALSE(f->button->go_txtMissions->ActiveSelf());
 }
 
 TEST(DailyMissionsController, TheCountdownToTheNextPackReadsHoursMinutesSeconds) {
