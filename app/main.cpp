@@ -22,6 +22,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
+#include "engine/time/DateTime.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowRunner.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -148,6 +149,12 @@ int main(int argc, char** argv) {
     bool shopLessonDone = false;
     app.add_flag("--shop-lesson-done", shopLessonDone,
                  "save the shop lesson as done, so that from level 3 on the Missions tab opens the planet map");
+    // The local clock: days, weeks, midnights and patrols run from it.
+    std::string clockText;
+    app.add_option("--clock", clockText,
+                   "the local date and time at start, YYYY-MM-DDTHH:MM:SS; it then runs with game time "
+                   "(default: the device's clock)")
+        ->type_name("TIME");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -172,6 +179,9 @@ int main(int argc, char** argv) {
         return Refuse("--remote-config wants the path of a JSON file, not ''");
     if (app.count("--screenshot") > 0 && screenshotFile.empty())
         return Refuse("--screenshot wants the path of a PNG file, not ''");
+    const std::optional<engine::DateTime> clock = engine::DateTime::Parse(clockText);
+    if (app.count("--clock") > 0 && (!clock || clockText.size() != 19))
+        return Refuse("--clock wants a local date and time YYYY-MM-DDTHH:MM:SS, not '" + clockText + "'");
     const std::optional<std::pair<int, int>> windowSize = ParseSize(windowSizeText);
     if (!windowSize)
         return Refuse("--window-size wants WxH in pixels, each from 1 to 8192, not '" + windowSizeText + "'");
@@ -226,6 +236,7 @@ int main(int argc, char** argv) {
         engine::PlayerPrefs::Save();
     }
 
+    if (app.count("--clock") > 0) engine::DateTime::SetNow(clock);
     engine::World world;
     engine::Input::Install(world);
     for (const Tap& tap : taps)

@@ -27,6 +27,12 @@
 #include "game/enemies/herd/SmallEnemyAbstract.h"
 #include "game/enemies/herd/SmallEnemyCollider.h"
 #include "game/battle/GSt_prepare.h"
+#include "game/meta/DM_MainButton.h"
+#include "game/meta/DM_MsReward.h"
+#include "game/meta/DM_WeeklyMsRewards.h"
+#include "game/meta/DailyMissionsController.h"
+#include "game/meta/PatrolScreen.h"
+#include "game/meta/Patrol_MainButton.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
@@ -91,6 +97,11 @@ void Autopilot::Start() {
     missionPlayId = buttons->Find("MissionPlay");
     sequenceBoxId = buttons->Find("SequenceBox");
     planetUnlockId = buttons->Find("PlanetUnlock");
+    patrolButtonId = buttons->Find("PatrolButton");
+    patrolClaimId = buttons->Find("PatrolClaim");
+    patrolBackId = buttons->Find("PatrolBack");
+    dmButtonId = buttons->Find("DmMainButton");
+    dmCloseId = buttons->Find("DmClose");
     for (int i = 0; i < 5; ++i)
         pointerIds[i] = buttons->Find("MissionPointer" + std::to_string(i));
 }
@@ -110,7 +121,7 @@ void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
-        if (TapMenuButton(repairId) || TapMenuButton(playId) || PlayPlanetMap()) return;
+        if (TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayPlanetMap()) return;
     }
     if (state == game::GameStateType::LEVEL_LOST) {
         if (TapMenuButton(retryId) || TapMenuButton(noThanksId)) return;
@@ -170,6 +181,39 @@ bool Autopilot::PlayPlanetMap() {
             if (TapMenuButton(pointerIds[i])) return true;
         }
     return false;
+}
+
+bool Autopilot::PlayDaily() {
+    using FS = game::FlowChecker::FlowState;
+    const game::PlanetsMenu* map = game::PlanetsMenu::inst.Get();
+    if (!map || map->flowChecker.currState != FS::ON) return false;
+    // A popup takes taps only once it has settled.
+    if (const game::PatrolScreen* patrol = game::PatrolScreen::inst.Get(); patrol && patrol->flowChecker.currState != FS::OFF) {
+        if (patrol->flowChecker.currState != FS::ON) return true;
+        return (patrol->patrolComplete_partially && TapMenuButton(patrolClaimId)) || TapMenuButton(patrolBackId);
+    }
+    if (const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
+        dm && dm->flowChecker.currState != FS::OFF) {
+        if (dm->flowChecker.currState != FS::ON) return true;
+        for (int i = 0; i < dm->missionsCurr.Count(); ++i)
+            if (dm->missionsCurr[i]->currState == game::DailyMission::State::CLAIM &&
+                TapMenuButton(buttons->Find("DmClaim" + std::to_string(dm->missionsCurr[i]->id))))
+                return true;
+        if (const game::DM_WeeklyMsRewards* weekly = dm->weeklyMsRewards.Get())
+            for (const auto& reward : weekly->rewards)
+                if (reward && reward->currState == game::DM_MsReward::State::CLAIM &&
+                    TapMenuButton(buttons->Find("DmMilestone" + std::to_string(reward->id))))
+                    return true;
+        return TapMenuButton(dmCloseId);
+    }
+    // A patrol is claimed once it is over, the missions whenever one waits.
+    const game::Patrol_MainButton* patrolButton = game::Patrol_MainButton::inst.Get();
+    if (patrolButton && patrolButton->flowChecker.currState == FS::ON && patrolButton->patrolComplete &&
+        TapMenuButton(patrolButtonId))
+        return true;
+    const game::DM_MainButton* dmButton = game::DM_MainButton::inst.Get();
+    const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
+    return dmButton && dm && dmButton->flowChecker.currState == FS::ON && dm->CheckClaim() && TapMenuButton(dmButtonId);
 }
 
 bool Autopilot::TapMenuButton(int id) {

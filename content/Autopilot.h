@@ -6,7 +6,8 @@
 // the aim onto a body part that is still on (of a herd, a living member) and lets go once the
 // action may be released. In the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
 // or the revive offer's "no, thanks", as they show. From level 3 on it takes the planet map's
-// road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box.
+// road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box;
+// there it first claims a finished patrol and the daily missions and milestones that wait.
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -51,6 +52,9 @@ private:
     bool TapMenuButton(int id);
     // The planet map's road; true when it tapped.
     bool PlayPlanetMap();
+    // The planets screen's claims: a finished patrol, claimable daily missions and weekly
+    // milestones, and the popups closed once nothing is left; true when it tapped.
+    bool PlayDaily();
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();
@@ -70,6 +74,11 @@ private:
     int missionPlayId = -1;
     int sequenceBoxId = -1;
     int planetUnlockId = -1;
+    int patrolButtonId = -1;
+    int patrolClaimId = -1;
+    int patrolBackId = -1;
+    int dmButtonId = -1;
+    int dmCloseId = -1;
     int pointerIds[5] = {-1, -1, -1, -1, -1};
     bool holding = false;
     engine::Vector2 finger;

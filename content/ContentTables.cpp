@@ -4,6 +4,7 @@
 #include "content/BossContent.h"
 #include "content/CameraContent.h"
 #include "content/CustomizationContent.h"
+#include "content/DailyContent.h"
 #include "content/EnemyContent.h"
 #include "content/EquipmentContent.h"
 #include "content/HerdContent.h"
@@ -74,6 +75,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"customization.json", LoadCustomizationTable},
         {"planets.json", LoadPlanetsTable},
         {"lootboxes.json", LoadLootBoxTable},
+        {"daily.json", LoadDailyTable},
     };
     return tables;
 }

@@ -43,6 +43,8 @@ bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, boo
         remote->Configure(remoteConfigFile, offline);
     if (engine::LocalAnalytics* analytics = engine::Services::GetLocalAnalytics())
         analytics->Configure(engine::DataFolder::File("events.jsonl"));
+    if (engine::LocalNotificationService* notifications = engine::Services::GetLocalNotifications())
+        notifications->UseFile(engine::DataFolder::File("notifications.json"));
     if (engine::LocalAttributionService* attribution = engine::Services::GetLocalAttribution())
         attribution->SetFolder(engine::DataFolder::Path());
     return true;

@@ -34,6 +34,8 @@
 #include "game/lootboxes/LootBoxSubMenu.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/lootboxes/TotalLootCollector.h"
+#include "game/meta/DM_MsReward.h"
+#include "game/meta/DailyMission.h"
 #include "game/meta/FakeNames.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/monsters/AngryAlienBlink/AngryAlienBlink.h"
@@ -70,6 +72,8 @@ void ResetGameStatics() {
     TimeScaleHandler::ResetStatics();
     VibrationUnit::ResetStatics();
     FakeNames::ResetStatics();
+    DM_MsReward::ResetStatics();
+    DailyMission::invertPivot = false;
     PVPscreenMenu::ResetStatics();
     PlanetsMenu::ResetStatics();
     PlanetsSceneController::ResetStatics();

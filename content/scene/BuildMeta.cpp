@@ -1,4 +1,5 @@
 #include "content/AnnouncerContent.h"
+#include "content/DailyContent.h"
 #include "content/PlanetsContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/AnimationCurve.h"
@@ -16,7 +17,6 @@ namespace content {
 engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     engine::GameObject& meta = world.CreateObject("Meta");
     engine::Transform* root = &meta.GetTransform();
-    manager.patrolScreen = AddOn<game::PatrolScreen>(world, "PatrolScreen", root);
     manager.planetsMenu = AddOn<game::PlanetsMenu>(world, "PlanetsMenu", root);
     auto& planets = AddOn<game::PlanetsSceneController>(world, "PlanetsScene", root);
     // A dark, thin fog over the map, so the planets stand out against space.
@@ -26,10 +26,24 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     planets.fogDensity = 0.002f;
     AuthorMissionPointerGradients(planets);
     engine::GameObject* canvas = world.Find("GUI");
-    BuildPlanets(world, planets, *manager.planetsMenu, canvas ? &canvas->GetTransform() : root);
+    engine::Transform* screens = canvas ? &canvas->GetTransform() : root;
+    const int firstScreenPart = screens->ChildCount();
+    BuildPlanets(world, planets, *manager.planetsMenu, screens);
     manager.medalTournament = AddOn<game::MedalTournament>(world, "MedalTournament", root);
     manager.pvpScreenMenu = AddOn<game::PVPscreenMenu>(world, "PVPscreenMenu", root);
-    manager.dmController = AddOn<game::DailyMissionsController>(world, "DailyMissions", root);
+    manager.patrolScreen = BuildPatrol(world, screens);
+    manager.dmController = BuildDailyMissions(world, root, screens);
+    // The popups over the planets screen's buttons, and all of it under the menus' overlays
+    // built before it (the rewards popup, the fly effects, the lessons, the toast), as every
+    // other screen lies.
+    for (const char* popup : {"PatrolScreen", "DailyMissionsWindow"})
+        if (engine::Transform* t = screens->Find(popup)) t->SetAsLastSibling();
+    if (engine::Transform* overlays = screens->Find("Income"); overlays && canvas) {
+        const int at = overlays->GetSiblingIndex();
+        const int parts = screens->ChildCount() - firstScreenPart;
+        for (int i = 0; at < firstScreenPart && i < parts; ++i)
+            screens->GetChild(firstScreenPart + i)->SetSiblingIndex(at + i);
+    }
     return *root;
 }
 

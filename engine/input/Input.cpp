@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/World.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -82,6 +83,14 @@ void Input::InjectKey(KeyCode key, bool down, double atTime) {
     Enqueue(e);
 }
 
+void Input::InjectClockStep(TimeSpan step, double atTime) {
+    Event e;
+    e.kind = EventKind::ClockStep;
+    e.clockTicks = step.Ticks();
+    e.atTime = atTime;
+    Enqueue(e);
+}
+
 void Input::Install(World& world) {
     world.inputPhase = &Input::RunInputPhase;
 }
@@ -148,6 +157,9 @@ bool Input::Apply(const Event& e) {
             if (e.down && !keyHeld[e.id]) keyDown[e.id] = true;
             if (!e.down && keyHeld[e.id]) keyUp[e.id] = true;
             keyHeld[e.id] = e.down;
+            break;
+        case EventKind::ClockStep:
+            DateTime::MoveNow(TimeSpan(e.clockTicks));
             break;
     }
     if (limited) changedThisFrame.push_back(channel);

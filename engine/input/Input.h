@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
 
@@ -87,6 +88,9 @@ public:
     static void InjectMouseButton(int button, bool down, double atTime = 0.0);
     static void InjectMouseMove(Vector2 position, double atTime = 0.0);
     static void InjectKey(KeyCode key, bool down, double atTime = 0.0);
+    // The local clock (DateTime) moves by `step` in the input phase of the frame it falls due,
+    // ahead of the Updates that read it, as a player who sets the device's clock.
+    static void InjectClockStep(TimeSpan step, double atTime = 0.0);
     static bool HasPendingEvents() { return !queue.empty(); }
     // The finger that drives the mouse, or -1 when no finger is down.
     static int PrimaryFingerId() { return primaryFinger; }
@@ -104,7 +108,7 @@ public:
     static void ResetStatics();
 
 private:
-    enum class EventKind { Touch, MouseButton, MouseMove, Key };
+    enum class EventKind { Touch, MouseButton, MouseMove, Key, ClockStep };
     struct Event {
         EventKind kind = EventKind::Touch;
         double atTime = 0.0;
@@ -112,6 +116,7 @@ private:
         Vector2 position;
         TouchPhase phase = TouchPhase::Began;
         bool down = false;
+        int64_t clockTicks = 0;
     };
     static void Enqueue(const Event& e);
     static bool Apply(const Event& e);  // false: not applicable this frame, keep it queued

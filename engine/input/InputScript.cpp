@@ -69,6 +69,8 @@ bool ParseAction(std::string_view s, InputScript::Action& out) {
         out = A::Drag;
     else if (s == "up")
         out = A::Up;
+    else if (s == "clock")
+        out = A::Clock;
     else
         return false;
     return true;
@@ -84,6 +86,8 @@ const char* ActionName(InputScript::Action a) {
             return "drag";
         case InputScript::Action::Up:
             return "up";
+        case InputScript::Action::Clock:
+            return "clock";
     }
     return "?";
 }
@@ -144,12 +148,20 @@ bool InputScript::ParseLine(std::string_view line, int lineNumber, std::string& 
         return false;
     }
     if (tokens.size() < 2) {
-        why = "the time wants an action after it: tap, down, drag or up";
+        why = "the time wants an action after it: tap, down, drag, up or clock";
         return false;
     }
     if (!ParseAction(tokens[1], e.action)) {
-        why = fmt::format("unknown action '{}': expected tap, down, drag or up", Shown(tokens[1]));
+        why = fmt::format("unknown action '{}': expected tap, down, drag, up or clock", Shown(tokens[1]));
         return false;
+    }
+    if (e.action == Action::Clock) {
+        if (tokens.size() != 3 || !ParseClockStep(tokens[2], e.clockStep)) {
+            why = "clock wants one step: a sign, a whole number and d, h, m or s (+12h, -1d, +30m)";
+            return false;
+        }
+        events.push_back(std::move(e));
+        return true;
     }
 
     size_t at = 2;
@@ -215,6 +227,26 @@ bool InputScript::ParseLine(std::string_view line, int lineNumber, std::string& 
     return true;
 }
 
+bool InputScript::ParseClockStep(std::string_view token, TimeSpan& step) {
+    if (token.size() < 3 || (token[0] != '+' && token[0] != '-')) return false;
+    int64_t amount = 0;
+    // A century of seconds at most, so the step fits the ticks whatever its unit.
+    if (!ParseNumber(token.substr(1, token.size() - 2), amount) || amount < 0 || amount > 3'155'760'000LL)
+        return false;
+    int64_t unit = 0;
+    switch (token.back()) {
+        case 'd': unit = TimeSpan::TicksPerDay; break;
+        case 'h': unit = TimeSpan::TicksPerHour; break;
+        case 'm': unit = TimeSpan::TicksPerMinute; break;
+        case 's': unit = TimeSpan::TicksPerSecond; break;
+        default: return false;
+    }
+    if (unit != TimeSpan::TicksPerSecond && amount > 3'155'760'000LL / (unit / TimeSpan::TicksPerSecond))
+        return false;
+    step = TimeSpan((token[0] == '-' ? -amount : amount) * unit);
+    return true;
+}
+
 bool InputScript::Bind(const ButtonFinder& buttons, std::string& error) {
     for (Event& e : events) {
         if (e.button.empty()) continue;
@@ -230,6 +262,10 @@ bool InputScript::Bind(const ButtonFinder& buttons, std::string& error) {
 void InputScript::Feed(double until, const ButtonFinder& buttons) {
     while (next < events.size() && events[next].time <= until) {
         const Event& e = events[next++];
+        if (e.action == Action::Clock) {
+            Input::InjectClockStep(e.clockStep, e.time);
+            continue;
+        }
         Vector2& at = lastPoint[e.fingerId];
         if (e.hasTarget) at = e.buttonId >= 0 ? buttons.Centre(e.buttonId) : e.point;
         switch (e.action) {
@@ -244,6 +280,8 @@ void InputScript::Feed(double until, const ButtonFinder& buttons) {
                 break;
             case Action::Up:
                 Input::InjectTouch(e.fingerId, at, TouchPhase::Ended, e.time);
+                break;
+            case Action::Clock:
                 break;
         }
     }

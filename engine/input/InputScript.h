@@ -7,9 +7,12 @@
 //     3.4  drag 600,900          # the finger moves there
 //     4.0  up                    # and lifts where it is (or at a TARGET given)
 //     4.5  tap  Play finger 1
+//     6.0  clock +12h                # the local clock moves 12 hours on (-1d, +30m, +10s)
 //
 // TIME is in seconds of unscaled game time, never earlier than the line before. A TARGET is a
-// point X,Y on the screen or a button's name. The names are the program's business: Parse
+// point X,Y on the screen or a button's name. A clock step moves the local date and time
+// (DateTime) as a player who changes the device's clock does, in the input phase of the frame
+// of its time, as the touches of that frame. The names are the program's business: Parse
 // checks the text alone, Bind asks the program's ButtonFinder for every name, and Feed asks it
 // again where each button is when its event comes due, so a panel that has moved is still hit.
 // Every refusal is one line, `FILE:LINE: what is wrong`.
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/time/TimeSpan.h"
 
 namespace engine {
 
@@ -34,7 +38,7 @@ public:
         virtual Vector2 Centre(int id) const = 0;
     };
 
-    enum class Action { Tap, Down, Drag, Up };
+    enum class Action { Tap, Down, Drag, Up, Clock };
     struct Event {
         double time = 0.0;
         Action action = Action::Tap;
@@ -44,6 +48,7 @@ public:
         Vector2 point;           // when no button is named
         std::string button;      // a button's name, or empty
         int buttonId = -1;       // set by Bind
+        TimeSpan clockStep;      // of a clock step
     };
 
     static constexpr int kMaxFingerId = 9;
@@ -67,6 +72,7 @@ public:
 
 private:
     bool ParseLine(std::string_view line, int lineNumber, std::string& why);
+    static bool ParseClockStep(std::string_view token, TimeSpan& step);
 
     std::vector<Event> events;
     std::string fileName;

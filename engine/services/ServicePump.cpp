@@ -1,6 +1,7 @@
 #include "engine/services/ServicePump.h"
 
 #include "engine/services/Services.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ void ServicePump::Update() {
     const double now = Time::RealtimeSinceStartupPrecise();
     Services::GetRemoteConfig().Poll(now);
     Services::GetAdverts().Poll(now);
+    Services::GetNotifications().Poll(DateTime::Now());
 }
 
 }  // namespace engine

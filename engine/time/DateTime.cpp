@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 
 #include "engine/time/Time.h"
@@ -77,7 +77,12 @@ int DateTime::DayOfYear() const {
 }
 
 DateTime DateTime::Now() {
-    if (fixedNow) return fixedNow->AddSeconds(Time::RealtimeSinceStartupPrecise() - fixedAtRealtime);
+    if (fixedNow) {
+        // A new world starts the frame clock over; the set clock holds where it stood.
+        const double realtime = Time::RealtimeSinceStartupPrecise();
+        if (realtime < fixedAtRealtime) fixedAtRealtime = realtime;
+        return fixedNow->AddSeconds(realtime - fixedAtRealtime);
+    }
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -94,20 +99,53 @@ void DateTime::SetNow(std::optional<DateTime> fixed) {
     fixedAtRealtime = Time::RealtimeSinceStartupPrecise();
 }
 
+void DateTime::MoveNow(TimeSpan span) {
+    SetNow(Now() + span);
+}
+
+DateTime DateTime::AddTicks(int64_t ticks) const {
+    if (ticks > 0 && tickCount > MaxTicks - ticks) return MaxValue();
+    if (ticks < 0 && tickCount < -ticks) return MinValue();
+    return DateTime(tickCount + ticks);
+}
+
 void DateTime::ResetStatics() {
     fixedNow.reset();
     fixedAtRealtime = 0.0;
 }
 
-std::optional<DateTime> DateTime::Parse(const std::string& text) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    const int n = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail);
-    if (!(n == 3 || n == 6)) return std::nullopt;
-    if (n == 3 && text.size() != 10) return std::nullopt;
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo)) return std::nullopt;
-    if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) return std::nullopt;
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    // "YYYY-MM-DDTHH:MM:SS": digits where the layout has them, its separators elsewhere.
+    static constexpr std::string_view kLayout = "0000-00-00T00:00:00";
+    if (text.size() != 10 && text.size() != kLayout.size()) return std::nullopt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kLayout[i] == '0' ? !digit : text[i] != kLayout[i]) return std::nullopt;
+    }
+    auto field = [&](size_t at, size_t len) {
+        int v = 0;
+        for (size_t i = at; i < at + len; ++i)
+            v = v * 10 + (text[i] - '0');
+        return v;
+    };
+    const int y = field(0, 4), mo = field(5, 2), d = field(8, 2);
+    const bool timed = text.size() == kLayout.size();
+    const int h = timed ? field(11, 2) : 0, mi = timed ? field(14, 2) : 0, s = timed ? field(17, 2) : 0;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo)) return std::nullopt;
+    if (h > 23 || mi > 59 || s > 59) return std::nullopt;
     return DateTime(y, mo, d, h, mi, s);
+}
+
+std::string DateTime::TicksText() const {
+    return std::to_string(tickCount);
+}
+
+std::optional<DateTime> DateTime::FromTicksText(std::string_view text) {
+    int64_t ticks = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (ticks < 0 || ticks > MaxTicks) return std::nullopt;
+    return DateTime(ticks);
 }
 
 std::string DateTime::ToString() const {

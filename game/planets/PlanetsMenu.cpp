@@ -14,7 +14,10 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
+#include "game/meta/DM_MainButton.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/meta/PatrolScreen.h"
+#include "game/meta/Patrol_MainButton.h"
 #include "game/planets/AreaClearedFX.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/EnemyWeaken_main.h"
@@ -126,6 +129,8 @@ void PlanetsMenu::ToggleOn(bool full) {
         buttons->Deact();
         buttons->PreparePlanetButtons();
     }
+    if (Patrol_MainButton* patrol = Patrol_MainButton::inst.Get()) patrol->ShowUp(0.0f);
+    if (DM_MainButton* daily = DM_MainButton::inst.Get()) daily->ShowUp();
     if (checkLackingUnlockRewardsOnStart) {
         checkLackingUnlockRewardsOnStart = false;
         StartOnTweens(LackingRewardsRoutine());
@@ -141,6 +146,9 @@ bool PlanetsMenu::HideDown(bool startMission) {
     if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->HideDown();
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
     if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->HideDown();
+    if (PatrolScreen* patrol = PatrolScreen::inst.Get()) patrol->HideDown();
+    if (Patrol_MainButton* patrol = Patrol_MainButton::inst.Get()) patrol->HideDown();
+    if (DM_MainButton* daily = DM_MainButton::inst.Get()) daily->HideDown();
     tweenShowHide.SetTime(0.4f);
     if (startMission) {
         PrepareMission();

@@ -48,6 +48,12 @@ void OfferCooldownTimer::StartDelay(bool toggleImmediately) {
     if (toggleImmediately) ShowRunning(true);
 }
 
+void OfferCooldownTimer::ClearDelayData() {
+    startTicks = -1;
+    startLoaded = true;
+    PlayerPrefsController::SetTimeTicks_byID(timeID, "");
+}
+
 void OfferCooldownTimer::Update() {
     if (!shownRunning) return;
     const double left = SecondsLeft();

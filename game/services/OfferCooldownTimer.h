@@ -26,6 +26,8 @@ public:
     bool CheckDelay(bool prepareToShow);
     // Saves now as the start time; with toggleImmediately the countdown shows at once.
     void StartDelay(bool toggleImmediately);
+    // Erases the saved start, so the next check finds no cooldown; a countdown on screen stays.
+    void ClearDelayData();
     // Seconds left, 0 when not running.
     double SecondsLeft() const;
 

@@ -80,6 +80,12 @@ public:
     bool CheckStartPvpTutorial() { return false; }
     // The planet map's lesson: none starts yet, but the map ends it and saves it as done.
     bool CheckStartPlanetMissionTutorial() { return false; }
+    // The daily missions' claim lessons (the first mission claim, the first milestone claim)
+    // are not in the game yet: none runs, so the window and its buttons are never held.
+    bool DmTutorialActive() const { return false; }
+    void CheckStartDmTutorial_Claim() {}
+    void OnDmRewardClaimClicked(bool /*missionOrMilestone*/) {}
+    void OnDmWindowClicked(bool /*moveArrow*/) {}
     void OnMissionPointerClick() {}
     void StopPlanetMissionTutorial(bool tutorialComplete);
 

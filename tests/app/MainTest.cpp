@@ -75,6 +75,9 @@ TEST(Main, EveryBadOptionValueIsRefusedWithOneLineNamingTheOption) {
         {"--seconds 1e9", "--seconds wants a number of seconds"},
         {"--seconds 1 --frames 5", "--frames excludes --seconds"},
         {"--input ''", "--input wants the path of an input script"},
+        {"--clock 2026-03-02", "--clock wants a local date and time"},
+        {"--clock 2026-02-30T12:00:00", "--clock wants a local date and time"},
+        {"--clock ''", "--clock wants a local date and time"},
     };
     // The default folder would show up in the test folder.
     setenv("XDG_DATA_HOME", dir.path.c_str(), 1);

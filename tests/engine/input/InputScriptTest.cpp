@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
@@ -107,8 +109,8 @@ TEST(InputScript, RefusesAWrongLineNamingFileAndLine) {
         {"1e999 tap 1,1", "s.txt:1: '1e999' is not a time in seconds from 0"},
         {"0.5s tap 1,1", "s.txt:1: '0.5s' is not a time in seconds from 0"},
         {"2 tap 1,1\n1.5 tap 1,1", "s.txt:2: time 1.5 goes back before 2 on line 1"},
-        {"1 # no action", "s.txt:1: the time wants an action after it: tap, down, drag or up"},
-        {"1 TAP 1,1", "s.txt:1: unknown action 'TAP': expected tap, down, drag or up"},
+        {"1 # no action", "s.txt:1: the time wants an action after it: tap, down, drag, up or clock"},
+        {"1 TAP 1,1", "s.txt:1: unknown action 'TAP': expected tap, down, drag, up or clock"},
         {"1 tap", "s.txt:1: tap wants a point X,Y or a button name"},
         {"1 drag finger 1", "s.txt:1: drag wants a point X,Y or a button name"},
         {"1 tap 1;1", "s.txt:1: '1;1' is neither a point X,Y nor a button name"},
@@ -139,6 +141,45 @@ TEST(InputScript, RefusesAWrongLineNamingFileAndLine) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ParseError(c.text), c.error);
     }
+    const std::string clockWants =
+        "s.txt:1: clock wants one step: a sign, a whole number and d, h, m or s (+12h, -1d, +30m)";
+    for (const char* text : {"1 clock", "1 clock 12h", "1 clock +12x", "1 clock +h", "1 clock +1.5h",
+                             "1 clock ++1h", "1 clock +1h finger 1", "1 clock +99999999999999d"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ParseError(text), clockWants);
+    }
+}
+
+// A clock step moves the local clock by its amount in the frame of its time, as that frame's
+// touches arrive, and several steps of one frame add up.
+TEST(InputScript, AClockStepMovesTheLocalClockOnItsFrame) {
+    TestScene scene;
+    engine::Input::Install(scene.world);
+    const engine::DateTime start(2026, 3, 2, 12, 0, 0);
+    engine::DateTime::SetNow(start);
+    FakeButtons buttons;
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("0.05 clock +12h\n0.05 tap 10,20\n0.1 clock -1d\n0.1 clock +30m\n0.15 clock +10s",
+                             "s.txt", error))
+        << error;
+    ASSERT_TRUE(script.Bind(buttons, error));
+    constexpr float kFrame = 1.0f / 60.0f;
+    std::vector<std::string> seen;
+    long moved = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        script.Feed(engine::Time::UnscaledTime() + 2.0 * kFrame, buttons);
+        scene.Step(kFrame);
+        // The clock's own run with the frames taken out: the steps alone, in seconds.
+        const long now = std::lround((engine::DateTime::Now() - start).TotalSeconds() -
+                                     engine::Time::RealtimeSinceStartupPrecise());
+        if (now != moved) seen.push_back(std::to_string(frame) + " " + std::to_string(now));
+        moved = now;
+        if (!TouchOf(0).empty()) seen.push_back(std::to_string(frame) + " touch");
+    }
+    EXPECT_TRUE(script.Finished());
+    const std::vector<std::string> expected = {"3 43200", "3 touch", "4 touch", "6 -41400", "9 -41390"};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST(InputScript, ChecksPointsAgainstTheScreenItRunsOn) {

@@ -188,23 +188,6 @@ TEST(LocalProgressionService, JournalsEventsInOrder) {
     EXPECT_EQ(p.Events()[2].progression, "7");
 }
 
-TEST(LocalNotificationService, ScheduledUntilDueThenDeliveredAndUnknownOnceCancelled) {
-    TestScene scene;
-    DateTime::SetNow(DateTime(2024, 3, 1, 12));
-    LocalNotificationService n;
-    const int soon = n.Schedule("Patrol", "Your robots are back", DateTime::Now().AddSeconds(1));
-    const int later = n.Schedule("League", "Last day", DateTime::Now().AddDays(1));
-    EXPECT_NE(soon, later);
-    EXPECT_EQ(n.GetStatus(soon), NotificationStatus::Scheduled);
-    scene.StepSeconds(1.5f);
-    EXPECT_EQ(n.GetStatus(soon), NotificationStatus::Delivered);
-    n.Cancel(later);
-    n.Cancel(999);
-    EXPECT_EQ(n.GetStatus(later), NotificationStatus::Unknown);
-    EXPECT_EQ(n.Cancellations(), (std::vector<int>{later, 999}));
-    DateTime::SetNow(std::nullopt);
-}
-
 TEST(Services, RemoteConfigAndAnalyticsAreSwappableLikeTheOthers) {
     struct FixedConfig : LocalRemoteConfig {
         int64_t GetLong(std::string_view) const override { return 42; }

@@ -19,9 +19,9 @@ namespace {
 
 // Counts a daily mission's progress from here on.
 game::DailyMission& Counting(game::DailyMission& mission) {
-    mission.state = game::DailyMission::State::ACTIVE;
+    mission.currState = game::DailyMission::State::ACTIVE;
     mission.amountHas = 0;
-    mission.amountNeed = 100;
+    mission.amountNeeded = 100;
     return mission;
 }
 

@@ -37,9 +37,9 @@ struct CoresScene {
     CoresScene() {
         game.scene.StepFrames(180, GameSceneFixture::kFrame);
         game::DailyMission& m = game::DailyMissionsController::inst->dm_breakEnmParts;
-        m.state = game::DailyMission::State::ACTIVE;
+        m.currState = game::DailyMission::State::ACTIVE;
         m.amountHas = 0;
-        m.amountNeed = 1000;
+        m.amountNeeded = 1000;
     }
 
     CoreItemsController& Cores() const { return *CoreItemsController::inst; }

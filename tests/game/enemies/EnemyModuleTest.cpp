@@ -29,8 +29,9 @@ struct PartScene {
         auto& missions = scene.Add<game::DailyMissionsController>("missions");
         missions.Init();
         brokenParts = &missions.dm_breakEnmParts;  // every break asks for a core drop and counts here
-        brokenParts->state = game::DailyMission::State::ACTIVE;
-        brokenParts->amountNeed = 100;
+        brokenParts->currState = game::DailyMission::State::ACTIVE;
+        brokenParts->amountNeeded = 100;
+        brokenParts->amountHas = 0;
         auto& director = scene.Add<game::EnemyController>("director");
         director.bodyPartConditionGradient.SetKeys(
             {{engine::Color::Red(), 0.0f}, {engine::Color::Green(), 1.0f}}, {});

@@ -100,8 +100,8 @@ TEST(EquipItemScreen, APaidUpgradeSpendsCoinsAndCardsOfTheItemsKindAndAdvancesIt
         ASSERT_TRUE(game.OpenInventory());
         game::EquipItem* item = InventoryGame::Owned(c.uid) ? InventoryGame::Owned(c.uid) : InventoryGame::Give(c.uid);
         game::DailyMission& mission = game::DailyMissionsController::inst.Get()->*c.mission;
-        mission.state = game::DailyMission::State::ACTIVE;
-        mission.amountNeed = 3;
+        mission.currState = game::DailyMission::State::ACTIVE;
+        mission.amountNeeded = 3;
         InventoryGame::SetCoinsAndCards(250, c.kind, 3);
         ASSERT_TRUE(game.OpenScreen(item));
         EquipItemScreen& screen = InventoryGame::Screen();

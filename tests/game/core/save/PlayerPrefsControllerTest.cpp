@@ -164,12 +164,12 @@ TEST(PlayerPrefsController, CurrenciesStayWithinZeroAndIntMax) {
     PlayerPrefs::OpenInMemory();
     auto& dm = scene.Add<game::DailyMissionsController>();
     dm.Init();
-    dm.dm_earnCoins.state = game::DailyMission::State::ACTIVE;
-    dm.dm_earnCoins.amountNeed = kMax;
+    dm.dm_earnCoins.currState = game::DailyMission::State::ACTIVE;
+    dm.dm_earnCoins.amountNeeded = kMax;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.balance << " + " << c.amount);
         dm.dm_earnCoins.amountHas = 0;
-        dm.dm_earnCoins.state = game::DailyMission::State::ACTIVE;
+        dm.dm_earnCoins.currState = game::DailyMission::State::ACTIVE;
         P::golda = c.balance;
         P::AddGolda(c.amount, false, false);
         EXPECT_EQ(P::golda, c.expected);

@@ -226,8 +226,8 @@ TEST(EnemyBossAbstract, EachActivationStepsTheBossFightMission) {
     BossFixture f;
     ASSERT_TRUE(f.fight.InFight());
     game::DailyMission& mission = game::DailyMissionsController::inst->dm_fightBoss;
-    mission.state = game::DailyMission::State::ACTIVE;
-    mission.amountNeed = 5;
+    mission.currState = game::DailyMission::State::ACTIVE;
+    mission.amountNeeded = 5;
     mission.amountHas = 0;
     f.Boss().OnActivate();
     f.Boss().OnActivate();
