@@ -462,32 +462,4 @@ void TutorialController::EnsureBlockIsEquipped() {
     if (slot) slot->CheckClickedItem(owned->second[0], false, false);
 }
 
-// ---- Menu lessons ----
-
-void TutorialController::CheckEquipItemIsSelected() {}
-
-LootBoxType TutorialController::GetLootBoxTypeForStage() const {
-    return PlayerPrefsController::tutorialLootBoxStage == 1 ? LootBoxType::ADVANCED : LootBoxType::SIMPLE;
-}
-
-MyList<Loot*>* TutorialController::GetLootBoxDesiredItem() {
-    EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
-    if (!pools) return nullptr;
-    if (PlayerPrefsController::tutorialLootBoxStage == 1) return &pools->GenerateLoot(gunItem.Get(), 2, true);
-    return &pools->GenerateLoot(shieldItem.Get(), 1, true);
-}
-
-void TutorialController::CheckLootBoxButtonBuyClicked(bool equip) {
-    if (!lootboxTutorialActive) return;
-    PlayerPrefsController::AddTutorialLootBoxStage();
-    if (!equip) lootboxTutorialActive = false;
-}
-
-void TutorialController::OnMergeableItemClicked() {}
-
-void TutorialController::StopPlanetMissionTutorial(bool tutorialComplete) {
-    if (tutorialComplete) PlayerPrefsController::SetTutorialWorldMapComplete();
-    planetMissionTutorialActive = false;
-}
-
 }  // namespace game
