@@ -7,6 +7,7 @@
 // action may be released. In the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
 // or the revive offer's "no, thanks", as they show. From level 3 on it takes the planet map's
 // road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box.
+// A menu lesson comes first: it taps where the lesson's arrow or hand points.
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -51,6 +52,11 @@ private:
     bool TapMenuButton(int id);
     // The planet map's road; true when it tapped.
     bool PlayPlanetMap();
+    // A menu lesson holds the menu: the finger goes where its arrow or hand points once it has
+    // come to rest there, as a person's would. True while a lesson runs, and when it taps the
+    // Missions tab to go back to the fights after one.
+    bool PlayLessons();
+    bool TapAt(engine::Vector2 point);
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();

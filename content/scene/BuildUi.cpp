@@ -144,6 +144,8 @@ void BuildMainMenu(World& world, game::GameManager& manager, Transform* root) {
     GameObject& blocker = world.CreateObject("MainMenuCollider", root);
     FillParent(blocker);
     blocker.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+    // Just under the bar: it holds back what lies below while the bar's tabs take taps.
+    blocker.GetTransform().SetSiblingIndex(barGo.GetTransform().GetSiblingIndex());
     blocker.SetActive(false);
     menu.go_collider = blocker;
     manager.newMainMenu = menu;

@@ -451,6 +451,9 @@ engine::Routine TutorialController::SworddHintCoroutine() {
 // ---- Level-2 main menu ----
 
 void TutorialController::EnsureBlockIsEquipped() {
+    // The shield box's lesson brings the shield itself, and any equip would end that lesson
+    // before its box is bought.
+    if (lootboxTutorialActive) return;
     const EquipItem* shield = shieldItem.Get();
     EquipSlotsController* slots = EquipSlotsController::inst.Get();
     const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();

@@ -51,7 +51,8 @@ public:
     void CheckOnBlockPressed();
     void CheckChargeGunTutorial();
     void CheckSwordTutorial();
-    // Level-2 main menu: equips the owned tutorial shield when no slot holds one.
+    // Level-2 main menu: equips the owned tutorial shield when no slot holds one, unless the
+    // shield box's lesson runs.
     void EnsureBlockIsEquipped();
 
     // ---- Menu lessons ----

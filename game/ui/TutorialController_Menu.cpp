@@ -102,6 +102,10 @@ void TutorialController::RestoreBar() {
     NewMainMenu* menu = NewMainMenu::inst.Get();
     if (!menu) return;
     menu->RestoreButtonsEnabled();
+    // The bar's restore leaves the current tab alone; one a lesson ended on without opening it
+    // would stay disabled.
+    if (MM_Btn* current = menu->currMenuBtn.Get(); current && !current->isEnabled() && current->stdEnabled)
+        current->SetEnabled(true, false);
     SetMainBlocker(false);
     // The restriction took the Play button away; where the Missions tab stays current its
     // button is the only way into a fight, so it comes back.
@@ -212,6 +216,8 @@ void TutorialController::CheckLootBoxButtonBuyClicked(bool equip) {
     if (equip) return;
     lootboxTutorialActive = false;
     RestoreBar();
+    // No shield came with the box: the one owned goes on for the block lesson.
+    if (PlayerPrefsController::level == 2) EnsureBlockIsEquipped();
 }
 
 void TutorialController::CheckLootBoxHolderShown() {
