@@ -39,10 +39,13 @@ using engine::Vector3;
 using engine::World;
 
 struct TutorialTable {
-    Vector3 tapDodgePos{445.0f, 560.0f, 0.0f};
-    Vector3 tapBlockPos{30.0f, 95.0f, 0.0f};
-    Vector3 dragPunchPosFrom{345.0f, 245.0f, 0.0f};
-    Vector3 dragPunchPosTo{-5.0f, 150.0f, 0.0f};
+    // From the canvas's centre to the first fight's right dodge button (bare hands, no
+    // shield), the block button and the right attack button's path in the drag, less the
+    // buttons' own offset.
+    Vector3 tapDodgePos{80.0f, -810.0f, 0.0f};
+    Vector3 tapBlockPos{0.0f, -790.0f, 0.0f};
+    Vector3 dragPunchPosFrom{300.0f, -600.0f, 0.0f};
+    Vector3 dragPunchPosTo{-30.0f, -735.0f, 0.0f};
     engine::AnimationCurve dragPunchCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::AnimationCurve arrowSwingCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     std::string holeSprite = "tutorial_soft_hole";
@@ -342,6 +345,19 @@ void WireMenuTutorials(World& world) {
         blocker.GetTransform().SetSiblingIndex(last->GetSiblingIndex() + 1);
     blocker.SetActive(false);
     tutorial->go_planetsMenuTutorialCollider = blocker;
+
+    // The overlay and then the hand over every screen they point into (the fight's buttons, the
+    // planet map and its card), under the toast only.
+    Transform& root = canvas->GetTransform();
+    const Transform* toast = root.Find("OopsMsg");
+    for (const char* name : {"RoundHoleInst", "JHand"}) {
+        Transform* t = root.Find(name);
+        if (!t) continue;
+        if (toast)
+            t->SetSiblingIndex(toast->GetSiblingIndex());
+        else
+            t->SetAsLastSibling();
+    }
 }
 
 }  // namespace content

@@ -26,8 +26,8 @@ bool LoadTutorialTable(const std::string& folder, std::string& error);
 void BuildTutorials(engine::World& world, engine::Transform* canvas);
 // The tutorial shield and gun, once the item templates exist.
 void WireTutorialItems(engine::World& world);
-// What the menu lessons need of the scene's other screens, once they are all built: the
-// blocker over the planets menu.
+// What the lessons need of the scene's other screens, once they are all built: the blocker
+// over the planets menu, and the hand and its overlay drawn over those screens.
 void WireMenuTutorials(engine::World& world);
 
 }  // namespace content
