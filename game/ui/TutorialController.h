@@ -7,6 +7,11 @@
 // The battle side teaches the first fights: a frozen fight, the darkening, the hint and the
 // pointing hand on the one button that is ready; the press ends each step. Steps that wait while
 // the fight is frozen wait in real time, the rest on game time.
+//
+// The menu side (TutorialController_Menu.cpp) leads the player once through each menu feature:
+// one lesson at a time holds the tab bar on its tab and points with the arrow (ShopHint) or the
+// hand; nothing of a running lesson is saved but the loot-box stage, so a restart shows it
+// again from its start.
 #include <functional>
 #include <memory>
 #include <string>

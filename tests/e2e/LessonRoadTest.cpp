@@ -4,6 +4,7 @@
 // shop's screen is not part of this scene's road yet.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 #include "engine/time/Time.h"
 #include "game/GameStatics.h"
 #include "game/battle/equipment/EquipSlotsController.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/ui/TutorialController.h"
 #include "support/TestScene.h"
+#include "tests/game/inventory/InventoryFixture.h"
 
 namespace {
 
@@ -72,6 +75,71 @@ TEST(LessonRoad, TheAutopilotFollowsTheLessonsFromAFreshSaveToLevelTen) {
                                                                         true));
     // Each lesson was followed through, none held the menu for long.
     EXPECT_LT(seen.longestLesson, 15.0);
+}
+
+// The later lessons, each started on a save that has come that far, followed by the autopilot
+// to the point where the lesson saves itself.
+TEST(LessonRoad, TheAutopilotFollowsEachLaterLessonToItsEnd) {
+    using P = PlayerPrefsController;
+    struct Case {
+        const char* why;
+        int level;
+        std::function<void()> arrange;  // once the scene has started
+        std::function<bool()> start;
+        std::function<bool()> running;
+        std::function<bool()> saved;
+    };
+    const Case cases[] = {
+        {"the gun box", 3, [] { P::cores = 50; P::tutorialLootBoxStage = 1; },
+         [] { return game::TutorialController::inst->CheckStartLootBoxTutorial(1); },
+         [] { return bool(game::TutorialController::inst->lootboxTutorialActive); },
+         [] { return P::tutorialLootBoxStage == 2; }},
+        {"eleven boxes", 4, [] { P::cores = game::MyFirebaseRemoteConfig::green_box_price_cores * 10; },
+         [] { return game::TutorialController::inst->CheckStartLbox11Tutorial(); },
+         [] { return bool(game::TutorialController::inst->lbox11TutorialActive); },
+         [] { return P::CheckTutorial_LBox11_Complete(); }},
+        {"an item upgrade", 6,
+         [] {
+             InventoryGame::Slots().FindAndUseSlotForItem(InventoryGame::Owned(InventoryGame::kHammer), false);
+             InventoryGame::SetCoinsAndCards(1000, game::EquipType::WEAPON_MEELE, 10);
+         },
+         [] { return game::TutorialController::inst->CheckStartItemUpgradeTurorial(); },
+         [] { return bool(game::TutorialController::inst->itemUpgradeTutorialActive); },
+         [] { return P::tutorialUpgradeComplete; }},
+        {"a merge", 8,
+         [] {
+             for (int i = 0; i < 3; ++i)
+                 InventoryGame::Give(103);
+         },
+         [] { return game::TutorialController::inst->CheckStartMergeTurorial(); },
+         [] { return bool(game::TutorialController::inst->mergeTutorialActive); },
+         [] { return P::tutorialMergeComplete; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        game::ResetGameStatics();
+        engine::Random::ResetStatics();
+        engine::PlayerPrefs::OpenInMemory();
+        engine::PlayerPrefs::SetInt(P::LEVEL_KEY, c.level);
+        engine::PlayerPrefs::SetInt(P::TUTORIAL_LOOTBOX, 2);
+        engine::PlayerPrefs::SetInt(P::TUTORIAL_IAP, 1);
+        engine::PlayerPrefs::SetInt(P::TUTORIAL_WORLD_MAP, 1);
+        TestScene scene;
+        content::HeadlessRun run;
+        engine::Input::Install(scene.world);
+        content::BuildGameScene(scene.world);
+        for (int i = 0; i < 60; ++i)
+            run.StepFrame(scene.world);
+        c.arrange();
+        ASSERT_FALSE(game::TutorialController::inst->InMenuTutorialActive);
+        ASSERT_TRUE(c.start());
+        content::Autopilot::Attach(scene.world);
+        const double until = engine::Time::UnscaledTime() + 40.0;
+        while (c.running() && engine::Time::UnscaledTime() < until)
+            run.StepFrame(scene.world);
+        EXPECT_FALSE(c.running()) << "still running after 40 s";
+        EXPECT_TRUE(c.saved());
+    }
 }
 
 }  // namespace
