@@ -21,8 +21,9 @@ RUN_DATA    ?= $(BUILD)/demo-data
 RUN_SCRIPT  ?= content/demo/first-fight.txt
 RUN_SECONDS ?= 25
 # make run ROAD=1: the road past the lessons instead, on a save of its own: the autopilot plays
-# the first fights, then from level 3 the planet map's missions (Missions tab, a pointer, Play),
-# twenty levels and more in 12 minutes of game time.
+# the first fights and follows the lessons, then from level 3 the planet map's missions
+# (Missions tab, a pointer, Play), twenty levels and more in 12 minutes of game time. The shop's
+# lesson is saved as done: its screen is not in the game yet.
 ifneq ($(ROAD),)
 RUN_DATA    := $(BUILD)/road-data
 RUN_SCRIPT  :=

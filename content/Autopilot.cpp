@@ -42,7 +42,14 @@
 #include "game/ui/MenuGamover_Win_New.h"
 #include "engine/ui/Image.h"
 #include <string>
+#include "game/ui/NewMainMenu.h"
 #include "game/ui/TutorialController.h"
+#include "game/ui/tutorial/JHand.h"
+#include "game/ui/tutorial/ShopHint.h"
+#include "game/inventory/InventoryMenu.h"
+#include "game/inventory/MergeSystem.h"
+#include "game/battle/equipment/EquipItem.h"
+#include "game/battle/equipment/EquipTypePoolsController.h"
 
 namespace content {
 
@@ -121,7 +128,7 @@ void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
-        if (TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayPlanetMap()) return;
+        if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayPlanetMap()) return;
     }
     if (state == game::GameStateType::LEVEL_LOST) {
         if (TapMenuButton(retryId) || TapMenuButton(noThanksId)) return;
@@ -214,6 +221,61 @@ bool Autopilot::PlayDaily() {
     const game::DM_MainButton* dmButton = game::DM_MainButton::inst.Get();
     const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
     return dmButton && dm && dmButton->flowChecker.currState == FS::ON && dm->CheckClaim() && TapMenuButton(dmButtonId);
+}
+
+bool Autopilot::PlayLessons() {
+    const game::TutorialController* lesson = game::TutorialController::inst.Get();
+    const game::NewMainMenu* bar = game::NewMainMenu::inst.Get();
+    if (!lesson || !bar) return false;
+    using FS = game::FlowChecker::FlowState;
+    if (!lesson->InMenuTutorialActive) {
+        // A lesson may end away from the Missions tab; the map's road takes that up itself.
+        const game::MM_Btn_Missions* missions = game::MM_Btn_Missions::inst.Get();
+        if (game::MM_Btn_Missions::PlanetsMode() || !missions || bar->flowChecker.currState != FS::ON ||
+            bar->currMenuBtn.Get() == missions || !missions->isEnabled() || !missions->img_bg)
+            return false;
+        const auto* rect = missions->img_bg->GetGameObject().GetComponent<engine::RectTransform>();
+        return rect && TapAt(rect->GetScreenRect().Center());
+    }
+    // Inside the daily-missions window the claim lessons point at a claim button, which the
+    // window's own road presses.
+    if (lesson->DmTutorialActive) {
+        const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
+        if (dm && dm->flowChecker.currState != FS::OFF) return false;
+    }
+    // The hand of the planet map's lesson, once grown.
+    const game::JHand* hand = game::JHand::inst.Get();
+    if (hand && hand->GetGameObject().ActiveInHierarchy() && hand->tweenTapTutorial.IsActive()) {
+        if (!hand->tweenScale.IsActive() && hand->rectTransform) TapAt(hand->rectTransform->PivotScreenPosition());
+        return true;
+    }
+    const game::ShopHint* arrow = lesson->shopHint.Get();
+    if (!arrow || !arrow->showing || arrow->tweenArrowShow.IsActive() || arrow->tweenPosGo.IsActive()) return true;
+    // Over the item list the arrow points at the list: a person picks a card that merges.
+    const game::InventoryMenu* inventory = game::InventoryMenu::inst.Get();
+    const game::MergeSystem* merge = game::MergeSystem::inst.Get();
+    if (lesson->mergeTutorialActive && merge && inventory && inventory->rt_decoParent &&
+        arrow->GetTransform().Parent() == &inventory->rt_decoParent->GetTransform()) {
+        const engine::Rect list = inventory->rt_decoParent->GetScreenRect();
+        const game::EquipTypePoolsController* pools = game::EquipTypePoolsController::inst.Get();
+        if (!pools) return true;
+        for (const auto& [id, items] : pools->instances_primID_rarLvl)
+            for (int i = 0; i < items.Count(); ++i) {
+                const game::EquipItem* item = items[i];
+                if (!item || !item->rt || !item->GetGameObject().ActiveInHierarchy() || !merge->IsInMergeableGroup(item))
+                    continue;
+                const engine::Vector2 at = item->rt->GetScreenRect().Center();
+                if (list.Contains(at)) return TapAt(at);
+            }
+        return true;
+    }
+    return TapAt(arrow->HoleScreenPoint());
+}
+
+bool Autopilot::TapAt(engine::Vector2 point) {
+    engine::Input::InjectTap(point, 0.0, kFinger);
+    nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
+    return true;
 }
 
 bool Autopilot::TapMenuButton(int id) {

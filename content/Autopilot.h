@@ -8,6 +8,7 @@
 // or the revive offer's "no, thanks", as they show. From level 3 on it takes the planet map's
 // road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box;
 // there it first claims a finished patrol and the daily missions and milestones that wait.
+// A menu lesson comes first: it taps where the lesson's arrow or hand points.
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -55,6 +56,11 @@ private:
     // The planets screen's claims: a finished patrol, claimable daily missions and weekly
     // milestones, and the popups closed once nothing is left; true when it tapped.
     bool PlayDaily();
+    // A menu lesson holds the menu: the finger goes where its arrow or hand points once it has
+    // come to rest there, as a person's would. True while a lesson runs, and when it taps the
+    // Missions tab to go back to the fights after one.
+    bool PlayLessons();
+    bool TapAt(engine::Vector2 point);
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();

@@ -15,6 +15,7 @@ void BuildGameScene(engine::World& world) {
     BuildBattle(world, manager);
     engine::Transform& metaRoot = BuildMeta(world, manager);
     BuildServices(world, manager, metaRoot);
+    WireMenuTutorials(world);
     // Last, so that the manager's start-up finds every object of the scene in place.
     manager.GetGameObject().SetActive(true);
 }

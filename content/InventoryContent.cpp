@@ -412,6 +412,7 @@ void BuildInventoryPanel(World& w, Transform* /*root*/, game::InventoryMenu& men
     innerRect.sizeDelta = {-12, -12};
     inner.AddComponent<engine::Image>().color = kPanel;
     menu.go_innerWrapper = inner;
+    menu.rt_decoParent = innerRect;
 
     GameObject& listGo = w.CreateObject("ItemsScrollList", &inner.GetTransform());
     auto& listRect = listGo.AddComponent<engine::RectTransform>();

@@ -17,14 +17,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/FontStyle.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/meta/DM_MainButton.h"
+#include "game/meta/DailyMissionsController.h"
 #include "game/ui/TutorialController.h"
 #include "game/ui/tutorial/JHand.h"
 #include "game/ui/tutorial/RoundHoleInst.h"
+#include "game/ui/tutorial/ShopHint.h"
 
 namespace content {
 
@@ -37,14 +41,24 @@ using engine::Vector3;
 using engine::World;
 
 struct TutorialTable {
-    Vector3 tapDodgePos{445.0f, 560.0f, 0.0f};
-    Vector3 tapBlockPos{30.0f, 95.0f, 0.0f};
-    Vector3 dragPunchPosFrom{345.0f, 245.0f, 0.0f};
-    Vector3 dragPunchPosTo{-5.0f, 150.0f, 0.0f};
+    // From the canvas's centre to the first fight's right dodge button (bare hands, no
+    // shield), the block button and the right attack button's path in the drag, less the
+    // buttons' own offset.
+    Vector3 tapDodgePos{80.0f, -810.0f, 0.0f};
+    Vector3 tapBlockPos{0.0f, -790.0f, 0.0f};
+    Vector3 dragPunchPosFrom{300.0f, -600.0f, 0.0f};
+    Vector3 dragPunchPosTo{-30.0f, -735.0f, 0.0f};
     engine::AnimationCurve dragPunchCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     engine::AnimationCurve arrowSwingCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    std::string holeSprite = "tutorial_round_hole";
+    std::string holeSprite = "tutorial_soft_hole";
     float holeSpriteSize = 12.0f;
+    // The arrow's hole sprite spans this many units at scale 1, so that its hole's width is its
+    // scale; the arrow spans its size times its swing scale.
+    float shopHintHoleSize = 25.6f;
+    float shopHintArrowSize = 3.0f;
+    Color shopHintArrowColor{1.0f, 0.84f, 0.25f, 1.0f};
+    float canvasUnitsPerWorldUnit = 110.0f;
+    std::optional<game::TransformValues> lootBoxHolderPos, flaskBtnPos, decoParentPos, mergeButtonPos;
     float arrowDownY = 260.0f;
     float arrowDownScale = 1.0f;
     int shieldItemID = 301;
@@ -87,6 +101,14 @@ bool ParseTutorialTable(const std::string& text, const std::string& what, std::s
     if (curve) t.arrowSwingCurve = *curve;
     reader.Read("holeSprite", t.holeSprite);
     ReadNumber(reader, "holeSpriteSize", t.holeSpriteSize, 0.0f, 10000.0f);
+    ReadNumber(reader, "shopHintHoleSize", t.shopHintHoleSize, 0.0f, 10000.0f);
+    ReadNumber(reader, "shopHintArrowSize", t.shopHintArrowSize, 0.0f, 1000.0f);
+    ReadColor(reader, "shopHintArrowColor", t.shopHintArrowColor);
+    ReadNumber(reader, "canvasUnitsPerWorldUnit", t.canvasUnitsPerWorldUnit, 0.0f, 10000.0f);
+    ReadPose(reader, "lootBoxHolderPos", t.lootBoxHolderPos);
+    ReadPose(reader, "flaskBtnPos", t.flaskBtnPos);
+    ReadPose(reader, "decoParentPos", t.decoParentPos);
+    ReadPose(reader, "mergeButtonPos", t.mergeButtonPos);
     ReadNumber(reader, "arrowDownY", t.arrowDownY, -10000.0f, 10000.0f);
     ReadNumber(reader, "arrowDownScale", t.arrowDownScale, 0.0f, 100.0f);
     reader.Read("shieldItemID", t.shieldItemID);
@@ -200,12 +222,40 @@ void BuildHand(World& world, Transform* canvas, const TutorialTable& t) {
 void BuildHole(World& world, Transform* canvas, const TutorialTable& t) {
     GameObject& go = world.CreateObject("RoundHoleInst", canvas);
     go.SetActive(false);
-    auto& sr = go.AddComponent<engine::SpriteRenderer>();
     // Sized to cover the screen at the tutorials' scales of 350 and 670.
+    AddRect(go, {0.0f, 0.0f}, {t.holeSpriteSize, t.holeSpriteSize});
+    auto& sr = go.AddComponent<engine::SpriteRenderer>();
     sr.sprite = t.holeSprite;
     sr.color = {0.0f, 0.0f, 0.0f, 0.0f};
-    go.GetTransform().localScale = Vector3::One() * t.holeSpriteSize;
     go.AddComponent<game::RoundHoleInst>();
+    go.SetActive(true);
+}
+
+// The menus' arrow under the hint panel: the hole first, so the arrow lies over its darkness.
+void BuildShopHint(World& world, Transform* panel, game::TutorialController& tutorial, const TutorialTable& t) {
+    GameObject& go = world.CreateObject("ShopHint", panel);
+    go.SetActive(false);
+    AddRect(go, {0.0f, 0.0f}, {t.shopHintArrowSize, t.shopHintArrowSize});
+    auto& hint = go.AddComponent<game::ShopHint>();
+    GameObject& hole = world.CreateObject("RoundHole", &go.GetTransform());
+    hint.roundHoleTransform = AddRect(hole, {0.0f, 0.0f}, {t.shopHintHoleSize, t.shopHintHoleSize});
+    auto& holeSprite = hole.AddComponent<engine::SpriteRenderer>();
+    holeSprite.sprite = t.holeSprite;
+    holeSprite.color = {0.0f, 0.0f, 0.0f, 0.0f};
+    hint.roundHoleSprite = holeSprite;
+    GameObject& arrow = world.CreateObject("Arrow", &go.GetTransform());
+    hint.arrowTransform = AddRect(arrow, {0.0f, 0.0f}, {t.shopHintArrowSize, t.shopHintArrowSize});
+    auto& arrowSprite = arrow.AddComponent<engine::SpriteRenderer>();
+    arrowSprite.sprite = "tutorial_arrow_down";
+    arrowSprite.color = t.shopHintArrowColor;
+    hint.arrowRender = arrowSprite;
+    hint.arrowSwingCurve = t.arrowSwingCurve;
+    hint.canvasUnitsPerWorldUnit = t.canvasUnitsPerWorldUnit;
+    if (t.lootBoxHolderPos) hint.lootBoxHolderPos = *t.lootBoxHolderPos;
+    if (t.flaskBtnPos) hint.flaskBtnPos = *t.flaskBtnPos;
+    if (t.decoParentPos) hint.decoParentPos = *t.decoParentPos;
+    if (t.mergeButtonPos) hint.mergeButtonPos = *t.mergeButtonPos;
+    tutorial.shopHint = hint;
     go.SetActive(true);
 }
 
@@ -255,6 +305,7 @@ void BuildTutorials(World& world, Transform* canvas) {
     arrowDown.AddComponent<engine::SpriteRenderer>().sprite = "tutorial_arrow_down";
     arrowDown.GetTransform().localScale = Vector3::One() * t.arrowDownScale;
     tutorial.go_arrowDown = arrowDown;
+    BuildShopHint(world, root, tutorial, t);
 
     panel.SetActive(true);
 
@@ -278,6 +329,54 @@ void WireTutorialItems(World& world) {
         if (item->Item_Unique_ID == t.gunItemID) tutorial->gunItem = item;
     }
     if (!tutorial->shieldItem) engine::Log::Warning("tutorial.json: no item with the tutorial shield's id");
+}
+
+void WireMenuTutorials(World& world) {
+    game::TutorialController* tutorial = world.FindObjectOfType<game::TutorialController>(true);
+    GameObject* canvas = world.Find("GUI");
+    if (!tutorial || !canvas) return;
+    // Over the planets menu's interface, which the map's HUD closes; the daily-missions lessons
+    // lift that window's button just above it.
+    GameObject& blocker = world.CreateObject("PlanetsMenuTutorialCollider", &canvas->GetTransform());
+    auto& rect = blocker.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    blocker.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+    if (const Transform* last = canvas->GetTransform().Find("NextWorldHintPP"))
+        blocker.GetTransform().SetSiblingIndex(last->GetSiblingIndex() + 1);
+    blocker.SetActive(false);
+    tutorial->go_planetsMenuTutorialCollider = blocker;
+
+    // The daily-missions window's side of its claim lessons.
+    tutorial->dmMissionToClaimRT = [] {
+        const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
+        return dm ? dm->GetMissionToClaimRT() : nullptr;
+    };
+    tutorial->dmMilestoneToClaimRT = [] {
+        const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
+        return dm ? dm->GetMilestoneToClaimRT() : nullptr;
+    };
+    tutorial->dmMainButtonRT = []() -> engine::RectTransform* {
+        game::DM_MainButton* button = game::DM_MainButton::inst.Get();
+        return button ? button->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    };
+    tutorial->dmMainButtonUpdateSiblingID = [](int id) {
+        if (game::DM_MainButton* button = game::DM_MainButton::inst.Get()) button->UpdateSiblingID(id);
+    };
+
+    // The overlay and then the hand over every screen they point into (the fight's buttons, the
+    // planet map and its card), under the toast only.
+    Transform& root = canvas->GetTransform();
+    const Transform* toast = root.Find("OopsMsg");
+    for (const char* name : {"RoundHoleInst", "JHand"}) {
+        Transform* t = root.Find(name);
+        if (!t) continue;
+        if (toast)
+            t->SetSiblingIndex(toast->GetSiblingIndex());
+        else
+            t->SetAsLastSibling();
+    }
 }
 
 }  // namespace content

@@ -1,8 +1,8 @@
 #pragma once
 // The tutorials' authored scene: the hint panel with its labels, the pointing hand with its
 // model and animator, the hole overlay, and the numbers of content/data/tutorial.json (the
-// hand's tap and drag places and curve, the arrow's swing, the weapon hints' wording and the
-// tutorial items).
+// hand's tap and drag places and curve, the arrow's swing, the weapon hints' wording, the
+// tutorial items, the menus' arrow with its hole and the placements left to the scene).
 #include <string>
 
 namespace engine {
@@ -26,5 +26,8 @@ bool LoadTutorialTable(const std::string& folder, std::string& error);
 void BuildTutorials(engine::World& world, engine::Transform* canvas);
 // The tutorial shield and gun, once the item templates exist.
 void WireTutorialItems(engine::World& world);
+// What the lessons need of the scene's other screens, once they are all built: the blocker
+// over the planets menu, and the hand and its overlay drawn over those screens.
+void WireMenuTutorials(engine::World& world);
 
 }  // namespace content

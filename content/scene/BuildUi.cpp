@@ -144,6 +144,8 @@ void BuildMainMenu(World& world, game::GameManager& manager, Transform* root) {
     GameObject& blocker = world.CreateObject("MainMenuCollider", root);
     FillParent(blocker);
     blocker.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+    // Just under the bar: it holds back what lies below while the bar's tabs take taps.
+    blocker.GetTransform().SetSiblingIndex(barGo.GetTransform().GetSiblingIndex());
     blocker.SetActive(false);
     menu.go_collider = blocker;
     manager.newMainMenu = menu;
@@ -291,6 +293,12 @@ void BuildUi(World& world, game::GameManager& manager) {
     FillParent(listener);
     listener.AddComponent<engine::BoxCollider2D>();
     listener.AddComponent<game::InputListener>();
+    // Over the scene and under every interface element: the menus, the HUD, the hint and the
+    // hand that the darkening sets off stay bright.
+    GameObject& darken = world.CreateObject("DarkenScreen", root);
+    FillParent(darken);
+    darken.AddComponent<engine::SpriteRenderer>().color = {0.0f, 0.0f, 0.0f, 0.72f};
+    darken.AddComponent<game::DarkenScreen>();
 
     auto& play = AddOn<game::ButtonPlay>(world, "ButtonPlay", root);
     BuildSlideButton(world, play, "btn_play");
@@ -311,9 +319,6 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::EarnedText>(world, "EarnedText", root);
     BuildFlyEffects(world, root);
     BuildMissionCompleteText(world, root);
-    GameObject& darken = world.CreateObject("DarkenScreen", root);
-    darken.AddComponent<engine::SpriteRenderer>().color = {0.0f, 0.0f, 0.0f, 0.72f};
-    darken.AddComponent<game::DarkenScreen>();
     GameObject& load = world.CreateObject("LoadScreen", root);
     load.AddComponent<engine::SpriteRenderer>().color = {0.04f, 0.05f, 0.08f, 1.0f};
     load.AddComponent<game::LoadScreen>();

@@ -29,4 +29,18 @@ Vector2 ScreenToLocalPoint(const RectTransform& rect, Vector2 screen) {
     return {(screen.x - pivot.x) / scale.x, (screen.y - pivot.y) / scale.y};
 }
 
+void SetParentKeepingCanvasPose(RectTransform& rect, Transform* parent) {
+    Transform& t = rect.GetTransform();
+    const Vector3 point = GetCanvasPoint(rect);
+    const Vector2 scale = rect.ComputeFrame().scale;
+    const Quaternion rotation = t.Rotation();
+    t.SetParent(parent, false);
+    t.SetRotation(rotation);
+    Vector2 parentScale{1.0f, 1.0f};
+    if (const RectTransform* p = RectTransform::ParentRect(rect)) parentScale = p->ComputeFrame().scale;
+    if (parentScale.x != 0.0f) t.localScale.x = scale.x / parentScale.x;
+    if (parentScale.y != 0.0f) t.localScale.y = scale.y / parentScale.y;
+    SetCanvasPoint(rect, point);
+}
+
 }  // namespace engine

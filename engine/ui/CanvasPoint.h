@@ -7,6 +7,7 @@
 namespace engine {
 
 class RectTransform;
+class Transform;
 
 Vector3 GetCanvasPoint(const RectTransform& rect);
 // Moves the element so that its pivot lands on `point` (x, y); z goes to its local depth.
@@ -15,5 +16,9 @@ void SetCanvasPoint(RectTransform& rect, Vector3 point);
 // pivot: where a child anchored at the pivot would sit to cover it. An element scaled to
 // nothing has no plane; it answers the origin.
 Vector2 ScreenToLocalPoint(const RectTransform& rect, Vector2 screen);
+// Re-parents the element so that it stays where it is on the canvas, at the same size and turn:
+// what a world-pose-keeping re-parent means for a rectangle, whose layout ignores the plain
+// transform's position.
+void SetParentKeepingCanvasPose(RectTransform& rect, Transform* parent);
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/enemies/CoreItemsController.h"
+#include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
@@ -107,6 +108,11 @@ void GSt_prepare::OnPlayButtonPressed() {
         return;
     }
     if (!GameManager::inst) return;
+    if (!EnemyIsPrepared()) {
+        engine::Log::Info(kNoEnemyLine);
+        ShowMainMenu();
+        return;
+    }
     entranceRunning = true;
     if (InputListener::inst) InputListener::inst->MouseDown_delegate = nullptr;
     if (PlayerController::inst) PlayerController::inst->CalculateHealthArmorParams();
@@ -128,6 +134,12 @@ void GSt_prepare::OnPlayButtonPressed() {
     }
     if (!MyFirebaseRemoteConfig::show_banner_in_stage && AdsController::inst)
         AdsController::inst->HideBanner(false);
+}
+
+bool GSt_prepare::EnemyIsPrepared() {
+    const EnemyController* director = EnemyController::inst.Get();
+    const Enemy* enemy = director ? director->enemyCurr.Get() : nullptr;
+    return enemy && !enemy->knockedOut;
 }
 
 engine::Routine GSt_prepare::GoActiveRoutine() {

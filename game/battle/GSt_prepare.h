@@ -13,8 +13,12 @@ public:
     void Apply() override;
 
     // Starts a fight once the enemy and the location are prepared. A press while an
-    // entrance is already running is ignored: two entrances would both switch to ACTIVE.
+    // entrance is already running is ignored: two entrances would both switch to ACTIVE. With
+    // no enemy prepared nothing starts and the menu comes back, so nothing waits for a fight.
     void OnPlayButtonPressed();
+    // An enemy has been prepared for the next fight and is not yet beaten.
+    static bool EnemyIsPrepared();
+    static constexpr const char* kNoEnemyLine = "Play pressed with no enemy prepared; no fight starts";
     // Opens the menu of this state; also 0.8 s after a repair.
     void ShowMainMenu();
 

@@ -20,6 +20,7 @@
 #include "game/services/AdsController.h"
 #include "game/ui/GoldaGUI.h"
 #include "game/ui/MM_Btn_Inventory.h"
+#include "game/ui/TutorialController.h"
 #include "game/ui/OopsMsg.h"
 
 namespace game {
@@ -240,11 +241,18 @@ bool EquipItemScreen::CheckCanUpgradeItems(bool checkHasAtLeastOne) {
     return any;
 }
 
+// The lesson keeps the card on the item it points at until its upgrade button is pressed.
+bool EquipItemScreen::UpgradeLessonRuns() {
+    const TutorialController* tutorial = TutorialController::inst.Get();
+    return tutorial && tutorial->itemUpgradeTutorialActive;
+}
+
 bool EquipItemScreen::ShowUp(EquipItem* item) {
     if (!item) return false;
     const FlowChecker::FlowState s = flowChecker.currState;
     if (s == FlowChecker::FlowState::FLOW_TO_ON || s == FlowChecker::FlowState::FLOW_TO_OFF) return false;
     if (s == FlowChecker::FlowState::ON && item->Equals(shownItem.Get())) return false;
+    if (s == FlowChecker::FlowState::ON && UpgradeLessonRuns()) return false;
 
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     shownItem = item;
@@ -311,6 +319,7 @@ bool EquipItemScreen::ShowUp(EquipItem* item) {
     tweenShowUp.direction = Tween::Direction::FORWARD;
     tweenShowUp.Start();
     if (MM_Btn_Inventory::inst) MM_Btn_Inventory::inst->CheckAndStartNotif();
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->OnEquipItemScreenShowUp();
     return true;
 }
 
@@ -336,7 +345,7 @@ void EquipItemScreen::OnShowHideComplete() {
 }
 
 bool EquipItemScreen::HideDown() {
-    if (!IsOn()) return false;
+    if (!IsOn() || UpgradeLessonRuns()) return false;
     SetActive(go_mainBgBtnBck, false);
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_OFF;
     tweenShowUp.direction = Tween::Direction::BACKWARD;
@@ -411,6 +420,7 @@ void EquipItemScreen::OnBtnUpgradeStd() {
         UpgradeItemLevel(1, false);
         PlayerPrefsController::AddTrackedUpgradesQuantity(1, true);
     }
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->OnClickUpgradeItemButton();
 }
 
 void EquipItemScreen::OnBtnUpgradeAds() {

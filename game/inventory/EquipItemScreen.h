@@ -178,6 +178,8 @@ public:
     TweenValue tween_equipBtnsScaleFX;
 
 private:
+    // The item-upgrade lesson holds the card on its item.
+    static bool UpgradeLessonRuns();
     bool CanUpgradeShown() const { return hasUpgradeableEven || hasUpgradeableOdd; }
     bool IsOn() const { return flowChecker.currState == FlowChecker::FlowState::ON; }
     void OnShowHideComplete();

@@ -5,6 +5,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/MergeSystem.h"
+#include "game/ui/TutorialController.h"
 
 namespace game {
 
@@ -63,6 +64,8 @@ void FlaskBtn::TryToEnableTutton() {
 void FlaskBtn::OnClick() {
     MergeSystem* merge = MergeSystem::inst.Get();
     if (!merge) return;
+    if (const TutorialController* tutorial = TutorialController::inst.Get(); tutorial && !tutorial->FlaskBtn_CanClick())
+        return;
     if (EquipItemScreen::inst && EquipItemScreen::inst->flowChecker.currState != FlowChecker::FlowState::OFF) return;
     const FlowChecker::FlowState s = merge->flowChecker.currState;
     bool acted = false;

@@ -57,6 +57,8 @@ public:
     engine::Ref<MergeSystem> mergeSystem;
     engine::Ref<FlaskBtn> flaskBtn;
     engine::Ref<engine::GameObject> go_scrollListCollider;
+    // The item list's decorated frame, which the merge lesson points at.
+    engine::Ref<engine::RectTransform> rt_decoParent;
     std::vector<engine::Ref<engine::RectTransform>> rts_upgradeNotifs;
     float upgradeNotif_scaleFrom = 0.92f;
     float upgradeNotif_scaleDiff = 0.44f;

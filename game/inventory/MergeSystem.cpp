@@ -15,6 +15,7 @@
 #include "game/inventory/MergeSpecsController.h"
 #include "game/ui/MM_Btn_Inventory.h"
 #include "game/ui/OopsMsg.h"
+#include "game/ui/TutorialController.h"
 
 namespace game {
 
@@ -289,6 +290,7 @@ bool MergeSystem::ShowUp() {
 
     ShowEmptyState();
     mergeInProgress = false;
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->OnMergeSystemShowUp();
     return true;
 }
 
@@ -593,6 +595,7 @@ void MergeSystem::ToggleReadyDotPE(bool on) {
 void MergeSystem::OnMergeClicked() {
     if (mergeInProgress || flowChecker.currState != FlowChecker::FlowState::ON || !ResultItem()) return;
     mergeInProgress = true;
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->OnMergeButtonClicked();
     if (inventoryMenuCollider) inventoryMenuCollider->SetEnabled(true);
     for (const engine::Ref<engine::ParticleSystem>& pe : pes_sparks_merging)
         if (pe) pe->Play();
@@ -658,6 +661,7 @@ void MergeSystem::ProceedMerging() {
     tween_mSlotResulting_oscillations.Start();
     if (sound_mergeOk && SoundPlayer::inst) SoundPlayer::inst->PlaySoundFX(sound_mergeOk, 0.85f);
     MyFirebaseRemoteConfig::LogEvent(kAnalyticsEvent);
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->OnMergeComplete();
 }
 
 void MergeSystem::BeginDoneState() {

@@ -35,7 +35,7 @@ using State = DailyMission::State;
 
 bool DmTutorialActive() {
     const TutorialController* tutorial = TutorialController::inst.Get();
-    return tutorial && tutorial->DmTutorialActive();
+    return tutorial && tutorial->DmTutorialActive;
 }
 
 void OpenTab(MM_Btn* tab) {

@@ -318,6 +318,8 @@ void PlanetsMenu::CheckLastCompleteMission(bool afterShowUp) {
     SetMedalBlocker(missionsAnimationActive);
     ShowUpNextWorldHintPP(!missionsAnimationActive, -1);
     RewardsToShow::CheckRewardsToShow(0.0f);
+    if (!missionsAnimationActive)
+        if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->CheckStartPlanetMissionTutorial();
 }
 
 void PlanetsMenu::OnLastMissionAnimationComplete() {
@@ -352,6 +354,7 @@ engine::Routine PlanetsMenu::NewPackAnimCompleteRoutine(float delay) {
     menu->needNewMissionsPack = false;
     menu->OnLastMissionAnimationComplete();
     if (MissionBtnsWrapper* buttons = menu->missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->CheckStartPlanetMissionTutorial();
 }
 
 void PlanetsMenu::OnFlyingLootboxAnimationComplete() {

@@ -451,6 +451,9 @@ engine::Routine TutorialController::SworddHintCoroutine() {
 // ---- Level-2 main menu ----
 
 void TutorialController::EnsureBlockIsEquipped() {
+    // The shield box's lesson brings the shield itself, and any equip would end that lesson
+    // before its box is bought.
+    if (lootboxTutorialActive) return;
     const EquipItem* shield = shieldItem.Get();
     EquipSlotsController* slots = EquipSlotsController::inst.Get();
     const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
@@ -460,34 +463,6 @@ void TutorialController::EnsureBlockIsEquipped() {
     if (owned == pools->instances_primID_rarLvl.end() || owned->second.Count() == 0) return;
     EquipSlot* slot = slots->equipSlots[static_cast<size_t>(EquipSlotType::SHIELD)].Get();
     if (slot) slot->CheckClickedItem(owned->second[0], false, false);
-}
-
-// ---- Menu lessons ----
-
-void TutorialController::CheckEquipItemIsSelected() {}
-
-LootBoxType TutorialController::GetLootBoxTypeForStage() const {
-    return PlayerPrefsController::tutorialLootBoxStage == 1 ? LootBoxType::ADVANCED : LootBoxType::SIMPLE;
-}
-
-MyList<Loot*>* TutorialController::GetLootBoxDesiredItem() {
-    EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
-    if (!pools) return nullptr;
-    if (PlayerPrefsController::tutorialLootBoxStage == 1) return &pools->GenerateLoot(gunItem.Get(), 2, true);
-    return &pools->GenerateLoot(shieldItem.Get(), 1, true);
-}
-
-void TutorialController::CheckLootBoxButtonBuyClicked(bool equip) {
-    if (!lootboxTutorialActive) return;
-    PlayerPrefsController::AddTutorialLootBoxStage();
-    if (!equip) lootboxTutorialActive = false;
-}
-
-void TutorialController::OnMergeableItemClicked() {}
-
-void TutorialController::StopPlanetMissionTutorial(bool tutorialComplete) {
-    if (tutorialComplete) PlayerPrefsController::SetTutorialWorldMapComplete();
-    planetMissionTutorialActive = false;
 }
 
 }  // namespace game

@@ -7,6 +7,11 @@
 // The battle side teaches the first fights: a frozen fight, the darkening, the hint and the
 // pointing hand on the one button that is ready; the press ends each step. Steps that wait while
 // the fight is frozen wait in real time, the rest on game time.
+//
+// The menu side (TutorialController_Menu.cpp) leads the player once through each menu feature:
+// one lesson at a time holds the tab bar on its tab and points with the arrow (ShopHint) or the
+// hand; nothing of a running lesson is saved but the loot-box stage, so a restart shows it
+// again from its start.
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,7 +36,10 @@ class Text;
 namespace game {
 
 class EquipItem;
+class EquipSlot;
 class Loot;
+class MM_Btn;
+class ShopHint;
 
 class TutorialController : public engine::Behaviour {
 public:
@@ -48,46 +56,62 @@ public:
     void CheckOnBlockPressed();
     void CheckChargeGunTutorial();
     void CheckSwordTutorial();
-    // Level-2 main menu: equips the owned tutorial shield when no slot holds one.
+    // Level-2 main menu: equips the owned tutorial shield when no slot holds one, unless the
+    // shield box's lesson runs.
     void EnsureBlockIsEquipped();
 
     // ---- Menu lessons ----
-    // After every change of a slot's selection; ends the equip or loot-box lesson when one
-    // runs (none does yet).
-    void CheckEquipItemIsSelected();
-    // After the merge panel took a card; moves the merge lesson on (none runs yet).
-    void OnMergeableItemClicked();
-    // None of these lessons runs yet, so none starts.
-    bool CheckStartItemUpgradeTurorial() { return false; }
-    // The outfit menu waits while a lesson on the item screen or the merge runs.
-    bool SprayBtn_CanClick() const { return !itemUpgradeTutorialActive && !mergeTutorialActive; }
-    bool CheckStartMergeTurorial() { return false; }
-    void OnInventoryShowUp() {}
-    bool CheckStartLootBoxTutorial(int /*stage*/) { return false; }
-    bool CheckStartLbox11Tutorial() { return false; }
-    // Loot-box lessons: the stage's box and item, and the steps the loot-box screen reports.
+    // Start checks: each answers whether it started its lesson. None starts while tutorials
+    // are ignored or another menu lesson runs (one at a time, so the bar and the arrow have a
+    // single owner).
+    bool CheckStartLootBoxTutorial(int stageToStart);
+    bool CheckStartLbox11Tutorial();
+    bool CheckStartIAPTutorial();
+    bool CheckStartItemUpgradeTurorial();
+    bool CheckStartMergeTurorial();
+    bool CheckStartPvpTutorial();
+    void CheckStartDmTutorial_Claim();
+    bool CheckStartPlanetMissionTutorial();
+
+    // Hooks the menus call at the moments a lesson waits for; each acts only while its lesson
+    // runs. The two queries and the two gates always answer.
+    void CheckLootBoxMenuClicked();
     LootBoxType GetLootBoxTypeForStage() const;
     MyList<Loot*>* GetLootBoxDesiredItem();
+    void CheckLootBoxMenuIsOpened();
     void CheckLootBoxButtonBuyClicked(bool equip);
-    void CheckLootBoxMenuIsOpened() {}
-    void CheckLootBoxMenuClicked() {}
-    void CheckLootBoxHolderShown() {}
-    void Check11LootBoxMenuIsOpened() {}
-    void OnLootBoxSMbuySimpleOpened() {}
-    void On11LootBoxesBought() {}
-    void CheckStopLbox11Tutorial() { lbox11TutorialActive = false; }
-    bool CheckStartIAPTutorial() { return false; }
-    bool CheckStartPvpTutorial() { return false; }
-    // The planet map's lesson: none starts yet, but the map ends it and saves it as done.
-    bool CheckStartPlanetMissionTutorial() { return false; }
-    // The daily missions' claim lessons (the first mission claim, the first milestone claim)
-    // are not in the game yet: none runs, so the window and its buttons are never held.
-    bool DmTutorialActive() const { return false; }
-    void CheckStartDmTutorial_Claim() {}
-    void OnDmRewardClaimClicked(bool /*missionOrMilestone*/) {}
-    void OnDmWindowClicked(bool /*moveArrow*/) {}
-    void OnMissionPointerClick() {}
+    void CheckLootBoxHolderShown();
+    // After every equip or unequip of a slot.
+    void CheckEquipItemIsSelected();
+    void OnLootBoxSMbuySimpleOpened();
+    void Check11LootBoxMenuIsOpened();
+    void On11LootBoxesBought();
+    void CheckStopLbox11Tutorial();
+    void CheckIAPMenuClicked();
+    // The tutorial combo offer has paid out. The bar stays held for the gun box that follows.
+    void CheckIAP_ComboOfferClicked();
+    void OnInventoryShowUp();
+    void OnEquipItemScreenShowUp();
+    void OnClickUpgradeItemButton();
+    void OnMergeSystemShowUp();
+    void OnMergeableItemClicked();
+    void OnMergeButtonClicked();
+    void OnMergeComplete();
+    // battleStarted: a league match starts, which saves the lesson even when it never ran.
+    void OnPvpTutorialComplete(bool battleStarted);
+    void OnDmWindowClicked(bool moveArrow);
+    // true: a daily mission's reward was granted; false: a weekly milestone's.
+    void OnDmRewardClaimClicked(bool missionOrMilestone);
+    void OnMissionPointerClick();
     void StopPlanetMissionTutorial(bool tutorialComplete);
+    bool FlaskBtn_CanClick() const;
+    // The outfit menu waits while a lesson on the item screen or the merge runs.
+    bool SprayBtn_CanClick() const { return !itemUpgradeTutorialActive && !mergeTutorialActive; }
+    void CheckGoShopMenuHint() {}
+
+    static constexpr int LOOTBOX_STAGE_SIMPLE_SHIELD = 0;
+    static constexpr int LOOTBOX_STAGE_ADVANCED_ROCKET = 1;
+    static constexpr int LOOTBOX_STAGE_MAX = 1;
 
     // The arrow's x under the charge-gun hint and under the energy-shield and sword hints.
     static constexpr float ARROW_X_CHARGE = 160.0f;
@@ -98,13 +122,48 @@ public:
     bool dragTutorialActive = false;
     bool punchTutorialActive = false;
     bool blockTutorialActive = false;
-    // Menu lessons hold other screens back while they run; none runs yet.
-    bool InMenuTutorialActive = false;
-    bool itemUpgradeTutorialActive = false;
-    bool mergeTutorialActive = false;
+    // Menu lessons: one flag each; other screens read them to hold things back.
     bool lootboxTutorialActive = false;
     bool lbox11TutorialActive = false;
+    bool iapTutorialActive = false;
+    bool itemUpgradeTutorialActive = false;
+    bool mergeTutorialActive = false;
+    bool pvpTutorialActive = false;
     bool planetMissionTutorialActive = false;
+    bool dmClaimTutorialActive = false;
+    bool dmMilestoneClaimTutorialActive = false;
+
+    // Reads like a bool field, but is worked out from the lesson flags at every read, so it
+    // can never disagree with them.
+    class DerivedFlag {
+    public:
+        using Read = bool (TutorialController::*)() const;
+        DerivedFlag(const TutorialController& owner, Read read) : owner(owner), read(read) {}
+        DerivedFlag(const DerivedFlag&) = delete;
+        DerivedFlag& operator=(const DerivedFlag&) = delete;
+        operator bool() const { return (owner.*read)(); }
+
+    private:
+        const TutorialController& owner;
+        Read read;
+    };
+    // Any of the nine menu lessons runs.
+    DerivedFlag InMenuTutorialActive{*this, &TutorialController::AnyMenuTutorialRuns};
+    // The daily-mission or the milestone claim runs.
+    DerivedFlag DmTutorialActive{*this, &TutorialController::AnyDmTutorialRuns};
+
+    bool buyButtonClicked = false;  // the arrow went to the tutorial box's buy button
+    engine::Ref<EquipSlot> slotWithUpgradeableItem;
+    engine::Ref<engine::RectTransform> rt_dmToClaim;
+    engine::Ref<engine::GameObject> go_planetsMenuTutorialCollider;  // over the planets menu
+    engine::Ref<ShopHint> shopHint;
+    // The daily-missions window's side of its two lessons: the first claimable mission and
+    // milestone (none without one), its main button's rectangle and that button's drawing
+    // order among its siblings (-1: as authored). Set by the window's builder.
+    std::function<engine::RectTransform*()> dmMissionToClaimRT;
+    std::function<engine::RectTransform*()> dmMilestoneToClaimRT;
+    std::function<engine::RectTransform*()> dmMainButtonRT;
+    std::function<void(int)> dmMainButtonUpdateSiblingID;
     // Skips the block lesson and the menu lessons; honoured in the editor only.
     bool ignoreTutorials = false;
 
@@ -204,8 +263,34 @@ private:
     engine::Routine EnergyShieldHintCoroutine();
     engine::Routine SworddHintCoroutine();
 
+    // ---- menu side (TutorialController_Menu.cpp) ----
+    bool AnyMenuTutorialRuns() const;
+    bool AnyDmTutorialRuns() const { return dmClaimTutorialActive || dmMilestoneClaimTutorialActive; }
+    bool MenuTutorialMayStart() const { return !ignoreTutorials && !InMenuTutorialActive; }
+    bool TryStartLootBoxTutorial(int stageToStart);
+    void PrepareForDailyMissionsTutorial(engine::RectTransform* rt_aimHere, bool aimOnButton);
+    void EndDmTutorial();
+    void ShowDmClaimArrow();
+    void ShowDmMilestoneArrow();
+    // The bar restricted to one tab, the arrow on that tab.
+    void RestrictBar(MM_Btn* tab, bool blocker);
+    void RestoreBar();
+    void ArrowOnTab(MM_Btn* tab);
+    void HideArrow();
+    void DetachArrow();
+    void SetListBlocker(bool on);
+    void SetMergePanelButtonsInteractable(bool on);
+    engine::Routine ComboOfferArrowRoutine();
+    engine::Routine OpenAllArrowRoutine();
+    engine::Routine DmArrowRoutine(float delay);
+    engine::Routine MissionCardHandRoutine();
+    static engine::Routine OpenMissionsTabRoutine();
+
     std::unique_ptr<Easing::Curve> arrowSwingEasing;
     engine::RoutineHandle lessonRoutine;
+    // The shop lesson ended with the bar held for the gun box's lesson; its start check lets
+    // the bar go when that lesson cannot start.
+    bool barKeptForGunBox = false;
 };
 
 }  // namespace game

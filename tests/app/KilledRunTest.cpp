@@ -138,7 +138,8 @@ TEST(KilledRun, TheStartUpAfterAKillHoldsEverySaveThatHadReturned) {
 
 // The built program on a data folder, killed at random moments of its start-up and its first
 // fight's start (whose attempt count it saves). Each next start must open the store as it was:
-// the same level and coins, the attempts never taken back, nothing moved aside.
+// the same level and coins, the attempts never taken back, nothing moved aside. The save is at
+// level 2 with too few coins for the shield box, so the menu shows Play and no lesson.
 TEST(KilledRun, TheProgramKilledAtRandomMomentsStartsNextTimeWithItsProgress) {
     TempDir dir;
     const std::string data = dir.File("data");
@@ -147,8 +148,8 @@ TEST(KilledRun, TheProgramKilledAtRandomMomentsStartsNextTimeWithItsProgress) {
     {
         auto prefs = engine::PrefsStore::OpenFile(store);
         ASSERT_TRUE(prefs);
-        prefs->SetInt(game::PlayerPrefsController::LEVEL_KEY, 4);
-        prefs->SetInt(game::PlayerPrefsController::GOLD_KEY, 500);
+        prefs->SetInt(game::PlayerPrefsController::LEVEL_KEY, 2);
+        prefs->SetInt(game::PlayerPrefsController::GOLD_KEY, 50);
         ASSERT_TRUE(prefs->Save());
     }
     const std::string script = dir.File("play.txt");
@@ -186,15 +187,15 @@ TEST(KilledRun, TheProgramKilledAtRandomMomentsStartsNextTimeWithItsProgress) {
             auto prefs = engine::PrefsStore::OpenFile(store, &error);
             ASSERT_TRUE(prefs) << error;
             EXPECT_TRUE(prefs->MovedAsidePath().empty());
-            EXPECT_EQ(prefs->GetInt(game::PlayerPrefsController::LEVEL_KEY, 0), 4);
-            EXPECT_EQ(prefs->GetInt(game::PlayerPrefsController::GOLD_KEY, 0), 500);
+            EXPECT_EQ(prefs->GetInt(game::PlayerPrefsController::LEVEL_KEY, 0), 2);
+            EXPECT_EQ(prefs->GetInt(game::PlayerPrefsController::GOLD_KEY, 0), 50);
             const int now = prefs->GetInt(game::PlayerPrefsController::LVL_ATTEMPTS_KEY, 0);
             EXPECT_GE(now, attempts + (finish ? 1 : 0)) << "a saved attempt was taken back";
             attempts = now;
         }
         std::string output;
         EXPECT_EQ(RunGame("--data " + data + " --frames 1 --offline", &output), 0) << output;
-        EXPECT_NE(output.find("velkaron: level 4, 500 coins"), std::string::npos) << output;
+        EXPECT_NE(output.find("velkaron: level 2, 50 coins"), std::string::npos) << output;
         EXPECT_EQ(output.find("could not be read"), std::string::npos) << output;
         EXPECT_FALSE(AnythingMovedAside(data));
     }

@@ -252,7 +252,8 @@ std::string ReadFile(const std::string& path) {
 }
 
 // The program itself, twice on one data folder, as two `make run`s: the first wins the first
-// fight and saves; the second starts from that save at level 2 and plays its fight.
+// fight and saves; the second starts from that save at level 2, where the 100 coins won buy the
+// shield box and its lesson waits on the loot-box tab before the next fight.
 TEST(DemoSession, TheSavedGameOutlivesTheProgram) {
     TempDir dir;
     const std::string args =
@@ -269,7 +270,8 @@ TEST(DemoSession, TheSavedGameOutlivesTheProgram) {
     ASSERT_EQ(RunGame(args, &second), 0) << second;
     EXPECT_EQ(second.find("LEVEL 1"), std::string::npos) << second;
     EXPECT_NE(second.find("LEVEL 2\n"), std::string::npos) << second;
-    EXPECT_NE(second.find("game state: ACTIVE"), std::string::npos) << second;
+    EXPECT_NE(second.find("menu lesson: the loot box of stage 0"), std::string::npos) << second;
+    EXPECT_EQ(second.find("game state: ACTIVE"), std::string::npos) << second;
     EXPECT_NE(second.find("velkaron: level 2, 100 coins"), std::string::npos) << second;
 }
 

@@ -29,6 +29,7 @@
 #include "game/ui/MM_Btn_Missions.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/NewMainMenu.h"
+#include "game/ui/TutorialController.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
 #include "tests/game/inventory/InventoryFixture.h"
@@ -52,6 +53,8 @@ struct ProgramRun {
         }
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
+        // The menu lessons have roads of their own; this one goes past them.
+        game::TutorialController::inst->ignoreTutorials = true;
         scene.Step(kFrame);
     }
     double StepUntil(const std::function<bool()>& done, double maxSeconds = 10.0) {
@@ -177,6 +180,7 @@ TEST(InventoryRoad, FromTheTabThroughUpgradeEquipAndMergeIntoAFightAndBackAfterA
         EXPECT_EQ(game::MainCamera::inst->positionState, game::MainCamera::PositionState::PREPARE);
         before = Inventory();
         ASSERT_GT(run.StepUntil([] { return game::ButtonPlay::inst->flowChecker.currState == FS::ON; }), -0.5);
+        game::EnemyController::inst->PrepareDefault();  // as a mission would
         engine::Input::InjectTap({content::kPlayButtonX, content::kPlayButtonY});
         ASSERT_GT(run.StepUntil([] { return game::GameManager::inst->GetGameState() == S::ACTIVE; }), 0.0);
         game::ControlButtonsController& panel = *game::ControlButtonsController::inst;

@@ -84,6 +84,9 @@ TEST(DailyMissionsDraw, TheWindowAndItsMilestonesAndThePatrolAreDrawnAndUsedWith
     engine::DateTime::SetNow(engine::DateTime(2026, 3, 2, 9, 0, 0));
     engine::PlayerPrefs::SetInt(P::LEVEL_KEY, 6);
     engine::PlayerPrefs::SetInt(P::TUTORIAL_IAP, 1);
+    // The claim lessons, which darken the screen around what they point at, were seen before.
+    P::DM_firstTimeClaim_tutorComplete_set();
+    P::DM_milestone_firstTimeClaim_tutorComplete_set();
     // A day past the first pack whose coins mission waits to be claimed, two claims into the week.
     engine::PlayerPrefs::SetInt("dm_0i", 4);
     P::SetTimeTicks_byID("dmc_09", engine::DateTime(2026, 3, 2).TicksText());

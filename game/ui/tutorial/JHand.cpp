@@ -4,6 +4,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasPoint.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/ControlButtonAttack.h"
 #include "game/battle/ControlButtonsController.h"
@@ -125,8 +126,14 @@ void JHand::ShowTapGlobalLayerUI(engine::Transform* trans, engine::Vector3 local
                                  float delay) {
     Show(delay);
     if (!layerHUD && handTransform) handTransform->GetGameObject().layer = kLayerUI;
-    if (trans) GetTransform().SetParent(trans, true);
-    GetTransform().localPosition = localPos;
+    if (trans && rectTransform) {
+        engine::SetParentKeepingCanvasPose(*rectTransform, trans);
+        rectTransform->anchoredPosition = {localPos.x, localPos.y};
+        GetTransform().localPosition.z = localPos.z;
+    } else {
+        if (trans) GetTransform().SetParent(trans, true);
+        GetTransform().localPosition = localPos;
+    }
     tweenTapTutorial.Start(delay);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasPoint.h"
+#include "engine/ui/RectTransform.h"
 
 namespace game {
 
@@ -54,7 +56,14 @@ void RoundHoleInst::SetAlpha(float a) {
 void RoundHoleInst::OnStartDelayComplete() {
     if (!showing) return;
     Enable();
-    if (assingTargetTrasnformPos && targetTransform) GetTransform().SetPosition(targetTransform->Position());
+    if (!assingTargetTrasnformPos || !targetTransform) return;
+    // An interface target stands where its rectangle is on the canvas.
+    auto* own = GetComponent<engine::RectTransform>();
+    const auto* target = targetTransform->GetGameObject().GetComponent<engine::RectTransform>();
+    if (own && target)
+        engine::SetCanvasPoint(*own, engine::GetCanvasPoint(*target));
+    else
+        GetTransform().SetPosition(targetTransform->Position());
 }
 
 void RoundHoleInst::OnFadeComplete() {

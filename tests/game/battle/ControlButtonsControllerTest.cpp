@@ -46,15 +46,15 @@ void Equip(const std::vector<int>& ids) {
         game::EquipSlotsController::inst->FindAndUseSlotForItem(Owned(id), false);
 }
 
-// Level 4: no tutorial holds the buttons back.
+// Level 4: no tutorial holds the buttons back. The enemy is prepared as a mission would.
 void StartFight(GameSceneFixture& game) {
     game.StepUntil(
         [] { return game::ButtonPlay::inst->flowChecker.currState == game::FlowChecker::FlowState::ON; },
         1.0);
+    game::EnemyController::inst->PrepareDefault();
     if (game::ButtonPlay::inst->flowChecker.currState == game::FlowChecker::FlowState::ON) {
         engine::Input::InjectTap({content::kPlayButtonX, content::kPlayButtonY});
     } else {
-        game::EnemyController::inst->PrepareDefault();
         game::NewMainMenu::inst->HideDown();
         game::GSt_prepare::inst->OnPlayButtonPressed();
     }

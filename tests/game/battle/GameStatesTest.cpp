@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/services/Services.h"
+#include "game/GameStatics.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GSt_active.h"
@@ -161,6 +162,36 @@ TEST(GameStates, ASecondPlayPressDuringTheEntranceIsIgnored) {
     game.scene.StepFrames(180);  // no second entrance lands later
     EXPECT_EQ(log.Count("game state: ACTIVE"), 1);
     EXPECT_EQ(PlayerPrefsController::lvlAttempts, 1);
+}
+
+// Beyond level 2 only a mission or a match prepares the enemy. Play with none prepared, or a
+// start after the map has closed, brings no fight and nothing waits for one.
+TEST(GameStates, PlayWithNoEnemyPreparedStartsNothingAndLeavesTheMenuUsable) {
+    for (const bool button : {true, false}) {
+        SCOPED_TRACE(button ? "the menu's Play button" : "a start once the menus have closed");
+        game::ResetGameStatics();
+        GameSceneFixture game(4);
+        ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
+        ASSERT_FALSE(game::GSt_prepare::EnemyIsPrepared());
+        LogCapture log;
+        if (button) {
+            game::ButtonPlay::inst->OnClick();
+        } else {
+            game::NewMainMenu::inst->HideDown();
+            game.scene.StepFrames(30);
+            game::GSt_prepare::inst->OnPlayButtonPressed();
+        }
+        EXPECT_EQ(log.Count(game::GSt_prepare::kNoEnemyLine), 1);
+        EXPECT_FALSE(game::GSt_prepare::inst->entranceRunning);
+        game.scene.StepSeconds(5.0f);
+        EXPECT_EQ(game.State(), S::PREPARE);
+        EXPECT_EQ(game::NewMainMenu::inst->flowChecker.currState, game::FlowChecker::FlowState::ON);
+        EXPECT_EQ(game::ButtonPlay::inst->flowChecker.currState, game::FlowChecker::FlowState::ON);
+        // Once an enemy is prepared the same button starts the fight.
+        game::EnemyController::inst->PrepareDefault();
+        game::ButtonPlay::inst->OnClick();
+        EXPECT_GT(game.StepUntilState(S::ACTIVE), 0.0);
+    }
 }
 
 TEST(GameStates, FightHandlersTurnTheFingerIntoCentimetres) {

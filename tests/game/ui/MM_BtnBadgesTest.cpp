@@ -188,7 +188,7 @@ TEST(MM_Btn_Lootboxes, TheTooltipIsOfferedTenLevelsAfterTheLastOpening) {
         tab.HideToolTip();
         menu.game.scene.StepSeconds(0.5f);
         if (c.menuOpen) game::LootBoxesMenuController::inst->flowChecker.currState = FS::ON;
-        game::TutorialController::inst->InMenuTutorialActive = c.tutorial;
+        game::TutorialController::inst->pvpTutorialActive = c.tutorial;  // any menu lesson
         tab.CheckShowToolTip(0.2f);
         menu.game.scene.StepSeconds(1.0f);
         EXPECT_EQ(tab.fch_toolTip.currState == FS::ON, c.shown);

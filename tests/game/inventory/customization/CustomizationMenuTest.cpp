@@ -64,10 +64,10 @@ TEST(CustomizationMenu, DoesNotOpenOverAMenuLessonOrWithoutTheInventoryOpen) {
     game::SprayBtn::inst->OnClick();
     EXPECT_EQ(CustomizationGame::Custom().flowChecker.currState, State::OFF) << "inventory closed";
     ASSERT_TRUE(game.OpenInventory());
-    game::TutorialController::inst->InMenuTutorialActive = true;
+    game::TutorialController::inst->pvpTutorialActive = true;  // any menu lesson
     game::SprayBtn::inst->OnClick();
     EXPECT_EQ(CustomizationGame::Custom().flowChecker.currState, State::OFF) << "menu lesson";
-    game::TutorialController::inst->InMenuTutorialActive = false;
+    game::TutorialController::inst->pvpTutorialActive = false;
     game::TutorialController::inst->mergeTutorialActive = true;
     game::SprayBtn::inst->OnClick();
     EXPECT_EQ(CustomizationGame::Custom().flowChecker.currState, State::OFF) << "merge lesson";
