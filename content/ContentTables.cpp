@@ -13,6 +13,7 @@
 #include "content/MenuExtrasContent.h"
 #include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
+#include "content/ShopContent.h"
 #include "content/TutorialContent.h"
 #include "content/WeaponsContent.h"
 #include "engine/platform/SmallFile.h"
@@ -74,6 +75,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"customization.json", LoadCustomizationTable},
         {"planets.json", LoadPlanetsTable},
         {"lootboxes.json", LoadLootBoxTable},
+        {"shop.json", LoadShopTable},
     };
     return tables;
 }

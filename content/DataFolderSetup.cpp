@@ -45,6 +45,9 @@ bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, boo
         analytics->Configure(engine::DataFolder::File("events.jsonl"));
     if (engine::LocalAttributionService* attribution = engine::Services::GetLocalAttribution())
         attribution->SetFolder(engine::DataFolder::Path());
+    if (engine::LocalStoreService* store = engine::Services::GetLocalStore())
+        store->SetReceiptsFile(engine::DataFolder::File("purchases.jsonl"));
+    engine::Services::SetNetworkReachable(!offline);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "content/ShopContent.h"
 #include "content/scene/Builders.h"
 #include "engine/services/ServicePump.h"
 #include "game/battle/GameManager.h"
@@ -14,7 +15,8 @@ namespace content {
 void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot) {
     engine::Transform* root = &metaRoot;
     manager.notificationController = AddOn<game::NotificationController>(world, "Notifications", root);
-    manager.iapController = AddOn<game::IAP_Controller>(world, "IAP_Controller", root);
+    engine::GameObject* gui = world.Find("GUI");
+    manager.iapController = BuildShop(world, gui ? &gui->GetTransform() : root);
     manager.incomeVIP = AddOn<game::IncomeVIP>(world, "IncomeVIP", root);
     manager.rateUs = AddOn<game::RateUs>(world, "RateUs", root);
     manager.adsController = AddOn<game::AdsController>(world, "AdsController", root);
@@ -24,6 +26,7 @@ void BuildServices(engine::World& world, game::GameManager& manager, engine::Tra
     world.DontDestroyOnLoad(services);
     services.AddComponent<engine::ServicePump>();
     services.AddComponent<game::CloudServicesManager>();
+    BuildServicePanels(world, &services.GetTransform());
 }
 
 }  // namespace content

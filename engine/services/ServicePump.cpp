@@ -9,6 +9,7 @@ void ServicePump::Update() {
     const double now = Time::RealtimeSinceStartupPrecise();
     Services::GetRemoteConfig().Poll(now);
     Services::GetAdverts().Poll(now);
+    Services::GetStore().Poll(now);
 }
 
 }  // namespace engine

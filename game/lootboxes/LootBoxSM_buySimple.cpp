@@ -258,8 +258,8 @@ void LootBoxSM_buySimple::ApplyRemoteData() {
 }
 
 bool LootBoxSM_buySimple::CanGetBoxesForRV() const {
-    const OfferCooldownTimer* timer = buyForAdsCooldownTimer.Get();
-    return !timer || timer->SecondsLeft() <= 0.0;
+    OfferCooldownTimer* timer = buyForAdsCooldownTimer.Get();
+    return !timer || !timer->CheckDelay(false);
 }
 
 bool LootBoxSM_buySimple::CanBuy11LootBoxes() const {

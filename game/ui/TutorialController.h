@@ -77,6 +77,8 @@ public:
     void On11LootBoxesBought() {}
     void CheckStopLbox11Tutorial() { lbox11TutorialActive = false; }
     bool CheckStartIAPTutorial() { return false; }
+    void CheckIAPMenuClicked() {}
+    void CheckIAP_ComboOfferClicked() {}
     bool CheckStartPvpTutorial() { return false; }
     // The planet map's lesson: none starts yet, but the map ends it and saves it as done.
     bool CheckStartPlanetMissionTutorial() { return false; }
@@ -99,6 +101,7 @@ public:
     bool lootboxTutorialActive = false;
     bool lbox11TutorialActive = false;
     bool planetMissionTutorialActive = false;
+    bool iapTutorialActive = false;
     // Skips the block lesson and the menu lessons; honoured in the editor only.
     bool ignoreTutorials = false;
 

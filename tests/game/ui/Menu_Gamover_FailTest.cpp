@@ -14,6 +14,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/services/IAP_Controller.h"
+#include "game/services/SkipitFX.h"
 #include "game/ui/DarkenScreen.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/NewMainMenu.h"
@@ -134,12 +135,14 @@ TEST(Menu_Gamover_Fail, TooFewCoresPauseTheCountdownWhileTheShopIsOpen) {
     game.scene.StepSeconds(2.0f);  // digit 4
     game.timer->btnCores_btn->onClick();
     auto* shop = game::IAP_Controller::inst.Get();
-    EXPECT_EQ(shop->flowChecker.currState, game::FlowChecker::FlowState::ON);
+    EXPECT_TRUE(game.StepUntilOn(shop->flowChecker));
     EXPECT_EQ(game.timer->timerTXT->text, "II");
     game.scene.StepSeconds(10.0f);
     EXPECT_TRUE(game.offer->menuActive);  // no time runs out behind the shop
     EXPECT_EQ(PlayerPrefsController::cores, 3);
     shop->HideDown(false);
+    EXPECT_EQ(game.timer->timerTXT->text, "II") << "until the shop has gone";
+    EXPECT_GT(game.StepUntil([&] { return shop->flowChecker.currState == game::FlowChecker::FlowState::OFF; }), 0.0);
     EXPECT_EQ(game.timer->timerTXT->text, "4");
     EXPECT_FLOAT_EQ(game.timer->timerTXT->fontSize, 1800.0f);
     // It goes on where it stopped: 3.4 s to "0", then 0.4 s.
@@ -189,6 +192,8 @@ TEST(Menu_Gamover_Fail, ASkipitTicketPaysAndTheIconFollowsTheTickets) {
     EXPECT_FALSE(timer->go_adsIcon->ActiveSelf());
     game.scene.StepSeconds(0.8f);
     timer->btnAd_button->onPointerDown({});
+    EXPECT_NE(game.State(), S::REVIVE) << "the ticket's flash plays first";
+    EXPECT_GT(game.StepUntil([] { return !game::SkipitFX::IsActive(); }), 1.2);
     EXPECT_EQ(game.State(), S::REVIVE);
     EXPECT_EQ(PlayerPrefsController::skipits, 0);
     EXPECT_TRUE(game.Logged("SkipRV_revive"));
