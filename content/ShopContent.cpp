@@ -90,7 +90,7 @@ struct ShopTable {
     float contentWithStarterPack = 2600.0f;
     float contentWithout = 2300.0f;
     float starterPackHeight = 303.0f;
-    float headerHeight = 170.0f;
+    float headerHeight = 330.0f;
     float otherSectionsY = -773.0f;  // the block below the special offers, with the starter pack
     float tileWidth = 300.0f;
     float tileHeight = 360.0f;
@@ -424,11 +424,9 @@ game::IAP_offer& Tile(World& world, Transform* parent, const ShopOffer& o, Vecto
     offer.receiveAmount = o.amount;
     offer.firebaseLogEventString = o.event;
     offer.title = o.title;
-    game::MyButton& button =
-        Pressable(world, "Button", T(go), {}, {t.tileWidth, t.tileHeight}, "ui_button_fill", tileColor);
+    game::MyButton& button = Pressable(world, "Button", T(go), {}, {t.tileWidth, t.tileHeight}, "", tileColor);
     Transform* face = &button.GetTransform();
     const float h = t.tileHeight;
-    Label(world, "Title", face, {0.0f, h * 0.5f - 36.0f}, {t.tileWidth - 20.0f, 50.0f}, o.title, 30.0f, t.text);
     GameObject& fxGo = Element(world, "Shine", face, {0.0f, h * 0.08f}, {h * 0.5f, h * 0.5f});
     auto& fx = fxGo.AddComponent<game::IAP_offerFX>();
     fx.rt_star = Picture(world, "Star", T(fxGo), {}, {h * 0.5f, h * 0.5f}, "badge_star", t.star)
@@ -479,7 +477,7 @@ void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, c
     Rect(comboGo, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, y}, size);
     auto& combo = comboGo.AddComponent<game::IAP_offer>();
     combo.payType = game::IAP_offer::PayType::ADS;
-    game::MyButton& button = Pressable(world, "Button", T(comboGo), {}, size, "ui_button_fill", t.comboTile);
+    game::MyButton& button = Pressable(world, "Button", T(comboGo), {}, size, "", t.comboTile);
     Transform* face = &button.GetTransform();
     Label(world, "Title", face, {0.0f, 110.0f}, {900.0f, 60.0f}, t.comboTitle, 40.0f, t.text);
     Picture(world, "Coins", face, {-380.0f, 10.0f}, {110.0f, 110.0f}, "icon_coin", Color::White());
@@ -490,23 +488,26 @@ void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, c
     shop.txt_offer_rv_combo_cores_header =
         Label(world, "Cores", face, {140.0f, 10.0f}, {150.0f, 90.0f}, "", 64.0f, t.text);
     // The plate the cooldown takes over: what the video pays, and its icon.
-    GameObject& plate = Element(world, "Plate", face, {330.0f, -70.0f}, {300.0f, 120.0f});
+    GameObject& plate = Element(world, "Plate", face, {300.0f, -70.0f}, {360.0f, 130.0f});
     auto& plateImage = plate.AddComponent<engine::Image>();
     plateImage.sprite = "ui_button_fill";
     plateImage.color = t.comboPlate;
     plateImage.raycastTarget = false;
-    Label(world, "Free", T(plate), {-40.0f, 22.0f}, {200.0f, 60.0f}, t.comboButton, 44.0f, t.text);
-    shop.txt_offer_rv_combo_golda =
-        Label(world, "CoinsSmall", T(plate), {-80.0f, -30.0f}, {120.0f, 44.0f}, "", 30.0f, t.text);
-    shop.txt_offer_rv_combo_cores =
-        Label(world, "CoresSmall", T(plate), {20.0f, -30.0f}, {100.0f, 44.0f}, "", 30.0f, t.text);
+    Label(world, "Free", T(plate), {-40.0f, 26.0f}, {220.0f, 60.0f}, t.comboButton, 46.0f, t.text);
     shop.go_offer_rv_combo_adsIcon =
-        Picture(world, "Video", T(plate), {100.0f, 0.0f}, {80.0f, 80.0f}, "icon_video", Color::White()).GetGameObject();
+        Picture(world, "Video", T(plate), {120.0f, 26.0f}, {70.0f, 70.0f}, "icon_video", Color::White()).GetGameObject();
     shop.go_offer_rv_combo_skipitsIcon =
-        Picture(world, "Ticket", T(plate), {100.0f, 0.0f}, {80.0f, 80.0f}, "icon_skipit", Color::White())
+        Picture(world, "Ticket", T(plate), {120.0f, 26.0f}, {70.0f, 70.0f}, "icon_skipit", Color::White())
             .GetGameObject();
+    // What one video pays, again in small on the plate.
+    Picture(world, "CoinSmall", T(plate), {-130.0f, -30.0f}, {38.0f, 38.0f}, "icon_coin", Color::White());
+    shop.txt_offer_rv_combo_golda =
+        Label(world, "CoinsSmall", T(plate), {-65.0f, -30.0f}, {90.0f, 44.0f}, "", 30.0f, t.text);
+    Picture(world, "CoreSmall", T(plate), {20.0f, -30.0f}, {38.0f, 38.0f}, "icon_core", Color::White());
+    shop.txt_offer_rv_combo_cores =
+        Label(world, "CoresSmall", T(plate), {75.0f, -30.0f}, {70.0f, 44.0f}, "", 30.0f, t.text);
     shop.go_offer_rv_combo_skipitsIcon->SetActive(false);
-    auto& timer = BuildCooldownTimer(world, face, t.comboDelayID, {330.0f, -70.0f}, {300.0f, 120.0f}, 60.0f, t.text);
+    auto& timer = BuildCooldownTimer(world, face, t.comboDelayID, {300.0f, -70.0f}, {360.0f, 130.0f}, 64.0f, t.text);
     timer.gos_std.emplace_back(plate);
     timer.btns_std.emplace_back(static_cast<engine::Button*>(&button));
     shop.comboCoolDownTimer = timer;
@@ -517,7 +518,7 @@ void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, c
     Rect(giftGo, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, y}, size);
     auto& gift = giftGo.AddComponent<game::IAP_offer>();
     gift.payType = game::IAP_offer::PayType::ADS;
-    game::MyButton& giftButton = Pressable(world, "Button", T(giftGo), {}, size, "ui_button_fill", t.comboTile);
+    game::MyButton& giftButton = Pressable(world, "Button", T(giftGo), {}, size, "", t.comboTile);
     Transform* giftFace = &giftButton.GetTransform();
     Label(world, "Title", giftFace, {0.0f, 110.0f}, {900.0f, 60.0f}, t.giftTitle, 40.0f, t.text);
     Picture(world, "Coins", giftFace, {-380.0f, 10.0f}, {110.0f, 110.0f}, "icon_coin", Color::White());
@@ -525,7 +526,7 @@ void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, c
     Label(world, "Plus", giftFace, {-110.0f, 10.0f}, {60.0f, 90.0f}, "+", 64.0f, t.text);
     Picture(world, "Cores", giftFace, {10.0f, 10.0f}, {110.0f, 110.0f}, "icon_core", Color::White());
     Label(world, "Cores", giftFace, {140.0f, 10.0f}, {150.0f, 90.0f}, std::to_string(t.giftCores), 64.0f, t.text);
-    engine::Image& giftPlate = Picture(world, "Plate", giftFace, {330.0f, -70.0f}, {300.0f, 120.0f}, "ui_button_fill",
+    engine::Image& giftPlate = Picture(world, "Plate", giftFace, {300.0f, -70.0f}, {360.0f, 130.0f}, "ui_button_fill",
                                        t.comboPlate);
     Label(world, "Take", T(giftPlate.GetGameObject()), {}, {280.0f, 100.0f}, t.giftButton, 48.0f, t.text);
     giftGo.SetActive(false);
@@ -678,15 +679,16 @@ game::IAP_Controller& BuildShop(World& world, Transform* gui) {
     shop.tutorialScroll = t.tutorialScroll;
 
     shop.decoHeader = Deco(world, "DecoHeader", T(root), true, t.headerHeight, t.headerBand, t.star);
-    Label(world, "Title", T(shop.decoHeader->GetGameObject()), {}, {600.0f, t.headerHeight}, t.shopTitle, 70.0f,
-          t.text);
+    // The counters stand along the screen's top: the title sits at the band's foot.
+    Label(world, "Title", T(shop.decoHeader->GetGameObject()), {0.0f, -t.headerHeight * 0.5f + 60.0f}, {600.0f, 100.0f},
+          t.shopTitle, 64.0f, t.text);
     shop.decoFooter = Deco(world, "DecoFooter", T(root), false, 110.0f, t.footerBand, t.star);
 
     game::MyButton& back = Pressable(world, "ButtonShopBack", T(root), {}, {220.0f, 110.0f}, "ui_button_fill",
                                      t.coresPlate);
     auto* backRect = back.GetGameObject().GetComponent<engine::RectTransform>();
     backRect->anchorMin = backRect->anchorMax = {0.0f, 1.0f};
-    backRect->anchoredPosition = {140.0f, -t.headerHeight * 0.5f};
+    backRect->anchoredPosition = {140.0f, -t.headerHeight + 60.0f};
     Label(world, "Label", T(back.GetGameObject()), {}, {220.0f, 110.0f}, t.backText, 44.0f, t.text);
     back.GetGameObject().SetActive(false);
     shop.btn_bck = back;
@@ -695,7 +697,7 @@ game::IAP_Controller& BuildShop(World& world, Transform* gui) {
                                         t.coresPlate);
     auto* restoreRect = restore.GetGameObject().GetComponent<engine::RectTransform>();
     restoreRect->anchorMin = restoreRect->anchorMax = {1.0f, 1.0f};
-    restoreRect->anchoredPosition = {-140.0f, -t.headerHeight * 0.5f};
+    restoreRect->anchoredPosition = {-140.0f, -t.headerHeight + 60.0f};
     Label(world, "Label", T(restore.GetGameObject()), {}, {220.0f, 110.0f}, "RESTORE", 36.0f, t.text);
     restore.GetGameObject().SetActive(false);
     shop.btn_restore = restore;
@@ -734,6 +736,7 @@ engine::ServicePanels& BuildServicePanels(World& world, Transform* parent) {
     panels.advertTitle = t.advertTitle;
     panels.bannerText = t.bannerText;
     panels.bannerHeight = t.bannerHeight;
+    panels.Build();  // now, so that input scripts find its buttons
     if (engine::LocalAdvertService* ads = engine::Services::GetLocalAdverts()) {
         ads->rewardedSeconds = t.rewardedSeconds;
         ads->interstitialSeconds = t.interstitialSeconds;

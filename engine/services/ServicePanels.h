@@ -21,6 +21,9 @@ public:
     void Start() override;
     void Update() override;
 
+    // Builds the panels with the look as authored by then; at Start at the latest.
+    void Build();
+
     // The look, authored before Start.
     Color dimColor{0.0f, 0.0f, 0.0f, 0.6f};
     Color panelColor{0.1f, 0.13f, 0.2f, 1.0f};
@@ -47,7 +50,6 @@ public:
     Ref<Button> btn_close;
 
 private:
-    void Build();
     void ShowConfirm();
     void ShowAdvert(double now);
 

@@ -62,7 +62,7 @@ std::string LocalStoreService::ToLine(const Receipt& r) {
     nlohmann::ordered_json j;
     j["transactionID"] = r.transactionID;
     j["productID"] = r.productID;
-    j["price"] = r.price;
+    j["price"] = std::round(r.price * 100.0) / 100.0;  // whole cents, as the catalogue has them
     j["state"] = StateName(r.state);
     if (!r.granted.empty()) j["granted"] = r.granted;
     j["time"] = r.time;
