@@ -27,6 +27,7 @@
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetSwipe.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/services/IAP_AdClaimBtn.h"
 #include "game/planets/SequencesController.h"
 #include "game/ui/EarnedMedalsEffect.h"
 #include "game/ui/NewMainMenu.h"
@@ -126,6 +127,7 @@ void PlanetsMenu::ToggleOn(bool full) {
         buttons->Deact();
         buttons->PreparePlanetButtons();
     }
+    if (IAP_AdClaimBtn* claim = IAP_AdClaimBtn::inst.Get()) claim->ShowUp(0.0f);
     if (checkLackingUnlockRewardsOnStart) {
         checkLackingUnlockRewardsOnStart = false;
         StartOnTweens(LackingRewardsRoutine());
@@ -141,6 +143,7 @@ bool PlanetsMenu::HideDown(bool startMission) {
     if (PlanetSwipe* swipe = planetSwipe.Get()) swipe->HideDown();
     if (PlanetMissionScreen* card = missionScreen.Get()) card->HideDown();
     if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->HideDown();
+    if (IAP_AdClaimBtn* claim = IAP_AdClaimBtn::inst.Get()) claim->HideDown();
     tweenShowHide.SetTime(0.4f);
     if (startMission) {
         PrepareMission();

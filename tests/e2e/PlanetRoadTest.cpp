@@ -57,6 +57,10 @@ struct PlanetRoad {
             const game::PlanetScene* earth = game::PlanetsSceneController::inst->planets[0].Get();
             if (const game::SequencesController* s = earth->sequencesController.Get()) {
                 if (s->currState == game::SequencesControllerState::ACTIVE) sequenceSeen = true;
+                // Its box is claimable until it is collected.
+                if (sequenceBoxClaimable && s->currState != game::SequencesControllerState::CLAIM)
+                    sequenceBoxCollected = true;
+                sequenceBoxClaimable = s->currState == game::SequencesControllerState::CLAIM;
             }
         }
     }
@@ -86,6 +90,8 @@ struct PlanetRoad {
     int wrongEnemy = 0;
     std::set<int> slotsFought;
     bool sequenceSeen = false;
+    bool sequenceBoxClaimable = false;
+    bool sequenceBoxCollected = false;
 };
 
 TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
@@ -107,13 +113,13 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
 
 TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesOn) {
     PlanetRoad road(true);
-    road.PlayToLevel(23, 3000.0);
+    road.PlayToLevel(25, 3000.0);
 
-    ASSERT_EQ(PlayerPrefsController::level, 23) << "stuck at level " << PlayerPrefsController::level;
+    ASSERT_EQ(PlayerPrefsController::level, 25) << "stuck at level " << PlayerPrefsController::level;
     EXPECT_EQ(road.plainFightsFromLevel3, 0);
     EXPECT_TRUE(road.sequenceSeen);
-    // A claimed box pays one SIMPLE loot box.
-    EXPECT_GT(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::SIMPLE), 0);
+    // Its box was claimed (the SIMPLE loot box it pays the autopilot opens at its next visit).
+    EXPECT_TRUE(road.sequenceBoxCollected);
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ struct PendingAdverts : engine::LocalAdvertService {
     void ShowRewarded(const std::string&, std::function<void(engine::AdvertResult)> done) override {
         pending = std::move(done);
     }
-    void Finish() {
+    void Finish(engine::AdvertResult result = engine::AdvertResult::Completed) {
         auto done = std::move(pending);
         pending = nullptr;
-        if (done) done(engine::AdvertResult::Completed);
+        if (done) done(result);
     }
     std::function<void(engine::AdvertResult)> pending;
 };
@@ -168,19 +168,27 @@ TEST(Menu_Gamover_Fail, AWatchedVideoRevivesAndAShortOneDoesNot) {
     EXPECT_FALSE(game.timer->tween_countdown.IsActive());
 }
 
-TEST(Menu_Gamover_Fail, AVideoThatEndsAfterTheDefeatWasAcceptedDoesNotRevive) {
-    OfferFixture game;
-    LogCapture log;
-    auto ads = std::make_shared<PendingAdverts>();
-    engine::Services::SetAdverts(ads);
-    game.scene.StepSeconds(4.0f);
-    game.timer->btnAd_button->onPointerDown({});
-    ASSERT_GT(game.StepUntil([&] { return !game.offer->menuActive; }), 0.0);  // the countdown ran on
-    game.scene.StepSeconds(1.0f);
-    ads->Finish();
-    EXPECT_NE(game.State(), S::REVIVE);
-    EXPECT_TRUE(log.Contains("Revive video finished after the defeat was accepted; no revive"));
-    EXPECT_GT(game.StepUntilState(S::PREPARE), 0.0);
+// A full-screen video holds the game as the device would: the countdown waits for it, and goes
+// on where it stopped when the video is closed early.
+TEST(Menu_Gamover_Fail, TheCountdownHoldsWhileTheVideoPlays) {
+    for (engine::AdvertResult end : {engine::AdvertResult::Completed, engine::AdvertResult::Skipped}) {
+        SCOPED_TRACE(end == engine::AdvertResult::Completed ? "watched" : "closed early");
+        OfferFixture game;
+        auto ads = std::make_shared<PendingAdverts>();
+        engine::Services::SetAdverts(ads);
+        game.scene.StepSeconds(4.0f);  // digit 2
+        game.timer->btnAd_button->onPointerDown({});
+        game.scene.StepSeconds(10.0f);
+        EXPECT_TRUE(game.offer->menuActive);
+        EXPECT_EQ(game.timer->timerTXT->text, "2");
+        ads->Finish(end);
+        if (end == engine::AdvertResult::Completed) {
+            EXPECT_EQ(game.State(), S::REVIVE);
+            continue;
+        }
+        EXPECT_NEAR(game.StepUntil([&] { return !game.offer->menuActive; }), 1.8, 0.1);
+        EXPECT_NE(game.State(), S::REVIVE);
+    }
 }
 
 TEST(Menu_Gamover_Fail, ASkipitTicketPaysAndTheIconFollowsTheTickets) {
