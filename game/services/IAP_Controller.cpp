@@ -109,10 +109,7 @@ bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUp, Action onHideSta
     if (IAP_deco* deco = decoFooter.Get()) deco->Show(0.3f);
     // Which tiles are shown is settled before the sections start: a section without a stagger
     // shows its active tiles at once.
-    if (IAP_offer* gift = offer_tutorialCombo.Get()) {
-        gift->GetGameObject().SetActive(T);
-        if (gift->button) gift->button->interactable = T;
-    }
+    if (IAP_offer* gift = offer_tutorialCombo.Get()) gift->GetGameObject().SetActive(T);
     if (IAP_offer* combo = offer_rv_combo.Get()) combo->GetGameObject().SetActive(!T);
     UpdateRVcomboTxt();
     if (MyButton* back = btn_bck.Get()) back->interactable = !T;
@@ -123,6 +120,8 @@ bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUp, Action onHideSta
             section->SetOffersBtnsEnabled(!T);
             section->ShowUp(static_cast<int>(i));
         }
+    // The lesson's gift is the one button that takes a tap meanwhile.
+    if (IAP_offer* gift = offer_tutorialCombo.Get(); gift && gift->button) gift->button->interactable = T;
     if (engine::RectTransform* wrapper = rt_bgWrapper.Get()) wrapper->anchoredPosition = {0.0f, 0.0f};
     onShowUpCompleteAction = std::move(onShowUp);
     onHideDownStartAction = std::move(onHideStart);

@@ -108,10 +108,11 @@ void OfferCooldownTimer::EndStep() {
 }
 
 void OfferCooldownTimer::RefreshText() {
-    const double left = time_delayEnd.SecondsSince(engine::DateTime::Now());
-    // Cut, not rounded: a fresh 30-minute cooldown reads 29:59. Past an hour the minutes go on
-    // counting (90:00), as the widget has no hours field.
-    const long long whole = left > 0.0 ? static_cast<long long>(left) : 0;
+    // The whole seconds strictly left, cut: a fresh 30-minute cooldown reads 29:59 even on a
+    // clock that has not moved since the start. Past an hour the minutes go on counting
+    // (89:59), as the widget has no hours field.
+    const int64_t left = time_delayEnd.Ticks() - engine::DateTime::Now().Ticks();
+    const long long whole = left > 0 ? (left - 1) / engine::DateTime::TicksPerSecond : 0;
     char minutes[24];
     char seconds[8];
     std::snprintf(minutes, sizeof minutes, "%02lld", whole / 60);

@@ -75,6 +75,8 @@ TEST(Main, EveryBadOptionValueIsRefusedWithOneLineNamingTheOption) {
         {"--seconds 1e9", "--seconds wants a number of seconds"},
         {"--seconds 1 --frames 5", "--frames excludes --seconds"},
         {"--input ''", "--input wants the path of an input script"},
+        {"--store-answer sometimes", "--store-answer wants buy, cancel, defer or fail"},
+        {"--advert-answer maybe", "--advert-answer wants watched, closed, failed or none"},
     };
     // The default folder would show up in the test folder.
     setenv("XDG_DATA_HOME", dir.path.c_str(), 1);
