@@ -72,24 +72,6 @@ struct ShopFixture : GameSceneFixture {
         scene.StepSeconds(0.8f);
         return on;
     }
-    // The mouse, as the window hands it on: a press and a release a frame apart.
-    void MouseDown(engine::Vector2 p) {
-        engine::Input::InjectMouseMove(p);
-        scene.Step(kFrame);
-        engine::Input::InjectMouseButton(0, true);
-        scene.Step(kFrame);
-    }
-    void MouseUp(engine::Vector2 p) {
-        engine::Input::InjectMouseMove(p);
-        scene.Step(kFrame);
-        engine::Input::InjectMouseButton(0, false);
-        scene.Step(kFrame);
-    }
-    void Click(const engine::GameObject& go) {
-        const engine::Vector2 p = go.GetComponent<engine::RectTransform>()->GetScreenRect().Center();
-        MouseDown(p);
-        MouseUp(p);
-    }
     void Drag(engine::Vector2 from, engine::Vector2 to) {
         MouseDown(from);
         for (int i = 1; i <= 5; ++i) {
