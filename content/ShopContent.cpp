@@ -116,7 +116,7 @@ struct ShopTable {
     float rewardedSeconds = 5.0f;
     float interstitialSeconds = 3.0f;
     float deferredSeconds = 20.0f;
-    float bannerHeight = 150.0f;
+    float bannerHeight = 72.0f;  // the height the screens above it leave (the tab bar's 71.5)
     std::string advertTitle = "ADVERT";
     std::string bannerText = "ADVERT";
     Color advertColor{0.16f, 0.08f, 0.3f, 1.0f};

@@ -74,7 +74,7 @@ void ServicePanels::Build() {
     auto& strip = banner.AddComponent<Image>();
     strip.color = bannerColor;
     strip.raycastTarget = false;  // a placeholder: taps reach the game as they would beside a real one
-    Label(world, "Text", &banner.GetTransform(), {}, {600.0f, bannerHeight}, bannerText, 44.0f, textColor);
+    Label(world, "Text", &banner.GetTransform(), {}, {600.0f, bannerHeight}, bannerText, bannerHeight * 0.5f, textColor);
     banner.SetActive(false);
     go_banner = banner;
 

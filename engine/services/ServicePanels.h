@@ -34,7 +34,7 @@ public:
     Color textColor{0.95f, 0.95f, 0.9f, 1.0f};
     std::string advertTitle = "ADVERT";
     std::string bannerText = "ADVERT";
-    float bannerHeight = 150.0f;  // canvas units of the 1080-wide reference screen
+    float bannerHeight = 72.0f;  // canvas units of the 1080-wide reference screen
     int sortingOrder = 100;
 
     // Built at Start.

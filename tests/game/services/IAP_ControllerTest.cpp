@@ -201,6 +201,19 @@ TEST(IAP_Controller, NoAdsIsPaidForOnceOnly) {
     EXPECT_EQ(f.Logged("iap_no_ads"), 1);
 }
 
+// Owned through another road (the starter pack grants it too), a no-ads purchase the store
+// delivers is left with the store, unpaid, rather than completed for nothing.
+TEST(IAP_Controller, ANoAdsPurchaseDeliveredWhileItIsOwnedIsLeftPending) {
+    ShopFixture f;
+    LogCapture log;
+    PlayerPrefsController::SetNoAds_permanent();
+    f.Shop().BuyProductID("velkaron_no_ads");
+    ASSERT_EQ(f.Store().Receipts().size(), 1u);
+    EXPECT_EQ(f.Store().Receipts()[0].state, LocalStoreService::ReceiptState::Pending);
+    EXPECT_TRUE(log.Contains("no-ads is already owned; left pending, nothing granted"));
+    EXPECT_EQ(f.Logged("iap_no_ads"), 0);
+}
+
 // The store keeps a purchase until the game has granted it; the game records each grant in
 // the same save. Whichever side a kill interrupts, the next start pays the purchase once.
 TEST(IAP_Controller, ARestartFinishesAPurchaseTheStoreTookAndNeverGrantsItTwice) {
