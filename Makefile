@@ -21,14 +21,14 @@ RUN_DATA    ?= $(BUILD)/demo-data
 RUN_SCRIPT  ?= content/demo/first-fight.txt
 RUN_SECONDS ?= 25
 # make run ROAD=1: the road past the lessons instead, on a save of its own: the autopilot plays
-# the first fights and follows the lessons, then from level 3 the planet map's missions
-# (Missions tab, a pointer, Play), twenty levels and more in 12 minutes of game time. The shop's
-# lesson is saved as done: its screen is not in the game yet.
+# the first fights and follows the lessons (the shop's among them), then from level 3 the planet
+# map's missions (Missions tab, a pointer, Play), a dozen levels and more in 12 minutes of game
+# time.
 ifneq ($(ROAD),)
 RUN_DATA    := $(BUILD)/road-data
 RUN_SCRIPT  :=
 RUN_SECONDS := 720
-override ARGS += --autopilot --shop-lesson-done
+override ARGS += --autopilot
 endif
 # No "Entering directory" lines when called with -C or from another make.
 MAKEFLAGS += --no-print-directory

@@ -21,11 +21,11 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/Services.h"
 #include "engine/scene/World.h"
 #include "engine/time/DateTime.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowRunner.h"
-#include "game/core/save/PlayerPrefsController.h"
 
 namespace {
 
@@ -77,6 +77,54 @@ std::optional<int> ParseSeconds(const std::string& text) {
         seconds < 0 || seconds * 60.0 > 2147483647.0)
         return std::nullopt;
     return static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
+}
+
+// How the local store and advert service answer: as the options say, else the player in a
+// window and a willing one headless.
+struct ServiceAnswers {
+    engine::LocalStoreService::Answer store = engine::LocalStoreService::Answer::Buy;
+    engine::LocalAdvertService::Answer advert = engine::LocalAdvertService::Answer::Watched;
+    bool advertsLoaded = true;
+
+    void Apply() const {
+        if (engine::LocalStoreService* s = engine::Services::GetLocalStore()) s->answer = store;
+        if (engine::LocalAdvertService* a = engine::Services::GetLocalAdverts()) {
+            a->answer = advert;
+            a->rewardedAvailable = a->interstitialAvailable = advertsLoaded;
+        }
+    }
+};
+
+// None when either text is not one of its answers; empty texts take the default.
+std::optional<ServiceAnswers> ParseServiceAnswers(const std::string& store, const std::string& advert, bool windowed) {
+    using S = engine::LocalStoreService::Answer;
+    using A = engine::LocalAdvertService::Answer;
+    ServiceAnswers a;
+    if (store.empty())
+        a.store = windowed ? S::Ask : S::Buy;
+    else if (store == "buy")
+        a.store = S::Buy;
+    else if (store == "cancel")
+        a.store = S::Cancel;
+    else if (store == "defer")
+        a.store = S::Defer;
+    else if (store == "fail")
+        a.store = S::Fail;
+    else
+        return std::nullopt;
+    if (advert.empty())
+        a.advert = windowed ? A::Ask : A::Watched;
+    else if (advert == "watched")
+        a.advert = A::Watched;
+    else if (advert == "closed")
+        a.advert = A::Closed;
+    else if (advert == "failed")
+        a.advert = A::Failed;
+    else if (advert == "none")
+        a.advertsLoaded = false;
+    else
+        return std::nullopt;
+    return a;
 }
 
 // One line naming the option and what it wants; the caller exits with code 2.
@@ -146,15 +194,23 @@ int main(int argc, char** argv) {
                    "'list' prints the roster")
         ->type_name("NAME");
     app.add_flag("--autopilot", autopilot, "the game plays itself: every fight, and Play on the menu");
-    bool shopLessonDone = false;
-    app.add_flag("--shop-lesson-done", shopLessonDone,
-                 "save the shop lesson as done, so that from level 3 on the Missions tab opens the planet map");
     // The local clock: days, weeks, midnights and patrols run from it.
     std::string clockText;
     app.add_option("--clock", clockText,
                    "the local date and time at start, YYYY-MM-DDTHH:MM:SS; it then runs with game time "
                    "(default: the device's clock)")
         ->type_name("TIME");
+    // The local store's and advert service's answers, for tests and the autopilot.
+    std::string storeAnswer;
+    std::string advertAnswer;
+    app.add_option("--store-answer", storeAnswer,
+                   "how the local store answers a purchase: buy, cancel, defer or fail (default: buy; in a "
+                   "window, the player answers on its panel)")
+        ->type_name("ANSWER");
+    app.add_option("--advert-answer", advertAnswer,
+                   "how adverts end: watched, closed (early), failed (to show) or none (none loaded) (default: "
+                   "watched; in a window, the player closes them)")
+        ->type_name("ANSWER");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -182,6 +238,10 @@ int main(int argc, char** argv) {
     const std::optional<engine::DateTime> clock = engine::DateTime::Parse(clockText);
     if (app.count("--clock") > 0 && (!clock || clockText.size() != 19))
         return Refuse("--clock wants a local date and time YYYY-MM-DDTHH:MM:SS, not '" + clockText + "'");
+    const std::optional<ServiceAnswers> answers = ParseServiceAnswers(storeAnswer, advertAnswer, windowed);
+    if (!answers && app.count("--store-answer") > 0 && !ParseServiceAnswers(storeAnswer, "", windowed))
+        return Refuse("--store-answer wants buy, cancel, defer or fail, not '" + storeAnswer + "'");
+    if (!answers) return Refuse("--advert-answer wants watched, closed, failed or none, not '" + advertAnswer + "'");
     const std::optional<std::pair<int, int>> windowSize = ParseSize(windowSizeText);
     if (!windowSize)
         return Refuse("--window-size wants WxH in pixels, each from 1 to 8192, not '" + windowSizeText + "'");
@@ -230,13 +290,10 @@ int main(int argc, char** argv) {
         return Refuse(content::EnemyOnDemand::UnknownNameLine(enemyName));
     if (dataDir.empty()) dataDir = engine::DataFolder::DefaultPath(kProgramName);
     if (!content::UseDataFolder(dataDir, remoteConfigFile, offline)) return 1;
-    // The shop and its lesson are not in the game yet, and the map waits for that lesson.
-    if (shopLessonDone) {
-        engine::PlayerPrefs::SetInt(game::PlayerPrefsController::TUTORIAL_IAP, 1);
-        engine::PlayerPrefs::Save();
-    }
 
     if (app.count("--clock") > 0) engine::DateTime::SetNow(clock);
+    answers->Apply();
+
     engine::World world;
     engine::Input::Install(world);
     for (const Tap& tap : taps)

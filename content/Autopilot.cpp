@@ -38,7 +38,19 @@
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/planets/SequencesController.h"
+#include "engine/services/Services.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/lootboxes/LootBoxSM_buySimple.h"
+#include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/services/AdsController.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/IAP_offer.h"
+#include "game/services/SkipitFX.h"
+#include "game/ui/MM_Btn_IAP.h"
+#include "game/ui/MM_Btn_Lootboxes.h"
 #include "game/ui/MM_Btn_Missions.h"
+#include "game/ui/NewMainMenu.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "engine/ui/Image.h"
 #include <string>
@@ -111,6 +123,22 @@ void Autopilot::Start() {
     dmCloseId = buttons->Find("DmClose");
     for (int i = 0; i < 5; ++i)
         pointerIds[i] = buttons->Find("MissionPointer" + std::to_string(i));
+    storeBuyId = buttons->Find("StoreBuy");
+    advertCloseId = buttons->Find("AdvertClose");
+    reviveVideoId = buttons->Find("BtnAd");
+    winBonusId = buttons->Find("AdsEnhancer");
+    comboId = buttons->Find("OfferComboVideo");
+    freeBoxesId = buttons->Find("FreeBoxes");
+    buyBoxId = buttons->Find("BuyOne");
+    buyAdvancedId = buttons->Find("BuyAdvanced");
+    buyUltraId = buttons->Find("BuyUltra");
+    openBoxesId = buttons->Find("LootBoxSM_NOKO");
+    if (const game::IAP_Controller* shop = game::IAP_Controller::inst.Get()) {
+        for (const auto& offer : shop->offers_golda)
+            if (offer) coinOfferIds.push_back(buttons->Find(offer->GetGameObject().name));
+        for (const auto& offer : shop->offers_cores)
+            if (offer) coresPackIds.push_back(buttons->Find(offer->GetGameObject().name));
+    }
 }
 
 void Autopilot::Update() {
@@ -126,9 +154,12 @@ void Autopilot::Update() {
 
 void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
+    if (PlayAdverts()) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
-        if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayPlanetMap()) return;
+        if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayShop() ||
+            PlayPlanetMap())
+            return;
     }
     if (state == game::GameStateType::LEVEL_LOST) {
         if (TapMenuButton(retryId) || TapMenuButton(noThanksId)) return;
@@ -276,6 +307,134 @@ bool Autopilot::TapAt(engine::Vector2 point) {
     engine::Input::InjectTap(point, 0.0, kFinger);
     nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
     return true;
+}
+
+bool Autopilot::PlayAdverts() {
+    const game::GameStateType state = game::GameManager::inst->GetGameState();
+    if (state == game::GameStateType::PREPARE) videosAskedOnScreen = 0;
+    // A full-screen advert covers everything: watched to its end, then closed.
+    if (const engine::LocalAdvertService* ads = engine::Services::GetLocalAdverts(); ads && ads->Current()) {
+        if (ads->SecondsLeft(engine::Time::RealtimeSinceStartupPrecise()) <= 0.0) TapMenuButton(advertCloseId);
+        return true;
+    }
+    if (game::SkipitFX::IsActive()) return true;
+    if (TapMenuButton(storeBuyId)) return true;
+    const game::AdsController* front = game::AdsController::inst.Get();
+    if (!front || !front->IsRVready() || videosAskedOnScreen > 0) return false;
+    // One video a fight for each offer: the revive's, then the win screen's bonus.
+    const int offered = state == game::GameStateType::LEVEL_LOST       ? reviveVideoId
+                        : state == game::GameStateType::LEVEL_COMPLETE ? winBonusId
+                                                                        : -1;
+    if (offered < 0 || !buttons->Shown(offered)) return false;
+    if (offered == winBonusId) {
+        const game::MenuGamover_Win_New* win = game::MenuGamover_Win_New::inst.Get();
+        const engine::Button* close = win ? win->btn_tapToClose.Get() : nullptr;
+        if (!close || !close->interactable) return false;
+    }
+    ++videosAskedOnScreen;
+    return TapMenuButton(offered);
+}
+
+bool Autopilot::TapTab(const engine::Ref<engine::Image>& tabBackground) {
+    const engine::Image* bg = tabBackground.Get();
+    const auto* rect = bg ? bg->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !bg->GetGameObject().ActiveInHierarchy()) return false;
+    engine::Input::InjectTap(rect->GetScreenRect().Center(), 0.0, kFinger);
+    nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
+    return true;
+}
+
+bool Autopilot::PlayShop() {
+    using FS = game::FlowChecker::FlowState;
+    const int level = game::PlayerPrefsController::level;
+    const game::NewMainMenu* bar = game::NewMainMenu::inst.Get();
+    game::IAP_Controller* shop = game::IAP_Controller::inst.Get();
+    if (level < 3 || !bar || bar->flowChecker.currState != FS::ON || !shop) return false;
+    const float now = engine::Time::UnscaledTime();
+    if (shopLevel != level) {
+        if (shop->flowChecker.currState == FS::OFF) {
+            const game::MM_Btn_IAP* tab = game::MM_Btn_IAP::inst.Get();
+            return tab && tab->isEnabled() && TapTab(tab->img_bg);
+        }
+        if (shop->flowChecker.currState != FS::ON) return true;
+        // The combo's video, one cores pack from the store, then the coins the cores buy.
+        switch (shopStep++) {
+            case 0:
+                if (shop->CanBuySomething() && game::AdsController::inst && game::AdsController::inst->IsRVready() &&
+                    TapMenuButton(comboId))
+                    return true;
+                [[fallthrough]];
+            case 1:
+                shopStep = 2;
+                if (!coresPackIds.empty() && TapMenuButton(coresPackIds.front())) return true;
+                [[fallthrough]];
+            case 2: {
+                shopStep = 3;
+                const auto& offers = shop->offers_golda;
+                for (size_t i = 0; i < offers.size() && i < coinOfferIds.size(); ++i)
+                    if (offers[i] && offers[i]->payPrice <= static_cast<float>(game::PlayerPrefsController::cores) &&
+                        TapMenuButton(coinOfferIds[i]))
+                        return true;
+                [[fallthrough]];
+            }
+            default:
+                shopStep = 0;
+                shopLevel = level;
+                return false;  // the map's road takes the Missions tab again
+        }
+    }
+    if (lootBoxLevel == level) return false;
+    const game::LootBoxesMenuController* boxes = game::LootBoxesMenuController::inst.Get();
+    if (!boxes) return false;
+    if (boxes->flowChecker.currState == FS::OFF) {
+        const game::MM_Btn_Lootboxes* tab = game::MM_Btn_Lootboxes::inst.Get();
+        if (!lootBoxVisitStarted && tab && tab->isEnabled() && TapTab(tab->img_bg)) {
+            lootBoxVisitStarted = true;
+            visitEnds = now + 6.0f;
+            return true;
+        }
+        lootBoxVisitStarted = false;
+        lootBoxLevel = level;
+        return false;
+    }
+    if (boxes->flowChecker.currState != FS::ON) return true;
+    // Boxes being opened come first; then the free ones for a video, then one it can pay for.
+    // The visit ends a few seconds after its last tap.
+    const auto tapped = [&](int id) {
+        if (!TapMenuButton(id)) return false;
+        visitEnds = now + 4.0f;
+        return true;
+    };
+    if (tapped(openBoxesId)) return true;
+    // The panel on show takes taps once it has slid in: free boxes for a video, then a box of
+    // its kind when the cores pay for it.
+    const game::LootBoxSubMenu* panel = boxes->currBuyModule.Get();
+    if (panel && panel->IsOn() && boxes->CanClick() && shopStep <= 1) {
+        const int cores = game::PlayerPrefsController::cores;
+        const auto* simple = dynamic_cast<const game::LootBoxSM_buySimple*>(panel);
+        if (simple && shopStep == 0 && simple->CanGetBoxesForRV() && game::AdsController::inst &&
+            game::AdsController::inst->IsRVready()) {
+            shopStep = 1;
+            if (tapped(freeBoxesId)) return true;
+        }
+        shopStep = 2;
+        switch (panel->lootBoxType) {
+            case game::LootBoxType::SIMPLE:
+                if (cores >= game::MyFirebaseRemoteConfig::green_box_price_cores && tapped(buyBoxId)) return true;
+                break;
+            case game::LootBoxType::ADVANCED:
+                if (cores >= game::MyFirebaseRemoteConfig::blue_box_price_cores && tapped(buyAdvancedId)) return true;
+                break;
+            case game::LootBoxType::ULTRA:
+                if (cores >= game::MyFirebaseRemoteConfig::red_box_price_cores && tapped(buyUltraId)) return true;
+                break;
+        }
+    }
+    if (now < visitEnds) return true;
+    shopStep = 0;
+    lootBoxVisitStarted = false;
+    lootBoxLevel = level;
+    return false;
 }
 
 bool Autopilot::TapMenuButton(int id) {

@@ -9,14 +9,22 @@
 // road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box;
 // there it first claims a finished patrol and the daily missions and milestones that wait.
 // A menu lesson comes first: it taps where the lesson's arrow or hand points.
+// It watches the adverts it is offered (the revive offer's, the win screen's bonus, the shop's
+// combo, the loot-box screen's free boxes) to their end, answers the store's confirmation with
+// Buy, and at each new level visits the shop (what the video and its cores buy) and the
+// loot-box screen (the boxes it can afford, opened).
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
+class Image;
 class World;
-}
+template <class T>
+class Ref;
+}  // namespace engine
 
 namespace game {
 class ControlButton;
@@ -61,6 +69,12 @@ private:
     // Missions tab to go back to the fights after one.
     bool PlayLessons();
     bool TapAt(engine::Vector2 point);
+    // The store's and the advert service's own panels, and the adverts of the end-of-fight
+    // screens; true when it tapped or waits for an advert to end.
+    bool PlayAdverts();
+    // The shop and the loot-box screen, once each a level; true when it tapped.
+    bool PlayShop();
+    bool TapTab(const engine::Ref<engine::Image>& tabBackground);
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();
@@ -86,6 +100,24 @@ private:
     int dmButtonId = -1;
     int dmCloseId = -1;
     int pointerIds[5] = {-1, -1, -1, -1, -1};
+    int storeBuyId = -1;
+    int advertCloseId = -1;
+    int reviveVideoId = -1;
+    int winBonusId = -1;
+    int comboId = -1;
+    int freeBoxesId = -1;
+    int buyBoxId = -1;
+    int buyAdvancedId = -1;
+    int buyUltraId = -1;
+    int openBoxesId = -1;
+    std::vector<int> coinOfferIds;
+    std::vector<int> coresPackIds;
+    int shopLevel = 0;      // the level whose shop visit is done
+    int lootBoxLevel = 0;   // the level whose loot-box visit is done
+    int shopStep = 0;
+    bool lootBoxVisitStarted = false;
+    float visitEnds = 0.0f;  // unscaled seconds: a visit that finds nothing more to do ends
+    int videosAskedOnScreen = 0;
     bool holding = false;
     engine::Vector2 finger;
     float heldSince = 0.0f;  // unscaled seconds

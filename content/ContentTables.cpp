@@ -14,6 +14,7 @@
 #include "content/MenuExtrasContent.h"
 #include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
+#include "content/ShopContent.h"
 #include "content/TutorialContent.h"
 #include "content/WeaponsContent.h"
 #include "engine/platform/SmallFile.h"
@@ -76,6 +77,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"planets.json", LoadPlanetsTable},
         {"lootboxes.json", LoadLootBoxTable},
         {"daily.json", LoadDailyTable},
+        {"shop.json", LoadShopTable},
     };
     return tables;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/CooldownTimerContent.h"
 #include "content/TableFields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"
@@ -527,19 +528,15 @@ void BuildVideoButtons(World& world, const DailyTable& t, DailyMissionsControlle
     GameObject& wrapper = Box(world, "RvButtons", body, {0.0f, -670.0f}, {900.0f, 130.0f});
     dm.rt_rvBtnsWrapper = wrapper.GetComponent<engine::RectTransform>();
     // The refresh button under its cooldown: while it runs the face gives way to the time left.
-    GameObject& cooldown = Box(world, "DmRefreshCooldown", &wrapper.GetTransform(), {0.0f, 0.0f}, {560.0f, 130.0f});
-    auto& timer = cooldown.AddComponent<game::OfferCooldownTimer>();
-    timer.timeID = "dm_refresh";
-    auto& refresh = PressButton<game::MyButton>(world, "DmRefresh", &cooldown.GetTransform(), {0.0f, 0.0f},
+    auto& refresh = PressButton<game::MyButton>(world, "DmRefresh", &wrapper.GetTransform(), {0.0f, 0.0f},
                                                {560.0f, 130.0f}, "btn_green", Color::White(), "", 40.0f);
     GameObject& face = Box(world, "Face", &refresh.GetTransform(), {-40.0f, 0.0f}, {460.0f, 130.0f});
     Label(world, &face.GetTransform(), "Text", {0.0f, 0.0f}, {460.0f, 130.0f}, "REFRESH MISSIONS", 40.0f);
-    GameObject& countdown = Box(world, "Countdown", &refresh.GetTransform(), {0.0f, 0.0f}, {460.0f, 130.0f});
-    timer.tmp_timer = Label(world, &countdown.GetTransform(), "Text", {0.0f, 0.0f}, {460.0f, 130.0f}, "", 48.0f);
-    timer.go_timer = countdown;
-    countdown.SetActive(false);
-    timer.standardObjects.emplace_back(&face);
-    timer.buttons.emplace_back(&refresh);
+    game::OfferCooldownTimer& timer =
+        BuildCooldownTimer(world, &refresh.GetTransform(), "dm_refresh", {-40.0f, 0.0f}, {460.0f, 130.0f}, 48.0f,
+                           Color::White());
+    timer.gos_std.emplace_back(&face);
+    timer.btns_std.emplace_back(&refresh);
     dm.go_refreshMissions = refresh.GetGameObject();
     dm.refreshCooldown = timer;
 

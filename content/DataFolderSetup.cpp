@@ -47,6 +47,9 @@ bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, boo
         notifications->UseFile(engine::DataFolder::File("notifications.json"));
     if (engine::LocalAttributionService* attribution = engine::Services::GetLocalAttribution())
         attribution->SetFolder(engine::DataFolder::Path());
+    if (engine::LocalStoreService* store = engine::Services::GetLocalStore())
+        store->SetReceiptsFile(engine::DataFolder::File("purchases.jsonl"));
+    engine::Services::SetNetworkReachable(!offline);
     return true;
 }
 

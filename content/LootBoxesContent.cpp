@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/CooldownTimerContent.h"
 #include "content/LootRevealContent.h"
 #include "content/TableFields.h"
 #include "content/GameScene.h"
@@ -250,17 +251,10 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     simple.text_getForAds = Label(world, &rt->GetTransform(), "", 30.0f);
     simple.rt_adsTxt = simple.text_getForAds->GetGameObject().GetComponent<engine::RectTransform>();
     ads.onPointerDown = [&simple](const engine::PointerEventData&) { simple.OnPointerDown_buyForAds(); };
-    GameObject& timerGo = world.CreateObject("CooldownTimer", &rt->GetTransform());
-    FillParent(timerGo);
-    auto& timer = timerGo.AddComponent<game::OfferCooldownTimer>();
-    timer.timeID = "free_boxes";
-    timer.buttons.emplace_back(ads);
-    timer.standardObjects.emplace_back(simple.text_getForAds->GetGameObject());
-    GameObject& timerText = world.CreateObject("Time", &rt->GetTransform());
-    FillParent(timerText);
-    timer.tmp_timer = timerText.AddComponent<engine::Text>();
-    timer.go_timer = timerText;
-    timerText.SetActive(false);
+    auto& timer = BuildCooldownTimer(world, &rt->GetTransform(), "free_boxes", {}, {300.0f, 110.0f}, 36.0f,
+                                     engine::Color::White());
+    timer.btns_std.emplace_back(ads);
+    timer.gos_std.emplace_back(simple.text_getForAds->GetGameObject());
     simple.buyForAdsCooldownTimer = timer;
 
     engine::Button& many = MakeButton(world, "ButtonBuyMany", &wrapper.GetTransform(), {170.0f, 90.0f},

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CooldownTimerContent.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/render/Camera.h"
@@ -252,15 +253,9 @@ void BuildWeakenButton(World& world, Transform* canvas, const MissionCardLayout&
     button.rt_flare2 = R(flare2.GetGameObject());
     button.img_flare1 = flare1;
     button.img_flare2 = flare2;
-    GameObject& timerGo = Element(world, "CooldownTimer", T(wrapper), {}, {380.0f, 120.0f});
-    auto& timer = timerGo.AddComponent<game::OfferCooldownTimer>();
-    timer.timeID = l.weakenCooldownTimeID;
-    timer.standardObjects.emplace_back(face);
-    timer.buttons.emplace_back(static_cast<engine::Button*>(&press));
-    engine::Text& time = Label(world, "Time", T(timerGo), {}, {380.0f, 120.0f}, "", 50.0f, kWhite);
-    timer.tmp_timer = time;
-    timer.go_timer = time.GetGameObject();
-    time.GetGameObject().SetActive(false);
+    auto& timer = BuildCooldownTimer(world, T(wrapper), l.weakenCooldownTimeID, {}, {380.0f, 120.0f}, 50.0f, kWhite);
+    timer.gos_std.emplace_back(face);
+    timer.btns_std.emplace_back(static_cast<engine::Button*>(&press));
     button.cooldownTimer = timer;
 }
 

@@ -25,6 +25,8 @@
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/meta/DM_MainButton.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/IAP_offer.h"
 #include "game/ui/TutorialController.h"
 #include "game/ui/tutorial/JHand.h"
 #include "game/ui/tutorial/RoundHoleInst.h"
@@ -347,6 +349,12 @@ void WireMenuTutorials(World& world) {
         blocker.GetTransform().SetSiblingIndex(last->GetSiblingIndex() + 1);
     blocker.SetActive(false);
     tutorial->go_planetsMenuTutorialCollider = blocker;
+
+    // The shop lesson's arrow points at the tutorial combo offer's tile.
+    const game::IAP_Controller* shop = world.FindObjectOfType<game::IAP_Controller>(true);
+    if (shop && shop->offer_tutorialCombo && tutorial->shopHint)
+        tutorial->shopHint->iapComboOfferTutorialRt =
+            shop->offer_tutorialCombo->GetGameObject().GetComponent<engine::RectTransform>();
 
     // The daily-missions window's side of its claim lessons.
     tutorial->dmMissionToClaimRT = [] {

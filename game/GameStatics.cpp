@@ -19,7 +19,9 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/league/PlayerEnemy.h"
+#include "game/services/IAP_Controller.h"
 #include "game/services/VipPack.h"
+#include "game/services/kit/AdvertisementManager.h"
 #include "game/inventory/ItemsScrollListController.h"
 #include "game/inventory/MergeSystem.h"
 #include "game/inventory/EquipItemScreen.h"
@@ -101,6 +103,8 @@ void ResetGameStatics() {
     Enemy::ResetStatics();
     PlayerEnemy::ResetStatics();
     AngryAlienBlink::ResetStatics();
+    AdvertisementManager::ResetStatics();
+    IAP_Controller::ResetStatics();
     VipPack::inst = nullptr;
     engine::ResetEngineStatics();
 }

@@ -1,5 +1,9 @@
+#include "content/ShopContent.h"
 #include "content/scene/Builders.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/services/ServicePump.h"
+#include "game/services/IAP_AdClaimBtn.h"
 #include "game/battle/GameManager.h"
 #include "game/services/AdsController.h"
 #include "game/services/IAP_Controller.h"
@@ -14,7 +18,12 @@ namespace content {
 void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot) {
     engine::Transform* root = &metaRoot;
     manager.notificationController = AddOn<game::NotificationController>(world, "Notifications", root);
-    manager.iapController = AddOn<game::IAP_Controller>(world, "IAP_Controller", root);
+    engine::GameObject* gui = world.Find("GUI");
+    manager.iapController = BuildShop(world, gui ? &gui->GetTransform() : root);
+    // The combo's claim button stands on the planets screen, under that screen's popups.
+    if (gui && manager.iapController && manager.iapController->adClaimBtn)
+        if (const engine::Transform* popups = gui->GetTransform().Find("PatrolScreen"))
+            manager.iapController->adClaimBtn->GetTransform().SetSiblingIndex(popups->GetSiblingIndex());
     manager.incomeVIP = AddOn<game::IncomeVIP>(world, "IncomeVIP", root);
     manager.rateUs = AddOn<game::RateUs>(world, "RateUs", root);
     manager.adsController = AddOn<game::AdsController>(world, "AdsController", root);
@@ -24,6 +33,7 @@ void BuildServices(engine::World& world, game::GameManager& manager, engine::Tra
     world.DontDestroyOnLoad(services);
     services.AddComponent<engine::ServicePump>();
     services.AddComponent<game::CloudServicesManager>();
+    BuildServicePanels(world, &services.GetTransform());
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/GameScene.h"
 #include "content/MenuExtrasContent.h"
 #include "content/RewardFlightContent.h"
+#include "content/ShopContent.h"
 #include "content/TabBadgesContent.h"
 #include "content/TutorialContent.h"
 #include "content/scene/Builders.h"
@@ -322,7 +323,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     GameObject& load = world.CreateObject("LoadScreen", root);
     load.AddComponent<engine::SpriteRenderer>().color = {0.04f, 0.05f, 0.08f, 1.0f};
     load.AddComponent<game::LoadScreen>();
-    AddOn<game::SkipitFX>(world, "SkipitFX", root);
+    BuildSkipitFX(world, root);
     BuildChallengeLvlProgressBar(world, root);
     BuildScope(world, root);
 

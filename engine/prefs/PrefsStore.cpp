@@ -350,11 +350,17 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     return v ? *v : std::string(defaultValue);
 }
 
+const std::string* PrefsStore::FindString(std::string_view key) const {
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<std::string>(&it->second.value);
+}
+
 bool PrefsStore::HasKey(std::string_view key) const {
     return values.find(key) != values.end();
 }
 
 void PrefsStore::Put(std::string_view key, Value value) {
+    ++changeCount;
     auto it = values.find(key);
     if (it == values.end()) it = values.emplace(std::string(key), Entry{}).first;
     it->second.value = std::move(value);

@@ -10,6 +10,7 @@
 // int range, a float outside the float range or a NaN, which SQLite keeps as NULL, a value
 // of another type than its kind names, or a kind unknown) is moved to the table
 // prefs_damaged and reads as missing; the rest of the store stays.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ public:
     float GetFloat(std::string_view key, float defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     bool HasKey(std::string_view key) const;
+    // The text stored under `key`, without a copy; none when absent or of another type. Valid
+    // until the next write to the store.
+    const std::string* FindString(std::string_view key) const;
     void SetInt(std::string_view key, int value) { Put(key, Value(value)); }
     void SetFloat(std::string_view key, float value) { Put(key, Value(value)); }
     void SetString(std::string_view key, std::string_view value) { Put(key, Value(std::string(value))); }
@@ -55,6 +59,9 @@ public:
     // transaction or not at all. EndBatch returns what that save returned.
     void BeginBatch();
     bool EndBatch();
+    // Grows with every value written to any store and with every store opened, so a reader
+    // that keeps a parsed copy of a value knows when to read it again.
+    static uint64_t ChangeCount() { return changeCount; }
     // The last save failed and its changes are still pending.
     bool LastSaveFailed() const { return lastSaveFailed; }
 
@@ -74,7 +81,7 @@ private:
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
     enum class Opened { Ok, Damaged, Unusable };
 
-    PrefsStore() = default;
+    PrefsStore() { ++changeCount; }
     // Opens, checks and loads; on failure `reason` says what was wrong and the store is closed.
     Opened OpenAndLoad(const std::string& file, int busyTimeoutMs, std::string& reason);
     Opened Prepare(std::string& reason);
@@ -92,6 +99,7 @@ private:
     sqlite3_stmt* commit = nullptr;
     Map values;
     std::vector<Map::value_type*> dirtyEntries;
+    static inline uint64_t changeCount = 0;
     bool lastSaveFailed = false;
     int batchDepth = 0;
     bool batchSavePending = false;

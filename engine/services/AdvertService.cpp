@@ -6,52 +6,85 @@
 
 namespace engine {
 
-void LocalAdvertService::ShowInterstitial(const std::string& placement,
-                                          std::function<void(AdvertResult)> done) {
-    const AdvertResult r = interstitialAvailable ? AdvertResult::Completed : AdvertResult::NotAvailable;
-    requests.push_back({AdvertKind::Interstitial, placement, r});
-    if (done) done(r);
+void LocalAdvertService::ShowInterstitial(const std::string& placement, std::function<void(AdvertResult)> done) {
+    Show(AdvertKind::Interstitial, placement, interstitialAvailable, interstitialSeconds, std::move(done));
 }
 
 void LocalAdvertService::ShowRewarded(const std::string& placement, std::function<void(AdvertResult)> done) {
-    AdvertResult r = AdvertResult::NotAvailable;
-    if (rewardedAvailable) r = skipRewarded ? AdvertResult::Skipped : AdvertResult::Completed;
-    requests.push_back({AdvertKind::Rewarded, placement, r});
-    if (r == AdvertResult::NotAvailable || rewardedSeconds <= 0.0) {
-        if (done) done(r);
+    Show(AdvertKind::Rewarded, placement, rewardedAvailable, rewardedSeconds, std::move(done));
+}
+
+void LocalAdvertService::Show(AdvertKind kind, const std::string& placement, bool available, double length,
+                              std::function<void(AdvertResult)> done) {
+    if (!available || showing) {
+        Record(kind, placement, AdvertResult::NotAvailable);
+        if (done) done(AdvertResult::NotAvailable);
         return;
     }
-    pendingVideos.push_back({Time::RealtimeSinceStartupPrecise() + rewardedSeconds, r, std::move(done)});
+    if (answer == Answer::Failed) {
+        Record(kind, placement, AdvertResult::Failed);
+        if (done) done(AdvertResult::Failed);
+        return;
+    }
+    // Closed early only matters for a reward; an interstitial that closes is done.
+    const bool early = answer == Answer::Closed;
+    const AdvertResult result =
+        early && kind == AdvertKind::Rewarded ? AdvertResult::Skipped : AdvertResult::Completed;
+    Record(kind, placement, result);
+    if (length <= 0.0 && answer != Answer::Ask) {
+        if (done) done(result);
+        return;
+    }
+    const double now = Time::RealtimeSinceStartupPrecise();
+    current = Showing{kind, placement, now, length, early ? now + length * 0.5 : now + length, result, std::move(done)};
+    showing = true;
+}
+
+double LocalAdvertService::SecondsLeft(double now) const {
+    if (!showing) return 0.0;
+    const double left = current.startedAt + current.length - now;
+    return left > 0.0 ? left : 0.0;
 }
 
 void LocalAdvertService::Poll(double now) {
-    // Taken out first: a completion may ask for the next video.
-    std::vector<PendingVideo> due;
-    for (auto it = pendingVideos.begin(); it != pendingVideos.end();) {
-        if (it->due <= now) {
-            due.push_back(std::move(*it));
-            it = pendingVideos.erase(it);
-        } else {
-            ++it;
+    if (showing && answer != Answer::Ask && now >= current.closesAt) Finish(current.result);
+}
+
+void LocalAdvertService::Close(double now) {
+    if (!showing) return;
+    const bool toEnd = now >= current.startedAt + current.length;
+    const AdvertResult result =
+        toEnd || current.kind != AdvertKind::Rewarded ? AdvertResult::Completed : AdvertResult::Skipped;
+    for (auto it = requests.rbegin(); it != requests.rend(); ++it)
+        if (it->kind == current.kind && it->placement == current.placement) {
+            it->result = result;
+            break;
         }
-    }
-    for (PendingVideo& v : due)
-        if (v.done) v.done(v.result);
+    Finish(result);
+}
+
+void LocalAdvertService::Finish(AdvertResult result) {
+    // Taken out first: the answer may ask for the next advert.
+    std::function<void(AdvertResult)> done = std::move(current.done);
+    current = Showing{};
+    showing = false;
+    if (done) done(result);
 }
 
 void LocalAdvertService::ShowBanner() {
-    if (!bannerAvailable) {
-        requests.push_back({AdvertKind::Banner, "show", AdvertResult::NotAvailable});
-        return;
-    }
-    bannerShown = true;
-    requests.push_back({AdvertKind::Banner, "show", AdvertResult::Completed});
+    Record(AdvertKind::Banner, "show", bannerAvailable ? AdvertResult::Completed : AdvertResult::NotAvailable);
+    if (bannerAvailable) bannerShown = true;
 }
 
 void LocalAdvertService::HideBanner() {
     if (!bannerShown) return;
     bannerShown = false;
-    requests.push_back({AdvertKind::Banner, "hide", AdvertResult::Completed});
+    Record(AdvertKind::Banner, "hide", AdvertResult::Completed);
+}
+
+void LocalAdvertService::Record(AdvertKind kind, const std::string& placement, AdvertResult result) {
+    if (requests.size() >= kKeptRequests) requests.erase(requests.begin(), requests.begin() + kKeptRequests / 2);
+    requests.push_back({kind, placement, result});
 }
 
 }  // namespace engine

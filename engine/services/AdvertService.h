@@ -1,10 +1,15 @@
 #pragma once
-// Advert mediation: interstitials, rewarded videos and a banner. The local one behaves like
-// a test mode: an advert shows when it is set to be available, and a rewarded video is
-// watched to the end or skipped as configured. Interstitials answer inside the call; a
-// rewarded video runs for rewardedSeconds of real time and answers from Poll, as a real one
-// answers when the player returns (0 s answers inside the call).
-// The local one records what it was asked, for tests and diagnostics.
+// Advert mediation: interstitials, rewarded videos and a banner. A full-screen advert answers
+// once, when it closes: watched to the end (Completed), closed early (Skipped), failed to
+// display (Failed) or, when none was loaded, at once (NotAvailable).
+//
+// The local one behaves like a test mode. An advert plays for its length of real time (the
+// headless runner's stepped clock) and answers from Poll as `answer` says: watched, closed at
+// half its length, or failed at once; a length of 0 answers inside the call. Ask leaves the
+// close to the player: the advert panel (ServicePanels) shows Current with its countdown and
+// calls Close. One full-screen advert plays at a time; another asked for meanwhile is not
+// available. It records what it was asked (the latest kKeptRequests), for tests and diagnostics.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +17,7 @@
 namespace engine {
 
 enum class AdvertKind { Interstitial, Rewarded, Banner };
-enum class AdvertResult { Completed, Skipped, NotAvailable };
+enum class AdvertResult { Completed, Skipped, Failed, NotAvailable };
 
 class AdvertService {
 public:
@@ -30,14 +35,26 @@ public:
 
 class LocalAdvertService : public AdvertService {
 public:
+    enum class Answer { Watched, Closed, Failed, Ask };
     struct Request {
         AdvertKind kind = AdvertKind::Interstitial;
         std::string placement;
         AdvertResult result = AdvertResult::Completed;
     };
+    // The full-screen advert on screen.
+    struct Showing {
+        AdvertKind kind = AdvertKind::Rewarded;
+        std::string placement;
+        double startedAt = 0.0;
+        double length = 0.0;
+        double closesAt = 0.0;  // when it answers by itself; never under Ask
+        AdvertResult result = AdvertResult::Completed;
+        std::function<void(AdvertResult)> done;
+    };
+    static constexpr size_t kKeptRequests = 256;
 
-    bool IsInterstitialReady() const override { return interstitialAvailable; }
-    bool IsRewardedReady() const override { return rewardedAvailable; }
+    bool IsInterstitialReady() const override { return interstitialAvailable && !showing; }
+    bool IsRewardedReady() const override { return rewardedAvailable && !showing; }
     void ShowInterstitial(const std::string& placement, std::function<void(AdvertResult)> done) override;
     void ShowRewarded(const std::string& placement, std::function<void(AdvertResult)> done) override;
     void ShowBanner() override;
@@ -45,22 +62,31 @@ public:
     bool IsBannerShown() const override { return bannerShown; }
     void Poll(double now) override;
 
+    // None while no full-screen advert plays.
+    const Showing* Current() const { return showing ? &current : nullptr; }
+    double SecondsLeft(double now) const;
+    // The player closes the advert on screen: a rewarded one counts as watched only once its
+    // length has run.
+    void Close(double now);
+
     const std::vector<Request>& Requests() const { return requests; }
 
-    bool interstitialAvailable = true;
+    bool interstitialAvailable = true;  // loaded and ready
     bool rewardedAvailable = true;
     bool bannerAvailable = true;
-    bool skipRewarded = false;      // the viewer closes rewarded videos early
-    double rewardedSeconds = 30.0;  // how long a rewarded video runs before it answers
+    Answer answer = Answer::Watched;
+    double rewardedSeconds = 30.0;
+    double interstitialSeconds = 5.0;
 
 private:
-    struct PendingVideo {
-        double due = 0.0;
-        AdvertResult result = AdvertResult::Completed;
-        std::function<void(AdvertResult)> done;
-    };
+    void Show(AdvertKind kind, const std::string& placement, bool available, double length,
+              std::function<void(AdvertResult)> done);
+    void Finish(AdvertResult result);
+    void Record(AdvertKind kind, const std::string& placement, AdvertResult result);
+
     std::vector<Request> requests;
-    std::vector<PendingVideo> pendingVideos;
+    Showing current;
+    bool showing = false;
     bool bannerShown = false;
 };
 

@@ -11,6 +11,7 @@ void ServicePump::Update() {
     Services::GetRemoteConfig().Poll(now);
     Services::GetAdverts().Poll(now);
     Services::GetNotifications().Poll(DateTime::Now());
+    Services::GetStore().Poll(now);
 }
 
 }  // namespace engine

@@ -112,6 +112,7 @@ void Services::ResetStatics() {
     notificationSlot.Set(nullptr);
     remoteConfigSlot.Set(nullptr);
     analyticsSlot.Set(nullptr);
+    networkReachable = true;
 }
 
 }  // namespace engine

@@ -47,8 +47,15 @@ public:
     static LocalRemoteConfig* GetLocalRemoteConfig();
     static LocalAnalytics* GetLocalAnalytics();
 
+    // Whether the device reports any connection; an offline run reports none.
+    static bool IsNetworkReachable() { return networkReachable; }
+    static void SetNetworkReachable(bool reachable) { networkReachable = reachable; }
+
     // Every service back to a fresh local stand-in.
     static void ResetStatics();
+
+private:
+    static inline bool networkReachable = true;
 };
 
 }  // namespace engine

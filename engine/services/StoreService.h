@@ -1,38 +1,155 @@
 #pragma once
-// The in-app store. The local one is a sandbox: a purchase completes with a made-up
-// transaction id, or fails when set to, and its answer arrives inside the call.
-// The local one records what it was asked, for tests and diagnostics.
-#include <functional>
+// The in-app store. The game hands it the catalogue and a listener; the store answers on the
+// main thread: initialised (with the products and what they offer), each purchase delivered
+// for the listener to grant, or failed. A delivered purchase stays the store's until the
+// listener answers it complete; one answered pending is delivered again at the next
+// initialisation (the next run), so a run that knows the product grants it, once.
+//
+// The local stand-in behaves like a store's sandbox. Its answer to a purchase is set by
+// `answer`: bought, cancelled, deferred (the payment clears deferredSeconds of real time later)
+// or failed; Ask leaves it to the player, through the confirmation panel (ServicePanels) that
+// reads PromptedProduct and calls AnswerPrompt. It keeps its receipts in a file, one JSON
+// object a line per purchase that took or awaits payment, with what was granted beside it;
+// the whole file is replaced at each change, so a kill leaves the old or the new one. A
+// damaged file is moved aside with one log line and the store starts without receipts.
+// It records the receipts it holds, for tests and diagnostics.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 
-struct PurchaseResult {
-    bool success = false;
-    std::string productId;
-    std::string transactionId;  // empty on failure
-    std::string failureReason;
+enum class ProductType { Consumable, NonConsumable, Subscription };
+
+struct ProductDefinition {
+    std::string id;
+    ProductType type = ProductType::Consumable;
+    std::string title;   // what the purchase gives, shown on the confirmation and kept on the receipt
+    double price = 0.0;  // US dollars
+};
+
+struct StoreProduct {
+    ProductDefinition definition;
+    bool availableToPurchase = true;
+    bool hasReceipt = false;    // an owned non-consumable or subscription
+    std::string transactionID;  // of the purchase being delivered, else of the last one
+};
+
+enum class PurchaseProcessingResult { Complete, Pending };
+enum class PurchaseFailureReason {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    AlreadyOwned,
+    UserCancelled,
+    PaymentDeclined,
+};
+enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable };
+
+const char* ToString(PurchaseFailureReason reason);
+
+class StoreController {
+public:
+    virtual ~StoreController() = default;
+    virtual const std::vector<StoreProduct>& Products() const = 0;
+    // None for an id the catalogue does not have.
+    const StoreProduct* WithID(std::string_view id) const;
+    virtual void InitiatePurchase(const StoreProduct& product) = 0;
+};
+
+class StoreExtensions {
+public:
+    virtual ~StoreExtensions() = default;
+    // The purchase being delivered waits for its payment.
+    virtual bool IsPurchasedProductDeferred(const StoreProduct& product) const = 0;
+};
+
+class StoreListener {
+public:
+    virtual ~StoreListener() = default;
+    virtual void OnInitialized(StoreController& controller, StoreExtensions& extensions) = 0;
+    virtual void OnInitializeFailed(InitializationFailureReason error, const std::string& message) = 0;
+    virtual PurchaseProcessingResult ProcessPurchase(const StoreProduct& purchased) = 0;
+    virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
 };
 
 class StoreService {
 public:
     virtual ~StoreService() = default;
-    virtual void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> done) = 0;
+    // Answers at the next Poll.
+    virtual void Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) = 0;
+    // Nothing more reaches that listener.
+    virtual void RemoveListener(const StoreListener& listener) = 0;
+    // Delivers what is due; called once a frame with the real time.
+    virtual void Poll(double now) { (void)now; }
 };
 
-class LocalStoreService : public StoreService {
+class LocalStoreService : public StoreService, public StoreController, public StoreExtensions {
 public:
-    void Purchase(const std::string& productId, std::function<void(const PurchaseResult&)> done) override;
+    enum class Answer { Buy, Cancel, Defer, Fail, Ask };
+    enum class ReceiptState { Deferred, Pending, Complete };
+    struct Receipt {
+        std::string transactionID;
+        std::string productID;
+        double price = 0.0;
+        ReceiptState state = ReceiptState::Pending;
+        std::string granted;  // the product's title once the purchase is complete
+        std::string time;     // local date and time of the purchase
+    };
 
-    const std::vector<PurchaseResult>& Purchases() const { return purchases; }
+    // Empty: receipts in memory only. Read at the next Initialize.
+    void SetReceiptsFile(std::string path) { receiptsFile = std::move(path); }
+    const std::string& ReceiptsFile() const { return receiptsFile; }
 
-    bool failPurchases = false;
-    std::string failureReason = "PurchasingUnavailable";
+    void Initialize(StoreListener& listener, std::vector<ProductDefinition> catalogue) override;
+    void RemoveListener(const StoreListener& listener) override;
+    void Poll(double now) override;
+    const std::vector<StoreProduct>& Products() const override { return products; }
+    void InitiatePurchase(const StoreProduct& product) override;
+    bool IsPurchasedProductDeferred(const StoreProduct& product) const override;
+
+    // The product waiting for the player's answer under Ask, else none.
+    const StoreProduct* PromptedProduct() const;
+    void AnswerPrompt(bool buy);
+
+    const std::vector<Receipt>& Receipts() const { return receipts; }
+    bool IsInitialized() const { return initialized; }
+
+    Answer answer = Answer::Buy;
+    double deferredSeconds = 20.0;
+    bool unavailable = false;  // the store cannot be reached: initialisation fails
+
+    static constexpr size_t kMaxReceiptsBytes = 4u << 20;
+    // One receipt as the line the file holds, and back; false for a line that is not one.
+    static std::string ToLine(const Receipt& r);
+    static bool FromLine(std::string_view line, Receipt& out, std::string& problem);
 
 private:
-    std::vector<PurchaseResult> purchases;
+    StoreProduct* Find(std::string_view id);
+    Receipt* FindReceipt(std::string_view transactionID);
+    void LoadReceipts();
+    void WriteReceipts();
+    void Buy(StoreProduct& product, ReceiptState state);
+    // Hands the purchase to the listener and books its answer.
+    void Deliver(const std::string& transactionID);
+    void Fail(const StoreProduct& product, PurchaseFailureReason reason);
+    std::string NewTransactionID();
+
+    struct DeferredPayment {
+        std::string transactionID;
+        double clearsAt = 0.0;
+    };
+    StoreListener* listener = nullptr;
+    std::vector<StoreProduct> products;
+    std::vector<Receipt> receipts;
+    std::vector<DeferredPayment> deferredPayments;
+    std::string receiptsFile;
+    std::string deliveringDeferred;  // the transaction being delivered while it waits for payment
+    std::string runToken;
+    std::string prompted;  // product id under Ask
     int nextTransaction = 1;
+    bool initPending = false;
+    bool initialized = false;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
+    // Only with a drag callback of its own; otherwise a scroll view above takes the drag.
+    bool HandlesDrag() const override { return onBeginDrag || onDrag || onEndDrag; }
 
     bool interactable = true;
     std::function<void(const PointerEventData&)> onPointerDown;

@@ -172,6 +172,15 @@ void Visit(GameObject& go, Vector2 p, float k, bool blocks, PointerTarget* above
         Visit(child->GetGameObject(), p, k, f.blocks, nearest, hit);
 }
 
+// The nearest element above `from` that takes its children's drags.
+PointerTarget* DragTaker(PointerTarget& from) {
+    for (Transform* t = from.GetTransform().Parent(); t; t = t->Parent())
+        for (const auto& c : t->GetGameObject().Components())
+            if (auto* h = As<PointerTarget>(c.get(), kPointerTarget); h && Enabled(h) && h->TakesChildDrags())
+                return h;
+    return nullptr;
+}
+
 TouchArea* TopArea(Vector2 p) {
     const auto& areas = TouchArea::EnabledAreas();
     for (auto it = areas.rbegin(); it != areas.rend(); ++it)
@@ -221,6 +230,14 @@ void Hold(int id, Vector2 pos) {
         const float t = EventSystem::dragThreshold;
         if (!s->dragging && (pos - s->pressPosition).Magnitude() >= t && moved) {
             s->dragging = true;
+            if (PointerTarget* taker = pressed->HandlesDrag() ? nullptr : DragTaker(*pressed)) {
+                // The press was a scroll: the element lets go, and no click follows.
+                pressed->OnPointerUp(EventOf(*s, pos));
+                s = FindPointer(id);
+                if (!s) return;
+                s->press = taker;
+                pressed = taker;
+            }
             pressed->OnBeginDrag(EventOf(*s, pos));
         }
         // A handler may have destroyed or disabled the element in the call above.

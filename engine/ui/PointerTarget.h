@@ -6,6 +6,9 @@
 // finger lifts. An element that is not interactive is passed over, as if it were not there.
 // An element may also hand its press on to the touch area beneath, which then follows that
 // finger as if it had been pressed itself (controls that both press and let the finger aim).
+// An element that takes no drags hands a drag that begins on it to the nearest element above
+// it that takes its children's drags (a scroll view): that one follows the finger from there
+// on, and the lift is no click.
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
@@ -28,6 +31,8 @@ public:
     virtual void OnBeginDrag(const PointerEventData& /*e*/) {}
     virtual void OnDrag(const PointerEventData& /*e*/) {}
     virtual void OnEndDrag(const PointerEventData& /*e*/) {}
+    virtual bool HandlesDrag() const { return true; }
+    virtual bool TakesChildDrags() const { return false; }
 
     bool passPressToTouchAreas = false;
 };

@@ -247,6 +247,7 @@ void GameManager::TrackAdjust_onWin_special() {
 void GameManager::TrackAdjustRevenueEvent(float price, const std::string& transactionID) {
     if (adjustRevenueToken.empty())
         adjustRevenueToken = QirvoSDKSettings::Load().attributionPurchaseRevenueToken;
+    if (adjustRevenueToken.empty()) return;  // the kit's settings switch revenue reporting off
     engine::AttributionEvent revenue(adjustRevenueToken);
     revenue.SetRevenue(price, "USD");
     revenue.AddCallbackParameter("TransactionID", transactionID);

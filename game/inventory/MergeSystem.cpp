@@ -185,9 +185,13 @@ bool MergeSystem::CheckMergeAvailable() {
     MyList<EquipItem*>* current = nullptr;
     if (const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get()) {
         for (const auto& [rarity, list] : pools->instances_rarLvl_primID) {
+            const EquipItem* previous = nullptr;
             for (int i = 0; i <= list.LastID(); ++i) {
                 EquipItem* item = list[i];
-                const bool newGroup = i == 0 || item->Item_Unique_ID != list[i - 1]->Item_Unique_ID;
+                // A card still for sale is not the player's to merge, and the list never shows it.
+                if (!item->IsUnlocked()) continue;
+                const bool newGroup = !previous || item->Item_Unique_ID != previous->Item_Unique_ID;
+                previous = item;
                 if (newGroup) {
                     if (current && current->Count() < 3) {
                         current->Drop();

@@ -1,5 +1,7 @@
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -258,8 +260,8 @@ void LootBoxSM_buySimple::ApplyRemoteData() {
 }
 
 bool LootBoxSM_buySimple::CanGetBoxesForRV() const {
-    const OfferCooldownTimer* timer = buyForAdsCooldownTimer.Get();
-    return !timer || timer->SecondsLeft() <= 0.0;
+    OfferCooldownTimer* timer = buyForAdsCooldownTimer.Get();
+    return !timer || !timer->CheckDelay(false);
 }
 
 bool LootBoxSM_buySimple::CanBuy11LootBoxes() const {
@@ -296,6 +298,7 @@ bool LootBoxSM_buySimple::Buy(int boxes, int price, const std::string& event) {
         return false;
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinsSplashSound(1.0f);
+    engine::Log::Info("Loot boxes bought: " + std::to_string(boxes) + " simple for " + std::to_string(price) + " cores");
     AddLootBoxes(boxes, false);
     PrepareLoot(false);
     if (LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get()) menu->OpenCurrentLootBox();

@@ -1,5 +1,6 @@
 #include "game/lootboxes/LootBoxSM_buySingle.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -116,6 +117,8 @@ void LootBoxSM_buySingle::OnClick_buy() {
         return;
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinsSplashSound(1.0f);
+    engine::Log::Info(std::string("Loot boxes bought: 1 ") + (lootBoxType == LootBoxType::ULTRA ? "ultra" : "advanced") +
+                      " for " + std::to_string(price) + " cores");
     AddLootBoxes(1, false);
     PrepareLoot(false);
     if (LootBoxesMenuController* m = LootBoxesMenuController::inst.Get()) m->OpenCurrentLootBox();

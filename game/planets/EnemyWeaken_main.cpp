@@ -114,7 +114,7 @@ void EnemyWeaken_main::ShowUp(float delay) {
         if (OfferCooldownTimer* timer = cooldownTimer.Get()) timer->CheckDelay(true);
     } else {
         if (OfferCooldownTimer* timer = cooldownTimer.Get())
-            if (timer->go_timer) timer->go_timer->SetActive(false);
+            timer->GetGameObject().SetActive(false);
         PrepareBtn(false);
     }
     SwitchPos_main();

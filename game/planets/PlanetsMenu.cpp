@@ -30,6 +30,7 @@
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetSwipe.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/services/IAP_AdClaimBtn.h"
 #include "game/planets/SequencesController.h"
 #include "game/ui/EarnedMedalsEffect.h"
 #include "game/ui/NewMainMenu.h"
@@ -131,6 +132,7 @@ void PlanetsMenu::ToggleOn(bool full) {
     }
     if (Patrol_MainButton* patrol = Patrol_MainButton::inst.Get()) patrol->ShowUp(0.0f);
     if (DM_MainButton* daily = DM_MainButton::inst.Get()) daily->ShowUp();
+    if (IAP_AdClaimBtn* claim = IAP_AdClaimBtn::inst.Get()) claim->ShowUp(0.0f);
     if (checkLackingUnlockRewardsOnStart) {
         checkLackingUnlockRewardsOnStart = false;
         StartOnTweens(LackingRewardsRoutine());
@@ -149,6 +151,7 @@ bool PlanetsMenu::HideDown(bool startMission) {
     if (PatrolScreen* patrol = PatrolScreen::inst.Get()) patrol->HideDown();
     if (Patrol_MainButton* patrol = Patrol_MainButton::inst.Get()) patrol->HideDown();
     if (DM_MainButton* daily = DM_MainButton::inst.Get()) daily->HideDown();
+    if (IAP_AdClaimBtn* claim = IAP_AdClaimBtn::inst.Get()) claim->HideDown();
     tweenShowHide.SetTime(0.4f);
     if (startMission) {
         PrepareMission();

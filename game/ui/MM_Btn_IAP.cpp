@@ -23,7 +23,7 @@ void MM_Btn_IAP::Init() {
 
 void MM_Btn_IAP::Update() {
     const NewMainMenu* bar = NewMainMenu::inst.Get();
-    const IAP_Controller* shop = IAP_Controller::inst.Get();
+    IAP_Controller* shop = IAP_Controller::inst.Get();
     if (!bar || !shop || bar->flowChecker.currState == FS::OFF || !isEnabled()) return;
     const bool offer = shop->CanBuySomething();
     if (go_notification_comboOffer && go_notification_comboOffer->ActiveSelf() != offer)

@@ -235,7 +235,18 @@ void ReviveTimer::OnBtnAdDown() {
     if (SoundPlayer::inst) SoundPlayer::inst->PlayButtonClick();
     AdsController* ads = AdsController::inst.Get();
     if (ads && ads->IsRVready()) {
-        ads->ShowRewardedAd([this] { OnVideoWatched(); });
+        const engine::Ref<ReviveTimer> self = this;
+        const auto resume = [self] {
+            if (ReviveTimer* t = self.Get()) t->ResumeAfterVideo();
+        };
+        ads->ShowRewardedAd(
+            [self] {
+                if (ReviveTimer* t = self.Get()) t->OnVideoWatched();
+            },
+            resume, resume,
+            [self] {
+                if (ReviveTimer* t = self.Get()) t->PauseForVideo();
+            });
     } else if (OopsMsg::inst) {
         OopsMsg::inst->ShowUp(OopsMsg::inst->ADS_OOPS, -1.0f, -340.0f);
     }
@@ -252,6 +263,23 @@ void ReviveTimer::OnVideoWatched() {
     if (btnCores_btn) btnCores_btn->interactable = false;
     tween_countdown.Break();
     if (SoundPlayer::inst) SoundPlayer::inst->TickTackStop();
+}
+
+void ReviveTimer::PauseForVideo() {
+    if (!OfferOpen()) return;
+    tween_countdown.Pause(Tween::State::OFF);
+    tween_failTimeGap.Pause(Tween::State::OFF);
+    if (SoundPlayer::inst) SoundPlayer::inst->TickTackPause();
+}
+
+void ReviveTimer::ResumeAfterVideo() {
+    // After a revive the countdown is over; after a closed or failed video it goes on.
+    const bool paused =
+        tween_countdown.state == Tween::State::PAUSE || tween_failTimeGap.state == Tween::State::PAUSE;
+    if (!OfferOpen() || !paused) return;
+    tween_countdown.Resume();
+    tween_failTimeGap.Resume();
+    if (SoundPlayer::inst) SoundPlayer::inst->TickTackPlay();
 }
 
 void ReviveTimer::OnBtnCoresClick() {

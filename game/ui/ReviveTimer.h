@@ -95,6 +95,10 @@ private:
     void ShowDigit(int s);
     void OnBtnAdDown();
     void OnVideoWatched();
+    // The countdown holds while the video plays, as the device holds the game behind a
+    // full-screen advert.
+    void PauseForVideo();
+    void ResumeAfterVideo();
     void OnBtnCoresClick();
     void ResumeAfterShop();
 

@@ -599,7 +599,11 @@ bool TutorialController::CheckStartPlanetMissionTutorial() {
     const PlanetScene* planet = CurrentPlanet();
     if (planet && planet->NewMissionsRotationActive()) return false;
     const PlanetsMenu* menu = PlanetsMenu::inst.Get();
-    const MissionBtnsWrapper* buttons = menu ? menu->missionBtnsWrapper.Get() : nullptr;
+    // A new pack's animation ends on its timer: the map may have given way to another tab.
+    if (!menu || menu->flowChecker.currState == FlowChecker::FlowState::OFF ||
+        menu->flowChecker.currState == FlowChecker::FlowState::FLOW_TO_OFF)
+        return false;
+    const MissionBtnsWrapper* buttons = menu->missionBtnsWrapper.Get();
     engine::RectTransform* target = buttons ? buttons->GetSimplestMissionRT() : nullptr;
     if (!target) return false;
     planetMissionTutorialActive = true;

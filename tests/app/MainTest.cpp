@@ -78,6 +78,8 @@ TEST(Main, EveryBadOptionValueIsRefusedWithOneLineNamingTheOption) {
         {"--clock 2026-03-02", "--clock wants a local date and time"},
         {"--clock 2026-02-30T12:00:00", "--clock wants a local date and time"},
         {"--clock ''", "--clock wants a local date and time"},
+        {"--store-answer sometimes", "--store-answer wants buy, cancel, defer or fail"},
+        {"--advert-answer maybe", "--advert-answer wants watched, closed, failed or none"},
     };
     // The default folder would show up in the test folder.
     setenv("XDG_DATA_HOME", dir.path.c_str(), 1);

@@ -24,6 +24,8 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/meta/PVPscreenMenu.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/OfferCooldownTimer.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/AllocationCount.h"
 #include "support/FightFixture.h"
@@ -54,6 +56,20 @@ TEST(FrameAllocation, SettledMenuAndFightFramesAllocateNothing) {
     game.scene.StepFrames(1020, GameSceneFixture::kFrame);
     EXPECT_EQ(AllocationsOver(game, 120), 0) << "fight frames";
     EXPECT_EQ(game.State(), game::GameStateType::ACTIVE);
+}
+
+// The shop shown: its tiles' shine, the combo's countdown refreshing every second and the tab's
+// badge check every frame take nothing new once the first frames have run.
+TEST(FrameAllocation, FramesOfTheShownShopAllocateNothing) {
+    GameSceneFixture game(5);
+    game.scene.StepFrames(180, GameSceneFixture::kFrame);
+    game::IAP_Controller& shop = *game::IAP_Controller::inst;
+    shop.comboCoolDownTimer->StartDelay(false);
+    ASSERT_TRUE(shop.ShowUp(false, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(game.StepUntilOn(shop.flowChecker));
+    game.scene.StepFrames(120, GameSceneFixture::kFrame);
+    ASSERT_TRUE(shop.comboCoolDownTimer->onDelay);
+    EXPECT_EQ(AllocationsOver(game, 300), 0) << "shop frames";
 }
 
 // A long fight against AngryRobot1 at level 3, where it punches hard, fires its blaster and

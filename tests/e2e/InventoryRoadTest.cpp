@@ -4,6 +4,8 @@
 // and a restart of the program over the same save that shows the same inventory.
 #include <gtest/gtest.h>
 
+#include "engine/services/Services.h"
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -126,6 +128,8 @@ TEST(InventoryRoad, FromTheTabThroughUpgradeEquipAndMergeIntoAFightAndBackAfterA
         }), 0.0);
         const int coins = game::PlayerPrefsController::golda;
         ASSERT_GE(coins, 100) << "the fight paid";
+        // The interstitial after the win takes the taps until it closes.
+        ASSERT_GE(run.StepUntil([] { return !engine::Services::GetLocalAdverts()->Current(); }), 0.0);
 
         // The inventory tab.
         ASSERT_TRUE(game::MM_Btn_Inventory::inst->isEnabled());

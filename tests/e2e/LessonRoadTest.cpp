@@ -1,7 +1,6 @@
 // A fresh save played by the autopilot, which follows each lesson as a person would, tapping
-// where the lesson's arrow or hand points: the shield box on level 2, the planet map on
-// level 3, then missions up to level 10. The shop's lesson stands done in the save, as the
-// shop's screen is not part of this scene's road yet.
+// where the lesson's arrow or hand points: the shield box on level 2, the shop and the planet
+// map on level 3, then missions up to level 10.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,7 +30,6 @@ TEST(LessonRoad, TheAutopilotFollowsTheLessonsFromAFreshSaveToLevelTen) {
     game::ResetGameStatics();
     engine::Random::ResetStatics();
     engine::PlayerPrefs::OpenInMemory();
-    engine::PlayerPrefs::SetInt(PlayerPrefsController::TUTORIAL_IAP, 1);
     TestScene scene;
     content::HeadlessRun run;
     engine::Input::Install(scene.world);
@@ -39,8 +37,8 @@ TEST(LessonRoad, TheAutopilotFollowsTheLessonsFromAFreshSaveToLevelTen) {
     content::Autopilot::Attach(scene.world);
 
     struct Seen {
-        bool shieldBox = false, map = false;
-        int shieldBoxLevel = 0, mapLevel = 0;
+        bool shieldBox = false, shop = false, map = false;
+        int shieldBoxLevel = 0, shopLevel = 0, mapLevel = 0;
         double longestLesson = 0.0;
     } seen;
     double lessonSince = -1.0;
@@ -50,6 +48,10 @@ TEST(LessonRoad, TheAutopilotFollowsTheLessonsFromAFreshSaveToLevelTen) {
         if (t.lootboxTutorialActive && !seen.shieldBox) {
             seen.shieldBox = true;
             seen.shieldBoxLevel = PlayerPrefsController::level;
+        }
+        if (t.iapTutorialActive && !seen.shop) {
+            seen.shop = true;
+            seen.shopLevel = PlayerPrefsController::level;
         }
         if (t.planetMissionTutorialActive && !seen.map) {
             seen.map = true;
@@ -67,6 +69,9 @@ TEST(LessonRoad, TheAutopilotFollowsTheLessonsFromAFreshSaveToLevelTen) {
     EXPECT_GE(PlayerPrefsController::level, 10) << "at " << engine::Time::UnscaledTime() << " s";
     EXPECT_TRUE(seen.shieldBox);
     EXPECT_EQ(seen.shieldBoxLevel, 2);
+    EXPECT_TRUE(seen.shop);
+    EXPECT_EQ(seen.shopLevel, 3);
+    EXPECT_TRUE(PlayerPrefsController::tutorialIAP_Complete);
     EXPECT_TRUE(seen.map);
     EXPECT_EQ(seen.mapLevel, 3);
     EXPECT_GE(PlayerPrefsController::tutorialLootBoxStage, 1);

@@ -36,9 +36,6 @@ struct PlanetRoad {
     explicit PlanetRoad(bool moonOpen = false) {
         engine::Random::ResetStatics();
         engine::PlayerPrefs::OpenInMemory();
-        // The Missions tab opens the map once the shop lesson is done; there is no such lesson
-        // to play through, so the save has it done.
-        engine::PlayerPrefs::SetInt(PlayerPrefsController::TUTORIAL_IAP, 1);
         // MOON open brings the mission sequences to EARTH.
         if (moonOpen) engine::PlayerPrefs::SetInt("m_7943_1", 1);
         engine::Input::Install(scene.world);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/FlowChecker.h"
@@ -111,6 +112,26 @@ struct GameSceneFixture {
     // Steps until the panel has settled in; false when it never does.
     bool StepUntilOn(const game::FlowChecker& fc, double maxSeconds = 5.0) {
         return StepUntil([&] { return fc.currState == game::FlowChecker::FlowState::ON; }, maxSeconds) >= 0.0;
+    }
+
+    // The mouse as the window hands it on: a press and a release a frame apart, at a point or
+    // at the centre of an element.
+    void MouseDown(engine::Vector2 p) {
+        engine::Input::InjectMouseMove(p);
+        scene.Step(kFrame);
+        engine::Input::InjectMouseButton(0, true);
+        scene.Step(kFrame);
+    }
+    void MouseUp(engine::Vector2 p) {
+        engine::Input::InjectMouseMove(p);
+        scene.Step(kFrame);
+        engine::Input::InjectMouseButton(0, false);
+        scene.Step(kFrame);
+    }
+    void Click(const engine::GameObject& go) {
+        const engine::Vector2 p = go.GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+        MouseDown(p);
+        MouseUp(p);
     }
 
     // Ends the first fights' lesson at once, for tests of the fight itself: the enemy acts and

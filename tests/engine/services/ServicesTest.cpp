@@ -139,9 +139,9 @@ TEST(LocalAdvertService, CompletesSkipsOrHasNothingToShowAsConfigured) {
     LocalAdvertService ads;
     std::vector<AdvertResult> results;
     auto keep = [&](AdvertResult r) { results.push_back(r); };
-    ads.rewardedSeconds = 0.0;  // answers inside the call
+    ads.rewardedSeconds = ads.interstitialSeconds = 0.0;  // answers inside the call
     ads.ShowRewarded("revive", keep);
-    ads.skipRewarded = true;
+    ads.answer = LocalAdvertService::Answer::Closed;
     ads.ShowRewarded("revive", keep);
     ads.rewardedAvailable = false;
     ads.ShowRewarded("revive", keep);
@@ -159,23 +159,6 @@ TEST(LocalAdvertService, CompletesSkipsOrHasNothingToShowAsConfigured) {
     EXPECT_FALSE(ads.IsBannerShown());
     EXPECT_EQ(ads.Requests().size(), 8u);
     EXPECT_EQ(ads.Requests()[0].placement, "revive");
-}
-
-TEST(LocalStoreService, PurchasesCompleteWithDistinctTransactionsOrFail) {
-    LocalStoreService store;
-    std::vector<PurchaseResult> results;
-    auto keep = [&](const PurchaseResult& r) { results.push_back(r); };
-    store.Purchase("coins_small", keep);
-    store.Purchase("coins_small", keep);
-    store.failPurchases = true;
-    store.Purchase("coins_big", keep);
-    ASSERT_EQ(results.size(), 3u);
-    EXPECT_TRUE(results[0].success);
-    EXPECT_NE(results[0].transactionId, results[1].transactionId);
-    EXPECT_FALSE(results[2].success);
-    EXPECT_TRUE(results[2].transactionId.empty());
-    EXPECT_EQ(results[2].failureReason, "PurchasingUnavailable");
-    EXPECT_EQ(store.Purchases().size(), 3u);
 }
 
 TEST(LocalProgressionService, JournalsEventsInOrder) {

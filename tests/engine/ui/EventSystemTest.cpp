@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -421,4 +424,55 @@ TEST_F(UiFixture, ButtonThatPassesItsPressOnSharesTheFingerWithTheTouchArea) {
     const std::vector<std::string> expected = {"kept:down", "kept:up",   "kept:click", "shared:down",
                                                "area:down", "area:drag", "shared:up",  "area:up"};
     EXPECT_EQ(lines, expected);
+}
+
+// A drag that begins on a plain button inside a scroll view moves the view's content and is no
+// click; a tap still clicks; a button with a drag of its own keeps it.
+TEST_F(UiFixture, AScrollViewTakesTheDragsOfTheButtonsInsideIt) {
+    GameObject& view = scene.Object("view", &canvas->GetTransform());
+    auto& viewRect = view.AddComponent<RectTransform>();
+    viewRect.anchorMin = viewRect.anchorMax = {0, 0};
+    viewRect.pivot = {0, 0};
+    viewRect.sizeDelta = {1080, 1000};
+    view.AddComponent<Image>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content = scene.Object("content", &view.GetTransform());
+    auto& contentRect = content.AddComponent<RectTransform>();
+    contentRect.anchorMin = {0, 1};
+    contentRect.anchorMax = {1, 1};
+    contentRect.pivot = {0.5f, 1};
+    contentRect.sizeDelta = {0, 1600};
+    scroll.content = contentRect;
+    auto* tileRect = AddButton("tile", {300, -200}, {200, 200}, &content.GetTransform())
+                         .GetGameObject()
+                         .GetComponent<RectTransform>();
+    tileRect->anchorMin = tileRect->anchorMax = {0, 1};
+    Button& grip = AddButton("grip", {700, -200}, {200, 200}, &content.GetTransform());
+    auto* gripRect = grip.GetGameObject().GetComponent<RectTransform>();
+    gripRect->anchorMin = gripRect->anchorMax = {0, 1};
+    grip.onDrag = [this](const PointerEventData&) { lines.push_back("grip:drag"); };
+
+    const auto drag = [this](Vector2 from, float dy) {
+        Input::InjectTouch(0, from, TouchPhase::Began);
+        scene.Step();
+        for (int i = 1; i <= 4; ++i) {
+            Input::InjectTouch(0, from + Vector2{0, dy * static_cast<float>(i) / 4.0f}, TouchPhase::Moved);
+            scene.Step();
+        }
+        Input::InjectTouch(0, from + Vector2{0, dy}, TouchPhase::Ended);
+        scene.Step();
+    };
+    drag({300, 800}, 300);
+    EXPECT_FLOAT_EQ(scroll.Scroll(), 300.0f);
+    EXPECT_EQ(lines, (std::vector<std::string>{"tile:down", "tile:up"})) << "no click after a scroll";
+    drag({300, 1000}, 900);
+    EXPECT_FLOAT_EQ(scroll.Scroll(), 600.0f) << "no further than the content's bottom at the view's";
+    scroll.SetScroll(0.0f);
+    lines.clear();
+    Tap({300, 800});
+    EXPECT_EQ(lines, (std::vector<std::string>{"tile:down", "tile:up", "tile:click"}));
+    lines.clear();
+    drag({700, 800}, 200);
+    EXPECT_FLOAT_EQ(scroll.Scroll(), 0.0f) << "the grip keeps its drag";
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "grip:drag"), 4);
 }

@@ -225,7 +225,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
          [&] { return reached(m.tipsOnFail, game::TipsOnFail::inst) && m.tipsOnFail->inited; }},
         {"RateUs.Init", [&] { return reached(m.rateUs, game::RateUs::inst) && m.rateUs->inited; }},
         {"AdsController.Init",
-         [&] { return reached(m.adsController, game::AdsController::inst) && m.adsController->inited; }},
+         [&] { return reached(m.adsController, game::AdsController::inst); }},
         {"HUD_HealthBar_new.Init",
          [&] { return reached(m.healthBar, game::HUD_HealthBar_new::inst) && !m.healthBar->GetGameObject().ActiveSelf(); }},
         {"DailyMissionsController.Init",
@@ -315,9 +315,12 @@ TEST(GameManager, LevelFinishedAndEconomyEventsCarryTheLastBattle) {
     PlayerPrefsController::AddTrackedUpgradesQuantity(3, true);
     PlayerPrefsController::AddTrackedLootBoxesOpened(2, true);
     PlayerPrefsController::TrackLastBattleResult_set(false, false);
-    game::AdsController::inst->LogRV("revive");
-    game::AdsController::inst->LogRV("revive");
-    game::AdsController::inst->LogRV("double_coins");
+    engine::Services::GetLocalAdverts()->rewardedSeconds = game::AdsController::RV_MIN_SECONDS;
+    for (const char* placement : {"revive", "revive", "double_coins"}) {
+        game::AdsController::inst->ShowRewardedAd(
+            [placement] { EXPECT_TRUE(game::AdsController::inst->CheckRvReallyWatched(placement)); });
+        game.scene.StepSeconds(3.1f);
+    }
     const size_t before = Attribution().Events().size();
     GameManager::inst->CheckTrackAdjust_lastLevelResult();
     ASSERT_EQ(Attribution().Events().size(), before + 2);

@@ -444,17 +444,18 @@ TEST(GameStates, StageBannerIsHiddenAtThePressAndBackAfterTheCleanup) {
     for (bool inStage : {false, true}) {
         SCOPED_TRACE(inStage ? "banner allowed in the stage" : "no banner in the stage");
         GameSceneFixture game(5);
+        game.scene.StepSeconds(1.1f);  // past the banner's own start
         PlayerPrefsController::WriteBannerActivated();
         auto* ads = game::AdsController::inst.Get();
         ads->ShowBanner();
-        ASSERT_TRUE(ads->bannerShown);
+        ASSERT_TRUE(ads->IsBannerActive());
         game::MyFirebaseRemoteConfig::show_banner_in_stage = inStage;
         WinFight(game);
-        EXPECT_EQ(ads->bannerShown, inStage);
+        EXPECT_EQ(ads->IsBannerActive(), inStage);
         ASSERT_GT(game.StepUntil(WinScreenUp), 0.0);
         game::MenuGamover_Win_New::inst->OnCloseBtnPressed();
         ASSERT_GT(game.StepUntilState(S::PREPARE), 0.0);
-        EXPECT_TRUE(ads->bannerShown);
+        EXPECT_TRUE(ads->IsBannerActive());
         game::GameState::lastLevel = 0;
     }
 }

@@ -25,6 +25,7 @@
 #include "game/lootboxes/LootBoxSceneController.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/AdsController.h"
+#include "game/services/kit/AdvertisementManager.h"
 #include "support/TestScene.h"
 
 using engine::Color;
@@ -390,7 +391,7 @@ TEST(MainCamera, PlanetPosesTiltByTheScreenAndTheBanner) {
         SCOPED_TRACE(std::string(c.slide ? "mission" : "map") + (c.banner ? " with banner" : ""));
         Rig rig;
         RenderSettings::skybox = rig.groundSky;
-        rig.ads->bannerShown = c.banner;
+        game::AdvertisementManager::IsBannerActive = c.banner;
         if (c.slide)
             rig.camera->SlidePlanetsMenuPos(0.4f);
         else

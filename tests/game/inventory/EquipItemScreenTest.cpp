@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/ServicePanels.h"
 #include "engine/services/Services.h"
 #include "game/battle/equipment/EquipmentSpec.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
@@ -170,6 +171,26 @@ TEST(EquipItemScreen, ShortOfCoinsTheFreeButtonPulsesAndAConfirmedVideoGivesALev
     game::PlayerPrefsController::skipits = 0;
     screen.btnUpgrade_ads->onPointerDown({});
     EXPECT_EQ(game::OopsMsg::inst->txt->text, game::OopsMsg::inst->ADS_OOPS);
+}
+
+// In the window: the mouse presses FREE UPGRADE, the advert plays on its panel, and the level
+// comes once the player closes it after its countdown.
+TEST(EquipItemScreen, FreeUpgradeWorksWithTheMouseThroughTheAdvertsPanel) {
+    InventoryGame game;
+    engine::Services::GetLocalAdverts()->answer = engine::LocalAdvertService::Answer::Ask;
+    ASSERT_TRUE(game.OpenInventory());
+    game::EquipItem* hammer = InventoryGame::Owned(InventoryGame::kHammer);
+    InventoryGame::SetCoinsAndCards(40, EquipType::WEAPON_MEELE, 5);
+    ASSERT_TRUE(game.OpenScreen(hammer));
+    EquipItemScreen& screen = InventoryGame::Screen();
+    game.scene.StepSeconds(0.5f);
+    game.Click(screen.btnUpgrade_ads->GetGameObject());
+    auto* panels = game.scene.world.FindObjectOfType<engine::ServicePanels>();
+    ASSERT_TRUE(panels && panels->go_advert->ActiveSelf());
+    game.scene.StepSeconds(static_cast<float>(engine::Services::GetLocalAdverts()->rewardedSeconds) + 0.1f);
+    EXPECT_EQ(hammer->currUpgradeLevel(), 1);
+    game.Click(panels->btn_close->GetGameObject());
+    EXPECT_EQ(hammer->currUpgradeLevel(), 2);
 }
 
 TEST(EquipItemScreen, AMaxedItemShowsTheGreyedButtonAndAGreenLevelWithoutCursor) {

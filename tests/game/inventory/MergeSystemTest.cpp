@@ -57,6 +57,20 @@ TEST(MergeSystem, AGroupNeedsThreeInstancesOfOneBaseAtOneRarity) {
     EXPECT_FALSE(InventoryGame::Owned(InventoryGame::kHammer)->GetGameObject().ActiveSelf());
 }
 
+// A card still for sale counts for no group: two bought and one priced are not three, so no
+// badge and no lesson promise a merge the panel could never fill.
+TEST(MergeSystem, AnItemStillForSaleCountsForNoGroup) {
+    MergeGame game;
+    std::vector<game::EquipItem*> axes = game.GiveMany(kAxe, 2, 3);
+    axes[0]->Price = 500;
+    axes[0]->paidAmount = 0;
+    ASSERT_TRUE(game.OpenInventory());
+    EXPECT_FALSE(InventoryGame::Merge().CheckMergeAvailable());
+    EXPECT_EQ(InventoryGame::Merge().mergeableGroupsCurrCount, 0);
+    axes[0]->paidAmount = 500;
+    EXPECT_TRUE(InventoryGame::Merge().CheckMergeAvailable());
+}
+
 // The panel's parts wait for their first need; the groups and the badges need none of them,
 // and both the first show and a direct pick before any show find them built and working.
 TEST(MergeSystem, BuildsItsPanelOnTheFirstShowOrPickOnly) {

@@ -158,7 +158,7 @@ TEST(LootBoxSM_buySimple, AVideoGivesTheRemoteCountOfFreeBoxesAndStartsTheCooldo
     EXPECT_EQ(shop.lootBoxesOfType, 4) << "one of the five is opened at once";
     EXPECT_EQ(LootBoxGame::PiledItems() + LootBoxGame::PiledCards() > 0, true);
     EXPECT_FALSE(shop.CanGetBoxesForRV());
-    EXPECT_FALSE(game::PlayerPrefsController::GetTimeTicks_byID(shop.buyForAdsCooldownTimer->timeID).empty());
+    EXPECT_FALSE(game::PlayerPrefsController::GetTimeTicks_byID(shop.buyForAdsCooldownTimer->delayID).empty());
 }
 
 TEST(LootBoxSM_buySimple, TheFreeBoxHandlerRefusesWhileCoolingDownEvenIfTheTimerIsMiswired) {
@@ -167,15 +167,15 @@ TEST(LootBoxSM_buySimple, TheFreeBoxHandlerRefusesWhileCoolingDownEvenIfTheTimer
     ASSERT_TRUE(game.OpenShop(shop));
     game::OfferCooldownTimer& timer = *shop.buyForAdsCooldownTimer;
     timer.StartDelay(false);
-    timer.buttons.clear();  // a timer that covers nothing
-    const std::string started = game::PlayerPrefsController::GetTimeTicks_byID(timer.timeID);
+    timer.btns_std.clear();  // a timer that covers nothing
+    const std::string started = game::PlayerPrefsController::GetTimeTicks_byID(timer.delayID);
     engine::DateTime::SetNow(engine::DateTime::Now().AddMinutes(10));
     const size_t videos = engine::Services::GetLocalAdverts()->Requests().size();
 
     game.Press();
     EXPECT_EQ(engine::Services::GetLocalAdverts()->Requests().size(), videos) << "no video";
     EXPECT_EQ(shop.lootBoxesOfType, 0);
-    EXPECT_EQ(game::PlayerPrefsController::GetTimeTicks_byID(timer.timeID), started);
+    EXPECT_EQ(game::PlayerPrefsController::GetTimeTicks_byID(timer.delayID), started);
 
     engine::DateTime::SetNow(engine::DateTime::Now().AddMinutes(21));  // past the 30 minutes
     EXPECT_TRUE(shop.CanGetBoxesForRV());

@@ -75,11 +75,10 @@ struct DailyMissionsParts {
         // The bottom buttons: refresh under its cooldown, get-more, the all-done panel.
         engine::GameObject& cooldown = scene.Object("RefreshCooldown");
         refreshCooldown = &cooldown.AddComponent<game::OfferCooldownTimer>();
-        refreshCooldown->timeID = "dmRefresh";
-        refreshCooldown->go_timer = &scene.Object("Countdown", &cooldown.GetTransform());
-        engine::GameObject& refreshObject = scene.Object("Refresh", &cooldown.GetTransform());
+        refreshCooldown->delayID = "dmRefresh";
+        engine::GameObject& refreshObject = scene.Object("Refresh");
         refresh = &refreshObject.AddComponent<game::MyButton>();
-        refreshCooldown->buttons.emplace_back(refresh);
+        refreshCooldown->btns_std.emplace_back(refresh);
         engine::GameObject& moreObject = scene.Object("GetMore");
         getMore = &moreObject.AddComponent<game::MyButton>();
 

@@ -94,7 +94,7 @@ TEST(EnemyWeaken_main, ThreeUsesThenTheCooldownAndANewCycleOnceItIsOver) {
     Weaken().OnWeakenUsed();
     EXPECT_EQ(PlayerPrefsController::GetWeakenTimesUsedCurr(), -1);
     EXPECT_FALSE(Weaken().CanUseWeaken());
-    EXPECT_TRUE(Weaken().cooldownTimer->go_timer->ActiveSelf()) << "the countdown in the button's place";
+    EXPECT_TRUE(Weaken().cooldownTimer->GetGameObject().ActiveSelf()) << "the countdown in the button's place";
     EXPECT_FALSE(Weaken().tapToSelect_toggledOn);
     // The card offers nothing for a mission that is not weakened, the weakened face still.
     auto& offer = *game::EnemyWeaken_missionScreen::inst;
@@ -114,7 +114,7 @@ TEST(EnemyWeaken_main, ThreeUsesThenTheCooldownAndANewCycleOnceItIsOver) {
     f.Seconds(1.0f);  // the shown countdown finds its end by itself
     EXPECT_EQ(PlayerPrefsController::GetWeakenTimesUsedCurr(), 0);
     EXPECT_EQ(Times(), "3/3");
-    EXPECT_FALSE(Weaken().cooldownTimer->go_timer->ActiveSelf());
+    EXPECT_FALSE(Weaken().cooldownTimer->GetGameObject().ActiveSelf());
     engine::DateTime::SetNow(std::nullopt);
 }
 

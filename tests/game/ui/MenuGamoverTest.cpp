@@ -14,6 +14,8 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/services/AdsController.h"
+#include "engine/services/Services.h"
+#include <algorithm>
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/CountersGUI.h"
 #include "game/ui/EarnedCoinsEffect.h"
@@ -58,11 +60,16 @@ TEST(MenuGamover, SlidesInOnTheUnscaledClockAndTakesOneClickPerShowing) {
     EXPECT_NEAR(panel.rt_wrapper->anchoredPosition.y, content::kNextButtonY, 1e-3f);
     engine::Time::SetTimeScale(1.0f);
 
-    const size_t asked = game::AdsController::inst->interstitialsAsked.size();
+    const auto interstitials = [] {
+        const auto& asked = engine::Services::GetLocalAdverts()->Requests();
+        return std::count_if(asked.begin(), asked.end(),
+                             [](const auto& r) { return r.kind == engine::AdvertKind::Interstitial; });
+    };
+    const auto asked = interstitials();
     panel.OnNextPressed();
     panel.OnNextPressed();
     EXPECT_EQ(panel.flowChecker.currState, FlowState::FLOW_TO_OFF);
-    EXPECT_EQ(game::AdsController::inst->interstitialsAsked.size(), asked + 1);
+    EXPECT_EQ(interstitials(), asked + 1);
     EXPECT_NEAR(game.StepUntil([&] { return panel.flowChecker.currState == FlowState::OFF; }), 0.23,
                 kFrame + 1e-3);
     EXPECT_FALSE(panel.GetGameObject().ActiveSelf());

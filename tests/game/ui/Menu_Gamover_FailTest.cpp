@@ -14,6 +14,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/services/IAP_Controller.h"
+#include "game/services/SkipitFX.h"
 #include "game/ui/DarkenScreen.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/NewMainMenu.h"
@@ -31,10 +32,10 @@ struct PendingAdverts : engine::LocalAdvertService {
     void ShowRewarded(const std::string&, std::function<void(engine::AdvertResult)> done) override {
         pending = std::move(done);
     }
-    void Finish() {
+    void Finish(engine::AdvertResult result = engine::AdvertResult::Completed) {
         auto done = std::move(pending);
         pending = nullptr;
-        if (done) done(engine::AdvertResult::Completed);
+        if (done) done(result);
     }
     std::function<void(engine::AdvertResult)> pending;
 };
@@ -134,12 +135,14 @@ TEST(Menu_Gamover_Fail, TooFewCoresPauseTheCountdownWhileTheShopIsOpen) {
     game.scene.StepSeconds(2.0f);  // digit 4
     game.timer->btnCores_btn->onClick();
     auto* shop = game::IAP_Controller::inst.Get();
-    EXPECT_EQ(shop->flowChecker.currState, game::FlowChecker::FlowState::ON);
+    EXPECT_TRUE(game.StepUntilOn(shop->flowChecker));
     EXPECT_EQ(game.timer->timerTXT->text, "II");
     game.scene.StepSeconds(10.0f);
     EXPECT_TRUE(game.offer->menuActive);  // no time runs out behind the shop
     EXPECT_EQ(PlayerPrefsController::cores, 3);
     shop->HideDown(false);
+    EXPECT_EQ(game.timer->timerTXT->text, "II") << "until the shop has gone";
+    EXPECT_GT(game.StepUntil([&] { return shop->flowChecker.currState == game::FlowChecker::FlowState::OFF; }), 0.0);
     EXPECT_EQ(game.timer->timerTXT->text, "4");
     EXPECT_FLOAT_EQ(game.timer->timerTXT->fontSize, 1800.0f);
     // It goes on where it stopped: 3.4 s to "0", then 0.4 s.
@@ -165,19 +168,27 @@ TEST(Menu_Gamover_Fail, AWatchedVideoRevivesAndAShortOneDoesNot) {
     EXPECT_FALSE(game.timer->tween_countdown.IsActive());
 }
 
-TEST(Menu_Gamover_Fail, AVideoThatEndsAfterTheDefeatWasAcceptedDoesNotRevive) {
-    OfferFixture game;
-    LogCapture log;
-    auto ads = std::make_shared<PendingAdverts>();
-    engine::Services::SetAdverts(ads);
-    game.scene.StepSeconds(4.0f);
-    game.timer->btnAd_button->onPointerDown({});
-    ASSERT_GT(game.StepUntil([&] { return !game.offer->menuActive; }), 0.0);  // the countdown ran on
-    game.scene.StepSeconds(1.0f);
-    ads->Finish();
-    EXPECT_NE(game.State(), S::REVIVE);
-    EXPECT_TRUE(log.Contains("Revive video finished after the defeat was accepted; no revive"));
-    EXPECT_GT(game.StepUntilState(S::PREPARE), 0.0);
+// A full-screen video holds the game as the device would: the countdown waits for it, and goes
+// on where it stopped when the video is closed early.
+TEST(Menu_Gamover_Fail, TheCountdownHoldsWhileTheVideoPlays) {
+    for (engine::AdvertResult end : {engine::AdvertResult::Completed, engine::AdvertResult::Skipped}) {
+        SCOPED_TRACE(end == engine::AdvertResult::Completed ? "watched" : "closed early");
+        OfferFixture game;
+        auto ads = std::make_shared<PendingAdverts>();
+        engine::Services::SetAdverts(ads);
+        game.scene.StepSeconds(4.0f);  // digit 2
+        game.timer->btnAd_button->onPointerDown({});
+        game.scene.StepSeconds(10.0f);
+        EXPECT_TRUE(game.offer->menuActive);
+        EXPECT_EQ(game.timer->timerTXT->text, "2");
+        ads->Finish(end);
+        if (end == engine::AdvertResult::Completed) {
+            EXPECT_EQ(game.State(), S::REVIVE);
+            continue;
+        }
+        EXPECT_NEAR(game.StepUntil([&] { return !game.offer->menuActive; }), 1.8, 0.1);
+        EXPECT_NE(game.State(), S::REVIVE);
+    }
 }
 
 TEST(Menu_Gamover_Fail, ASkipitTicketPaysAndTheIconFollowsTheTickets) {
@@ -189,6 +200,8 @@ TEST(Menu_Gamover_Fail, ASkipitTicketPaysAndTheIconFollowsTheTickets) {
     EXPECT_FALSE(timer->go_adsIcon->ActiveSelf());
     game.scene.StepSeconds(0.8f);
     timer->btnAd_button->onPointerDown({});
+    EXPECT_NE(game.State(), S::REVIVE) << "the ticket's flash plays first";
+    EXPECT_GT(game.StepUntil([] { return !game::SkipitFX::IsActive(); }), 1.2);
     EXPECT_EQ(game.State(), S::REVIVE);
     EXPECT_EQ(PlayerPrefsController::skipits, 0);
     EXPECT_TRUE(game.Logged("SkipRV_revive"));

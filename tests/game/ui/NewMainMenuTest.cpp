@@ -128,7 +128,7 @@ TEST(NewMainMenu, ASwitchSwapsTheTabsAndIgnoresTapsUntilItEnds) {
     bar.tabs[3]->OnClick();
     EXPECT_EQ(bar.tabs[3]->shows, 0);
     bar.tabs[2]->canHide = true;
-    bar.scene.Add<game::SkipitFX>("skipit").playing = true;
+    bar.scene.Add<game::SkipitFX>("skipit").Fire(nullptr);  // a ticket pays: taps wait for its flash
     bar.tabs[3]->OnClick();
     EXPECT_EQ(bar.tabs[3]->shows, 0);
 }

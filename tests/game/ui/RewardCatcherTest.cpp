@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/services/AdsController.h"
+#include "game/services/kit/AdvertisementManager.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
 #include "game/ui/RewardCatcherModule.h"
 #include "support/GameSceneFixture.h"
@@ -21,7 +22,7 @@ TEST(RewardCatcher, SitsAboveTheBannerOnlyForAPlayerWhoSeesAdverts) {
         SCOPED_TRACE(c.banner ? (c.noAds ? "banner, no ads" : "banner") : "no banner");
         GameSceneFixture game(3);
         game::PlayerPrefsController::noAds_permanent_ = c.noAds;
-        game::AdsController::inst->bannerShown = c.banner;
+        game::AdvertisementManager::IsBannerActive = c.banner;
         game::AdsController::inst->UpdateSpecifiedPositions();
         EXPECT_EQ(game::RewardCatcher::inst->rt->anchoredPosition.y, c.y);
     }

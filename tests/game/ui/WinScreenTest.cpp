@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/lootboxes/LootBoxType.h"
 #include "game/services/AdsController.h"
+#include "game/services/SkipitFX.h"
 #include "game/ui/MG_Win_AdsEnhancer.h"
 #include "game/ui/MG_Win_EarningsView.h"
 #include "game/ui/MG_Win_RV_Earning.h"
@@ -53,8 +54,9 @@ int Cards() {
 }
 
 int Interstitials() {
-    const auto& asked = game::AdsController::inst->interstitialsAsked;
-    return static_cast<int>(std::count(asked.begin(), asked.end(), true));
+    const auto& asked = engine::Services::GetLocalAdverts()->Requests();
+    return static_cast<int>(std::count_if(asked.begin(), asked.end(),
+                                          [](const auto& r) { return r.kind == engine::AdvertKind::Interstitial; }));
 }
 
 bool Logged(const std::string& event) {
@@ -192,7 +194,7 @@ TEST(MenuGamover_Win_New, AShortVideoGrantsNothingAndTapToCloseAsksForTheInterst
     game::GameState::lastLevel = 0;
 }
 
-TEST(MenuGamover_Win_New, ASkipitPaysForTheBonusAtOnce) {
+TEST(MenuGamover_Win_New, ASkipitPaysForTheBonusOnceItsFlashEnds) {
     GameSceneFixture game(5);
     NoExtras();
     PlayerPrefsController::AddSkipits(1, false);
@@ -202,14 +204,15 @@ TEST(MenuGamover_Win_New, ASkipitPaysForTheBonusAtOnce) {
     game.StepUntil([&] { return screen->btn_tapToClose->interactable; });
     const int coins = PlayerPrefsController::golda;
     screen->adsEnhancer->OnButtonDown();
+    EXPECT_GT(game.StepUntil([] { return !game::SkipitFX::IsActive(); }), 1.2);
     EXPECT_TRUE(screen->rvWatched);
     EXPECT_EQ(PlayerPrefsController::golda, coins + 500);
     EXPECT_EQ(PlayerPrefsController::skipits, 0);
     EXPECT_TRUE(Logged("SkipRV_add_reward_for_win"));
-    // Spending the last ticket showed the video icon; after the bonus the icon stays.
-    EXPECT_EQ(screen->adsEnhancer->rt_adsImgCurr.Get(), screen->adsEnhancer->rt_adsImg.Get());
+    // The ticket is spent once the bonus is taken: the spent offer keeps the icon it was paid with.
+    EXPECT_EQ(screen->adsEnhancer->rt_adsImgCurr.Get(), screen->adsEnhancer->rt_skipitsImg.Get());
     PlayerPrefsController::AddSkipits(1, false);
-    EXPECT_EQ(screen->adsEnhancer->rt_adsImgCurr.Get(), screen->adsEnhancer->rt_adsImg.Get());
+    EXPECT_EQ(screen->adsEnhancer->rt_adsImgCurr.Get(), screen->adsEnhancer->rt_skipitsImg.Get());
 }
 
 TEST(MenuGamover_Win_New, TheBannerMovesTheContentWhileTheScreenIsOpen) {
@@ -221,6 +224,7 @@ TEST(MenuGamover_Win_New, TheBannerMovesTheContentWhileTheScreenIsOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         GameSceneFixture game(5);
+        PlayerPrefsController::bannerActivated = false;  // the saver's statics outlive a fixture
         MyFirebaseRemoteConfig::win_reward_screen_option = c.option;
         MyFirebaseRemoteConfig::show_banner_in_stage = false;
         WinAt(game);

@@ -192,14 +192,17 @@ TEST(PlayerPrefsController, AddSkipitsRefreshesEveryScreenThatExists) {
     PlayerPrefs::OpenInMemory();
     auto& shop = scene.Add<game::IAP_Controller>();
     auto& dm = scene.Add<game::DailyMissionsController>();
+    engine::GameObject& ticket = scene.Object("TicketIcon");
+    shop.go_offer_rv_combo_skipitsIcon = ticket;
     shop.Init();
     dm.Init();
+    shop.flowChecker.currState = game::FlowChecker::FlowState::ON;
     P::skipits = 0;
     P::AddSkipits(2, true);
-    EXPECT_TRUE(shop.showsSkipitsIcon && dm.showsSkipitsIcon);
+    EXPECT_TRUE(ticket.ActiveSelf() && dm.showsSkipitsIcon);
     P::AddSkipits(-5, true);
     EXPECT_EQ(P::skipits, 0);
-    EXPECT_FALSE(shop.showsSkipitsIcon || dm.showsSkipitsIcon);
+    EXPECT_FALSE(ticket.ActiveSelf() || dm.showsSkipitsIcon);
 }
 
 TEST(PlayerPrefsController, AddGoldaUpdatesTheCounter) {
