@@ -89,6 +89,7 @@ struct PlanetRoad {
 };
 
 TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
+    LogCapture log;
     PlanetRoad road;
     road.PlayToLevel(23, 3000.0);
 
@@ -103,6 +104,8 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
     EXPECT_GT(PlayerPrefsController::planetPoints, 0);
     EXPECT_GE(PlayerPrefsController::planetMissionsPacksCount, 5);
     EXPECT_GT(road.slotsFought.size(), 1u);
+    // Each return to the map flies the won medals, with their sound.
+    EXPECT_EQ(log.Count("null audio clip"), 0);
 }
 
 TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesOn) {
