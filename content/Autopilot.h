@@ -51,6 +51,8 @@ private:
     bool TapMenuButton(int id);
     // The planet map's road; true when it tapped.
     bool PlayPlanetMap();
+    // The claimable box of a sequence, tapped where a touch reaches it; true when it tapped.
+    bool ClaimSequenceBox();
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();

@@ -119,4 +119,22 @@ TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesO
     EXPECT_GT(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::SIMPLE), 0);
 }
 
+// The box of a sequence can stand under the lock of one of its own missions, and a tap on its
+// middle then reached only the lock's "finish the one before" toast: the road stopped at level
+// 78 for good.
+TEST(PlanetRoad, TheAutopilotsRoadRunsAThousandFightsFromAFreshSave) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's build plays about two levels a second: a hundred still pass level 78.
+    constexpr int kFights = 100;
+#else
+    constexpr int kFights = 1000;
+#endif
+    PlanetRoad road;
+    road.PlayToLevel(kFights + 1, 200000.0);
+    const content::RunSummary& summary = road.run.Summary();
+    ASSERT_GE(summary.fightsWon + summary.fightsLost, kFights) << "stuck at level " << PlayerPrefsController::level;
+    EXPECT_EQ(road.plainFightsFromLevel3, 0);
+    EXPECT_EQ(road.wrongEnemy, 0);
+}
+
 }  // namespace
