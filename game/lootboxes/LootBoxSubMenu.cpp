@@ -142,7 +142,9 @@ void LootBoxSubMenu::PrepareLootOfShop(bool openAll) {
 }
 
 void LootBoxSubMenu::AddLootBoxesToShop(int quantityToAdd, bool write) {
-    lootBoxesOfType += quantityToAdd;
+    // Held boxes stop at the stored bound: a count past it would read as none at the next start.
+    lootBoxesOfType = static_cast<int>(std::clamp<int64_t>(int64_t{lootBoxesOfType} + quantityToAdd, 0,
+                                                           PlayerPrefsController::MAX_LOOT_BOXES_OF_TYPE));
     PlayerPrefsController::SetLootBoxesOfTypeQuantity(lootBoxType, lootBoxesOfType, write);
 }
 
