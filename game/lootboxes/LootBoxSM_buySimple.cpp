@@ -17,7 +17,6 @@
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/lootboxes/LootGuaranteeItem.h"
 #include "game/services/AdsController.h"
-#include "game/services/IAP_Controller.h"
 #include "game/services/OfferCooldownTimer.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
@@ -292,7 +291,7 @@ void LootBoxSM_buySimple::SwitchPos_main() {
 
 bool LootBoxSM_buySimple::Buy(int boxes, int price, const std::string& event) {
     if (PlayerPrefsController::cores < price) {
-        if (IAP_Controller* shop = IAP_Controller::inst.Get()) shop->ShowUp(true, nullptr, nullptr, nullptr);
+        ShowTooFewCores();
         return false;
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinsSplashSound(1.0f);

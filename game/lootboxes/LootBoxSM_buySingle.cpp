@@ -13,7 +13,6 @@
 #include "game/lootboxes/Loot.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/lootboxes/LootGuaranteeItem.h"
-#include "game/services/IAP_Controller.h"
 
 namespace game {
 
@@ -112,7 +111,7 @@ void LootBoxSM_buySingle::OnClick_buy() {
     if (!menu || !menu->CanClick() || !IsOn()) return;
     const int price = Price();
     if (PlayerPrefsController::cores < price) {
-        if (IAP_Controller* shop = IAP_Controller::inst.Get()) shop->ShowUp(true, nullptr, nullptr, nullptr);
+        ShowTooFewCores();
         return;
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinsSplashSound(1.0f);

@@ -17,6 +17,7 @@
 #include "game/lootboxes/UnitedLoot_UpCard.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/ui/MM_Btn_Inventory.h"
+#include "game/ui/OopsMsg.h"
 
 namespace game {
 
@@ -146,6 +147,10 @@ void LootBoxSubMenu::AddLootBoxesToShop(int quantityToAdd, bool write) {
     lootBoxesOfType = static_cast<int>(std::clamp<int64_t>(int64_t{lootBoxesOfType} + quantityToAdd, 0,
                                                            PlayerPrefsController::MAX_LOOT_BOXES_OF_TYPE));
     PlayerPrefsController::SetLootBoxesOfTypeQuantity(lootBoxType, lootBoxesOfType, write);
+}
+
+void LootBoxSubMenu::ShowTooFewCores() {
+    if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(toast->CORES_OOPS, 0.0f, -520.0f);
 }
 
 void LootBoxSubMenu::PrepareDescriptionOfShop() {

@@ -10,7 +10,6 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/services/AdsController.h"
-#include "game/services/IAP_Controller.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/OopsMsg.h"
 
@@ -258,21 +257,8 @@ void ReviveTimer::OnBtnCoresClick() {
     if (!OfferOpen()) return;
     const int price = MyFirebaseRemoteConfig::revive_price_cores;
     if (PlayerPrefsController::cores < price) {
-        if (timerTXT) {
-            digitBeforePause = timerTXT->text;
-            timerTXT->text = "II";
-            timerTXT->fontSize = timerFontSize_paused;
-        }
-        if (timerTXT_trans) {
-            engine::Vector3 scale = timerTXT_trans->localScale;
-            scale.y = timerScaleY_paused;
-            timerTXT_trans->localScale = scale;
-        }
-        tween_countdown.Pause(Tween::State::OFF);
-        tween_failTimeGap.Pause(Tween::State::OFF);
-        if (SoundPlayer::inst) SoundPlayer::inst->TickTackPause();
-        if (IAP_Controller::inst)
-            IAP_Controller::inst->ShowUp(true, nullptr, nullptr, [this] { ResumeAfterShop(); });
+        // The shop is not there to buy cores in: the toast says so and the countdown runs on.
+        if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(toast->CORES_OOPS, 0.0f, -520.0f);
         return;
     }
     if (SoundPlayer::inst) {
@@ -282,17 +268,6 @@ void ReviveTimer::OnBtnCoresClick() {
     PlayerPrefsController::AddCores(-price, true, true);
     Menu_Gamover_Fail::inst->Revive();
     MyFirebaseRemoteConfig::LogEvent("used_premium_currency_for_revive");
-}
-
-void ReviveTimer::ResumeAfterShop() {
-    if (timerTXT) {
-        timerTXT->text = digitBeforePause;
-        timerTXT->fontSize = timerFontSize_std;
-    }
-    if (timerTXT_trans) timerTXT_trans->localScale = timerTXT_authoredScale;
-    tween_countdown.Resume();
-    tween_failTimeGap.Resume();
-    if (SoundPlayer::inst) SoundPlayer::inst->TickTackPlay();
 }
 
 }  // namespace game

@@ -96,7 +96,6 @@ private:
     void OnBtnAdDown();
     void OnVideoWatched();
     void OnBtnCoresClick();
-    void ResumeAfterShop();
 
     std::unique_ptr<Easing::Curve> easing_btnsShowUp;
     float timerDeltaY = 0.0f;
@@ -104,7 +103,6 @@ private:
     float btnCoresDeltaY = 0.0f;
     float timerFontSize_std = 0.0f;
     engine::Vector3 timerTXT_authoredScale{1.0f, 1.0f, 1.0f};
-    std::string digitBeforePause;
 };
 
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "game/inventory/_UnlockEffect.h"
 #include "game/inventory/customization/Btn_BuyForAds.h"
 #include "game/services/AdsController.h"
-#include "game/services/IAP_Controller.h"
 #include "game/services/VipPack.h"
 #include "game/ui/OopsMsg.h"
 
@@ -192,7 +191,9 @@ void CustomizationCell::PayWithCurrency(bool cores) {
     if (!MenuCanClick()) return;
     const int held = cores ? PlayerPrefsController::cores : PlayerPrefsController::golda;
     if (held < price) {
-        if (IAP_Controller::inst) IAP_Controller::inst->ShowUp(true, nullptr, nullptr, nullptr);
+        // The shop is not there to buy currency in: the toast says so and nothing changes.
+        if (OopsMsg* toast = OopsMsg::inst.Get())
+            toast->ShowUp(cores ? toast->CORES_OOPS : toast->COINS_OOPS, 0.0f, -520.0f);
         return;
     }
     SetAsUnlocked(true, false);

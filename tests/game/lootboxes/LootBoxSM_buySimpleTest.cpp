@@ -10,6 +10,8 @@
 #include "engine/time/DateTime.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/services/IAP_Controller.h"
+#include "game/ui/NewMainMenu.h"
+#include "game/ui/OopsMsg.h"
 #include "game/services/OfferCooldownTimer.h"
 #include "tests/game/lootboxes/LootBoxFixture.h"
 
@@ -99,29 +101,46 @@ TEST(LootBoxSM_buySimple, ElevenBoxesCostTenOpenOneAndLeaveTenHeld) {
     EXPECT_EQ(shop.flowChecker.currState, FS::FLOW_TO_OFF);
 }
 
-TEST(LootBoxSM_buySimple, ShortOfCoresThePurchaseOpensTheShopAndChangesNothing) {
+// Short of cores, a tap on a price hid the tab bar behind a shop that is not there, and the
+// screen was stuck. Every box shop answers with the toast and changes nothing.
+TEST(LootBoxSM_buySimple, ShortOfCoresEveryPurchaseSaysSoAndChangesNothing) {
     struct Case {
+        const char* why;
         int cores;
-        bool many;
+        game::LootBoxSubMenu& (*shop)();
+        void (*buy)();
     };
-    for (const Case& c : {Case{99, true}, Case{9, false}}) {
-        SCOPED_TRACE(c.many ? "eleven" : "one");
+    const Case cases[] = {
+        {"eleven green", 99, []() -> game::LootBoxSubMenu& { return LootBoxGame::Simple(); },
+         [] { LootBoxGame::Simple().OnClick_buyMany(); }},
+        {"one green", 9, []() -> game::LootBoxSubMenu& { return LootBoxGame::Simple(); },
+         [] { LootBoxGame::Simple().OnClick_buyOne(); }},
+        {"blue", 49, []() -> game::LootBoxSubMenu& { return LootBoxGame::Advanced(); },
+         [] { LootBoxGame::Advanced().OnClick_buy(); }},
+        {"red", 199, []() -> game::LootBoxSubMenu& { return LootBoxGame::Ultra(); },
+         [] { LootBoxGame::Ultra().OnClick_buy(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
         LootBoxGame game;
-        game::LootBoxSM_buySimple& shop = LootBoxGame::Simple();
+        game::LootBoxSubMenu& shop = c.shop();
         ASSERT_TRUE(game.OpenShop(shop));
         game::PlayerPrefsController::cores = c.cores;
         const int owned = LootBoxGame::OwnedCount();
         const int cards = LootBoxGame::CardsTotal();
-        if (c.many)
-            shop.OnClick_buyMany();
-        else
-            shop.OnClick_buyOne();
+        const FS tabBar = game::NewMainMenu::inst->flowChecker.currState;
+        c.buy();
+        game.scene.StepFrames(2);
+        EXPECT_EQ(game::OopsMsg::inst->txt->text, "Not enough cores");
+        EXPECT_TRUE(game::OopsMsg::inst->txt->GetGameObject().ActiveInHierarchy());
         EXPECT_EQ(game::PlayerPrefsController::cores, c.cores);
         EXPECT_EQ(shop.lootBoxesOfType, 0);
         EXPECT_EQ(LootBoxGame::OwnedCount(), owned);
         EXPECT_EQ(LootBoxGame::CardsTotal(), cards);
-        EXPECT_NE(game::IAP_Controller::inst->flowChecker.currState, FS::OFF);
+        EXPECT_EQ(game::IAP_Controller::inst->flowChecker.currState, FS::OFF);
+        EXPECT_EQ(game::NewMainMenu::inst->flowChecker.currState, tabBar) << "the tab bar stays";
         EXPECT_EQ(shop.flowChecker.currState, FS::ON);
+        EXPECT_TRUE(LootBoxGame::LootMenu().CanClick());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/services/IAP_Controller.h"
+#include "game/ui/OopsMsg.h"
 #include "game/ui/DarkenScreen.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/NewMainMenu.h"
@@ -128,22 +129,21 @@ TEST(Menu_Gamover_Fail, ExactlyThePriceInCoresRevives) {
     EXPECT_GT(game.StepUntilState(S::ACTIVE), 0.0);
 }
 
-TEST(Menu_Gamover_Fail, TooFewCoresPauseTheCountdownWhileTheShopIsOpen) {
+// With too few cores the button froze the countdown ("II") behind a shop that is not there,
+// with no word. It says so and the countdown runs on to its end.
+TEST(Menu_Gamover_Fail, TooFewCoresSaySoAndTheCountdownRunsOn) {
     OfferFixture game;
     PlayerPrefsController::cores = 3;
     game.scene.StepSeconds(2.0f);  // digit 4
     game.timer->btnCores_btn->onClick();
-    auto* shop = game::IAP_Controller::inst.Get();
-    EXPECT_EQ(shop->flowChecker.currState, game::FlowChecker::FlowState::ON);
-    EXPECT_EQ(game.timer->timerTXT->text, "II");
-    game.scene.StepSeconds(10.0f);
-    EXPECT_TRUE(game.offer->menuActive);  // no time runs out behind the shop
-    EXPECT_EQ(PlayerPrefsController::cores, 3);
-    shop->HideDown(false);
+    EXPECT_EQ(game::OopsMsg::inst->txt->text, "Not enough cores");
+    EXPECT_EQ(game::IAP_Controller::inst->flowChecker.currState, game::FlowChecker::FlowState::OFF);
     EXPECT_EQ(game.timer->timerTXT->text, "4");
-    EXPECT_FLOAT_EQ(game.timer->timerTXT->fontSize, 1800.0f);
-    // It goes on where it stopped: 3.4 s to "0", then 0.4 s.
+    EXPECT_EQ(PlayerPrefsController::cores, 3);
+    EXPECT_EQ(game.State(), S::LEVEL_LOST);
+    // Still 3.4 s to "0", then 0.4 s, as if nothing had been tapped.
     EXPECT_NEAR(game.StepUntil([&] { return !game.offer->menuActive; }), 3.8, 0.05);
+    EXPECT_EQ(PlayerPrefsController::cores, 3);
 }
 
 TEST(Menu_Gamover_Fail, AWatchedVideoRevivesAndAShortOneDoesNot) {

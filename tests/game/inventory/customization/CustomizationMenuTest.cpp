@@ -73,9 +73,12 @@ TEST(CustomizationMenu, DoesNotOpenOverAMenuLessonOrWithoutTheInventoryOpen) {
     EXPECT_EQ(CustomizationGame::Custom().flowChecker.currState, State::OFF) << "merge lesson";
 }
 
-TEST(CustomizationCell, CoinsAndCoresUnlockAtExactlyThePriceAndEquipWhileShortOpensTheShop) {
-    struct Case { int id; bool cores; const char* why; };
-    const Case cases[] = {{kCoinsAttach, false, "coins"}, {kCoresAttach, true, "cores"}};
+// Short of the price, the shop that is not there hid the tab bar and the menu was stuck; the
+// toast says so and nothing changes.
+TEST(CustomizationCell, CoinsAndCoresUnlockAtExactlyThePriceAndEquipWhileShortTheToastSaysSo) {
+    struct Case { int id; bool cores; const char* why; const char* toast; };
+    const Case cases[] = {{kCoinsAttach, false, "coins", "Not enough coins"},
+                          {kCoresAttach, true, "cores", "Not enough cores"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         CustomizationGame game;
@@ -86,8 +89,9 @@ TEST(CustomizationCell, CoinsAndCoresUnlockAtExactlyThePriceAndEquipWhileShortOp
         Tap(cell.go_unlockBtn);
         EXPECT_FALSE(cell.IsUnlocked());
         EXPECT_EQ(held, cell.price - 1) << "nothing spent";
-        EXPECT_NE(game::IAP_Controller::inst->flowChecker.currState, State::OFF) << "the shop opened";
-        game::IAP_Controller::inst->HideDown(true);
+        EXPECT_EQ(game::OopsMsg::inst->txt->text, c.toast);
+        EXPECT_EQ(game::IAP_Controller::inst->flowChecker.currState, State::OFF);
+        EXPECT_TRUE(CustomizationGame::Custom().CanClick());
 
         held = cell.price;
         Tap(cell.go_unlockBtn);
