@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
@@ -408,6 +409,7 @@ void EquipItemScreen::CheckUpgradeCapability() {
 void EquipItemScreen::OnBtnUpgradeStd() {
     if (!IsOn() || !CanUpgradeShown() || !hasEnoughCards) return;
     if (hasEnoughCoins) {
+        const engine::PlayerPrefs::SaveBatch batch;
         UpgradeItemLevel(1, false);
         PlayerPrefsController::AddTrackedUpgradesQuantity(1, true);
     }
@@ -436,6 +438,8 @@ void EquipItemScreen::OnBtnUpgradeAds() {
 void EquipItemScreen::UpgradeItemLevel(int addLevels, bool free) {
     EquipItem* item = shownItem.Get();
     if (addLevels <= 0 || !item) return;
+    // The new level and specs and the coins and cards paid for them: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     const int L = item->currUpgradeLevel();
     const Price price = PriceForLevel(L);
 

@@ -1,5 +1,6 @@
 #include "game/inventory/MergeSystem.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
@@ -613,6 +614,8 @@ void MergeSystem::ProceedMerging() {
         mergeInProgress = false;
         return;
     }
+    // The two items given up and the kept one's new rarity: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     EquipSlotsController* slots = EquipSlotsController::inst.Get();
     EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
     for (const engine::Ref<MergeItemSlot>& slot : mSlots_incoming) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -295,6 +296,8 @@ bool LootBoxSM_buySimple::Buy(int boxes, int price, const std::string& event) {
         return false;
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinsSplashSound(1.0f);
+    // The cores paid, the boxes and what the first one holds: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     AddLootBoxes(boxes, false);
     PrepareLoot(false);
     if (LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get()) menu->OpenCurrentLootBox();

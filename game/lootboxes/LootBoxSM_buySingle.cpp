@@ -1,5 +1,6 @@
 #include "game/lootboxes/LootBoxSM_buySingle.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -115,6 +116,8 @@ void LootBoxSM_buySingle::OnClick_buy() {
         return;
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinsSplashSound(1.0f);
+    // The cores paid, the box and what it holds: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     AddLootBoxes(1, false);
     PrepareLoot(false);
     if (LootBoxesMenuController* m = LootBoxesMenuController::inst.Get()) m->OpenCurrentLootBox();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/equipment/EquipItem.h"
@@ -124,6 +125,8 @@ void LootBoxSubMenu::InitShop() {
 }
 
 void LootBoxSubMenu::PrepareLootOfShop(bool openAll) {
+    // The boxes spent and everything they hold land in one save, or none of it does.
+    const engine::PlayerPrefs::SaveBatch batch;
     const int n = openAll ? lootBoxesOfType : 1;
     OnLootBoxesOpened(n);
     UnitedLoot_Start();
