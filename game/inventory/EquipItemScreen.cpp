@@ -295,8 +295,8 @@ bool EquipItemScreen::ShowUp(EquipItem* item) {
         EquipmentSpec& spec = item->upgradeableSpecs[i];
         row->GetGameObject().SetActive(true);
         const bool damage = spec.typeName == EquipmentSpec::CompareType::Damage;
-        row->Prepare(&spec, compare ? compare->GetSpec(spec.typeName) : nullptr,
-                     compare && damage ? compare->GetSpec(EquipmentSpec::CompareType::Rounds) : nullptr);
+        row->Prepare(item->SpecRef(i), compare ? compare->GetSpecRef(spec.typeName) : nullptr,
+                     compare && damage ? compare->GetSpecRef(EquipmentSpec::CompareType::Rounds) : nullptr);
         if (damage) spec_damage = row;
         if (spec.typeName == EquipmentSpec::CompareType::Rounds) spec_rounds = row;
         itemUpgradeableSpecs_curr.Add(row);
@@ -603,9 +603,9 @@ void EquipItemScreen::CompareRowsWith(EquipItem* other) {
             row->CompareTo(nullptr, nullptr);
             continue;
         }
-        row->CompareTo(other->GetSpec(type), type == EquipmentSpec::CompareType::Damage
-                                                 ? other->GetSpec(EquipmentSpec::CompareType::Rounds)
-                                                 : nullptr);
+        row->CompareTo(other->GetSpecRef(type), type == EquipmentSpec::CompareType::Damage
+                                                    ? other->GetSpecRef(EquipmentSpec::CompareType::Rounds)
+                                                    : nullptr);
     }
 }
 

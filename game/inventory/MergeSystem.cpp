@@ -351,7 +351,7 @@ void MergeSystem::BindRows(EquipItem* item, bool theSame) {
         }
         EquipmentSpec& spec = item->upgradeableSpecs[i];
         row->GetGameObject().SetActive(true);
-        row->SetSpec(&spec, theSame);
+        row->SetSpec(item->SpecRef(i), theSame);
         if (spec.typeName == EquipmentSpec::CompareType::Damage) spec_damage = row;
         if (spec.typeName == EquipmentSpec::CompareType::Rounds) spec_rounds = row;
         mSpecsControllers_curr.Add(row);
