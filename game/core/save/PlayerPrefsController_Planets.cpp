@@ -174,7 +174,8 @@ void PlayerPrefsController::SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool 
     WriteInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, lvl, write);
 }
 CoreBoostedLvlControllerState PlayerPrefsController::GetCoreBoostedLvlCurrState() {
-    return static_cast<CoreBoostedLvlControllerState>(PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_STATE, 0));
+    return static_cast<CoreBoostedLvlControllerState>(
+        ReadBounded(CORE_BOOSTED_MISSION_STATE, 0, 0, I(CoreBoostedLvlControllerState::STARTED)));
 }
 void PlayerPrefsController::SetCoreBoostedLvlCurrState(CoreBoostedLvlControllerState state, bool write) {
     WriteInt(CORE_BOOSTED_MISSION_STATE, I(state), write);

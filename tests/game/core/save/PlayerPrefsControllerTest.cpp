@@ -349,6 +349,7 @@ TEST(PlayerPrefsController, StoredValuesOutsideTheirRangeReadAsTheirDefaults) {
         {"sq22l_0_4", 400, [] { return P::GetMissionsSequencePatternID_rotation(PlanetType::EARTH, 4); }, 0, 0},
         {"sq23n_0_4", 0, [] { return P::GetMissionsSequencePatternID_scale(PlanetType::EARTH, 4); }, 1, 1},
         {"m_7954c", -3, [] { return P::planetMissionsPacksCount; }, 0, 0},
+        {"m_78d", 3, [] { return static_cast<int>(P::GetCoreBoostedLvlCurrState()); }, 0, 0},
         {"s_id085_101", 2000000000, [] { return P::GetEquipItemInstancesQuantity(101); }, -1, -1},
         {"44p5ng_101", 0, [] { return P::GetItemLevel({101, -1}); }, 1, 1},
         {"44lt0e_101_2", -6, [] { return P::GetItemRarityLevel({101, 2}); }, 1, 1},
