@@ -198,7 +198,7 @@ bool Autopilot::PlayPlanetMap() {
     const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
     // The box stands on the map the whole sequence, but pays only once every mission is won.
     const game::SequencesController* sequences = planet ? planet->sequencesController.Get() : nullptr;
-    if (sequences && sequences->LootboxClaim() && TapMenuButton(sequenceBoxId)) return true;
+    if (sequences && sequences->LootboxClaim() && ClaimSequenceBox()) return true;
     // The medal panel turns the map to a planet the medals now open: open it.
     if (planet && !planet->unlocked) return TapMenuButton(planetUnlockId);
     // A sequence's closed missions only shake; the open ones come first in the graph. The
@@ -304,6 +304,17 @@ bool Autopilot::PlayLessons() {
 }
 
 bool Autopilot::TapAt(engine::Vector2 point) {
+    engine::Input::InjectTap(point, 0.0, kFinger);
+    nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
+    return true;
+}
+
+bool Autopilot::ClaimSequenceBox() {
+    // The box can stand under the lock of one of its own missions: a tap on its middle would
+    // reach the lock, so the finger goes to a part of the box left uncovered. A box covered
+    // whole waits while the open missions are played.
+    engine::Vector2 point;
+    if (!buttons->Shown(sequenceBoxId) || !buttons->ReachablePoint(sequenceBoxId, point)) return false;
     engine::Input::InjectTap(point, 0.0, kFinger);
     nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
     return true;

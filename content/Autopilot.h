@@ -75,6 +75,8 @@ private:
     // The shop and the loot-box screen, once each a level; true when it tapped.
     bool PlayShop();
     bool TapTab(const engine::Ref<engine::Image>& tabBackground);
+    // The claimable box of a sequence, tapped where a touch reaches it; true when it tapped.
+    bool ClaimSequenceBox();
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/AnimationCurve.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -143,8 +144,9 @@ Effect& BuildPointsEffect(World& world, Transform* canvas, const std::string& na
 void BuildFlyEffects(World& world, Transform* canvas) {
     BuildCurrencyEffect<game::EarnedCoinsEffect>(world, canvas, "EarnedCoinsEffect", true, "0 $");
     BuildCurrencyEffect<game::EarnedCoresEffect>(world, canvas, "EarnedCoresEffect", false, "x0");
-    BuildPointsEffect<game::EarnedMedalsEffect, game::EarnedMedal>(
+    auto& medals = BuildPointsEffect<game::EarnedMedalsEffect, game::EarnedMedal>(
         world, canvas, "EarnedMedalsEffect", "icon_medal", &game::EarnedMedalsEffect::medal);
+    medals.sfx = engine::AudioClip::Create("medals_burst", 0.5f);
     BuildPointsEffect<game::EarnedSkipitsEffect, game::EarnedSkipit>(
         world, canvas, "EarnedSkipitsEffect", "icon_skipit", &game::EarnedSkipitsEffect::skipit);
 

@@ -595,6 +595,7 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     // The map's buttons, card, weaken button and core-boosted mark.
     BuildMissionCard(world, map, menu, canvas, t.missionCard);
     menu.planetsSceneController = map;
+    menu.planetUnlock = engine::AudioClip::Create("planet_unlock", 1.4f);
     BuildPlanetsHud(world, menu, canvas, ColoursOf(t.areaClearedColors));
 }
 

@@ -51,6 +51,9 @@ void GSt_prepare::Apply() {
     Background* location = nullptr;
     if (level > 2) {
         if (PlanetsSceneController::inst) location = PlanetsSceneController::inst->GetCurrentBG();
+        // Until the shop lesson opens the planet map, the Missions tab is the plain Play button and
+        // no mission prepares the fight: it is the ordinary level's, as on the first two.
+        if (!MM_Btn_Missions::PlanetsMode() && EnemyController::inst) EnemyController::inst->PrepareDefault();
     } else {
         if (backgrounds) location = backgrounds->GetDefaultBG();
         if (EnemyController::inst) EnemyController::inst->PrepareDefault();

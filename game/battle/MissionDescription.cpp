@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/math/SaturatingInt.h"
 #include "engine/random/Random.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -71,7 +72,7 @@ void MissionDescription::SetMissionHardTypeAndLevel(MissionHardType type, int le
                     engine::Random::Range(missionHardLevelDiffRangeMin, missionHardLevelDiffRangeMax_lim);
                 break;
         }
-        missionLevel = std::max(1, PlayerPrefsController::level + offset);
+        missionLevel = std::max(1, engine::SaturatingAdd(PlayerPrefsController::level, offset));
     }
 
     switch (challengeEnemies.size()) {

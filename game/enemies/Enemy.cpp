@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/math/SaturatingInt.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -211,7 +212,7 @@ void Enemy::Prepare(bool alteredArg, int levelToCalc, MissionHardType missionHar
 
     MissionDescription::CheckAccountMissionRangesForCurrLevel();
     isCoreBoosted = isCoreBoostedArg;
-    bossEnemy = levelToCalc >= playerLevel + MissionDescription::missionHardLevelDiffRangeMin;
+    bossEnemy = levelToCalc >= engine::SaturatingAdd(playerLevel, MissionDescription::missionHardLevelDiffRangeMin);
 
     // Both caps are drawn on every preparation, whatever the player's level, so the random
     // sequence does not depend on it.

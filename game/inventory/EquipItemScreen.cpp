@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
@@ -302,8 +303,8 @@ bool EquipItemScreen::ShowUp(EquipItem* item) {
         EquipmentSpec& spec = item->upgradeableSpecs[i];
         row->GetGameObject().SetActive(true);
         const bool damage = spec.typeName == EquipmentSpec::CompareType::Damage;
-        row->Prepare(&spec, compare ? compare->GetSpec(spec.typeName) : nullptr,
-                     compare && damage ? compare->GetSpec(EquipmentSpec::CompareType::Rounds) : nullptr);
+        row->Prepare(item->SpecRef(i), compare ? compare->GetSpecRef(spec.typeName) : nullptr,
+                     compare && damage ? compare->GetSpecRef(EquipmentSpec::CompareType::Rounds) : nullptr);
         if (damage) spec_damage = row;
         if (spec.typeName == EquipmentSpec::CompareType::Rounds) spec_rounds = row;
         itemUpgradeableSpecs_curr.Add(row);
@@ -417,6 +418,7 @@ void EquipItemScreen::CheckUpgradeCapability() {
 void EquipItemScreen::OnBtnUpgradeStd() {
     if (!IsOn() || !CanUpgradeShown() || !hasEnoughCards) return;
     if (hasEnoughCoins) {
+        const engine::PlayerPrefs::SaveBatch batch;
         UpgradeItemLevel(1, false);
         PlayerPrefsController::AddTrackedUpgradesQuantity(1, true);
     }
@@ -446,6 +448,8 @@ void EquipItemScreen::OnBtnUpgradeAds() {
 void EquipItemScreen::UpgradeItemLevel(int addLevels, bool free) {
     EquipItem* item = shownItem.Get();
     if (addLevels <= 0 || !item) return;
+    // The new level and specs and the coins and cards paid for them: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     const int L = item->currUpgradeLevel();
     const Price price = PriceForLevel(L);
 
@@ -609,9 +613,9 @@ void EquipItemScreen::CompareRowsWith(EquipItem* other) {
             row->CompareTo(nullptr, nullptr);
             continue;
         }
-        row->CompareTo(other->GetSpec(type), type == EquipmentSpec::CompareType::Damage
-                                                 ? other->GetSpec(EquipmentSpec::CompareType::Rounds)
-                                                 : nullptr);
+        row->CompareTo(other->GetSpecRef(type), type == EquipmentSpec::CompareType::Damage
+                                                    ? other->GetSpecRef(EquipmentSpec::CompareType::Rounds)
+                                                    : nullptr);
     }
 }
 

@@ -27,7 +27,7 @@ void MergeSpecsController::Init() {
     };
 }
 
-void MergeSpecsController::SetSpec(EquipmentSpec* spec, bool theSame) {
+void MergeSpecsController::SetSpec(EquipmentSpecRef spec, bool theSame) {
     maintainedSpec = spec;
     usesMultiplier = false;
     multiplier = 1.0f;

@@ -7,17 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/equipment/EquipmentSpecRef.h"
 #include "game/core/TweenValue.h"
 
 namespace game {
-
-class EquipmentSpec;
 
 class MergeSpecsController : public engine::Behaviour {
 public:
     void Init();
     // Unless theSame, also the name and the icon.
-    void SetSpec(EquipmentSpec* spec, bool theSame);
+    void SetSpec(EquipmentSpecRef spec, bool theSame);
     // The value field when the spec will grow, none when it stays.
     engine::RectTransform* CalculateSpec();
     void ApplyNextRarityLvl();
@@ -36,7 +35,7 @@ public:
     engine::Color upgradedAmountColor = engine::Color::White();
     engine::Vector2 upgradedAmountPos;
     TweenValue tween_upEffect;
-    EquipmentSpec* maintainedSpec = nullptr;
+    EquipmentSpecRef maintainedSpec;
     float multiplier = 1.0f;
     bool usesMultiplier = false;
 };

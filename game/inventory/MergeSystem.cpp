@@ -1,5 +1,6 @@
 #include "game/inventory/MergeSystem.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
@@ -356,7 +357,7 @@ void MergeSystem::BindRows(EquipItem* item, bool theSame) {
         }
         EquipmentSpec& spec = item->upgradeableSpecs[i];
         row->GetGameObject().SetActive(true);
-        row->SetSpec(&spec, theSame);
+        row->SetSpec(item->SpecRef(i), theSame);
         if (spec.typeName == EquipmentSpec::CompareType::Damage) spec_damage = row;
         if (spec.typeName == EquipmentSpec::CompareType::Rounds) spec_rounds = row;
         mSpecsControllers_curr.Add(row);
@@ -620,6 +621,8 @@ void MergeSystem::ProceedMerging() {
         mergeInProgress = false;
         return;
     }
+    // The two items given up and the kept one's new rarity: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     EquipSlotsController* slots = EquipSlotsController::inst.Get();
     EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
     for (const engine::Ref<MergeItemSlot>& slot : mSlots_incoming) {

@@ -42,7 +42,7 @@ void SpecUpgradeController::Init() {
     }
 }
 
-void SpecUpgradeController::Prepare(EquipmentSpec* spec, EquipmentSpec* compare, EquipmentSpec* compareMultiplier) {
+void SpecUpgradeController::Prepare(EquipmentSpecRef spec, EquipmentSpecRef compare, EquipmentSpecRef compareMultiplier) {
     maintainedSpec = spec;
     specToCompare = compare;
     specToCompare_multiplier = compareMultiplier;
@@ -63,7 +63,7 @@ void SpecUpgradeController::Prepare(EquipmentSpec* spec, EquipmentSpec* compare,
     if (rt_value) rt_value->GetTransform().localScale = engine::Vector3::One();
 }
 
-void SpecUpgradeController::CompareTo(EquipmentSpec* compare, EquipmentSpec* compareMultiplier) {
+void SpecUpgradeController::CompareTo(EquipmentSpecRef compare, EquipmentSpecRef compareMultiplier) {
     specToCompare = compare;
     specToCompare_multiplier = compareMultiplier;
     UpdateColors();

@@ -12,18 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/equipment/EquipmentSpecRef.h"
 #include "game/core/TweenValue.h"
 
 namespace game {
-
-class EquipmentSpec;
 
 class SpecUpgradeController : public engine::Behaviour {
 public:
     void Init();
     // Binds the spec and what it is compared with (both may be none) and shows them.
-    void Prepare(EquipmentSpec* spec, EquipmentSpec* specToCompare, EquipmentSpec* specToCompare_multiplier);
-    void CompareTo(EquipmentSpec* specToCompare, EquipmentSpec* specToCompare_multiplier);
+    void Prepare(EquipmentSpecRef spec, EquipmentSpecRef specToCompare, EquipmentSpecRef specToCompare_multiplier);
+    void CompareTo(EquipmentSpecRef specToCompare, EquipmentSpecRef specToCompare_multiplier);
     // The row shows its value times the other row's current value (damage times rounds).
     void MultiplyVisualBy(const SpecUpgradeController* multiplierSpec);
     // Grows the spec; the value field when it grew, none when the spec is at its top.
@@ -55,9 +54,9 @@ public:
     engine::Ref<engine::RectTransform> rt_specIcon;
     engine::Ref<engine::Image> img_specIcon;
 
-    EquipmentSpec* maintainedSpec = nullptr;
-    EquipmentSpec* specToCompare = nullptr;
-    EquipmentSpec* specToCompare_multiplier = nullptr;
+    EquipmentSpecRef maintainedSpec;
+    EquipmentSpecRef specToCompare;
+    EquipmentSpecRef specToCompare_multiplier;
     float multiplier = 1.0f;
     bool usesMultiplier = false;
     engine::Vector3 arrowCurrScale = engine::Vector3::One();

@@ -1,6 +1,7 @@
 #include "game/inventory/UpgradeCardsController.h"
 
 #include "engine/log/Log.h"
+#include "engine/math/SaturatingInt.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -81,7 +82,7 @@ bool UpgradeCardsController::AddUpCards(int cardID, int cardsToAdd) {
                            std::to_string(count) + " held");
         return false;
     }
-    count += cardsToAdd;
+    count = engine::SaturatingAdd(count, cardsToAdd);
     PlayerPrefsController::SetUpgradeCardsOfEquipType(cardID, count);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,7 +20,6 @@
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/lootboxes/LootGuaranteeItem.h"
 #include "game/services/AdsController.h"
-#include "game/services/IAP_Controller.h"
 #include "game/services/OfferCooldownTimer.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
@@ -294,11 +294,13 @@ void LootBoxSM_buySimple::SwitchPos_main() {
 
 bool LootBoxSM_buySimple::Buy(int boxes, int price, const std::string& event) {
     if (PlayerPrefsController::cores < price) {
-        if (IAP_Controller* shop = IAP_Controller::inst.Get()) shop->ShowUp(true, nullptr, nullptr, nullptr);
+        ShowTooFewCores();
         return false;
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinsSplashSound(1.0f);
     engine::Log::Info("Loot boxes bought: " + std::to_string(boxes) + " simple for " + std::to_string(price) + " cores");
+    // The cores paid, the boxes and what the first one holds: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     AddLootBoxes(boxes, false);
     PrepareLoot(false);
     if (LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get()) menu->OpenCurrentLootBox();

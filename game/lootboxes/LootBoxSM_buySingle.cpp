@@ -1,6 +1,7 @@
 #include "game/lootboxes/LootBoxSM_buySingle.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,7 +15,6 @@
 #include "game/lootboxes/Loot.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/lootboxes/LootGuaranteeItem.h"
-#include "game/services/IAP_Controller.h"
 
 namespace game {
 
@@ -113,12 +113,14 @@ void LootBoxSM_buySingle::OnClick_buy() {
     if (!menu || !menu->CanClick() || !IsOn()) return;
     const int price = Price();
     if (PlayerPrefsController::cores < price) {
-        if (IAP_Controller* shop = IAP_Controller::inst.Get()) shop->ShowUp(true, nullptr, nullptr, nullptr);
+        ShowTooFewCores();
         return;
     }
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCoinsSplashSound(1.0f);
     engine::Log::Info(std::string("Loot boxes bought: 1 ") + (lootBoxType == LootBoxType::ULTRA ? "ultra" : "advanced") +
                       " for " + std::to_string(price) + " cores");
+    // The cores paid, the box and what it holds: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     AddLootBoxes(1, false);
     PrepareLoot(false);
     if (LootBoxesMenuController* m = LootBoxesMenuController::inst.Get()) m->OpenCurrentLootBox();

@@ -1,6 +1,7 @@
 #include "game/lootboxes/LootBoxSM_buyTutorial.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Easing.h"
@@ -62,6 +63,7 @@ bool LootBoxSM_buyTutorial::CanAct() const {
 
 void LootBoxSM_buyTutorial::OnClick_simple() {
     if (!CanAct()) return;
+    const engine::PlayerPrefs::SaveBatch batch;  // the lesson's box and its price land together
     Purchase();
     PlayerPrefsController::AddGolda(-tutorial_coins_price, true, true);
     HideDown();
@@ -74,6 +76,7 @@ void LootBoxSM_buyTutorial::OnClick_advanced() {
         engine::Log::Info("LootBoxSM_buyTutorial: not enough cores for the lesson's box");
         return;
     }
+    const engine::PlayerPrefs::SaveBatch batch;
     Purchase();
     PlayerPrefsController::AddCores(-tutorial_coires_price, true, true);
     HideDown();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/equipment/EquipItem.h"
@@ -16,7 +17,9 @@
 #include "game/lootboxes/UnitedLoot_EquipItem.h"
 #include "game/lootboxes/UnitedLoot_UpCard.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/services/IAP_Controller.h"
 #include "game/ui/MM_Btn_Inventory.h"
+#include "game/ui/OopsMsg.h"
 
 namespace game {
 
@@ -123,6 +126,8 @@ void LootBoxSubMenu::InitShop() {
 }
 
 void LootBoxSubMenu::PrepareLootOfShop(bool openAll) {
+    // The boxes spent and everything they hold land in one save, or none of it does.
+    const engine::PlayerPrefs::SaveBatch batch;
     const int n = openAll ? lootBoxesOfType : 1;
     OnLootBoxesOpened(n);
     UnitedLoot_Start();
@@ -142,8 +147,17 @@ void LootBoxSubMenu::PrepareLootOfShop(bool openAll) {
 }
 
 void LootBoxSubMenu::AddLootBoxesToShop(int quantityToAdd, bool write) {
-    lootBoxesOfType += quantityToAdd;
+    // Held boxes stop at the stored bound: a count past it would read as none at the next start.
+    lootBoxesOfType = static_cast<int>(std::clamp<int64_t>(int64_t{lootBoxesOfType} + quantityToAdd, 0,
+                                                           PlayerPrefsController::MAX_LOOT_BOXES_OF_TYPE));
     PlayerPrefsController::SetLootBoxesOfTypeQuantity(lootBoxType, lootBoxesOfType, write);
+}
+
+void LootBoxSubMenu::ShowTooFewCores() {
+    // The shop sells the cores; without one the toast says so and nothing changes.
+    if (IAP_Controller* shop = IAP_Controller::inst.Get(); shop && shop->ShowUp(true, nullptr, nullptr, nullptr))
+        return;
+    if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(toast->CORES_OOPS, 0.0f, -520.0f);
 }
 
 void LootBoxSubMenu::PrepareDescriptionOfShop() {

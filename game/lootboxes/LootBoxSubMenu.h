@@ -82,6 +82,9 @@ protected:
     virtual MyList<Loot*>* GetExtraLootList() { return nullptr; }
     void AddLootBoxesToShop(int quantityToAdd, bool write);
     void PrepareDescriptionOfShop();
+    // A purchase short of cores: the shop opens over the screen to sell them (the toast where
+    // no shop can open), and nothing else changes.
+    static void ShowTooFewCores();
     // From OFF or FLOW_TO_OFF; without ignoreDelay it waits SHOW_UP_DELAY first.
     // Returns true when the panel should show now (the caller then runs its show tweens).
     bool BeginShowUp(bool ignoreDelay);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/SaturatingInt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/battle/MainCamera.h"
@@ -174,7 +175,7 @@ bool LootBoxesMenuController::CanClick() const {
 int LootBoxesMenuController::HasLootboxes() {
     int total = 0;
     for (LootBoxType t : {LootBoxType::SIMPLE, LootBoxType::ADVANCED, LootBoxType::ULTRA})
-        total += std::max(0, PlayerPrefsController::GetLootBoxesOfTypeQuantity(t));
+        total = engine::SaturatingAdd(total, std::max(0, PlayerPrefsController::GetLootBoxesOfTypeQuantity(t)));
     return total;
 }
 

@@ -63,7 +63,7 @@ void LootGuarantee_ItemScreen::Prepare(LootGuaranteeItem& guarantee) {
         row->GetGameObject().SetActive(used);
         if (!used) continue;
         EquipmentSpec& spec = guarantee.specs[i];
-        row->Prepare(&spec, nullptr, nullptr);
+        row->Prepare(EquipmentSpecRef(guarantee, guarantee.specs, i), nullptr, nullptr);
         if (spec.typeName == EquipmentSpec::CompareType::Rounds) rounds = row;
         if (spec.typeName == EquipmentSpec::CompareType::Damage) damage = row;
     }

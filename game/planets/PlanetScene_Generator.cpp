@@ -2,6 +2,7 @@
 // backgrounds, and the pointers' places, all stored and saved once at the end.
 #include <algorithm>
 
+#include "engine/math/SaturatingInt.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/Background.h"
@@ -104,6 +105,8 @@ void PlanetScene::CreateNewMissionsPack() {
     EnemyController* director = EnemyController::inst.Get();
     SequencesController* sequences = sequencesController.Get();
     const int packs = PlayerPrefsController::planetMissionsPacksCount;
+    // A stored count at the top of the int range stays there instead of wrapping.
+    const int nextPack = engine::SaturatingAdd(packs, 1);
     const int pointers = std::min(list_pointers.Count(), POINTERS_AMOUNT);
     const PlanetsSceneController* planets = PlanetsSceneController::inst.Get();
     const bool moonGate = planetType == PlanetType::MOON ||
@@ -121,15 +124,16 @@ void PlanetScene::CreateNewMissionsPack() {
         n = kScriptedPacks[packs].missions;
         for (int i = 0; i < n; ++i)
             list_hardTypes.Add(kScriptedPacks[packs].hardTypes[i]);
-    } else if ((packs + 1) % (bossEvery + 1) == 0) {
+    } else if (nextPack % (bossEvery + 1) == 0) {
         kind = PackKind::BOSS;
         n = 1;
         list_hardTypes.Add(H::HARD);
         if (sequences) sequences->ClearState();
     } else if (planetType == PlanetType::EARTH && special &&
-               packs + 1 > bossEvery + std::max(0, PlayerPrefsController::EnemyLastMPackUsed_get(*special))) {
+               nextPack > engine::SaturatingAdd(bossEvery,
+                                                std::max(0, PlayerPrefsController::EnemyLastMPackUsed_get(*special)))) {
         kind = PackKind::SPECIAL_ENEMY;
-        PlayerPrefsController::EnemyLastMPackUsed_set(*special, packs + 1, false);
+        PlayerPrefsController::EnemyLastMPackUsed_set(*special, nextPack, false);
         n = engine::Random::Range(2, pointers + 1);
         if (sequences) sequences->ClearState();
         AddHardTypesByCount(n);
@@ -141,7 +145,9 @@ void PlanetScene::CreateNewMissionsPack() {
                          missionsSequence_packsDelay_min, missionsSequence_packsDelay_maxPlusOne)) {
         kind = PackKind::SEQUENCE;
         PlayerPrefsController::SetMissionsSequence_nextAfterPack(
-            planetType, packs + engine::Random::Range(missionsSequence_packsDelay_min, missionsSequence_packsDelay_maxPlusOne),
+            planetType,
+            engine::SaturatingAdd(packs, engine::Random::Range(missionsSequence_packsDelay_min,
+                                                               missionsSequence_packsDelay_maxPlusOne)),
             false);
         n = std::min(sequences->ChoosePattern(), pointers);
         if (!sequences->PrepareHardTypesList(list_hardTypes)) AddHardTypesByCount(n);
@@ -159,7 +165,9 @@ void PlanetScene::CreateNewMissionsPack() {
         DueByMark(PlayerPrefsController::GetChallengeMission_nextAfterPack(planetType), packs,
                   challengeMission_packsDelay_min, challengeMission_packsDelay_maxPlusOne)) {
         PlayerPrefsController::SetChallengeMission_nextAfterPack(
-            planetType, packs + engine::Random::Range(challengeMission_packsDelay_min, challengeMission_packsDelay_maxPlusOne),
+            planetType,
+            engine::SaturatingAdd(packs, engine::Random::Range(challengeMission_packsDelay_min,
+                                                               challengeMission_packsDelay_maxPlusOne)),
             false);
         challengeMission = HardestMissionIndex(n);
         list_hardTypes[challengeMission] = H::HARD;

@@ -1,6 +1,7 @@
 #include "game/planets/PlanetsMenu.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
@@ -415,6 +416,8 @@ void PlanetsMenu::GrantBoxes(LootBoxType type, int quantity) {
 
 void PlanetsMenu::OnPlanetUnlockClicked() {
     if (!CanClick()) return;
+    // The planet opened, its boxes and the mark that they were paid: one save, or none.
+    const engine::PlayerPrefs::SaveBatch batch;
     PlanetsSceneController* map = Map();
     if (!map || !map->OnUnlockPressed()) {
         if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(TXT_NOT_ENOUGH, 0.0f, -520.0f);
@@ -448,10 +451,14 @@ engine::Routine PlanetsMenu::LackingRewardsRoutine() {
     if (!map) co_return;
     int advanced = 0;
     int ultra = 0;
-    map->CheckLackingRewardsForUnlock(advanced, ultra);
+    {
+        // The marks and the boxes they stand for land together.
+        const engine::PlayerPrefs::SaveBatch batch;
+        map->CheckLackingRewardsForUnlock(advanced, ultra);
+        GrantBoxes(LootBoxType::ADVANCED, advanced);
+        GrantBoxes(LootBoxType::ULTRA, ultra);
+    }
     if (advanced <= 0 && ultra <= 0) co_return;
-    GrantBoxes(LootBoxType::ADVANCED, advanced);
-    GrantBoxes(LootBoxType::ULTRA, ultra);
     if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(TXT_REWARD, 2.3f, -490.0f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/math/SaturatingInt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiCopy.h"
 #include "game/core/SoundPlayer.h"
@@ -101,8 +102,8 @@ void EarnedCurrencyEffect::PlayItems(std::function<void()> onComplete, int befor
 void EarnedCurrencyEffect::OnItemLanded(EarnedCoinGUI& item) {
     item.active = false;
     item.GetGameObject().SetActive(false);
-    AddedFX() += item.addGold;
-    ShowCounter(BeforeFX() + AddedFX());
+    AddedFX() = engine::SaturatingAdd(AddedFX(), item.addGold);
+    ShowCounter(engine::SaturatingAdd(BeforeFX(), AddedFX()));
     if (item.onComplete) {
         // Taken off first: the callback may start the next Play, which sets it again.
         const std::function<void()> cb = std::move(item.onComplete);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/math/SaturatingInt.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiCopy.h"
 #include "game/core/SoundPlayer.h"
@@ -82,8 +83,8 @@ void EarnedPointsEffect::OnItemLanded(int i) {
         item.onComplete = nullptr;
         cb();
     }
-    AddedFX() += shares[i];
-    ShowCounter(BeforeFX() + AddedFX());
+    AddedFX() = engine::SaturatingAdd(AddedFX(), shares[i]);
+    ShowCounter(engine::SaturatingAdd(BeforeFX(), AddedFX()));
     if (SoundPlayer::inst) SoundPlayer::inst->PlayPaSound(1.5f, 1.0f);
     VibrationUnit::VibrateSmart(12, 0.0385f);
 }

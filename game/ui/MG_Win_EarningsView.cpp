@@ -1,5 +1,6 @@
 #include "game/ui/MG_Win_EarningsView.h"
 
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "game/battle/RewardsToShow.h"
 #include "game/core/Easing.h"
@@ -77,6 +78,8 @@ void MG_Win_EarningsView::UpdateQuantitiesToAddForRv() {
 }
 
 MG_Win_RV_Earning* MG_Win_EarningsView::PrepareAndShow(int rawGolda, float delay) {
+    // The extras rolled here (cores, cards, a box) land in one save, or none of them does.
+    const engine::PlayerPrefs::SaveBatch batch;
     GetGameObject().SetActive(true);
     rvEarningsInUse.Drop();
     goldaAddedOverDefault = 0;

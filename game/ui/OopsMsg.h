@@ -34,6 +34,7 @@ public:
     engine::Color color_txt;
     std::string ADS_OOPS = "广告未完成";
     std::string CORES_OOPS = "Not enough cores";
+    std::string COINS_OOPS = "Not enough coins";
     std::string PURCHASE_CANCEL_OOPS = "Purchase cancelled";
     std::string INTERNET_OOPS = "No Internet\nconnection";
     float deltaY = -30.0f;  // travel, times curve_pos

@@ -154,7 +154,8 @@ TEST(KilledRun, TheProgramKilledAtRandomMomentsStartsNextTimeWithItsProgress) {
     }
     const std::string script = dir.File("play.txt");
     std::ofstream(script) << "0.5 tap Play\n";
-    const std::string args[] = {"--data", data, "--input", script, "--seconds", "30", "--offline"};
+    // Short of the fight's end: a lost fight would leave the robot for repair and pay its retry.
+    const std::string args[] = {"--data", data, "--input", script, "--seconds", "10", "--offline"};
 
     std::mt19937 rng(20261228);
     int attempts = 0;

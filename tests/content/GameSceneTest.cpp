@@ -26,6 +26,17 @@ TEST(GameScene, ATapOnThePlayButtonStartsTheFight) {
     EXPECT_GT(game.StepUntilState(GameStateType::ACTIVE, 4.0), 3.0);
 }
 
+// A stored level of 0 gave a scene with no menu and no Play button.
+TEST(GameScene, AStoredLevelOfZeroOpensOnTheFirstLevelsMenuWithItsPlayButton) {
+    engine::PlayerPrefs::OpenInMemory();
+    engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, 0);
+    GameSceneFixture game(0, false, "", false);
+    EXPECT_EQ(game::PlayerPrefsController::level, 1);
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
+    engine::Input::InjectTap({content::kPlayButtonX, content::kPlayButtonY});
+    EXPECT_GT(game.StepUntilState(GameStateType::ACTIVE, 4.0), 0.0);
+}
+
 TEST(GameScene, ATapBesideThePlayButtonDoesNothing) {
     GameSceneFixture game;
     engine::Input::InjectTap({content::kPlayButtonX, content::kPlayButtonY + 400.0f});

@@ -19,9 +19,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
-#include "game/enemies/EnemyModule.h"
 #include "game/ui/ButtonRepair.h"
-#include "game/ui/CoresGUI.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/MenuGamover.h"
 #include "game/ui/TutorialController.h"
@@ -105,8 +103,6 @@ Road Play(ScriptedGame& game, double seconds) {
             if (road.enemyHealthAtStart < 0.0f) road.enemyHealthAtStart = enemy->health;
             road.lowestEnemyHealth = std::min(road.lowestEnemyHealth, enemy->health);
             road.lowestPlayerHealth = std::min(road.lowestPlayerHealth, game::PlayerController::inst->health);
-            if (!enemy->bodyParts.empty() && enemy->bodyParts[0])
-                sight("an arm knocked off", enemy->bodyParts[0]->tossed);
         }
         const game::GUImessage& announcer = *game::GUImessage::inst;
         sight("the announcer's fight message", announcer.isActive && announcer.text_main->text == "战斗！");
@@ -154,7 +150,7 @@ TEST(DemoSession, TheFirstFightRunsFromPlayThroughTheLessonAndTheWinToTheNextLev
 
     ExpectStates(road, {{S::PREPARE, 1 * kFrame},
                         {S::ACTIVE, 3.6},
-                        {S::LEVEL_COMPLETE, 16.117},
+                        {S::LEVEL_COMPLETE, 12.717},
                         {S::CLEANUP, 21.933},
                         {S::PREPARE, 22.7}});
     // The announcer calls the fight during the entrance.
@@ -171,30 +167,24 @@ TEST(DemoSession, TheFirstFightRunsFromPlayThroughTheLessonAndTheWinToTheNextLev
     }
     EXPECT_TRUE(road.pressedFrozenUnderTheHand);
 
-    // The fight: punches aimed at the arms knock one off and bring the enemy down; the enemy's
-    // one blow of the fight is dodged.
+    // The fight: three punches on the enemy's body bring it down before its first blow of the
+    // fight; the lesson's blow was dodged.
     EXPECT_FLOAT_EQ(road.enemyHealthAtStart, 0.3f);
     EXPECT_EQ(road.lowestEnemyHealth, 0.0f);
-    EXPECT_GT(road.When("an arm knocked off"), 10.0);
-    EXPECT_LT(road.When("an arm knocked off"), 11.0);
     EXPECT_EQ(road.lowestPlayerHealth, game::PlayerController::inst->healthMax);
     // Next is pressed once the end panel has slid in.
-    EXPECT_GT(road.When("the end panel"), 16.117);
+    EXPECT_GT(road.When("the end panel"), 12.717);
     EXPECT_LT(road.When("the end panel"), 20.0);
 
     EXPECT_EQ(PlayerPrefsController::level, 2);
     EXPECT_EQ(PlayerPrefsController::golda, 100);
-    // The knocked-off arm dropped a core: stored at once, and counted on the HUD as it landed.
-    EXPECT_EQ(PlayerPrefsController::cores, 1);
-    ASSERT_TRUE(game::CoresGUI::inst);
-    EXPECT_EQ(game::CoresGUI::inst->coresDisplayed, 1);
     EXPECT_FALSE(PlayerPrefsController::playerRobotIsDamaged());
     EXPECT_EQ(game.run.Summary().fightsWon, 1);
     EXPECT_EQ(game.run.Summary().fightsLost, 0);
 
     // The services: the fight's start and win, and the battle's record reported by the menu.
     EXPECT_EQ(AnalyticsEvents(),
-              (std::vector<std::string>{"level_1_start", "level_1_body_part_fell_off", "level_1_win"}));
+              (std::vector<std::string>{"level_1_start", "level_1_win"}));
     using P = engine::ProgressionStatus;
     EXPECT_EQ(ProgressionEvents(),
               (std::vector<std::pair<P, std::string>>{{P::Start, "level0001"}, {P::Complete, "level0001"}}));
@@ -260,7 +250,7 @@ TEST(DemoSession, TheSavedGameOutlivesTheProgram) {
         "--data " + dir.File("data") + " --input " + ScriptedGame::Demo("first-fight.txt") + " --seconds 25";
     std::string first;
     ASSERT_EQ(RunGame(args, &first), 0) << first;
-    EXPECT_NE(first.find("velkaron: level 2, 100 coins, 1 cores; fights won 1, lost 0; 1500 frames"),
+    EXPECT_NE(first.find("velkaron: level 2, 100 coins, 0 cores; fights won 1, lost 0; 1500 frames"),
               std::string::npos)
         << first;
     EXPECT_NE(ReadFile(dir.File("data/events.jsonl")).find("level_1_win"), std::string::npos);

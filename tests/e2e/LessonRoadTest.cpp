@@ -37,7 +37,7 @@ TEST(LessonRoad, TheAutopilotFollowsTheLessonsFromAFreshSaveToLevelTen) {
     content::Autopilot::Attach(scene.world);
 
     struct Seen {
-        bool shieldBox = false, shop = false, map = false;
+        bool shieldBox = false, shieldWorn = false, shop = false, map = false;
         int shieldBoxLevel = 0, shopLevel = 0, mapLevel = 0;
         double longestLesson = 0.0;
     } seen;
@@ -49,6 +49,8 @@ TEST(LessonRoad, TheAutopilotFollowsTheLessonsFromAFreshSaveToLevelTen) {
             seen.shieldBox = true;
             seen.shieldBoxLevel = PlayerPrefsController::level;
         }
+        if (seen.shieldBox && !seen.shieldWorn && t.shieldItem)
+            seen.shieldWorn = game::EquipSlotsController::inst->FindFirstSlotWithItem(t.shieldItem.Get(), true);
         if (t.iapTutorialActive && !seen.shop) {
             seen.shop = true;
             seen.shopLevel = PlayerPrefsController::level;
@@ -76,8 +78,7 @@ TEST(LessonRoad, TheAutopilotFollowsTheLessonsFromAFreshSaveToLevelTen) {
     EXPECT_EQ(seen.mapLevel, 3);
     EXPECT_GE(PlayerPrefsController::tutorialLootBoxStage, 1);
     EXPECT_TRUE(PlayerPrefsController::tutorialWorldMapComplete);
-    EXPECT_TRUE(game::EquipSlotsController::inst->FindFirstSlotWithItem(game::TutorialController::inst->shieldItem.Get(),
-                                                                        true));
+    EXPECT_TRUE(seen.shieldWorn) << "the lesson's shield was put on";
     // Each lesson was followed through, none held the menu for long.
     EXPECT_LT(seen.longestLesson, 15.0);
 }

@@ -61,6 +61,22 @@ TEST(PlanetMissionCard, ATapOnAPointersButtonOpensItsCardAtThePointer) {
     EXPECT_EQ(f.Card().flowChecker.currState, FS::OFF);
 }
 
+// A stored planet selection of 99 or -1 opened a map with no pointers and no fight.
+class StoredPlanetSelection : public testing::TestWithParam<int> {};
+
+TEST_P(StoredPlanetSelection, OutOfRangeOpensTheMapOnEarthWithItsMissions) {
+    const int stored = GetParam();
+    PlanetMapFixture f(5, [stored] { engine::PlayerPrefs::SetInt(PlayerPrefsController::PLANET_TYPE_SELECTED, stored); });
+    f.Seconds(1.0f);
+    ASSERT_TRUE(f.map->currPlanet);
+    EXPECT_EQ(f.Planet().planetType, game::PlanetType::EARTH);
+    const int open = f.OpenPointer();
+    ASSERT_GE(open, 0);
+    EXPECT_TRUE(game::MissionBtnsWrapper::inst->gos_missionPointersBtns[static_cast<size_t>(open)]->ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetMissionCard, StoredPlanetSelection, testing::Values(99, -1));
+
 TEST(PlanetMissionCard, TheWeakenButtonAndAPointerBuyAWeakenWithAConfirmedVideo) {
     TappedMap f(5);  // below the level from which the enemy caps itself at the player
     f.Adverts().rewardedSeconds = 4.0;

@@ -92,6 +92,7 @@ struct PlanetRoad {
 };
 
 TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
+    LogCapture log;
     PlanetRoad road;
     road.PlayToLevel(23, 3000.0);
 
@@ -100,14 +101,17 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
     EXPECT_EQ(road.plainFightsFromLevel3, 0);
     EXPECT_GE(road.missionFights, 20);
     EXPECT_EQ(road.wrongEnemy, 0);
-    // The director hardens the fights with the level and eases them after losses: a few lost
-    // fights on the way are the game's own answer, a road that keeps losing is not.
-    EXPECT_LE(road.run.Summary().fightsLost, 5);
+    // The director hardens the fights with the level and eases them after losses, and a boss
+    // mission may take a few tries: lost fights on the way are the game's own answer, a road
+    // that keeps losing is not.
+    EXPECT_LT(road.run.Summary().fightsLost, road.run.Summary().fightsWon / 2);
     // Won missions paid their medals, and used-up packs were replaced: the first scripted packs
     // hold two and three missions, so twenty wins need several packs.
     EXPECT_GT(PlayerPrefsController::planetPoints, 0);
     EXPECT_GE(PlayerPrefsController::planetMissionsPacksCount, 5);
     EXPECT_GT(road.slotsFought.size(), 1u);
+    // Each return to the map flies the won medals, with their sound.
+    EXPECT_EQ(log.Count("null audio clip"), 0);
 }
 
 TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesOn) {
@@ -119,6 +123,24 @@ TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesO
     EXPECT_TRUE(road.sequenceSeen);
     // Its box was claimed (the SIMPLE loot box it pays the autopilot opens at its next visit).
     EXPECT_TRUE(road.sequenceBoxCollected);
+}
+
+// The box of a sequence can stand under the lock of one of its own missions, and a tap on its
+// middle then reached only the lock's "finish the one before" toast: the road stopped at level
+// 78 for good.
+TEST(PlanetRoad, TheAutopilotsRoadRunsAThousandFightsFromAFreshSave) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's build plays about two levels a second: a hundred still pass level 78.
+    constexpr int kFights = 100;
+#else
+    constexpr int kFights = 1000;
+#endif
+    PlanetRoad road;
+    road.PlayToLevel(kFights + 1, 200000.0);
+    const content::RunSummary& summary = road.run.Summary();
+    ASSERT_GE(summary.fightsWon + summary.fightsLost, kFights) << "stuck at level " << PlayerPrefsController::level;
+    EXPECT_EQ(road.plainFightsFromLevel3, 0);
+    EXPECT_EQ(road.wrongEnemy, 0);
 }
 
 }  // namespace

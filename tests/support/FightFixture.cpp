@@ -1,5 +1,6 @@
 #include "support/FightFixture.h"
 
+#include "engine/random/Random.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -7,6 +8,8 @@
 #include "game/ui/NewMainMenu.h"
 
 FightFixture::FightFixture(const Options& options) : game(options.level) {
+    // The fight draws from a known sequence, whatever the menu drew before it.
+    engine::Random::InitState(kFightSeed);
     game::PlayerPrefsController::SetEnemy(options.enemyID, options.altered);
     Player().healthMaxStd = options.playerHealth;
     game::EnemyController::inst->PrepareDefault();

@@ -5,6 +5,7 @@
 // monster prepared by the director as a saved choice, and the play pressed for the player.
 // The monster's own loop is held unless asked for, so a test drives it; the player's robot has
 // health to spare, so the monster's blows do not end the fight. Steps a 60 fps clock.
+#include <cstdint>
 #include <functional>
 
 #include "game/enemies/Enemy.h"
@@ -22,6 +23,8 @@ struct FightFixture {
         bool enemyActs = false;
         float playerHealth = 100.0f;
     };
+
+    static constexpr uint32_t kFightSeed = 12345;
 
     FightFixture() : FightFixture(Options{}) {}
     explicit FightFixture(const Options& options);

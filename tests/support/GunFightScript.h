@@ -10,6 +10,7 @@
 
 #include "content/ControlButtonsContent.h"
 #include "engine/input/Input.h"
+#include "engine/random/Random.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/equipment/EquipSlotsController.h"
@@ -44,6 +45,7 @@ struct GunFightScript {
             game::EquipSlotsController::inst->FindAndUseSlotForItem(item, false);
         }
         game::PlayerController::inst->Prepare();  // takes the menu's choice, as the next PREPARE would
+        engine::Random::InitState(12345);  // the fight draws from a known sequence, whatever the menu drew
         game::PlayerPrefsController::SetEnemy(0, false);  // the script's timing is AngryRobot1's
         game::EnemyController::inst->PrepareDefault();
         game::NewMainMenu::inst->HideDown();

@@ -134,6 +134,12 @@ EquipmentSpec* EquipItem::GetSpec(EquipmentSpec::CompareType type) {
     return nullptr;
 }
 
+EquipmentSpecRef EquipItem::GetSpecRef(EquipmentSpec::CompareType type) {
+    for (size_t i = 0; i < upgradeableSpecs.size(); ++i)
+        if (upgradeableSpecs[i].typeName == type) return SpecRef(i);
+    return nullptr;
+}
+
 float EquipItem::GetSpecValue(EquipmentSpec::CompareType type) const {
     for (const EquipmentSpec& spec : upgradeableSpecs)
         if (spec.typeName == type) return spec.currValue;

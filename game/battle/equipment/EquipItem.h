@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/equipment/EquipType.h"
 #include "game/battle/equipment/EquipmentSpec.h"
+#include "game/battle/equipment/EquipmentSpecRef.h"
 #include "game/core/TransformValues.h"
 #include "game/core/TweenValue.h"
 
@@ -53,6 +54,9 @@ public:
 
     // The first spec of that kind, or none.
     EquipmentSpec* GetSpec(EquipmentSpec::CompareType type);
+    // The same, held by its place, for what outlives a reassignment of the specs or the item.
+    EquipmentSpecRef GetSpecRef(EquipmentSpec::CompareType type);
+    EquipmentSpecRef SpecRef(size_t index) { return {*this, upgradeableSpecs, index}; }
     // That spec's current value; -1 when the item has no spec of that kind.
     float GetSpecValue(EquipmentSpec::CompareType type) const;
 

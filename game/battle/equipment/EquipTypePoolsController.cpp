@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UiCopy.h"
 #include "game/battle/AbstractEquipment.h"
@@ -191,6 +192,8 @@ EquipItem* EquipTypePoolsController::InstantiateItem(EquipItem* someItem, int ba
                            std::to_string(u));
         return nullptr;
     }
+    // An item is whole in the store or not there at all, whoever grants it.
+    const engine::PlayerPrefs::SaveBatch batch;
     const int s = CreateSilentItem(u, baseItemRarityLvl);
     EquipItem& copy = MakeInstance(p, s);
     if (baseItemUpgradeLvl > 1) EquipItemScreen::UpgradeNewItem(&copy, baseItemUpgradeLvl, 1);
@@ -225,6 +228,7 @@ int EquipTypePoolsController::CreateSilentItem(int itemUID, int rarityLvl) {
 
 void EquipTypePoolsController::RemoveItem(EquipItem* item) {
     if (!item) return;
+    const engine::PlayerPrefs::SaveBatch batch;
     const ItemID tuple = item->itemID_tuple;
     PlayerPrefsController::SetItem_ID_Instance_isAlive(tuple.first, tuple.second, false);
     PlayerPrefsController::SetItemID_PaidAmount(tuple, 0);

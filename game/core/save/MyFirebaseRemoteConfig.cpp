@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "game/core/SoundPlayer.h"
+#include "game/core/save/RemoteRange.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
@@ -24,13 +25,19 @@ RemoteConfig& Config() {
     return engine::Services::GetRemoteConfig();
 }
 
-void ReadInt(const char* key, int& field) {
-    field = MyFirebaseRemoteConfig::ClampToInt(Config().GetLong(key));
+// Prices, amounts, counts and times: each within what the game can live with (RemoteRange).
+constexpr int kWeekMinutes = 7 * 24 * 60;
+constexpr int kManyCoins = 100000000;
+constexpr int kManyCores = 1000000;
+constexpr int kManyLevels = 1000000;
+
+void ReadInt(const char* key, int& field, int min, int max) {
+    const int64_t value = Config().GetLong(key);
+    if (RemoteRange::Accept(key, value, min, max)) field = static_cast<int>(value);
 }
-// A number beyond the float range would narrow to infinity; it keeps the default instead.
-void ReadFloat(const char* key, float& field) {
+void ReadFloat(const char* key, float& field, float min, float max) {
     const double value = Config().GetDouble(key);
-    if (std::fabs(value) <= std::numeric_limits<float>::max()) field = static_cast<float>(value);
+    if (RemoteRange::Accept(key, value, min, max)) field = static_cast<float>(value);
 }
 void ReadBool(const char* key, bool& field) {
     field = Config().GetBool(key);
@@ -134,56 +141,60 @@ void MyFirebaseRemoteConfig::GetMyValues() {
 }
 
 void MyFirebaseRemoteConfig::ReadValues() {
-    ReadFloat("damage_grow_every_level", damage_grow_every_level);
-    ReadFloat("enemyLifeIncrease_every_level", enemyLifeIncrease_every_level);
-    ReadInt("cooldown_after_RV_special_offer", cooldown_after_RV_special_offer);
-    ReadInt("coins_for_RV_special_offer", coins_for_RV_special_offer);
-    ReadInt("cores_for_RV_special_offer", cores_for_RV_special_offer);
+    ReadFloat("damage_grow_every_level", damage_grow_every_level, 0.0f, 100.0f);
+    ReadFloat("enemyLifeIncrease_every_level", enemyLifeIncrease_every_level, 0.0f, 100.0f);
+    ReadInt("cooldown_after_RV_special_offer", cooldown_after_RV_special_offer, 0, kWeekMinutes);
+    ReadInt("coins_for_RV_special_offer", coins_for_RV_special_offer, 0, kManyCoins);
+    ReadInt("cores_for_RV_special_offer", cores_for_RV_special_offer, 0, kManyCores);
     if (IAP_Controller::inst) IAP_Controller::inst->UpdateRVcomboTxt();
 
     // A rate of 1 or more was sent in percent.
     if (damage_grow_every_level >= 1.0f) damage_grow_every_level /= 100.0f;
     if (enemyLifeIncrease_every_level >= 1.0f) enemyLifeIncrease_every_level /= 100.0f;
 
-    ReadInt("banner_grace_level", banner_grace_level);
-    ReadInt("how_many_free_box_per_RV", how_many_free_box_per_RV);
-    ReadInt("cooldown_after_RV_get3boxes", cooldown_after_RV_get3boxes);
-    ReadInt("green_box_price_cores", green_box_price_cores);
-    ReadInt("blue_box_price_cores", blue_box_price_cores);
-    ReadInt("red_box_price_cores", red_box_price_cores);
+    ReadInt("banner_grace_level", banner_grace_level, 0, kManyLevels);
+    ReadInt("how_many_free_box_per_RV", how_many_free_box_per_RV, 1, 100);
+    ReadInt("cooldown_after_RV_get3boxes", cooldown_after_RV_get3boxes, 0, kWeekMinutes);
+    // The pack of eleven costs ten times the green price: it stays far inside the int range.
+    ReadInt("green_box_price_cores", green_box_price_cores, 1, kManyCores);
+    ReadInt("blue_box_price_cores", blue_box_price_cores, 1, kManyCores);
+    ReadInt("red_box_price_cores", red_box_price_cores, 1, kManyCores);
     if (LootBoxSM_buySimple::inst) LootBoxSM_buySimple::inst->ApplyRemoteData();
     if (LootBoxSM_buyAdvanced::inst) LootBoxSM_buyAdvanced::inst->ApplyRemoteData();
     if (LootBoxSM_buyUltra::inst) LootBoxSM_buyUltra::inst->ApplyRemoteData();
 
-    ReadInt("chances_to_get_core_per_body_part", chances_to_get_core_per_body_part);
+    ReadInt("chances_to_get_core_per_body_part", chances_to_get_core_per_body_part, 0, 100);
     ReadRecord(chances_for_cores, ReplaceAll(Config().GetString("chances_for_cores"), "%", "percent"));
     ReadRecord(upgrade_costs, Config().GetString("upgrade_costs"));
 
-    ReadFloat("cards_from_patrol_per_hour", cards_from_patrol_per_hour);
-    ReadInt("PVP_feature_unlocked_at_x_medals", PVP_feature_unlocked_at_x_medals);
-    ReadInt("POPUP_starterpack_first_promo_after_level_x", POPUP_starterpack_first_promo_after_level_x);
-    ReadInt("POPUP_subscription_first_promo_after_level_x", POPUP_subscription_first_promo_after_level_x);
+    ReadFloat("cards_from_patrol_per_hour", cards_from_patrol_per_hour, 0.0f, 1000.0f);
+    ReadInt("PVP_feature_unlocked_at_x_medals", PVP_feature_unlocked_at_x_medals, 0, kManyCoins);
+    ReadInt("POPUP_starterpack_first_promo_after_level_x", POPUP_starterpack_first_promo_after_level_x, 0,
+            kManyLevels);
+    ReadInt("POPUP_subscription_first_promo_after_level_x", POPUP_subscription_first_promo_after_level_x, 0,
+            kManyLevels);
     ReadInt("POPUP_starterpack_subscription_promo_every_x_levels",
-            POPUP_starterpack_subscription_promo_every_x_levels);
-    ReadInt("core_boosted_amount", core_boosted_amount);
-    ReadInt("enemy_weaken_times", enemy_weaken_times);
-    ReadInt("enemy_weaken_cooldown_minutes", enemy_weaken_cooldown_minutes);
-    ReadInt("show_weaken_RV_placement_after_X_fights", show_weaken_RV_placement_after_X_fights);
-    ReadInt("boss_after_mission_packs", boss_after_mission_packs);
+            POPUP_starterpack_subscription_promo_every_x_levels, 1, kManyLevels);
+    ReadInt("core_boosted_amount", core_boosted_amount, 0, 10000);
+    ReadInt("enemy_weaken_times", enemy_weaken_times, 0, 100);
+    ReadInt("enemy_weaken_cooldown_minutes", enemy_weaken_cooldown_minutes, 0, kWeekMinutes);
+    ReadInt("show_weaken_RV_placement_after_X_fights", show_weaken_RV_placement_after_X_fights, 0, 10000);
+    // The generator counts packs modulo this plus one.
+    ReadInt("boss_after_mission_packs", boss_after_mission_packs, 0, 10000);
     if (ReadRecord(subscription_offer_setup, Config().GetString("subscription_offer_setup"))) {
         subscription_offer_setup.offer_x_faces = 1;
         subscription_offer_setup.offer_x_skins = 1;
         subscription_offer_setup.offer_x_colors = 1;
     }
 
-    ReadInt("revive_price_cores", revive_price_cores);
-    ReadInt("daily_missions_refresh_RV_cooldown", daily_missions_refresh_RV_cooldown);
-    ReadInt("daily_missions_in_pack_quantity", daily_missions_in_pack_quantity);
-    ReadInt("daily_missions_add_for_RV_quantity", daily_missions_add_for_RV_quantity);
+    ReadInt("revive_price_cores", revive_price_cores, 1, kManyCores);
+    ReadInt("daily_missions_refresh_RV_cooldown", daily_missions_refresh_RV_cooldown, 0, kWeekMinutes);
+    ReadInt("daily_missions_in_pack_quantity", daily_missions_in_pack_quantity, 1, 100);
+    ReadInt("daily_missions_add_for_RV_quantity", daily_missions_add_for_RV_quantity, 1, 100);
     ReadBool("show_banner_in_stage", show_banner_in_stage);
     ReadBool("music_enabled_by_default", music_enabled_by_default);
     for (size_t i = 0; i < PLANET_PRICE_KEYS.size(); ++i)
-        ReadInt(PLANET_PRICE_KEYS[i], prices_medals_planets[i + 1].second);
+        ReadInt(PLANET_PRICE_KEYS[i], prices_medals_planets[i + 1].second, 0, kManyCoins);
 
     if (PlanetsSceneController::initOk && PlanetsSceneController::inst) {
         for (size_t i = 1; i < prices_medals_planets.size(); ++i)
@@ -192,7 +203,7 @@ void MyFirebaseRemoteConfig::ReadValues() {
                 planet->costPlanetPointsToUnlock = prices_medals_planets[i].second;
     }
 
-    ReadInt("win_reward_screen_option", win_reward_screen_option);
+    win_reward_screen_option = ClampToInt(Config().GetLong("win_reward_screen_option"));
     if (win_reward_screen_option > 2) win_reward_screen_option = 2;
     if (win_reward_screen_option < 0) win_reward_screen_option = 0;
 

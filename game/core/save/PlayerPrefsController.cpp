@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "game/core/SoundPlayer.h"
@@ -118,6 +119,14 @@ void PlayerPrefsController::WriteFlag(std::string_view key, bool value, bool wri
     WriteInt(key, value ? 1 : -1, write);
 }
 
+int PlayerPrefsController::ReadBounded(std::string_view key, int defaultValue, int min, int max) {
+    const int v = PlayerPrefs::GetInt(key, defaultValue);
+    if (v >= min && v <= max) return v;
+    engine::Log::Warning(fmt::format("stored {} = {} is outside {}..{}; read as {}", key, v, min, max, defaultValue));
+    PlayerPrefs::SetInt(key, defaultValue);
+    return defaultValue;
+}
+
 void PlayerPrefsController::WriteInt(std::string_view key, int value, bool write) {
     PlayerPrefs::SetInt(key, value);
     if (write) PlayerPrefs::Save();
@@ -173,7 +182,8 @@ void PlayerPrefsController::Init() {
         vibro = vibroValue != 0;
     }
 
-    const int levelValue = PlayerPrefs::GetInt(LEVEL_KEY, -1);
+    // Levels start at 1: a stored 0 would leave the menu without its Play button.
+    const int levelValue = PlayerPrefs::HasKey(LEVEL_KEY) ? ReadBounded(LEVEL_KEY, -1, 1, kIntMax) : -1;
     if (levelValue < 0) {
         level = 0;
         LevelComplete();
@@ -229,7 +239,7 @@ void PlayerPrefsController::Init() {
     }
     zeroIfNegative(ENEMY_TYPE_KEY, currentEnemyType);
 
-    planetMissionsPacksCount = PlayerPrefs::GetInt(PLANET_MISSIONS_PACKS_COUNT, 0);
+    planetMissionsPacksCount = ReadBounded(PLANET_MISSIONS_PACKS_COUNT, 0, 0, kIntMax);
 
     // A missing name is written too, so the first launch leaves the default name stored.
     const bool nameStored = PlayerPrefs::HasKey(PLAYER_NAME_KEY);
@@ -254,7 +264,10 @@ void PlayerPrefsController::Init() {
     }
 
     zeroIfNegative(LEVELS_COUNT_SINCE_PREV_WINRATECHECK_KEY, levelsCountSincePrevWinrateCheck_);
-    const int multiplier = PlayerPrefs::GetInt(WINRATE_MULTIPLIER_KEY, -2);
+    const int multiplier = PlayerPrefs::HasKey(WINRATE_MULTIPLIER_KEY)
+                               ? ReadBounded(WINRATE_MULTIPLIER_KEY, -2, I(WinRateMultiplierType::SUPER_LOW),
+                                             I(WinRateMultiplierType::SUPER_HIGH))
+                               : -2;
     if (multiplier < -1) {
         winrateMultiplierType_ = WinRateMultiplierType::NORMAL;
         PlayerPrefs::SetInt(WINRATE_MULTIPLIER_KEY, I(WinRateMultiplierType::NORMAL));

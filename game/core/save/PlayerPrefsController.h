@@ -505,6 +505,11 @@ public:
     static constexpr const char* DM_WEEKLY_MISSIONS_COMPLETE = "dm27a";
     static constexpr const char* DM_HAS_NEW_UNSEEN_PACK = "dm28n";
 
+    // Stored counts that build objects or loops are bounded on read: more instances of one
+    // item, or more held boxes of one kind, than any play gathers read as none.
+    static constexpr int MAX_ITEM_INSTANCES = 1000;
+    static constexpr int MAX_LOOT_BOXES_OF_TYPE = 10000;
+
     // Family keys: prefix + id, prefix + a + "_" + b, an item id (short form for sub id <= 0).
     static std::string Key(const char* prefix, int id);
     static std::string Key(const char* prefix, int a, int b);
@@ -522,6 +527,9 @@ private:
     static bool ReadFlag(std::string_view key, int defaultValue = -1);
     static void WriteFlag(std::string_view key, bool value, bool write);
     static void WriteInt(std::string_view key, int value, bool write);
+    // A stored int outside min..max reads as `defaultValue`, as one of the wrong kind does: the
+    // default is put in its place (saved with the next save) and one line names the key.
+    static int ReadBounded(std::string_view key, int defaultValue, int min, int max);
     // Reads a read-once record: a non-empty text is cleared (and saved) before it is returned.
     static std::string TakeRecord(const char* key);
     static void RefreshSkipitsIcons();

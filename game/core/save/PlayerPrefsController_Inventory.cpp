@@ -1,5 +1,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 
+#include <limits>
+
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace game {
@@ -8,7 +10,7 @@ using engine::PlayerPrefs;
 // ---------------------------------------------------------------- equipment
 
 int PlayerPrefsController::GetEquipItemInstancesQuantity(int baseItemID) {
-    return PlayerPrefs::GetInt(Key(EQUIP_ITEM_ID_INSTANCES_QUANT, baseItemID), -1);
+    return ReadBounded(Key(EQUIP_ITEM_ID_INSTANCES_QUANT, baseItemID), -1, -1, MAX_ITEM_INSTANCES);
 }
 void PlayerPrefsController::SetEquipItemInstancesQuantity(int baseItemID, int quantity) {
     WriteInt(Key(EQUIP_ITEM_ID_INSTANCES_QUANT, baseItemID), quantity, true);
@@ -34,13 +36,13 @@ void PlayerPrefsController::SetItemID_PaidAmount(ItemID itemID_tuple, int paidAm
     WriteInt(ItemKey(ITEM_PAID_AMOUNT, itemID_tuple), paidAmount, true);
 }
 int PlayerPrefsController::GetItemLevel(ItemID itemID_tuple) {
-    return PlayerPrefs::GetInt(ItemKey(EQUIP_ITEM_LEVEL, itemID_tuple), 1);
+    return ReadBounded(ItemKey(EQUIP_ITEM_LEVEL, itemID_tuple), 1, 1, std::numeric_limits<int>::max());
 }
 void PlayerPrefsController::SetItemLevel(ItemID itemID_tuple, int itemLevel) {
     WriteInt(ItemKey(EQUIP_ITEM_LEVEL, itemID_tuple), itemLevel, true);
 }
 int PlayerPrefsController::GetItemRarityLevel(ItemID itemID_tuple) {
-    return PlayerPrefs::GetInt(ItemKey(EQUIP_ITEM_RARITY_LEVEL, itemID_tuple), 1);
+    return ReadBounded(ItemKey(EQUIP_ITEM_RARITY_LEVEL, itemID_tuple), 1, 1, std::numeric_limits<int>::max());
 }
 void PlayerPrefsController::SetItemRarityLevel(ItemID itemID_tuple, int itemRarityLevel) {
     WriteInt(ItemKey(EQUIP_ITEM_RARITY_LEVEL, itemID_tuple), itemRarityLevel, true);
@@ -61,7 +63,7 @@ void PlayerPrefsController::SetEquipItemUnseenState(ItemID itemID_tuple, bool un
     WriteFlag(ItemKey(NEW_UNSEEN_EQUIP, itemID_tuple), unseen, true);
 }
 int PlayerPrefsController::GetUpgradeCardsOfEquipType(int eqUpgradeTypeID) {
-    return PlayerPrefs::GetInt(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), 0);
+    return ReadBounded(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), 0, 0, std::numeric_limits<int>::max());
 }
 void PlayerPrefsController::SetUpgradeCardsOfEquipType(int eqUpgradeTypeID, int amount) {
     WriteInt(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), amount, true);

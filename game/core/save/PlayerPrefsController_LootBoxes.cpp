@@ -1,5 +1,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -11,7 +13,7 @@ using engine::PlayerPrefs;
 // ---------------------------------------------------------------- loot boxes, rewards, patrol, rating
 
 int PlayerPrefsController::GetLootBoxesOfTypeQuantity(LootBoxType lootBoxType) {
-    return PlayerPrefs::GetInt(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), 0);
+    return ReadBounded(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), 0, 0, MAX_LOOT_BOXES_OF_TYPE);
 }
 void PlayerPrefsController::SetLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantity, bool write) {
     WriteInt(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), quantity, write);
@@ -19,8 +21,8 @@ void PlayerPrefsController::SetLootBoxesOfTypeQuantity(LootBoxType lootBoxType, 
 }
 void PlayerPrefsController::AddLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantityToAdd,
                                                        bool write) {
-    SetLootBoxesOfTypeQuantity(lootBoxType,
-                               SaturatingAdd(GetLootBoxesOfTypeQuantity(lootBoxType), quantityToAdd), write);
+    const int sum = SaturatingAdd(GetLootBoxesOfTypeQuantity(lootBoxType), quantityToAdd);
+    SetLootBoxesOfTypeQuantity(lootBoxType, std::clamp(sum, 0, MAX_LOOT_BOXES_OF_TYPE), write);
 }
 int PlayerPrefsController::GetGuaranteeItemIDforLBtype(LootBoxType lootBoxType) {
     return PlayerPrefs::GetInt(Key(GUARANTEE_ITEM_ID_FOR_LBTYPE, I(lootBoxType)), -1);

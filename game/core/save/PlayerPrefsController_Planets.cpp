@@ -1,5 +1,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -58,14 +60,14 @@ void PlayerPrefsController::SetPlanetRotationByType(PlanetType planetType, float
     PlayerPrefs::Save();
 }
 PlanetType PlayerPrefsController::GetPlanetTypeSelected() {
-    return static_cast<PlanetType>(PlayerPrefs::GetInt(PLANET_TYPE_SELECTED, 0));
+    return static_cast<PlanetType>(ReadBounded(PLANET_TYPE_SELECTED, 0, 0, I(PlanetType::ALIEN_3)));
 }
 void PlayerPrefsController::SetPlanetTypeSelected(PlanetType planetType) {
     WriteInt(PLANET_TYPE_SELECTED, I(planetType), true);
 }
 std::pair<PlanetType, int> PlayerPrefsController::GetPlanetBGselected() {
-    return {static_cast<PlanetType>(PlayerPrefs::GetInt(PLANET_BG_SELECTED_PLANET_TYPE, 0)),
-            PlayerPrefs::GetInt(PLANET_BG_SELECTED_BG_ID, 0)};
+    return {static_cast<PlanetType>(ReadBounded(PLANET_BG_SELECTED_PLANET_TYPE, 0, 0, I(PlanetType::ALIEN_3))),
+            ReadBounded(PLANET_BG_SELECTED_BG_ID, 0, 0, std::numeric_limits<int>::max())};
 }
 void PlayerPrefsController::SetPlanetBGselected(PlanetType planetType, int bgID) {
     PlayerPrefs::SetInt(PLANET_BG_SELECTED_PLANET_TYPE, I(planetType));
@@ -73,7 +75,7 @@ void PlayerPrefsController::SetPlanetBGselected(PlanetType planetType, int bgID)
 }
 MissionPointerState PlayerPrefsController::GetMissionPointerState(PlanetType planetType, int pointerID) {
     return static_cast<MissionPointerState>(
-        PlayerPrefs::GetInt(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), 0));
+        ReadBounded(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), 0, 0, I(MissionPointerState::MISSION_COMPLETE)));
 }
 void PlayerPrefsController::SetMissionPointerState(PlanetType planetType, int pointerID,
                                                    MissionPointerState state, bool write) {
@@ -172,7 +174,8 @@ void PlayerPrefsController::SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool 
     WriteInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, lvl, write);
 }
 CoreBoostedLvlControllerState PlayerPrefsController::GetCoreBoostedLvlCurrState() {
-    return static_cast<CoreBoostedLvlControllerState>(PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_STATE, 0));
+    return static_cast<CoreBoostedLvlControllerState>(
+        ReadBounded(CORE_BOOSTED_MISSION_STATE, 0, 0, I(CoreBoostedLvlControllerState::STARTED)));
 }
 void PlayerPrefsController::SetCoreBoostedLvlCurrState(CoreBoostedLvlControllerState state, bool write) {
     WriteInt(CORE_BOOSTED_MISSION_STATE, I(state), write);
@@ -185,7 +188,7 @@ void PlayerPrefsController::SetWeakenTimesUsedCurr(int val, bool write) {
 }
 SequencesControllerState PlayerPrefsController::GetMissionsSequenceState(PlanetType planet) {
     return static_cast<SequencesControllerState>(
-        PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), 0));
+        ReadBounded(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), 0, 0, I(SequencesControllerState::COLLECTED)));
 }
 void PlayerPrefsController::SetMissionsSequenceState(PlanetType planet, SequencesControllerState state,
                                                      bool write) {
@@ -204,14 +207,17 @@ void PlayerPrefsController::SetMissionsSequencePatternID_timesUsed(int patternID
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_TIMES_USED, patternID), timesUsed, write);
 }
 int PlayerPrefsController::GetMissionsSequencePatternID_rotation(PlanetType planet, int patternID) {
-    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), 0);
+    return ReadBounded(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), 0, 0, 360);
 }
 void PlayerPrefsController::SetMissionsSequencePatternID_rotation(PlanetType planet, int patternID,
                                                                   int rotation, bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), rotation, write);
 }
 int PlayerPrefsController::GetMissionsSequencePatternID_scale(PlanetType planet, int patternID) {
-    return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID), 1);
+    // A mirror: 1 or -1, never a scale that folds the pattern flat.
+    const std::string key = Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID);
+    const int scale = PlayerPrefs::GetInt(key, 1);
+    return scale == -1 ? -1 : ReadBounded(key, 1, 1, 1);
 }
 void PlayerPrefsController::SetMissionsSequencePatternID_scale(PlanetType planet, int patternID, int scale,
                                                                bool write) {

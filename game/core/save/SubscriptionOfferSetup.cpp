@@ -1,6 +1,7 @@
 #include "game/core/save/SubscriptionOfferSetup.h"
 
 #include "engine/json/JsonObjectReader.h"
+#include "game/core/save/RemoteRange.h"
 
 namespace game {
 
@@ -13,6 +14,9 @@ std::optional<SubscriptionOfferSetup> SubscriptionOfferSetup::FromJson(std::stri
     reader.Read("offer_x_skins", record.offer_x_skins);
     reader.Read("offer_x_colors", record.offer_x_colors);
     reader.Read("offer_x_advanced_loot_boxes", record.offer_x_advanced_loot_boxes);
+    RemoteRange::Check(reader, "offer_x_daily_coins", record.offer_x_daily_coins, 0, 100000000);
+    RemoteRange::Check(reader, "offer_x_daily_cores", record.offer_x_daily_cores, 0, 1000000);
+    RemoteRange::Check(reader, "offer_x_advanced_loot_boxes", record.offer_x_advanced_loot_boxes, 0, 100);
     if (!reader.Ok()) return std::nullopt;
     return record;
 }

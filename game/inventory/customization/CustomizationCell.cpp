@@ -192,7 +192,11 @@ void CustomizationCell::PayWithCurrency(bool cores) {
     if (!MenuCanClick()) return;
     const int held = cores ? PlayerPrefsController::cores : PlayerPrefsController::golda;
     if (held < price) {
-        if (IAP_Controller::inst) IAP_Controller::inst->ShowUp(true, nullptr, nullptr, nullptr);
+        // The shop sells what is missing; without one the toast says so and nothing changes.
+        if (IAP_Controller* shop = IAP_Controller::inst.Get(); shop && shop->ShowUp(true, nullptr, nullptr, nullptr))
+            return;
+        if (OopsMsg* toast = OopsMsg::inst.Get())
+            toast->ShowUp(cores ? toast->CORES_OOPS : toast->COINS_OOPS, 0.0f, -520.0f);
         return;
     }
     SetAsUnlocked(true, false);

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "engine/time/DateTime.h"
+#include "game/core/save/RemoteRange.h"
 #include "game/services/kit/RemoteConfigValues.h"
 
 namespace game {
@@ -40,10 +41,17 @@ void CloudServicesManager::Start() {
         if (!remote.Activate()) return;
         engine::Log::Info(fmt::format("Remote data loaded and ready (last fetch time {}).",
                                       engine::DateTime::Now().ToString()));
-        RemoteConfigValues::int_grace_time = remote.GetDouble("int_grace_time");
-        RemoteConfigValues::int_grace_level = remote.GetLong("int_grace_level");
-        RemoteConfigValues::cooldown_between_INTs = remote.GetDouble("cooldown_between_INTs");
-        RemoteConfigValues::cooldown_after_RVs = remote.GetDouble("cooldown_after_RVs");
+        // Advert pauses in seconds, up to a day; the grace level as any level the game reaches.
+        auto seconds = [&remote](const char* key, auto& field) {
+            const double value = remote.GetDouble(key);
+            if (RemoteRange::Accept(key, value, 0.0, 86400.0)) field = value;
+        };
+        seconds("int_grace_time", RemoteConfigValues::int_grace_time);
+        if (const int64_t level = remote.GetLong("int_grace_level");
+            RemoteRange::Accept("int_grace_level", level, int64_t{0}, int64_t{1000000}))
+            RemoteConfigValues::int_grace_level = level;
+        seconds("cooldown_between_INTs", RemoteConfigValues::cooldown_between_INTs);
+        seconds("cooldown_after_RVs", RemoteConfigValues::cooldown_after_RVs);
         RemoteConfigValues::show_int_if_fail = remote.GetBool("show_int_if_fail");
         RemoteConfigValues::int_in_stage = remote.GetBool("int_in_stage");
         RaiseRemoteConfigValuesReceived();

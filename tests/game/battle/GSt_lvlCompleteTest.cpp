@@ -1,12 +1,9 @@
 #include "game/battle/GSt_lvlComplete.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <optional>
 #include <string>
 
@@ -15,62 +12,24 @@
 #include "game/enemies/EnemyController.h"
 #include "game/ui/ButtonPlay.h"
 #include "support/GameSceneFixture.h"
+#include "support/KilledAtEveryWrite.h"
 #include "support/TempDir.h"
 
 namespace {
 
-constexpr int kKilled = 41;
-constexpr int kFinished = 42;
-
-// An SQLite file system that ends the process at a chosen write, as a kill would: what was
-// written before stays, the write itself and all after it never happen.
-sqlite3_vfs* realVfs = nullptr;
-sqlite3_vfs killingVfs;
-// The file kinds (database, journal, log) may each have their own methods.
-constexpr int kKinds = 8;
-const sqlite3_io_methods* realMethods[kKinds] = {};
-sqlite3_io_methods killingMethods[kKinds];
-int writesLeft = -1;  // below 0: not armed
-
-int KillingWrite(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
-    if (writesLeft == 0) _exit(kKilled);
-    if (writesLeft > 0) --writesLeft;
-    const int kind = static_cast<int>(file->pMethods - killingMethods);
-    return realMethods[kind]->xWrite(file, data, size, offset);
-}
-
-int KillingOpen(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    const int rc = realVfs->xOpen(realVfs, name, file, flags, outFlags);
-    if (rc != SQLITE_OK || !file->pMethods) return rc;
-    for (int kind = 0; kind < kKinds; ++kind) {
-        if (!realMethods[kind]) {
-            realMethods[kind] = file->pMethods;
-            killingMethods[kind] = *file->pMethods;
-            killingMethods[kind].xWrite = KillingWrite;
-        }
-        if (realMethods[kind] == file->pMethods) {
-            file->pMethods = &killingMethods[kind];
-            return rc;
-        }
-    }
-    _exit(6);  // more kinds than counted
-}
+using killing::kFinished;
+using killing::kKilled;
 
 // The child: a fresh store, the first fight, and the killing blow with the writes counted
 // from there; ends at write `killAt`, or with kFinished once the win is booked.
 [[noreturn]] void WinUntilWrite(const std::string& store, int killAt) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    realVfs = sqlite3_vfs_find(nullptr);
-    killingVfs = *realVfs;
-    killingVfs.zName = "killing";
-    killingVfs.xOpen = KillingOpen;
-    sqlite3_vfs_register(&killingVfs, 1);
+    killing::Install();
     GameSceneFixture game(0, false, store);
     if (!game.StepUntilOn(game::ButtonPlay::inst->flowChecker)) _exit(3);
     game::ButtonPlay::inst->OnClick();
     if (game.StepUntilState(game::GameStateType::ACTIVE, 5.0) < 0) _exit(4);
     game.scene.Step(GameSceneFixture::kFrame);
-    writesLeft = killAt;
+    killing::Arm(killAt);
     game::EnemyController::inst->DealDamage(5.0f, false, -1.0f);
     if (game.StepUntilState(game::GameStateType::LEVEL_COMPLETE, 5.0) < 0) _exit(5);
     game.scene.StepFrames(60);

@@ -164,14 +164,15 @@ TEST(GameStates, ASecondPlayPressDuringTheEntranceIsIgnored) {
     EXPECT_EQ(PlayerPrefsController::lvlAttempts, 1);
 }
 
-// Beyond level 2 only a mission or a match prepares the enemy. Play with none prepared, or a
-// start after the map has closed, brings no fight and nothing waits for one.
+// A roster that cannot serve the level prepares nothing. Play with no enemy prepared, or a start
+// after the map has closed, brings no fight and nothing waits for one.
 TEST(GameStates, PlayWithNoEnemyPreparedStartsNothingAndLeavesTheMenuUsable) {
     for (const bool button : {true, false}) {
         SCOPED_TRACE(button ? "the menu's Play button" : "a start once the menus have closed");
         game::ResetGameStatics();
         GameSceneFixture game(4);
         ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
+        game::EnemyController::inst->enemyCurr = nullptr;
         ASSERT_FALSE(game::GSt_prepare::EnemyIsPrepared());
         LogCapture log;
         if (button) {
@@ -257,6 +258,48 @@ TEST(GameStates, BeatingTheEnemyCompletesTheLevel) {
     EXPECT_FALSE(game::GameState::retry);
     EXPECT_TRUE(GameSceneFixture::Showing(game::NewMainMenu::inst->flowChecker));
 }
+
+// Until the shop lesson opens the planet map, the Missions tab shows the plain Play button from
+// level 3 on, and nothing prepared that fight: it began against the beaten level-2 enemy (a
+// health bar at 0, never beaten) or, after a restart, against none and never ended. Play now
+// fights the level's enemy of the ordinary levels, whole, and the fight can be won.
+void PlayFightsTheLevelsEnemy(GameSceneFixture& game, int enemyID) {
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
+    game::ButtonPlay::inst->OnClick();
+    ASSERT_GT(game.StepUntilState(S::ACTIVE, 5.0), 0.0);
+    const game::Enemy* enemy = game::EnemyController::inst->enemyCurr.Get();
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->id, enemyID);
+    EXPECT_GT(enemy->health, 0.0f);
+    EXPECT_FLOAT_EQ(enemy->health, enemy->getHealthTotal());
+    const int level = PlayerPrefsController::level;
+    game::EnemyController::inst->DealDamage(0.01f, false, -1.0f);
+    game::EnemyController::inst->DealDamage(5.0f, false, -1.0f);
+    EXPECT_EQ(game.State(), S::LEVEL_COMPLETE);
+    EXPECT_EQ(PlayerPrefsController::level, level + 1);
+}
+
+TEST(GameStates, WithoutThePlanetMapPlayAfterTheSecondLevelFightsTheThirdLevelsEnemy) {
+    GameSceneFixture game(2);
+    // The shop lesson, which would open the map, is not taken.
+    game::TutorialController::inst->ignoreTutorials = true;
+    WinFight(game);
+    ASSERT_GE(game.StepUntil(PanelOn), 0.0);
+    game::MenuGamover::inst->OnNextPressed();
+    ASSERT_GE(game.StepUntilState(S::PREPARE, 10.0), 0.0);
+    PlayFightsTheLevelsEnemy(game, 7);
+}
+
+class PlayAfterARestart : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(PlayAfterARestart, WithoutThePlanetMapFightsTheLevelsEnemy) {
+    GameSceneFixture game(GetParam().first);
+    PlayFightsTheLevelsEnemy(game, GetParam().second);
+}
+
+// Level and the ordinary levels' enemy id for it.
+INSTANTIATE_TEST_SUITE_P(GameStates, PlayAfterARestart,
+                         testing::Values(std::pair{3, 7}, std::pair{4, 3}, std::pair{5, 9}, std::pair{8, 5}));
 
 TEST(GameStates, DamageOutsideTheFightIsIgnored) {
     GameSceneFixture game(5);

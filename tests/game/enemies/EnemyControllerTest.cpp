@@ -363,7 +363,10 @@ int BuiltCount(const EnemyController& director) {
 // Start-up builds each monster's root with what the menus read; its body comes with the first
 // preparation that fights it, whichever road leads there, and only that one is built.
 TEST(EnemyController, AMonsterIsBuiltByTheFirstPreparationThatFightsIt) {
-    GameSceneFixture game(5, false, "", true, {.roster = false});
+    // With the planet map open the menu prepares no fight of its own: the map's mission does.
+    engine::PlayerPrefs::OpenInMemory();
+    engine::PlayerPrefs::SetInt(PlayerPrefsController::TUTORIAL_IAP, 1);
+    GameSceneFixture game(5, false, "", false, {.roster = false});
     EnemyController& director = *EnemyController::inst;
     ASSERT_GE(director.enemies.size(), 3u);
     for (const engine::Ref<game::Enemy>& e : director.enemies) {

@@ -331,4 +331,32 @@ TEST(EquipItemScreen, RowsCompareWithTheWornItemAndASmallerValueWinsForANegative
     }
 }
 
+// The rows held a spec by its address in the item's list: a list assigned afresh (as an item
+// takes its template's specs) moved it, and a worn item merged away or destroyed left the rows
+// reading freed memory when they next compared. They hold it by its item and place.
+TEST(EquipItemScreen, RowsFollowTheirSpecThroughANewListAndLetGoOfADestroyedItem) {
+    InventoryGame game;
+    ASSERT_TRUE(game.OpenInventory());
+    InventoryGame::UnequipAll();
+    game::EquipItem* worn = InventoryGame::Give(InventoryGame::kHammer, 1);
+    InventoryGame::Slots().FindAndUseSlotForItem(worn, false);
+    game::EquipItem* shown = InventoryGame::Give(InventoryGame::kHammer, 2);
+    ASSERT_TRUE(game.OpenScreen(shown));
+    EquipItemScreen& screen = InventoryGame::Screen();
+    game::SpecUpgradeController& damage = *screen.itemUpgradeableSpecs_curr[0];
+    ASSERT_TRUE(damage.specToCompare);
+
+    std::vector<game::EquipmentSpec> copied = shown->upgradeableSpecs;
+    copied.reserve(copied.capacity() * 4);  // a new block, as a larger list gets
+    shown->upgradeableSpecs = std::move(copied);
+    EXPECT_EQ(damage.maintainedSpec, &shown->upgradeableSpecs[0]);
+
+    InventoryGame::Unequip(worn);
+    engine::Destroy(&worn->GetGameObject());
+    game.scene.StepFrames(2);
+    EXPECT_FALSE(damage.specToCompare) << "the destroyed item's spec reads as none";
+    damage.UpdateColors();
+    EXPECT_EQ(damage.specValueTxt->color, engine::Color::White());
+}
+
 }  // namespace

@@ -19,7 +19,10 @@ struct LootBoxGame : InventoryGame {
     // The remote settings arrive about a second after start; tests change them after that. The
     // list's rows, which its first opening makes, are counted before any opening; the rest of
     // the reveal is left to the paths that build it.
-    LootBoxGame() {
+    LootBoxGame() { Settle(); }
+    // Without freshStore, on the store the test has opened.
+    explicit LootBoxGame(bool freshStore) : InventoryGame(freshStore) { Settle(); }
+    void Settle() {
         scene.StepSeconds(1.2f);
         game::TotalLootCollector::inst->EnsureRows();
     }

@@ -10,6 +10,8 @@
 #include "engine/time/DateTime.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/services/IAP_Controller.h"
+#include "game/ui/NewMainMenu.h"
+#include "game/ui/OopsMsg.h"
 #include "game/services/OfferCooldownTimer.h"
 #include "tests/game/lootboxes/LootBoxFixture.h"
 
@@ -99,29 +101,45 @@ TEST(LootBoxSM_buySimple, ElevenBoxesCostTenOpenOneAndLeaveTenHeld) {
     EXPECT_EQ(shop.flowChecker.currState, FS::FLOW_TO_OFF);
 }
 
-TEST(LootBoxSM_buySimple, ShortOfCoresThePurchaseOpensTheShopAndChangesNothing) {
+// Short of cores, a tap on a price once hid the tab bar behind a shop that was not there, and the
+// screen was stuck. Every box shop now opens the shop over itself to sell the cores, and
+// changes nothing else; the shop's back button leads back to the box shop.
+TEST(LootBoxSM_buySimple, ShortOfCoresEveryPurchaseOpensTheShopAndChangesNothing) {
     struct Case {
+        const char* why;
         int cores;
-        bool many;
+        game::LootBoxSubMenu& (*shop)();
+        void (*buy)();
     };
-    for (const Case& c : {Case{99, true}, Case{9, false}}) {
-        SCOPED_TRACE(c.many ? "eleven" : "one");
+    const Case cases[] = {
+        {"eleven green", 99, []() -> game::LootBoxSubMenu& { return LootBoxGame::Simple(); },
+         [] { LootBoxGame::Simple().OnClick_buyMany(); }},
+        {"one green", 9, []() -> game::LootBoxSubMenu& { return LootBoxGame::Simple(); },
+         [] { LootBoxGame::Simple().OnClick_buyOne(); }},
+        {"blue", 49, []() -> game::LootBoxSubMenu& { return LootBoxGame::Advanced(); },
+         [] { LootBoxGame::Advanced().OnClick_buy(); }},
+        {"red", 199, []() -> game::LootBoxSubMenu& { return LootBoxGame::Ultra(); },
+         [] { LootBoxGame::Ultra().OnClick_buy(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
         LootBoxGame game;
-        game::LootBoxSM_buySimple& shop = LootBoxGame::Simple();
+        game::LootBoxSubMenu& shop = c.shop();
         ASSERT_TRUE(game.OpenShop(shop));
         game::PlayerPrefsController::cores = c.cores;
         const int owned = LootBoxGame::OwnedCount();
         const int cards = LootBoxGame::CardsTotal();
-        if (c.many)
-            shop.OnClick_buyMany();
-        else
-            shop.OnClick_buyOne();
+        c.buy();
+        game::IAP_Controller& cores = *game::IAP_Controller::inst;
+        EXPECT_TRUE(game.StepUntilOn(cores.flowChecker)) << "the shop sells the cores";
         EXPECT_EQ(game::PlayerPrefsController::cores, c.cores);
         EXPECT_EQ(shop.lootBoxesOfType, 0);
         EXPECT_EQ(LootBoxGame::OwnedCount(), owned);
         EXPECT_EQ(LootBoxGame::CardsTotal(), cards);
-        EXPECT_NE(game::IAP_Controller::inst->flowChecker.currState, FS::OFF);
+        cores.HideDown(false);
+        EXPECT_GT(game.StepUntil([&] { return cores.flowChecker.currState == FS::OFF; }), 0.0);
         EXPECT_EQ(shop.flowChecker.currState, FS::ON);
+        EXPECT_TRUE(LootBoxGame::LootMenu().CanClick());
     }
 }
 

@@ -158,7 +158,7 @@ TEST(CoreBoostedLvlController, TheBadgeShowsAnOfferWithTimeLeftOrOneDueByLevel) 
                           {0, -1.0, 13, false, "a level to go"},
                           {0, -1.0, -1, false, "nothing scheduled yet"},
                           {1, -1.0, 12, true, "prepared without a readable start: by level"},
-                          {7, -1.0, 12, false, "a state of no kind"}};
+                          {7, -1.0, 12, true, "a state of no kind reads as the cooldown: due by level"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         engine::PlayerPrefs::SetInt("m_78d", c.state);

@@ -129,7 +129,9 @@ TEST(Menu_Gamover_Fail, ExactlyThePriceInCoresRevives) {
     EXPECT_GT(game.StepUntilState(S::ACTIVE), 0.0);
 }
 
-TEST(Menu_Gamover_Fail, TooFewCoresPauseTheCountdownWhileTheShopIsOpen) {
+// With too few cores the button froze the countdown ("II") behind a shop that is not there,
+// with no word. It says so and the countdown runs on to its end.
+TEST(Menu_Gamover_Fail, TooFewCoresSaySoAndTheCountdownRunsOn) {
     OfferFixture game;
     PlayerPrefsController::cores = 3;
     game.scene.StepSeconds(2.0f);  // digit 4
@@ -144,9 +146,11 @@ TEST(Menu_Gamover_Fail, TooFewCoresPauseTheCountdownWhileTheShopIsOpen) {
     EXPECT_EQ(game.timer->timerTXT->text, "II") << "until the shop has gone";
     EXPECT_GT(game.StepUntil([&] { return shop->flowChecker.currState == game::FlowChecker::FlowState::OFF; }), 0.0);
     EXPECT_EQ(game.timer->timerTXT->text, "4");
-    EXPECT_FLOAT_EQ(game.timer->timerTXT->fontSize, 1800.0f);
-    // It goes on where it stopped: 3.4 s to "0", then 0.4 s.
+    EXPECT_EQ(PlayerPrefsController::cores, 3);
+    EXPECT_EQ(game.State(), S::LEVEL_LOST);
+    // Still 3.4 s to "0", then 0.4 s, as if nothing had been tapped.
     EXPECT_NEAR(game.StepUntil([&] { return !game.offer->menuActive; }), 3.8, 0.05);
+    EXPECT_EQ(PlayerPrefsController::cores, 3);
 }
 
 TEST(Menu_Gamover_Fail, AWatchedVideoRevivesAndAShortOneDoesNot) {

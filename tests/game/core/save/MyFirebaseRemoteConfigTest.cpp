@@ -56,8 +56,8 @@ TEST(MyFirebaseRemoteConfig, RemoteValuesArriveOnceAboutASecondAfterStartWithRes
     ASSERT_TRUE(R::firebaseFetchComplete);
     EXPECT_FLOAT_EQ(R::damage_grow_every_level, 0.07f);
     EXPECT_FLOAT_EQ(R::enemyLifeIncrease_every_level, 0.5f);
-    EXPECT_EQ(R::coins_for_RV_special_offer, 2147483647);  // clamped, not cut to its low half
-    EXPECT_EQ(R::revive_price_cores, -2147483647 - 1);
+    EXPECT_EQ(R::coins_for_RV_special_offer, 500);  // beyond its range: the default stays
+    EXPECT_EQ(R::revive_price_cores, 10);
     EXPECT_EQ(R::win_reward_screen_option, 2);
     EXPECT_FALSE(R::show_banner_in_stage);
     EXPECT_EQ(R::prices_medals_planets[3].second, 1234);
@@ -72,6 +72,55 @@ TEST(MyFirebaseRemoteConfig, RemoteValuesArriveOnceAboutASecondAfterStartWithRes
     EXPECT_EQ(R::upgrade_costs, game::UpgradeCosts{});  // invalid JSON keeps the previous record
     EXPECT_EQ(R::boss_after_mission_packs, 5);          // absent: the built-in default
     EXPECT_TRUE(game::CloudServicesManager::OnRemoteConfigValuesReceived.empty());
+}
+
+// A price of -1000 cores made a box purchase pay the player, and 300000000 overflowed the
+// price of ten boxes. Every price, amount and count has its range; outside it the value in
+// use stays, with one line naming the key.
+TEST(MyFirebaseRemoteConfig, ANumberOutsideItsRangeKeepsTheValueInUseAndSaysSo) {
+    struct Case {
+        const char* key;
+        const char* sent;
+        int* field;
+        int kept;
+    };
+    const Case cases[] = {
+        {"green_box_price_cores", "-1000", &R::green_box_price_cores, 10},
+        {"green_box_price_cores", "300000000", &R::green_box_price_cores, 10},
+        {"green_box_price_cores", "0", &R::green_box_price_cores, 10},
+        {"red_box_price_cores", "-1", &R::red_box_price_cores, 200},
+        {"revive_price_cores", "-5", &R::revive_price_cores, 10},
+        {"how_many_free_box_per_RV", "2000000000", &R::how_many_free_box_per_RV, 3},
+        {"boss_after_mission_packs", "-1", &R::boss_after_mission_packs, 5},
+        {"chances_to_get_core_per_body_part", "101", &R::chances_to_get_core_per_body_part, 50},
+        {"price_medals_moon", "-200", &R::prices_medals_planets[1].second, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.sent);
+        R::ResetStatics();
+        LogCapture log;
+        RemoteFixture f(std::string("{\"") + c.key + "\": " + c.sent + ", \"blue_box_price_cores\": 60}");
+        f.scene.StepSeconds(1.2f);
+        ASSERT_TRUE(R::firebaseFetchComplete);
+        EXPECT_EQ(*c.field, c.kept);
+        EXPECT_EQ(R::blue_box_price_cores, 60);  // the good values beside it are taken
+        EXPECT_EQ(log.Count(std::string("remote setting ") + c.key + " = " + c.sent + " is outside"), 1);
+    }
+}
+
+TEST(MyFirebaseRemoteConfig, ARecordWithAFieldOutsideItsRangeKeepsTheRecordInUse) {
+    RemoteFixture f(R"({
+        "win_reward_setup_v2": "{\"cores_min\": 20, \"cores_max\": 3}",
+        "chances_for_cores": "{\"large_amount_%\": 250}",
+        "upgrade_costs": "{\"start_amount\": -100}",
+        "win_reward_rv_setup": "{\"cores_for_rv\": 45}"
+    })");
+    f.scene.StepSeconds(1.2f);
+    ASSERT_TRUE(R::firebaseFetchComplete);
+    EXPECT_EQ(R::win_reward_setup_v2, game::WinRewardSetup_v2{});
+    EXPECT_EQ(R::chances_for_cores, game::ChancesForCores{});
+    EXPECT_EQ(R::upgrade_costs, game::UpgradeCosts{});
+    EXPECT_EQ(R::win_reward_rv_setup.cores_for_rv, 45);
 }
 
 TEST(MyFirebaseRemoteConfig, GrowthRatesInPercentAreRescaled) {

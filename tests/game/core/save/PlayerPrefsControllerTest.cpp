@@ -227,10 +227,11 @@ TEST(PlayerPrefsController, CountersSaturateInsteadOfWrapping) {
     PlayerPrefs::OpenInMemory();
     auto& tab = scene.Add<game::MM_Btn_Lootboxes>();
     tab.text_notifQuantity = scene.Add<engine::Text>("count");
-    P::SetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA, kMax - 1, true);
+    // Held boxes stop at their stored bound.
+    P::SetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA, P::MAX_LOOT_BOXES_OF_TYPE - 1, true);
     P::AddLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA, 5, true);
-    EXPECT_EQ(P::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA), kMax);
-    EXPECT_EQ(tab.text_notifQuantity->text, std::to_string(kMax));
+    EXPECT_EQ(P::GetLootBoxesOfTypeQuantity(game::LootBoxType::ULTRA), P::MAX_LOOT_BOXES_OF_TYPE);
+    EXPECT_EQ(tab.text_notifQuantity->text, std::to_string(P::MAX_LOOT_BOXES_OF_TYPE));
     P::level = kMax;
     P::LevelComplete();
     EXPECT_EQ(P::level, kMax);
@@ -325,6 +326,50 @@ TEST(PlayerPrefsController, StoredIntsOutsideTheIntRangeReadAsMissingAndTheRestS
     EXPECT_EQ(P::cores, 55);
     EXPECT_EQ(P::skipits, 4);
     EXPECT_EQ(log.Count("outside the int range"), 2);
+}
+
+// A stored level of 0 left the menu without its Play button, a planet selection of 99 the map
+// without pointers, and an item count of 2,000,000,000 built one live item per count (18 GB in
+// 16 s). A value outside its range reads as its default, put in its place, with one line.
+TEST(PlayerPrefsController, StoredValuesOutsideTheirRangeReadAsTheirDefaults) {
+    using game::LootBoxType;
+    using game::PlanetType;
+    struct Case {
+        const char* key;
+        int stored;
+        int (*read)();
+        int expected;
+        int putBack;  // what the key holds afterwards
+    };
+    const Case cases[] = {
+        {"s_id008", 0, [] { return P::level; }, 1, 1},
+        {"m_7945", 99, [] { return static_cast<int>(P::GetPlanetTypeSelected()); }, 0, 0},
+        {"m_7945", -1, [] { return static_cast<int>(P::GetPlanetTypeSelected()); }, 0, 0},
+        {"m_7953", 7, [] { return static_cast<int>(P::GetPlanetBGselected().first); }, 0, 0},
+        {"m_7954", -4, [] { return P::GetPlanetBGselected().second; }, 0, 0},
+        {"m_7938_1_2", 7, [] { return static_cast<int>(P::GetMissionPointerState(PlanetType::MOON, 2)); }, 0, 0},
+        {"sq11a_0", 9, [] { return static_cast<int>(P::GetMissionsSequenceState(PlanetType::EARTH)); }, 0, 0},
+        {"sq22l_0_4", 400, [] { return P::GetMissionsSequencePatternID_rotation(PlanetType::EARTH, 4); }, 0, 0},
+        {"sq23n_0_4", 0, [] { return P::GetMissionsSequencePatternID_scale(PlanetType::EARTH, 4); }, 1, 1},
+        {"m_7954c", -3, [] { return P::planetMissionsPacksCount; }, 0, 0},
+        {"m_78d", 3, [] { return static_cast<int>(P::GetCoreBoostedLvlCurrState()); }, 0, 0},
+        {"s_id085_101", 2000000000, [] { return P::GetEquipItemInstancesQuantity(101); }, -1, -1},
+        {"44p5ng_101", 0, [] { return P::GetItemLevel({101, -1}); }, 1, 1},
+        {"44lt0e_101_2", -6, [] { return P::GetItemRarityLevel({101, 2}); }, 1, 1},
+        {"m_id0175_1", -40, [] { return P::GetUpgradeCardsOfEquipType(1); }, 0, 0},
+        {"sid_43505_0", 2000000000, [] { return P::GetLootBoxesOfTypeQuantity(LootBoxType::SIMPLE); }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        PlayerPrefs::OpenInMemory();
+        P::ResetStatics();
+        PlayerPrefs::SetInt(c.key, c.stored);
+        LogCapture log;
+        P::Init();
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 12345), c.putBack);
+        EXPECT_EQ(log.Count(std::string("stored ") + c.key + " = " + std::to_string(c.stored) + " is outside"), 1);
+    }
 }
 
 // The item keys a scan reads through a buffer are the very keys the setters write.

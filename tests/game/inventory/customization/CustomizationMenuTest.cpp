@@ -73,7 +73,9 @@ TEST(CustomizationMenu, DoesNotOpenOverAMenuLessonOrWithoutTheInventoryOpen) {
     EXPECT_EQ(CustomizationGame::Custom().flowChecker.currState, State::OFF) << "merge lesson";
 }
 
-TEST(CustomizationCell, CoinsAndCoresUnlockAtExactlyThePriceAndEquipWhileShortOpensTheShop) {
+// Short of the price, the shop that is not there hid the tab bar and the menu was stuck; the
+// toast says so and nothing changes.
+TEST(CustomizationCell, CoinsAndCoresUnlockAtExactlyThePriceAndEquipWhileShortTheShopOpens) {
     struct Case { int id; bool cores; const char* why; };
     const Case cases[] = {{kCoinsAttach, false, "coins"}, {kCoresAttach, true, "cores"}};
     for (const Case& c : cases) {
@@ -86,8 +88,11 @@ TEST(CustomizationCell, CoinsAndCoresUnlockAtExactlyThePriceAndEquipWhileShortOp
         Tap(cell.go_unlockBtn);
         EXPECT_FALSE(cell.IsUnlocked());
         EXPECT_EQ(held, cell.price - 1) << "nothing spent";
-        EXPECT_NE(game::IAP_Controller::inst->flowChecker.currState, State::OFF) << "the shop opened";
-        game::IAP_Controller::inst->HideDown(true);
+        game::IAP_Controller& shop = *game::IAP_Controller::inst;
+        EXPECT_TRUE(game.StepUntilOn(shop.flowChecker)) << "the shop sells what is missing";
+        shop.HideDown(false);
+        EXPECT_GT(game.StepUntil([&] { return shop.flowChecker.currState == State::OFF; }), 0.0);
+        EXPECT_TRUE(CustomizationGame::Custom().CanClick());
 
         held = cell.price;
         Tap(cell.go_unlockBtn);
