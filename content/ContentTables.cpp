@@ -9,6 +9,7 @@
 #include "content/HerdContent.h"
 #include "content/InventoryContent.h"
 #include "content/LeagueRobotContent.h"
+#include "content/LeagueTable.h"
 #include "content/LootBoxesContent.h"
 #include "content/MenuExtrasContent.h"
 #include "content/PlanetsContent.h"
@@ -74,6 +75,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"customization.json", LoadCustomizationTable},
         {"planets.json", LoadPlanetsTable},
         {"lootboxes.json", LoadLootBoxTable},
+        {"league.json", LoadLeagueTable},
     };
     return tables;
 }

@@ -1,5 +1,6 @@
 #include "content/AnnouncerContent.h"
 #include "content/PlanetsContent.h"
+#include "content/meta/LeagueContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/render/Material.h"
@@ -27,8 +28,8 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     AuthorMissionPointerGradients(planets);
     engine::GameObject* canvas = world.Find("GUI");
     BuildPlanets(world, planets, *manager.planetsMenu, canvas ? &canvas->GetTransform() : root);
-    manager.medalTournament = AddOn<game::MedalTournament>(world, "MedalTournament", root);
-    manager.pvpScreenMenu = AddOn<game::PVPscreenMenu>(world, "PVPscreenMenu", root);
+    manager.medalTournament = BuildMedalTournament(world, canvas ? &canvas->GetTransform() : root);
+    manager.pvpScreenMenu = BuildLeague(world, canvas ? &canvas->GetTransform() : root);
     manager.dmController = AddOn<game::DailyMissionsController>(world, "DailyMissions", root);
     return *root;
 }

@@ -30,6 +30,7 @@ public:
     DailyMission dm_upgradeArmour;
     DailyMission dm_upgradeShield;
     DailyMission dm_fightBoss;
+    DailyMission dm_playPVP;
 };
 
 }  // namespace game

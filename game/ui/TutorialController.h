@@ -78,6 +78,7 @@ public:
     void CheckStopLbox11Tutorial() { lbox11TutorialActive = false; }
     bool CheckStartIAPTutorial() { return false; }
     bool CheckStartPvpTutorial() { return false; }
+    void OnPvpTutorialComplete(bool /*battleStarted*/) {}
     // The planet map's lesson: none starts yet, but the map ends it and saves it as done.
     bool CheckStartPlanetMissionTutorial() { return false; }
     void OnMissionPointerClick() {}
