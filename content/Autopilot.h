@@ -7,14 +7,17 @@
 // action may be released. In the menus it presses Play, Repair, Next, the win screen's tap-to-close, and after a loss Retry
 // or the revive offer's "no, thanks", as they show. From level 3 on it takes the planet map's
 // road: the Missions tab, a pointer with an open mission, the card's Play, a sequence's box.
+// Once the league is open it plays every other fight there (the league tab, Play, the
+// roulette), and claims a finished week as soon as it sees one.
 #include <memory>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
+class GameObject;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 class ControlButton;
@@ -51,6 +54,10 @@ private:
     bool TapMenuButton(int id);
     // The planet map's road; true when it tapped.
     bool PlayPlanetMap();
+    // The league's road; true while it has the menus (it tapped, or waits for the league).
+    bool PlayLeague();
+    // A tap on the element's centre when it is shown; true when it tapped.
+    bool TapElement(const engine::GameObject* element);
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();
@@ -76,6 +83,9 @@ private:
     float heldSince = 0.0f;  // unscaled seconds
     float nextMenuTap = 0.0f;
     bool dodgeLeftNext = true;
+    // The next fight is a league match; flips at every fight's start.
+    bool nextFightInLeague = true;
+    bool wasFighting = false;
 };
 
 }  // namespace content

@@ -31,7 +31,7 @@ namespace {
 
 constexpr float kRowWidth = 940.0f;
 constexpr float kBoardWidth = 960.0f;
-constexpr float kBoardTop = -270.0f;  // from the top of the screen's inner panel
+constexpr float kBoardTop = -380.0f;  // from the top of the screen's inner panel, under the options gear
 constexpr float kBoardPadding = 8.0f;
 
 // A particle burst in the interface, played by code.

@@ -48,7 +48,7 @@ GameObject& Frame(World& world, Transform* parent, const std::string& name, Vect
 
 void BuildMatchmaking(World& world, game::PVPscreenMenu& screen, Transform* inner, const LeagueTable& t) {
     GameObject& go = world.CreateObject("Matchmaking", inner);
-    Place(go, kTop, {0.0f, -270.0f}, {960.0f, 900.0f}, kTop);
+    Place(go, kTop, {0.0f, -380.0f}, {960.0f, 900.0f}, kTop);
     auto& mm = go.AddComponent<game::MatchmakingScreen>();
     mm.rt = go.GetComponent<engine::RectTransform>();
     mm.img_gradientBg = Picture(go, "strip_bg", {0.1f, 0.14f, 0.26f, 0.95f});

@@ -384,10 +384,31 @@ void PvpLeaderboard::PlaceOverlayContent(float y) {
         content->anchoredPosition = {innerWrapperPosX, y};
 }
 
+namespace {
+
+// Puts `follower` (anchored at its parent's centre) over `target`, wherever each one's parents
+// lay them out: the rectangles, not the transforms, say where an interface element stands.
+void PlaceOver(engine::RectTransform& follower, const engine::RectTransform& target) {
+    const engine::RectTransform* parent = engine::RectTransform::ParentRect(follower);
+    if (!parent) return;
+    const engine::Vector2 scale = parent->ComputeFrame().scale;
+    if (scale.x == 0.0f || scale.y == 0.0f) return;
+    const engine::Vector2 to = target.GetCanvasRect().Center();
+    const engine::Vector2 from = parent->GetCanvasRect().Center();
+    follower.anchorMin = {0.5f, 0.5f};
+    follower.anchorMax = {0.5f, 0.5f};
+    follower.anchoredPosition = {(to.x - from.x) / scale.x + (follower.pivot.x - 0.5f) * follower.sizeDelta.x,
+                                 (to.y - from.y) / scale.y + (follower.pivot.y - 0.5f) * follower.sizeDelta.y};
+}
+
+}  // namespace
+
 void PvpLeaderboard::FollowPlayerRow() {
     PvpOpponentWindow* row = window_realPlayer_inGrid.Get();
     PvpOpponentWindow* overlay = window_realPlayer_overlay.Get();
-    if (row && overlay) overlay->GetTransform().SetPosition(row->GetTransform().Position());
+    auto* target = row ? row->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* follower = overlay ? overlay->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (target && follower) PlaceOver(*follower, *target);
 }
 
 void PvpLeaderboard::Update() {
@@ -579,8 +600,10 @@ void PvpLeaderboard::SwitchToClaim() {
 void PvpLeaderboard::OnSwitchToClaimComplete() {
     if (pvpPlace < 1 || pvpPlace > 3 || pvpPlace > static_cast<int>(pes_pos123.size())) return;
     const PvpOpponentWindow* overlay = window_realPlayer_overlay.Get();
-    if (engine::Transform* holder = trans_pes_pos123.Get(); holder && overlay)
-        holder->SetPosition(overlay->GetTransform().Position());
+    engine::Transform* holder = trans_pes_pos123.Get();
+    auto* holderRect = holder ? holder->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    auto* overlayRect = overlay ? overlay->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (holderRect && overlayRect) PlaceOver(*holderRect, *overlayRect);
     if (engine::ParticleSystem* fx = pes_pos123[static_cast<size_t>(pvpPlace) - 1].Get()) fx->Play();
 }
 

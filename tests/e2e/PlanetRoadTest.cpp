@@ -1,7 +1,8 @@
 // The road past the first lessons, played by the autopilot from a fresh save through the
 // program's own headless runner: from level 3 every fight starts on the planet map (the
-// Missions tab, a pointer, the card's Play), its win is booked on the map, and a used-up pack
-// gives way to a new one.
+// Missions tab, a pointer, the card's Play), or once the medals open the league, every other
+// one in the league; a mission's win is booked on the map, and a used-up pack gives way to a
+// new one.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,6 +21,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/lootboxes/LootBoxType.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
@@ -68,6 +70,10 @@ struct PlanetRoad {
             if (m) ++missionFightsBeforeLevel3;
             return;
         }
+        if (game::PVPscreenMenu::pvpBattleStarted) {
+            ++leagueFights;
+            return;
+        }
         if (!m) {
             ++plainFightsFromLevel3;
             return;
@@ -83,6 +89,7 @@ struct PlanetRoad {
     int missionFightsBeforeLevel3 = 0;
     int plainFightsFromLevel3 = 0;
     int missionFights = 0;
+    int leagueFights = 0;
     int wrongEnemy = 0;
     std::set<int> slotsFought;
     bool sequenceSeen = false;
@@ -95,7 +102,9 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
     ASSERT_EQ(PlayerPrefsController::level, 23) << "stuck at level " << PlayerPrefsController::level;
     EXPECT_EQ(road.missionFightsBeforeLevel3, 0);  // the first two levels are the lessons' own
     EXPECT_EQ(road.plainFightsFromLevel3, 0);
-    EXPECT_GE(road.missionFights, 20);
+    EXPECT_GE(road.missionFights, 14);
+    EXPECT_GE(road.missionFights + road.leagueFights, 20);
+    EXPECT_GE(road.leagueFights, 2) << "the medals open the league on the way";
     EXPECT_EQ(road.wrongEnemy, 0);
     EXPECT_EQ(road.run.Summary().fightsLost, 0);
     // Won missions paid their medals, and used-up packs were replaced: the first scripted packs
@@ -107,11 +116,11 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
 
 TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesOn) {
     PlanetRoad road(true);
-    road.PlayToLevel(23, 3000.0);
+    road.PlayToLevel(31, 3000.0);
 
-    ASSERT_EQ(PlayerPrefsController::level, 23) << "stuck at level " << PlayerPrefsController::level;
+    ASSERT_EQ(PlayerPrefsController::level, 31) << "stuck at level " << PlayerPrefsController::level;
     EXPECT_EQ(road.plainFightsFromLevel3, 0);
-    EXPECT_TRUE(road.sequenceSeen);
+    EXPECT_TRUE(road.sequenceSeen) << road.missionFights << " missions, " << road.leagueFights << " league matches";
     // A claimed box pays one SIMPLE loot box.
     EXPECT_GT(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::SIMPLE), 0);
 }

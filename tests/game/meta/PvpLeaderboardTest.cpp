@@ -9,6 +9,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/LeagueFixture.h"
 
@@ -246,4 +247,23 @@ TEST(PvpLeaderboard, AStoredLeagueOrPlaceOutsideTheTableNeverStepsPastABand) {
         if (row->isRealPlayer) continue;
         EXPECT_NE(board.FindLeagueByPlace(row->place), nullptr) << row->place;
     }
+}
+
+TEST(PvpLeaderboard, ThePlayersOverlayStandsOverTheirRowAndScrollsWithIt) {
+    LeagueFixture league;
+    ASSERT_TRUE(league.Open());
+    PvpLeaderboard& board = LeagueFixture::board();
+    const auto centre = [](const PvpOpponentWindow* w) {
+        return w->GetGameObject().GetComponent<engine::RectTransform>()->GetCanvasRect().Center();
+    };
+    const PvpOpponentWindow* row = board.window_realPlayer_inGrid.Get();
+    const PvpOpponentWindow* overlay = board.window_realPlayer_overlay.Get();
+    ASSERT_TRUE(row && overlay);
+    EXPECT_TRUE(overlay->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(row->rt_innerWrapper->GetGameObject().ActiveSelf()) << "the row's own content is covered";
+    EXPECT_NEAR(centre(overlay).x, centre(row).x, 0.5f);
+    EXPECT_NEAR(centre(overlay).y, centre(row).y, 0.5f);
+    board.rt_contentOrdinary->anchoredPosition = board.rt_contentOrdinary->anchoredPosition + engine::Vector2{0.0f, 60.0f};
+    league.game.scene.Step(GameSceneFixture::kFrame);
+    EXPECT_NEAR(centre(overlay).y, centre(row).y, 0.5f);
 }
