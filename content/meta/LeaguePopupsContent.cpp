@@ -46,12 +46,15 @@ GameObject& PopupRoot(World& world, Transform* root, const std::string& name) {
     return go;
 }
 
-// An inactive reward element: an icon and its amount, copied for each payment.
+// An inactive reward element: an icon (two for several boxes) and its amount, copied for each
+// payment.
 GameObject& RewardTemplate(World& world, Transform* parent, const std::string& name, const std::string& sprite,
-                           Color color, const std::string& pictureName = "Icon") {
+                           Color color, const std::string& pictureName = "Icon", bool several = false) {
     GameObject& go = world.CreateObject(name, parent);
     Place(go, kMiddle, {0.0f, 0.0f}, {150.0f, 150.0f});
-    PictureObject(world, &go.GetTransform(), pictureName, sprite, color, {0.0f, 18.0f}, {96.0f, 96.0f});
+    if (several) PictureObject(world, &go.GetTransform(), "Behind", sprite, color, {-22.0f, 30.0f}, {80.0f, 80.0f});
+    PictureObject(world, &go.GetTransform(), pictureName, sprite, color, {several ? 14.0f : 0.0f, 18.0f},
+                  several ? engine::Vector2{84.0f, 84.0f} : engine::Vector2{96.0f, 96.0f});
     Label(world, &go.GetTransform(), "Amount", "", {0.0f, -52.0f}, {170.0f, 44.0f}, 34.0f);
     go.SetActive(false);
     return go;
@@ -113,8 +116,8 @@ void BuildWeeklyOkPopup(World& world, game::PVPscreenMenu& screen, Transform* ro
     Transform* p = &go.GetTransform();
     BuildCongratsFrame(world, popup, p, "LEAGUE RESULT", t);
     for (const float side : {-1.0f, 1.0f}) {
-        GameObject& wing = PictureObject(world, p, side < 0.0f ? "WingL" : "WingR", "outfit_wings", kGold,
-                                         {side * 190.0f, 140.0f + 52.0f}, {170.0f, 170.0f});
+        GameObject& wing = PictureObject(world, p, side < 0.0f ? "WingL" : "WingR", "icon_bolt", kWhite,
+                                         {side * 190.0f, 140.0f + 52.0f}, {120.0f, 170.0f});
         (side < 0.0f ? popup.rt_wing_l : popup.rt_wing_r) = wing.GetComponent<engine::RectTransform>();
     }
     GameObject& star = PictureObject(world, p, "PlaceStar", "badge_star", {1.0f, 0.85f, 0.3f, 0.6f}, {0.0f, 140.0f},
@@ -136,9 +139,9 @@ void BuildWeeklyOkPopup(World& world, game::PVPscreenMenu& screen, Transform* ro
         (side < 0.0f ? popup.img_line_rewards_l : popup.img_line_rewards_r) = line.GetComponent<engine::Image>();
     }
     popup.tmpl_boxBlue = RewardTemplate(world, p, "BoxBlueTemplate", "lootbox_body", kBlueBox);
-    popup.tmpl_boxesBlue = RewardTemplate(world, p, "BoxesBlueTemplate", "lootbox_green", kBlueBox);
+    popup.tmpl_boxesBlue = RewardTemplate(world, p, "BoxesBlueTemplate", "lootbox_body", kBlueBox, "Icon", true);
     popup.tmpl_boxRed = RewardTemplate(world, p, "BoxRedTemplate", "lootbox_body", kRedBox);
-    popup.tmpl_boxesRed = RewardTemplate(world, p, "BoxesRedTemplate", "lootbox_green", kRedBox);
+    popup.tmpl_boxesRed = RewardTemplate(world, p, "BoxesRedTemplate", "lootbox_body", kRedBox, "Icon", true);
     popup.tmpl_item = RewardTemplate(world, p, "ItemTemplate", "card_frame", kWhite, "Picture");
     GameObject& confetti = world.CreateObject("Confetti", p);
     Place(confetti, kMiddle, {0.0f, 300.0f}, {40.0f, 40.0f});
@@ -180,7 +183,10 @@ void BuildWeeklyFailPopup(World& world, game::PVPscreenMenu& screen, Transform* 
     popup.rt_encourag = Place(encourag, kMiddle, {0.0f, -300.0f}, {760.0f, 110.0f});
     popup.img_encouragBg = Picture(encourag, "bar_dark", {0.2f, 0.26f, 0.42f, 1.0f});
     popup.text_encourag = Label(world, &encourag.GetTransform(), "Caption", t.captions.encouragement, {0.0f, 0.0f},
-                                {740.0f, 100.0f}, 32.0f);
+                                {720.0f, 100.0f}, 32.0f);
+    popup.text_encourag->enableAutoSizing = true;
+    popup.text_encourag->fontSizeMin = 18.0f;
+    popup.text_encourag->fontSizeMax = 32.0f;
     popup.text_tapToClose = Label(world, &go.GetTransform(), "TapToClose", t.captions.tapToClose, {0.0f, -470.0f},
                                   {600.0f, 50.0f}, 32.0f, {0.8f, 0.85f, 0.95f, 1.0f});
     screen.congratsWeekly_fail = popup;
@@ -243,19 +249,23 @@ void BuildWeeklyPrizesPopup(World& world, game::PVPscreenMenu& screen, Transform
 
 void BuildPointsTag(World& world, game::PVPscreenMenu& screen, Transform* inner) {
     GameObject& go = world.CreateObject("PvpAddPointsTarget", inner);
-    Place(go, kLeft, {-150.0f, 160.0f}, {280.0f, 96.0f});
+    Place(go, kLeft, {-150.0f, 160.0f}, {300.0f, 96.0f});
     go.AddComponent<engine::RectMask2D>();
     auto& tag = go.AddComponent<game::PvpAddPointsTarget>();
     GameObject& image = PictureObject(world, &go.GetTransform(), "Image", "bar_dark", {0.95f, 0.6f, 0.16f, 1.0f},
-                                      {0.0f, 0.0f}, {280.0f, 96.0f});
+                                      {0.0f, 0.0f}, {300.0f, 96.0f});
     tag.rt_image = image.GetComponent<engine::RectTransform>();
     GameObject& ray = PictureObject(world, &go.GetTransform(), "Ray", "ray", {1.0f, 1.0f, 1.0f, 0.6f}, {-170.0f, 0.0f},
                                     {60.0f, 200.0f});
     ray.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -25.0f});
     tag.rt_ray = ray.GetComponent<engine::RectTransform>();
+    // The tag stops with its left part still off the screen: the number stands in its right part.
     GameObject& parent = world.CreateObject("TxtParent", &go.GetTransform());
-    tag.rt_txtParent = Place(parent, kMiddle, {20.0f, 0.0f}, {240.0f, 90.0f});
-    tag.text_quantity = Label(world, &parent.GetTransform(), "Quantity", "+0", {0.0f, 0.0f}, {240.0f, 90.0f}, 54.0f);
+    tag.rt_txtParent = Place(parent, kMiddle, {65.0f, 0.0f}, {160.0f, 90.0f});
+    tag.text_quantity = Label(world, &parent.GetTransform(), "Quantity", "+0", {0.0f, 0.0f}, {160.0f, 90.0f}, 40.0f);
+    tag.text_quantity->enableAutoSizing = true;
+    tag.text_quantity->fontSizeMin = 22.0f;
+    tag.text_quantity->fontSizeMax = 40.0f;
     tag.color_txt_win = {1.0f, 0.95f, 0.55f, 1.0f};
     tag.curve_scale = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {0.4f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
     screen.pvpAddPointsTarget = tag;
