@@ -177,8 +177,9 @@ void PVPscreenMenu::CheckState(float hpPercent_vector, int pointsToAdd) {
     skipCheckState = true;
     if (PlayerPrefsController::planetPoints < MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals) {
         currState = PvpCurrState::OFF;
-        PlayerPrefsController::SetPVPcurrState(currState, true);
-        PlayerPrefsController::SetPVPnotificationActive(false, true);
+        // Every menu visit before the unlock comes here: the store is written only when it differs.
+        if (PlayerPrefsController::GetPVPcurrState() != currState) PlayerPrefsController::SetPVPcurrState(currState, true);
+        if (PlayerPrefsController::GetPVPnotificationActive()) PlayerPrefsController::SetPVPnotificationActive(false, true);
         if (MM_Btn_PVP* tab = MM_Btn_PVP::inst.Get()) tab->StopNotif();
         // A match can only end here when the unlock count rose during it; it counts for nothing,
         // and must not mark the next fight as a league match.
