@@ -1,6 +1,5 @@
 #include "game/meta/PVPscreenMenu.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -45,15 +44,6 @@ namespace {
 
 using FS = FlowChecker::FlowState;
 
-std::optional<engine::DateTime> ParseTicks(const std::string& text) {
-    long long ticks = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, ticks);
-    if (text.empty() || ec != std::errc() || ptr != end || ticks < 0 || ticks > engine::DateTime::MaxTicks)
-        return std::nullopt;
-    return engine::DateTime(ticks);
-}
-
 void PlayClick() {
     if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
 }
@@ -77,7 +67,7 @@ void PVPscreenMenu::Init() {
     inited = true;
     flowChecker.currState = FS::OFF;
     currState = SavedState();
-    if (const auto start = ParseTicks(PlayerPrefsController::GetTimeTicks_byID(timeID))) dtEnd = start->AddDays(7);
+    if (const auto start = PvpLeaderboard::ReadTime(timeID)) dtEnd = start->AddDays(7);
     SwitchPos_main(false);
 
     tween_stargazer_wrecker = TweenValue(2.0f, [this](float v) {
@@ -193,7 +183,7 @@ void PVPscreenMenu::CheckState(float hpPercent_vector, int pointsToAdd) {
     int points = -1;
     switch (currState) {
         case PvpCurrState::ACTIVE:
-            if (const auto start = ParseTicks(PlayerPrefsController::GetTimeTicks_byID(timeID))) {
+            if (const auto start = PvpLeaderboard::ReadTime(timeID)) {
                 dtEnd = start->AddDays(7);
                 const bool over = engine::DateTime::Now() >= dtEnd;
                 // A match that ends after the week's end still counts.

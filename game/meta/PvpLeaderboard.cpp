@@ -37,15 +37,6 @@ int SaturatingAdd(int a, int b) {
     return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
 }
 
-std::optional<engine::DateTime> ParseTicks(const std::string& text) {
-    long long ticks = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, ticks);
-    if (text.empty() || ec != std::errc() || ptr != end || ticks < 0 || ticks > engine::DateTime::MaxTicks)
-        return std::nullopt;
-    return engine::DateTime(ticks);
-}
-
 void StoreNow(const std::string& timeID) {
     PlayerPrefsController::SetTimeTicks_byID(timeID, std::to_string(engine::DateTime::Now().Ticks()));
 }
@@ -55,6 +46,16 @@ PvpOpponentWindow* Row(const std::vector<engine::Ref<PvpOpponentWindow>>& rows, 
 }
 
 }  // namespace
+
+std::optional<engine::DateTime> PvpLeaderboard::ReadTime(const std::string& timeID) {
+    const std::string text = PlayerPrefsController::GetTimeTicks_byID(timeID);
+    long long ticks = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, ticks);
+    if (text.empty() || ec != std::errc() || ptr != end || ticks < 0 || ticks > engine::DateTime::MaxTicks)
+        return std::nullopt;
+    return engine::DateTime(ticks);
+}
 
 // ---------------------------------------------------------------- set-up
 
@@ -247,7 +248,7 @@ int PvpLeaderboard::RecalculatePositions(bool afterBattle, float hpPercent_vecto
                 }
         }
         DistributePointsAndPlaces(hpPercent_vector > 0.0f);
-    } else if (const auto last = ParseTicks(PlayerPrefsController::GetTimeTicks_byID(timeID_opponents))) {
+    } else if (const auto last = ReadTime(timeID_opponents)) {
         minutesToAddFakePoints = 30;
         const int minutes = static_cast<int>(engine::DateTime::Now().SecondsSince(*last) / 60.0 + 0.5);
         if (minutes < minutesToAddFakePoints) return -1;

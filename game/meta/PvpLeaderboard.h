@@ -6,6 +6,7 @@
 // same until the next redistribution. The league screen (PVPscreenMenu) starts a new table each
 // week, passes every league match in (RecalculatePositions) and shows the board; the board never
 // decides when a week starts or ends.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/time/DateTime.h"
 #include "game/core/TweenValue.h"
 #include "game/meta/PvpLeague.h"
 
@@ -58,6 +60,8 @@ public:
     // The points a match brings: hpPercent_vector is the player's health left after a win and
     // minus the enemy's health left after a loss.
     static int PointsForMatch(float hpPercent_vector);
+    // A point in time the league stored under `timeID`; none when it is missing or unreadable.
+    static std::optional<engine::DateTime> ReadTime(const std::string& timeID);
 
     static constexpr int POINTS_FOR_WIN_MIN = 2500;
     static constexpr int POINTS_FOR_WIN_MAX = 10000;

@@ -7,6 +7,7 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/planets/EnemyWeaken_main.h"
 #include "game/services/SkipitFX.h"
 #include "game/ui/ButtonPlay.h"
@@ -44,6 +45,7 @@ void AdsController::UpdateSpecifiedPositions() {
     if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->SwitchPos_main();
     if (RewardCatcher::inst) RewardCatcher::inst->SwitchPos_main();
     if (EnemyWeaken_main::inst) EnemyWeaken_main::inst->SwitchPos_main();
+    if (PVPscreenMenu::inst) PVPscreenMenu::inst->SwitchPos_main(true);
 }
 
 bool AdsController::IsRVready() const {

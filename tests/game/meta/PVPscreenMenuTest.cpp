@@ -15,6 +15,7 @@
 #include "game/meta/PvpCongratsWeekly_fail.h"
 #include "game/meta/PvpCongratsWeekly_ok.h"
 #include "game/meta/PvpText.h"
+#include "game/services/AdsController.h"
 #include "game/ui/MM_Btn_PVP.h"
 #include "game/ui/OopsMsg.h"
 #include "support/LeagueFixture.h"
@@ -292,4 +293,24 @@ TEST(PVPscreenMenu, ClaimingARewardedWeekPaysItOnceAndTheNextWeekStartsWhenThePo
         league.Seconds(1.0f);
         EXPECT_EQ(PlayerPrefsController::golda, coins + c.coins) << "paid once";
     }
+}
+
+TEST(PVPscreenMenu, TheInnerPanelMakesRoomForTheBannerWhileOneShows) {
+    LeagueFixture league;
+    ASSERT_TRUE(league.Open());
+    PVPscreenMenu& screen = LeagueFixture::screen();
+    game::AdsController& ads = *game::AdsController::inst;
+    const auto height = [&] { return screen.rt_innerWrapper->sizeDelta.y; };
+    league.Seconds(0.3f);  // the panel's last stretch after the slide-in
+    EXPECT_FLOAT_EQ(height(), screen.sizeY_noAds_Android);
+    game::PlayerPrefsController::bannerActivated = true;
+    ads.ShowBanner();
+    EXPECT_FLOAT_EQ(height(), screen.sizeY_ads);
+    ads.HideBanner(true);
+    EXPECT_FLOAT_EQ(height(), screen.sizeY_noAds_Android);
+    // Without adverts the screen keeps its full height whatever the banner's state.
+    game::PlayerPrefsController::SetNoAds_permanent();
+    ads.ShowBanner();
+    ads.UpdateSpecifiedPositions();
+    EXPECT_FLOAT_EQ(height(), screen.sizeY_noAds_Android);
 }
