@@ -56,6 +56,12 @@
 #include <string>
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/TutorialController.h"
+#include "game/meta/MatchmakingScreen.h"
+#include "game/meta/PVPscreenMenu.h"
+#include "game/meta/PvpCongratsMilestone.h"
+#include "game/meta/PvpCongratsWeekly_fail.h"
+#include "game/meta/PvpCongratsWeekly_ok.h"
+#include "game/ui/MM_Btn_PVP.h"
 #include "game/ui/tutorial/JHand.h"
 #include "game/ui/tutorial/ShopHint.h"
 #include "game/inventory/InventoryMenu.h"
@@ -145,9 +151,12 @@ void Autopilot::Update() {
     const game::GameManager* manager = game::GameManager::inst.Get();
     if (!manager) return;
     if (manager->GetGameState() == game::GameStateType::ACTIVE) {
+        if (!wasFighting) nextFightInLeague = !game::PVPscreenMenu::pvpBattleStarted;
+        wasFighting = true;
         Fight();
         return;
     }
+    wasFighting = false;
     if (holding) Lift();
     PlayMenus();
 }
@@ -158,7 +167,7 @@ void Autopilot::PlayMenus() {
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
         if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayShop() ||
-            PlayPlanetMap())
+            PlayLeague() || PlayPlanetMap())
             return;
     }
     if (state == game::GameStateType::LEVEL_LOST) {
@@ -348,11 +357,7 @@ bool Autopilot::PlayAdverts() {
 
 bool Autopilot::TapTab(const engine::Ref<engine::Image>& tabBackground) {
     const engine::Image* bg = tabBackground.Get();
-    const auto* rect = bg ? bg->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect || !bg->GetGameObject().ActiveInHierarchy()) return false;
-    engine::Input::InjectTap(rect->GetScreenRect().Center(), 0.0, kFinger);
-    nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
-    return true;
+    return TapElement(bg ? &bg->GetGameObject() : nullptr);
 }
 
 bool Autopilot::PlayShop() {
@@ -446,6 +451,47 @@ bool Autopilot::PlayShop() {
     lootBoxVisitStarted = false;
     lootBoxLevel = level;
     return false;
+}
+
+bool Autopilot::TapElement(const engine::GameObject* element) {
+    const auto* rect = element ? element->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !element->ActiveInHierarchy()) return false;
+    engine::Input::InjectTap(rect->GetScreenRect().Center(), 0.0, kFinger);
+    nextMenuTap = engine::Time::UnscaledTime() + menuTapInterval;
+    return true;
+}
+
+bool Autopilot::PlayLeague() {
+    game::PVPscreenMenu* league = game::PVPscreenMenu::inst.Get();
+    const game::MM_Btn_PVP* tab = game::MM_Btn_PVP::inst.Get();
+    if (!league || !tab || !tab->isEnabled()) return false;
+    if (game::PlayerPrefsController::planetPoints < game::MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals)
+        return false;
+    if (game::GSt_prepare::inst->entranceRunning) return true;
+    using FS = game::FlowChecker::FlowState;
+    using State = game::PVPscreenMenu::PvpCurrState;
+    const bool claim = game::PVPscreenMenu::currState == State::CLAIM;
+    if (league->flowChecker.currState == FS::OFF) {
+        if (!claim && !nextFightInLeague) return false;
+        return TapTab(tab->img_bg);
+    }
+    if (league->flowChecker.currState != FS::ON) return true;
+    const game::MatchmakingScreen* roulette = league->matchmakingScreen.Get();
+    if (game::PVPscreenMenu::pvpBattleStarted || (roulette && roulette->isActive)) return true;
+    // The result popups close by themselves once they have paid.
+    const game::FlowChecker* popups[] = {
+        league->congratsMilestone ? &league->congratsMilestone->flowChecker : nullptr,
+        league->congratsWeekly_ok ? &league->congratsWeekly_ok->flowChecker : nullptr,
+        league->congratsWeekly_fail ? &league->congratsWeekly_fail->flowChecker : nullptr};
+    for (const game::FlowChecker* popup : popups)
+        if (popup && popup->currState != FS::OFF) return true;
+    if (claim) {
+        TapElement(league->go_btnClaim.Get());
+        return true;
+    }
+    if (!nextFightInLeague) return false;
+    TapElement(league->go_btnPlay.Get());
+    return true;
 }
 
 bool Autopilot::TapMenuButton(int id) {

@@ -13,6 +13,8 @@
 // combo, the loot-box screen's free boxes) to their end, answers the store's confirmation with
 // Buy, and at each new level visits the shop (what the video and its cores buy) and the
 // loot-box screen (the boxes it can afford, opened).
+// Once the league is open it plays every other fight there (the league tab, Play, the
+// roulette), and claims a finished week as soon as it sees one.
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class World;
 template <class T>
@@ -77,6 +80,10 @@ private:
     bool TapTab(const engine::Ref<engine::Image>& tabBackground);
     // The claimable box of a sequence, tapped where a touch reaches it; true when it tapped.
     bool ClaimSequenceBox();
+    // The league's road; true while it has the menus (it tapped, or waits for the league).
+    bool PlayLeague();
+    // A tap on the element's centre when it is shown; true when it tapped.
+    bool TapElement(const engine::GameObject* element);
     void Tap(game::ControlButton* button);
     void Press(game::ControlButton* button);
     void Lift();
@@ -125,6 +132,9 @@ private:
     float heldSince = 0.0f;  // unscaled seconds
     float nextMenuTap = 0.0f;
     bool dodgeLeftNext = true;
+    // The next fight is a league match; flips at every fight's start.
+    bool nextFightInLeague = true;
+    bool wasFighting = false;
 };
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/HerdContent.h"
 #include "content/InventoryContent.h"
 #include "content/LeagueRobotContent.h"
+#include "content/LeagueTable.h"
 #include "content/LootBoxesContent.h"
 #include "content/MenuExtrasContent.h"
 #include "content/PlanetsContent.h"
@@ -78,6 +79,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"lootboxes.json", LoadLootBoxTable},
         {"daily.json", LoadDailyTable},
         {"shop.json", LoadShopTable},
+        {"league.json", LoadLeagueTable},
     };
     return tables;
 }

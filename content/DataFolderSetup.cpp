@@ -6,6 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/NetworkReachability.h"
 #include "engine/services/Services.h"
 
 namespace content {
@@ -41,6 +42,7 @@ bool UseDataFolder(const std::string& dataDir, std::string remoteConfigFile, boo
     }
     if (engine::LocalRemoteConfig* remote = engine::Services::GetLocalRemoteConfig())
         remote->Configure(remoteConfigFile, offline);
+    engine::NetworkReachability::SetReachable(!offline);
     if (engine::LocalAnalytics* analytics = engine::Services::GetLocalAnalytics())
         analytics->Configure(engine::DataFolder::File("events.jsonl"));
     if (engine::LocalNotificationService* notifications = engine::Services::GetLocalNotifications())

@@ -8,6 +8,8 @@
 #include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/MergeSystem.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/meta/MedalTournament.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/Menu_Gamover_Fail.h"
@@ -34,6 +36,8 @@ void BuildEveryDeferredPart(engine::World& world) {
     EachOf<game::LootBoxesMenuController>(world, [](game::LootBoxesMenuController& m) { m.EnsureLootReveal(); });
     EachOf<game::MenuGamover_Win_New>(world, [](game::MenuGamover_Win_New& s) { s.EnsureParts(); });
     EachOf<game::Menu_Gamover_Fail>(world, [](game::Menu_Gamover_Fail& o) { o.EnsureCountdown(); });
+    EachOf<game::PVPscreenMenu>(world, [](game::PVPscreenMenu& s) { s.EnsureParts(); });
+    EachOf<game::MedalTournament>(world, [](game::MedalTournament& t) { t.EnsureScreen(); });
 }
 
 }  // namespace content

@@ -622,6 +622,7 @@ game::IAP_Controller& BuildShop(World& world, Transform* gui) {
     viewGo.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};  // drags start anywhere on it
     viewGo.AddComponent<engine::RectMask2D>();
     auto& scroll = viewGo.AddComponent<engine::ScrollRect>();
+    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
     GameObject& contentGo = world.CreateObject("Content", T(viewGo));
     auto& content = contentGo.AddComponent<engine::RectTransform>();
     content.anchorMin = {0.0f, 1.0f};

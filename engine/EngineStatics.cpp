@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/services/NetworkReachability.h"
 #include "engine/services/Services.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -43,6 +44,7 @@ void ResetEngineStatics() {
     DataFolder::ResetStatics();
     InstanceLock::ResetStatics();
     Services::ResetStatics();
+    NetworkReachability::ResetStatics();
     // The render registries hold only what live worlds enabled; no world is alive here.
     Camera::ResetStatics();
     Renderer::ResetStatics();

@@ -1,6 +1,7 @@
 #include "content/AnnouncerContent.h"
 #include "content/DailyContent.h"
 #include "content/PlanetsContent.h"
+#include "content/meta/LeagueContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/render/Material.h"
@@ -29,8 +30,6 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     engine::Transform* screens = canvas ? &canvas->GetTransform() : root;
     const int firstScreenPart = screens->ChildCount();
     BuildPlanets(world, planets, *manager.planetsMenu, screens);
-    manager.medalTournament = AddOn<game::MedalTournament>(world, "MedalTournament", root);
-    manager.pvpScreenMenu = AddOn<game::PVPscreenMenu>(world, "PVPscreenMenu", root);
     manager.patrolScreen = BuildPatrol(world, screens);
     manager.dmController = BuildDailyMissions(world, root, screens);
     // The popups over the planets screen's buttons, and all of it under the menus' overlays
@@ -44,6 +43,9 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
         for (int i = 0; at < firstScreenPart && i < parts; ++i)
             screens->GetChild(firstScreenPart + i)->SetSiblingIndex(at + i);
     }
+    // The league's screens place themselves just under the tab bar.
+    manager.medalTournament = BuildMedalTournament(world, screens);
+    manager.pvpScreenMenu = BuildLeague(world, screens);
     return *root;
 }
 

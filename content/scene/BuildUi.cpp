@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextAnchor.h"
 #include "game/battle/ControlButton.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GameManager.h"
@@ -152,6 +153,13 @@ void BuildMainMenu(World& world, game::GameManager& manager, Transform* root) {
     manager.newMainMenu = menu;
 }
 
+// One row of reward elements, centred however many there are.
+void RewardGrid(GameObject& go) {
+    auto& grid = go.AddComponent<engine::GridLayoutGroup>();
+    grid.cellSize = {150.0f, 150.0f};
+    grid.childAlignment = engine::TextAnchor::MiddleCenter;
+}
+
 // The rewards popup: layout 1 (panel, frame, rays and a grid), layout 2 (a plain background and
 // a grid), the close button over both, and the parking place of old elements.
 void BuildIncome(World& world, game::GameManager& manager, Transform* root) {
@@ -172,7 +180,7 @@ void BuildIncome(World& world, game::GameManager& manager, Transform* root) {
     title1.AddComponent<engine::Image>().color = {0.96f, 0.6f, 0.16f, 1.0f};
     GameObject& grid1 = world.CreateObject("Grid", &var1.GetTransform());
     AddRect(grid1, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 220.0f});
-    grid1.AddComponent<engine::GridLayoutGroup>();
+    RewardGrid(grid1);
     GameObject& var2 = world.CreateObject("Var2", &go.GetTransform());
     FillParent(var2);
     income.go_var2 = var2;
@@ -181,7 +189,7 @@ void BuildIncome(World& world, game::GameManager& manager, Transform* root) {
     bg2.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
     GameObject& grid2 = world.CreateObject("Grid", &var2.GetTransform());
     AddRect(grid2, {0.5f, 0.5f}, {0.0f, 0.0f}, {960.0f, 220.0f});
-    grid2.AddComponent<engine::GridLayoutGroup>();
+    RewardGrid(grid2);
     GameObject& close = world.CreateObject("BtnClose", &go.GetTransform());
     AddRect(close, {0.5f, 0.5f}, {390.0f, 190.0f}, {110.0f, 110.0f});
     income.img_btn = close.AddComponent<engine::Image>();

@@ -1,15 +1,18 @@
 #include "game/meta/FakeNames.h"
 
+#include <span>
+
 namespace game {
 
 void FakeNames::Init() {
-    if (inited) return;
-    inited = true;
-    // The full table is authored with the league; these keep the list usable until then.
-    static const char* const placeholders[] = {"Rustbolt", "Gearhead", "Ironclad",
-                                               "Voltage",  "Sparky",   "Torque"};
-    for (const char* name : placeholders)
-        nicknames.Add(name);
+    nicknames = MyList<std::string>(std::span<std::string>(_nicknames), false);
+}
+
+void FakeNames::SetTable(std::vector<std::string> names) {
+    // The list may point into the old table: it is emptied first and laid over the new one.
+    nicknames = MyList<std::string>();
+    _nicknames = std::move(names);
+    Init();
 }
 
 }  // namespace game

@@ -1,20 +1,19 @@
 #pragma once
-// The league opponent's look on the matchmaking screen. So far it only keeps the outfit ids.
-#include "engine/scene/Behaviour.h"
+// One opponent card of the matchmaking roulette. The enemy director gives the chosen card the
+// looks of the league robot it has just prepared; the other cards show random looks.
+#include "game/meta/PvpRobotLooks.h"
 
 namespace game {
 
-class FakeOpponentVar : public engine::Behaviour {
+class FakeOpponentVar : public PvpRobotLooks {
 public:
-    void Prepare(int attachID, int colorID, int faceID) {
-        shownAttachID = attachID;
-        shownColorID = colorID;
-        shownFaceID = faceID;
-    }
+    // -1 for any id: a random outfit of that kind.
+    void Prepare(int attachID, int colorID, int faceID);
 
-    int shownAttachID = 0;
-    int shownColorID = 0;
-    int shownFaceID = 0;
+    // The ids last given, for whoever reads the chosen card back.
+    int shownAttachID = -1;
+    int shownColorID = -1;
+    int shownFaceID = -1;
 };
 
 }  // namespace game

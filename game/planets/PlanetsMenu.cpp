@@ -72,7 +72,7 @@ void PlanetsMenu::Init() {
     if (!enemyWeaken_main) enemyWeaken_main = EnemyWeaken_main::inst;
     if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->Init();
     inited = true;
-    GetGameObject().SetActive(false);
+    SetScreenActive(false);
 }
 
 void PlanetsMenu::Update() {
@@ -92,6 +92,14 @@ PlanetsSceneController* PlanetsMenu::Map() const {
 PlanetScene* PlanetsMenu::CurrPlanet() const {
     const PlanetsSceneController* map = Map();
     return map ? map->currPlanet.Get() : nullptr;
+}
+
+void PlanetsMenu::SetScreenActive(bool on) {
+    GetGameObject().SetActive(on);
+    // The map's buttons lie on the interface canvas, not under this object: a pack's animation
+    // that ends on its timer after the map gave way to another tab would otherwise lay them,
+    // invisible, over that tab's own buttons.
+    if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->GetGameObject().SetActive(on);
 }
 
 void PlanetsMenu::SetMedalBlocker(bool on) {
@@ -116,7 +124,7 @@ void PlanetsMenu::ToggleOn(bool full) {
     if (PlayerController* player = PlayerController::inst.Get()) player->CalculateHealthArmorParams();
     somePlanetButtonsAlreadyPressed = false;
     onLastMissionAnimationComplete_ignoreAdditionalActions = false;
-    GetGameObject().SetActive(true);
+    SetScreenActive(true);
     if (full) {
         flowChecker.currState = FS::ON;
         if (PlanetsSceneController* map = Map()) map->ShowPlanets(true);
@@ -179,7 +187,7 @@ void PlanetsMenu::OnShowHideComplete() {
     if (img_almostWhiteScreen) img_almostWhiteScreen->SetActive(false);
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->Deact();
     if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->Deact();
-    GetGameObject().SetActive(false);
+    SetScreenActive(false);
     if (startedMission) GSt_prepare::inst->OnPlayButtonPressed();
 }
 
@@ -389,7 +397,9 @@ engine::Routine PlanetsMenu::MissionsAnimTimeoutRoutine() {
 
 void PlanetsMenu::ShowUpNextWorldHintPP(bool togglePlanet, int ppBefore) {
     NextWorldHintPP* hint = nextWorldHintPP.Get();
-    if (!hint) return;
+    // A pack's animation ends on its timer: the map may have given way to another tab, whose
+    // screen the panel would then cover.
+    if (!hint || flowChecker.currState == FS::OFF || flowChecker.currState == FS::FLOW_TO_OFF) return;
     const PlanetsSceneController* map = Map();
     hint->ShowUp(map ? map->FindNextPlanetToUnlock() : nullptr, togglePlanet, ppBefore);
 }

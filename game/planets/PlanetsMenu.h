@@ -126,6 +126,8 @@ private:
     PlanetScene* CurrPlanet() const;
     // The scene's map, or the one that made itself known.
     PlanetsSceneController* Map() const;
+    // The screen object and its buttons on the interface canvas, together.
+    void SetScreenActive(bool on);
     void SetMedalBlocker(bool on);
     engine::Routine NewPackRoutine();
     engine::Routine NewPackAnimCompleteRoutine(float delay);

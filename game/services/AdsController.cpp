@@ -16,6 +16,7 @@
 #include "game/inventory/EquipItemScreen.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/planets/EnemyWeaken_main.h"
 #include "game/services/IAP_Controller.h"
 #include "game/services/SkipitFX.h"
@@ -97,6 +98,7 @@ void AdsController::UpdateSpecifiedPositions() {
     if (LootBoxesMenuController::inst) LootBoxesMenuController::inst->SwitchPos_main();
     if (ButtonPlay::inst) ButtonPlay::inst->UpdatePos_main();
     if (ButtonRepair::inst) ButtonRepair::inst->UpdatePos_main();
+    if (PVPscreenMenu::inst) PVPscreenMenu::inst->SwitchPos_main(true);
     if (EnemyWeaken_main::inst) EnemyWeaken_main::inst->SwitchPos_main();
     if (MainCamera::inst) MainCamera::inst->SwitchPos_main();
     if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->SwitchPos_main();

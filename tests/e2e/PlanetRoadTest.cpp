@@ -1,7 +1,8 @@
 // The road past the first lessons, played by the autopilot from a fresh save through the
 // program's own headless runner: from level 3 every fight starts on the planet map (the
-// Missions tab, a pointer, the card's Play), its win is booked on the map, and a used-up pack
-// gives way to a new one.
+// Missions tab, a pointer, the card's Play), or once the medals open the league, every other
+// one in the league; a mission's win is booked on the map, and a used-up pack gives way to a
+// new one.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -20,6 +21,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/lootboxes/LootBoxType.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
@@ -43,10 +45,12 @@ struct PlanetRoad {
         content::Autopilot::Attach(scene.world);
     }
 
-    // Plays until the level is reached or the time is up; watches every fight's start.
-    void PlayToLevel(int level, double seconds) {
+    // Plays until the level is reached, the fights are played or the time is up; watches every
+    // fight's start.
+    void PlayToLevel(int level, double seconds, int fights = 1 << 30) {
         GameStateType last = GameStateType::INIT;
-        while (PlayerPrefsController::level < level && engine::Time::UnscaledTime() < seconds) {
+        while (PlayerPrefsController::level < level && engine::Time::UnscaledTime() < seconds &&
+               run.Summary().fightsWon + run.Summary().fightsLost < fights) {
             run.StepFrame(scene.world);
             const GameStateType now = game::GameManager::inst->GetGameState();
             if (now == GameStateType::ACTIVE && last != GameStateType::ACTIVE) OnFightStart();
@@ -69,6 +73,10 @@ struct PlanetRoad {
             if (m) ++missionFightsBeforeLevel3;
             return;
         }
+        if (game::PVPscreenMenu::pvpBattleStarted) {
+            ++leagueFights;
+            return;
+        }
         if (!m) {
             ++plainFightsFromLevel3;
             return;
@@ -84,6 +92,7 @@ struct PlanetRoad {
     int missionFightsBeforeLevel3 = 0;
     int plainFightsFromLevel3 = 0;
     int missionFights = 0;
+    int leagueFights = 0;
     int wrongEnemy = 0;
     std::set<int> slotsFought;
     bool sequenceSeen = false;
@@ -99,7 +108,9 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
     ASSERT_EQ(PlayerPrefsController::level, 23) << "stuck at level " << PlayerPrefsController::level;
     EXPECT_EQ(road.missionFightsBeforeLevel3, 0);  // the first two levels are the lessons' own
     EXPECT_EQ(road.plainFightsFromLevel3, 0);
-    EXPECT_GE(road.missionFights, 20);
+    EXPECT_GE(road.missionFights, 14);
+    EXPECT_GE(road.missionFights + road.leagueFights, 20);
+    EXPECT_GE(road.leagueFights, 2) << "the medals open the league on the way";
     EXPECT_EQ(road.wrongEnemy, 0);
     // The director hardens the fights with the level and eases them after losses, and a boss
     // mission may take a few tries: lost fights on the way are the game's own answer, a road
@@ -116,11 +127,11 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
 
 TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesOn) {
     PlanetRoad road(true);
-    road.PlayToLevel(25, 3000.0);
+    road.PlayToLevel(31, 3000.0);
 
-    ASSERT_EQ(PlayerPrefsController::level, 25) << "stuck at level " << PlayerPrefsController::level;
+    ASSERT_EQ(PlayerPrefsController::level, 31) << "stuck at level " << PlayerPrefsController::level;
     EXPECT_EQ(road.plainFightsFromLevel3, 0);
-    EXPECT_TRUE(road.sequenceSeen);
+    EXPECT_TRUE(road.sequenceSeen) << road.missionFights << " missions, " << road.leagueFights << " league matches";
     // Its box was claimed (the SIMPLE loot box it pays the autopilot opens at its next visit).
     EXPECT_TRUE(road.sequenceBoxCollected);
 }
@@ -136,7 +147,8 @@ TEST(PlanetRoad, TheAutopilotsRoadRunsAThousandFightsFromAFreshSave) {
     constexpr int kFights = 1000;
 #endif
     PlanetRoad road;
-    road.PlayToLevel(kFights + 1, 200000.0);
+    // A healthy road plays a fight a minute of game time or faster.
+    road.PlayToLevel(kFights + 1, 80000.0, kFights);
     const content::RunSummary& summary = road.run.Summary();
     ASSERT_GE(summary.fightsWon + summary.fightsLost, kFights) << "stuck at level " << PlayerPrefsController::level;
     EXPECT_EQ(road.plainFightsFromLevel3, 0);

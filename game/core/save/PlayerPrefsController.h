@@ -256,6 +256,9 @@ public:
     static void SetQuantFakeOpponentsReachedHiscore(int quanity);
     static std::string GetFakeOpponentNameForLbrd(int place);
     static int GetFakeOpponentPPointsForLbrd(int place);
+    // Whether medals were ever stored for the place: the player's row is stored as -1, which is
+    // also what a place never stored reads as.
+    static bool HasFakeOpponentPPointsForLbrd(int place);
     // The name is written only when one is given.
     static void SetFakeOpponentDataForLbrd(int place, const std::optional<std::string>& name, int ppAmount,
                                            bool save);
@@ -278,6 +281,9 @@ public:
     static std::string GetPVPopponentName(int placeholderID);
     static void SetPVPopponentName(int placeholderID, const std::string& name, bool write);
     static std::pair<int, int> GetPVPopponentPlaceAndPoints(int placeholderID);
+    // The same row, none when the record is missing or unreadable: the player's row is stored
+    // as -1 and -1, which is also what the getter gives for a damaged record.
+    static std::optional<std::pair<int, int>> ReadPVPopponentPlaceAndPoints(int placeholderID);
     static void SetPVPopponentPlaceAndPoints(int placeholderID, int place, int points, bool write);
     static int GetPVPlastPlaceCurrMax();
     static void SetPVPlastPlaceCurrMax(int maxPlace, bool write);

@@ -38,6 +38,9 @@ void PlayerPrefsController::SetFakeOpponentDataForLbrd(int place, const std::opt
     if (name) PlayerPrefs::SetString(Key(FAKE_OPPONENT_NAME_FOR_LBRD_KEY, place), *name);
     WriteInt(Key(FAKE_OPPONENT_PPOINTS_FOR_LBRD_KEY, place), ppAmount, save);
 }
+bool PlayerPrefsController::HasFakeOpponentPPointsForLbrd(int place) {
+    return PlayerPrefs::HasKey(Key(FAKE_OPPONENT_PPOINTS_FOR_LBRD_KEY, place));
+}
 int PlayerPrefsController::GetTournamentPrevPlaceForLbrd_player() {
     return PlayerPrefs::GetInt(TOURNAMENT_PREVIOUS_PLACE_FOR_LBRD_PLAYER_KEY, -1);
 }
@@ -90,10 +93,13 @@ void PlayerPrefsController::SetPVPopponentName(int placeholderID, const std::str
     if (write) PlayerPrefs::Save();
 }
 std::pair<int, int> PlayerPrefsController::GetPVPopponentPlaceAndPoints(int placeholderID) {
+    return ReadPVPopponentPlaceAndPoints(placeholderID).value_or(std::pair<int, int>{-1, -1});
+}
+std::optional<std::pair<int, int>> PlayerPrefsController::ReadPVPopponentPlaceAndPoints(int placeholderID) {
     const auto r = ParseRecord<2>(
         PlayerPrefs::GetString(Key(PVP_PLACE_POINTS_OPPONENT_PLACEHOLDER_ID, placeholderID), ""));
-    if (!r) return {-1, -1};
-    return {(*r)[0], (*r)[1]};
+    if (!r) return std::nullopt;
+    return std::pair<int, int>{(*r)[0], (*r)[1]};
 }
 void PlayerPrefsController::SetPVPopponentPlaceAndPoints(int placeholderID, int place, int points,
                                                          bool write) {

@@ -436,6 +436,7 @@ TEST_F(UiFixture, AScrollViewTakesTheDragsOfTheButtonsInsideIt) {
     viewRect.sizeDelta = {1080, 1000};
     view.AddComponent<Image>();
     auto& scroll = view.AddComponent<ScrollRect>();
+    scroll.movementType = ScrollRect::MovementType::Clamped;
     GameObject& content = scene.Object("content", &view.GetTransform());
     auto& contentRect = content.AddComponent<RectTransform>();
     contentRect.anchorMin = {0, 1};

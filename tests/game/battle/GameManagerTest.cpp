@@ -194,7 +194,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
          }},
         {"PatrolScreen.Init",
          [&] { return reached(m.patrolScreen, game::PatrolScreen::inst) && m.patrolScreen->inited; }},
-        {"FakeNames.Init", [] { return game::FakeNames::inited && game::FakeNames::nicknames.Count() > 0; }},
+        {"FakeNames.Init", [] { return game::FakeNames::nicknames.Count() == 517; }},
         {"RewardsToShow.Init",
          [&] {
              game::RewardsToShow::CheckRewardsToShow(0.0f);

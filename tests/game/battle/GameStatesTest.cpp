@@ -507,6 +507,8 @@ TEST(GameStates, MenuReopensOnTheLeagueTabOnceAfterALeagueBattle) {
     for (bool win : {true, false}) {
         SCOPED_TRACE(win ? "league win" : "league loss");
         GameSceneFixture game(8);
+        // A league match is played only once the league is open.
+        game::PlayerPrefsController::planetPoints = game::MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals;
         game::PVPscreenMenu::pvpBattleStarted = true;
         if (win) {
             WinFight(game);

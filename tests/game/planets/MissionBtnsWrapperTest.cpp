@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerTarget.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
@@ -114,6 +116,24 @@ TEST(MissionBtnsWrapper, ALockedPlanetShowsOnlyItsLockButton) {
         EXPECT_FALSE(w.gos_missionPointersBtns[i]->ActiveSelf());
     EXPECT_TRUE(w.go_planetLockBtn->ActiveSelf());
     EXPECT_EQ(w.GetSimplestMissionRT(), nullptr);
+}
+
+// A new pack's animation ends on its timer: once the map has given way to another tab, the
+// buttons it lays out again must reach no touch there (a league match's Play lay under one).
+TEST(MissionBtnsWrapper, OnceTheMapIsClosedItsButtonsReachNoTouch) {
+    ButtonsFixture f;
+    MissionBtnsWrapper& w = f.Buttons();
+    const engine::Vector2 point = w.rts_missionPointersBtns[f.a]->GetScreenRect().Center();
+    ASSERT_EQ(&engine::EventSystem::Raycast(point).target->GetGameObject(), w.gos_missionPointersBtns[f.a].Get());
+    ASSERT_TRUE(f.menu->HideDown(false));
+    f.Seconds(1.0f);
+    w.PreparePlanetButtons();
+    const engine::EventSystem::Hit hit = engine::EventSystem::Raycast(point);
+    EXPECT_TRUE(!hit.target || &hit.target->GetGameObject() != w.gos_missionPointersBtns[f.a].Get());
+    // And they come back with the map.
+    f.menu->ShowUp();
+    f.Seconds(1.0f);
+    EXPECT_TRUE(w.gos_missionPointersBtns[f.a]->ActiveInHierarchy());
 }
 
 TEST(MissionBtnsWrapper, TheBoxRefusesUntilTheSequenceCanBeClaimedAndItsLabelFadesInAfterASecond) {

@@ -10,6 +10,7 @@
 #include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetComplete.h"
 #include "game/planets/PlanetScene.h"
+#include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "support/GameSceneFixture.h"
 
@@ -123,6 +124,22 @@ TEST(NextWorldHintPP, ShowsInAThirdOfASecondHidesInAQuarterAndIgnoresASecondShow
     f.game.scene.StepFrames(16);
     EXPECT_EQ(f.hint->flowChecker.currState, FS::OFF);
     EXPECT_FALSE(f.PanelOn());
+}
+
+// A pack's animation ends on its timer, after the player may have left the map for another
+// tab: the panel, which belongs to the map, then stays away instead of covering that tab's
+// screen (the Repair button after a lost league match, once).
+TEST(NextWorldHintPP, TheMapShowsItOnlyWhileTheMapItselfShows) {
+    HintFixture f;
+    game::PlanetsMenu& menu = *game::PlanetsMenu::inst;
+    for (const FS state : {FS::OFF, FS::FLOW_TO_OFF}) {
+        menu.flowChecker.currState = state;
+        menu.ShowUpNextWorldHintPP(false, -1);
+        EXPECT_FALSE(f.PanelOn()) << static_cast<int>(state);
+    }
+    menu.flowChecker.currState = FS::ON;
+    menu.ShowUpNextWorldHintPP(false, -1);
+    EXPECT_TRUE(f.PanelOn());
 }
 
 TEST(NextWorldHintPP, AnUnlockDrainsTheBarFromFullToTheNextPlanetsShare) {
