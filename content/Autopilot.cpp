@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "content/SceneButtons.h"
+#include "game/battle/MyButton.h"
+#include "game/services/RateUs.h"
+#include "game/services/kit/GDPR.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/league/PlayerEnemy.h"
 #include "engine/input/Input.h"
@@ -113,6 +116,8 @@ Autopilot& Autopilot::Attach(engine::World& world) {
 }
 
 void Autopilot::Start() {
+    // Attached before a start scene, it finds the game's buttons once the game scene runs.
+    if (!game::GameManager::inst) return;
     buttons = std::make_unique<SceneButtons>(GetGameObject().GetWorld());
     playId = buttons->Find("Play");
     repairId = buttons->Find("Repair");
@@ -149,7 +154,11 @@ void Autopilot::Start() {
 
 void Autopilot::Update() {
     const game::GameManager* manager = game::GameManager::inst.Get();
-    if (!manager) return;
+    if (!manager || !buttons) {
+        PlayKitPopups();
+        if (manager) Start();
+        return;
+    }
     if (manager->GetGameState() == game::GameStateType::ACTIVE) {
         if (!wasFighting) nextFightInLeague = !game::PVPscreenMenu::pvpBattleStarted;
         wasFighting = true;
@@ -163,7 +172,7 @@ void Autopilot::Update() {
 
 void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
-    if (PlayAdverts()) return;
+    if (PlayAdverts() || PlayKitPopups()) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
         if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayShop() ||
@@ -310,6 +319,19 @@ bool Autopilot::PlayLessons() {
         return true;
     }
     return TapAt(arrow->HoleScreenPoint());
+}
+
+bool Autopilot::PlayKitPopups() {
+    if (engine::Time::UnscaledTime() < nextMenuTap) return false;
+    const engine::World& world = GetGameObject().GetWorld();
+    if (const game::GDPR* consent = world.FindObjectOfType<game::GDPR>())
+        if (const engine::Button* agree = consent->agreeButton.Get())
+            if (const auto* rect = agree->GetGameObject().GetComponent<engine::RectTransform>())
+                return TapAt(rect->GetScreenRect().Center());
+    const game::RateUs* rate = game::RateUs::inst.Get();
+    if (!rate || !rate->isActive || !rate->btn_later) return false;
+    const auto* rect = rate->btn_later->GetGameObject().GetComponent<engine::RectTransform>();
+    return rect && TapAt(rect->GetScreenRect().Center());
 }
 
 bool Autopilot::TapAt(engine::Vector2 point) {

@@ -17,6 +17,7 @@
 #include "content/PlayerRobotContent.h"
 #include "content/ShopContent.h"
 #include "content/TutorialContent.h"
+#include "content/KitContent.h"
 #include "content/WeaponsContent.h"
 #include "engine/platform/SmallFile.h"
 
@@ -80,6 +81,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"daily.json", LoadDailyTable},
         {"shop.json", LoadShopTable},
         {"league.json", LoadLeagueTable},
+        {"kit.json", LoadKitTable},
     };
     return tables;
 }

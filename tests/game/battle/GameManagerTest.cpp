@@ -223,7 +223,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
          }},
         {"TipsOnFail.Init",
          [&] { return reached(m.tipsOnFail, game::TipsOnFail::inst) && m.tipsOnFail->inited; }},
-        {"RateUs.Init", [&] { return reached(m.rateUs, game::RateUs::inst) && m.rateUs->inited; }},
+        {"RateUs.Init", [&] { return reached(m.rateUs, game::RateUs::inst) && m.rateUs->qirvoSettings; }},
         {"AdsController.Init",
          [&] { return reached(m.adsController, game::AdsController::inst); }},
         {"HUD_HealthBar_new.Init",
@@ -275,11 +275,13 @@ TEST(GameManager, ASecondSceneLoadLeavesTheRunningManagerAlone) {
 }
 
 TEST(GameManager, SettingTheCurrentStateAgainDoesNothing) {
-    GameSceneFixture game;
+    GameSceneFixture game(game::RateUs::CHECK_BEFORE_LVL_FIRST);
     auto* menu = game::NewMainMenu::inst.Get();
-    const int rateChecks = game::RateUs::inst->checks;
+    // The first entry asked for a rating; forgetting that shows whether a second entry asks.
+    ASSERT_TRUE(game::PlayerPrefsController::GetRateUs_ShownFirst());
+    engine::PlayerPrefs::SetInt("s0id4479", -1);
     GameManager::inst->SetGameState(game::GSt_prepare::inst);
-    EXPECT_EQ(game::RateUs::inst->checks, rateChecks);
+    EXPECT_FALSE(game::PlayerPrefsController::GetRateUs_ShownFirst());
     EXPECT_EQ(game::NewMainMenu::inst, menu);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The rate-us popup's scene: a full-screen catcher that carries the component, the panel
+// with its ray sweep, five stars and the submit and later buttons.
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+class RateUs;
+}
+
+namespace content {
+
+game::RateUs& BuildRateUsPopup(engine::World& world, engine::Transform* canvas);
+
+}  // namespace content
