@@ -316,20 +316,20 @@ int main(int argc, char** argv) {
     engine::World world;
     engine::Input::Install(world);
     content::BuildStartScene(world);
-    if (autopilot) {
-        content::Autopilot& pilot = content::Autopilot::Attach(world);
-        pilot.pressPlay = app.count("--enemy") == 0;
-        world.DontDestroyOnLoad(pilot.GetGameObject());
-    }
+    // One autopilot answers the start scene and goes with it; the game scene gets its own,
+    // attached after it as before, so that it still acts after the game's parts each frame.
+    if (autopilot) content::Autopilot::Attach(world);
     bool gameReady = false;
     bool scriptBound = true;
     const auto onGameScene = [&] {
         if (gameReady) return;
         gameReady = true;
         run.SetOrigin(engine::Time::UnscaledTime());
+        if (app.count("--clock") > 0) engine::DateTime::SetNow(clock);
         for (const Tap& tap : taps)
             engine::Input::InjectTap({tap.x, tap.y}, run.Origin() + tap.time);
         if (app.count("--enemy") > 0) content::EnemyOnDemand::Attach(world, enemyName);
+        if (autopilot) content::Autopilot::Attach(world).pressPlay = app.count("--enemy") == 0;
         scriptBound = run.BindScene(world, scriptError);
     };
     if (windowed) {

@@ -9,8 +9,10 @@ namespace engine {
 
 void ServicePump::Update() {
     const double now = Time::RealtimeSinceStartupPrecise();
-    MainThreadQueue::RunPosted();
+    // The remote settings' poll waits for their worker first, so what that thread handed over
+    // runs in this frame however fast the thread was: runs stay the same frame for frame.
     Services::GetRemoteConfig().Poll(now);
+    MainThreadQueue::RunPosted();
     Services::GetAdverts().Poll(now);
     Services::GetNotifications().Poll(DateTime::Now());
     Services::GetStore().Poll(now);

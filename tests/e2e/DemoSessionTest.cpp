@@ -225,7 +225,8 @@ TEST(DemoSession, AFightLostOnPurposeTakesTheRetryRoadToARepairedRobot) {
     EXPECT_EQ(game.State(), S::PREPARE);
     EXPECT_EQ(game.run.Summary().fightsLost, 1);
 
-    EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{"level_1_start", "level_1_lose"}));
+    EXPECT_EQ(AnalyticsEvents(),
+              (std::vector<std::string>{"level_1_start", "attribution_campaign_Organic", "level_1_lose"}));
     using P = engine::ProgressionStatus;
     EXPECT_EQ(ProgressionEvents(),
               (std::vector<std::pair<P, std::string>>{{P::Start, "level0001"}, {P::Fail, "level0001"}}));
