@@ -2,6 +2,7 @@
 // the rate-us popup, each through the local stand-ins.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/services/RegionInfo.h"
 #include "engine/services/ServicePump.h"
 #include "engine/services/Services.h"
+#include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/services/RateUs.h"
@@ -176,16 +178,43 @@ TEST(MediationManager, TheGateCountsDownOnceAFrameWhateverTheManagers) {
     EXPECT_FALSE(AdvertisementManager::IsCanShowInterstital);
 }
 
+// The game time of every rewarded load the running manager asks for.
+struct TimedLoads : engine::LocalAdvertService {
+    void Load(engine::AdvertKind kind, LoadDone done) override {
+        if (kind == engine::AdvertKind::Rewarded) at.push_back(engine::Time::TimeSinceStartPrecise());
+        LocalAdvertService::Load(kind, std::move(done));
+    }
+    std::vector<double> Gaps(size_t from) const {
+        std::vector<double> gaps;
+        for (size_t i = from + 1; i < at.size(); ++i) gaps.push_back(at[i] - at[i - 1]);
+        return gaps;
+    }
+    std::vector<double> at;
+};
+
+void ExpectGaps(const std::vector<double>& gaps, const std::vector<double>& expected) {
+    ASSERT_EQ(gaps.size(), expected.size());
+    for (size_t i = 0; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], expected[i], 0.05) << "retry " << i + 1;
+}
+
 TEST(MediationManager, LoadsRetryWithACappedBackOff) {
-    const std::pair<int, double> delays[] = {{1, 2.0}, {2, 4.0}, {5, 32.0}, {6, 64.0}, {9, 64.0}};
-    for (const auto& [failures, seconds] : delays)
-        EXPECT_EQ(game::MediationManager::RetryDelay(failures), seconds) << failures;
+    auto loads = std::make_shared<TimedLoads>();
+    loads->rewardedAvailable = false;  // no fill from the first load on
+    engine::Services::SetAdverts(loads);
     Mediation m;
-    Mediation::Adverts().rewardedAvailable = false;
-    AdvertisementManager::ShowRewardedAd(nullptr, nullptr, nullptr, nullptr);  // not loaded now: fails
-    m.scene.StepSeconds(1.2f);
-    Mediation::Adverts().rewardedAvailable = true;
-    EXPECT_FALSE(AdvertisementManager::IsRewardedAdReady());  // used up by the show
+    m.scene.StepSeconds(2.0f + 4.0f + 8.0f + 16.0f + 32.0f + 64.0f + 64.0f + 1.0f);
+    ExpectGaps(loads->Gaps(0), {2.0, 4.0, 8.0, 16.0, 32.0, 64.0, 64.0});
+
+    // A load that succeeds starts the count again: the next failure waits 2 s.
+    loads->rewardedAvailable = true;
+    m.scene.StepSeconds(64.0f);
+    ASSERT_TRUE(AdvertisementManager::IsRewardedAdReady());
+    Mediation::Adverts().rewardedSeconds = 1.0;
+    AdvertisementManager::ShowRewardedAd(nullptr, nullptr, nullptr, nullptr);
+    loads->rewardedAvailable = false;  // the reload after the close finds no fill
+    const size_t reload = loads->at.size();
+    m.scene.StepSeconds(1.2f + 2.0f + 4.0f + 0.5f);
+    ExpectGaps(loads->Gaps(reload), {2.0, 4.0});
 }
 
 TEST(MediationManager, EveryFinishCallbackRunsAtTheCloseAndAFailedDisplayPaysNoReward) {
