@@ -275,7 +275,9 @@ TEST(GameManager, ASecondSceneLoadLeavesTheRunningManagerAlone) {
 }
 
 TEST(GameManager, SettingTheCurrentStateAgainDoesNothing) {
-    GameSceneFixture game(game::RateUs::CHECK_BEFORE_LVL_FIRST);
+    GameSceneFixture::BuiltUpFront upFront;
+    upFront.rateUsAnswered = false;  // the entry asks for the rating
+    GameSceneFixture game(game::RateUs::CHECK_BEFORE_LVL_FIRST, false, "", true, upFront);
     auto* menu = game::NewMainMenu::inst.Get();
     // The first entry asked for a rating; forgetting that shows whether a second entry asks.
     ASSERT_TRUE(game::PlayerPrefsController::GetRateUs_ShownFirst());
