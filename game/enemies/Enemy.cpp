@@ -467,7 +467,7 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
 
 void Enemy::OnPartKnockedOffByHit() {
     blocking = false;
-    if (attackStarted) CheckPunchCancel(true);
+    if (AttackUnderWay()) CheckPunchCancel(true);
 }
 
 void Enemy::OnHitWhileBlocking() {

@@ -142,6 +142,9 @@ public:
     virtual void SetFlag(std::string_view /*name*/, bool /*value*/) {}
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
+    // Whether an attack is under way for a knock-off to cancel. An attack that clears
+    // attackStarted before its last blow (a breath of partial hits) answers for that part too.
+    virtual bool AttackUnderWay() const { return attackStarted; }
     // After the attack's cancel check, before health is taken: the damage as passed in, before
     // any correction (a shield that drains by the blow's raw size reads it).
     virtual void OnHitTaken(float /*damageAsPassed*/) {}

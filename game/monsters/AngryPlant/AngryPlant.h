@@ -40,6 +40,8 @@ public:
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
     void CheckPunchCancel(bool anyway) override;
+    // The breathing stage deals its hits after attackStarted is cleared.
+    bool AttackUnderWay() const override { return attackStarted || breathAttacking; }
     void KnockOut() override;
     void Stun() override;
     void Attack() override;
