@@ -5,8 +5,11 @@
 // on) and is checked whole before anything keeps it; any failure is one line naming the file.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 namespace content {
 
@@ -25,10 +28,15 @@ using TableParser = std::function<bool(const std::string& text, const std::strin
 bool LoadTable(const std::string& folder, const char* name, const char* kind, const TableParser& parse,
                std::string& error);
 
+class TableCacheBase;
+
 struct ContentTable {
     const char* name;  // the file in the content folder
+    TableCacheBase& (*cache)();
     // Reads it from `folder` (empty: the content folder) and keeps it when sound.
-    bool (*load)(const std::string& folder, std::string& error);
+    bool load(const std::string& folder, std::string& error) const;
+    // Checks a parsed document of it as its text would be checked, keeping nothing.
+    bool check(std::shared_ptr<const nlohmann::json> document, const std::string& what, std::string& error) const;
 };
 // Every authored table, in the order the program loads them.
 const std::vector<ContentTable>& ContentTableList();

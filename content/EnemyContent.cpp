@@ -7,6 +7,7 @@
 #include "content/BodyShapeContent.h"
 #include "content/BossContent.h"
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "content/HerdContent.h"
 #include "content/LeagueRobotContent.h"
@@ -335,31 +336,33 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         r.Reject("sceneKind", "is not a monster scene kind");
 }
 
-std::optional<EnemyTable>& LoadedTable() {
-    static std::optional<EnemyTable> table;
-    return table;
+TableCache<EnemyTable>& Cache() {
+    static TableCache<EnemyTable> cache("enemies.json", "the enemy table", ParseEnemyTable);
+    return cache;
 }
 
-// The loaded table's monster controllers, by the monster's place in it: built on first use and
-// kept with the table, as the engine's resources start empty with every new scene. Cleared when
-// another table is loaded.
-std::vector<std::shared_ptr<const engine::AnimatorController>>& LoadedControllers() {
-    static std::vector<std::shared_ptr<const engine::AnimatorController>> controllers;
-    return controllers;
-}
+// The kept table's monster controllers, by the monster's place in it: built on first use and
+// kept with the table, as the engine's resources start empty with every new scene.
+struct KeptControllers {
+    unsigned generation = 0;  // of the table they were built for
+    std::vector<std::shared_ptr<const engine::AnimatorController>> controllers;
+};
 
-// The controller kept for a record of the loaded table; records of any other table (a test's
+// The controller kept for a record of the kept table; records of any other table (a test's
 // own, a copy) get a fresh one each time.
 std::shared_ptr<const engine::AnimatorController> TableController(const MonsterRecord& m) {
-    const std::optional<EnemyTable>& loaded = LoadedTable();
+    TableCache<EnemyTable>& cache = Cache();
+    const EnemyTable* loaded = cache.Kept() ? cache.Find() : nullptr;
     if (!loaded || loaded->monsters.empty()) return BuildMonsterController(m);
     const MonsterRecord* first = loaded->monsters.data();
     if (&m < first || &m >= first + loaded->monsters.size()) return BuildMonsterController(m);
-    auto& controllers = LoadedControllers();
+    static KeptControllers kept;
+    if (kept.generation != cache.Generation()) kept = {cache.Generation(), {}};
+    auto& controllers = kept.controllers;
     controllers.resize(loaded->monsters.size());
-    std::shared_ptr<const engine::AnimatorController>& kept = controllers[static_cast<size_t>(&m - first)];
-    if (!kept) kept = BuildMonsterController(m);
-    return kept;
+    std::shared_ptr<const engine::AnimatorController>& controller = controllers[static_cast<size_t>(&m - first)];
+    if (!controller) controller = BuildMonsterController(m);
+    return controller;
 }
 
 }  // namespace
@@ -693,8 +696,7 @@ void ReadMonsterRecord(JsonObjectReader& reader, MonsterRecord& out) {
     ReadMonster(reader, out);
 }
 
-bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error) {
-    JsonObjectReader reader(text, label, false);
+bool ParseEnemyTable(engine::JsonObjectReader& reader, EnemyTable& out, std::string& error) {
     EnemyTable table;
     if (Require(reader, "director")) {
         JsonObjectReader d = reader.ReadObject("director");
@@ -735,29 +737,21 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
     return true;
 }
 
+bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error) {
+    engine::JsonObjectReader reader(text, label, false);
+    return ParseEnemyTable(reader, out, error);
+}
+
 bool LoadEnemyTable(const std::string& dataDir, std::string& error) {
-    return LoadTable(
-        dataDir, "enemies.json", "the enemy table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            EnemyTable table;
-            if (!ParseEnemyTable(text, what, table, why)) return false;
-            LoadedTable() = std::move(table);
-            LoadedControllers().clear();
-            return true;
-        },
-        error);
+    return Cache().Load(dataDir, error);
+}
+
+TableCacheBase& EnemyTableCache() {
+    return Cache();
 }
 
 const EnemyTable* CurrentEnemyTable() {
-    std::optional<EnemyTable>& loaded = LoadedTable();
-    if (!loaded) {
-        std::string error;
-        if (!LoadEnemyTable("", error)) {
-            engine::Log::Error(error);
-            return nullptr;
-        }
-    }
-    return &*loaded;
+    return Cache().Find();
 }
 
 std::shared_ptr<engine::AnimatorController> BuildMonsterController(const MonsterRecord& m) {

@@ -34,7 +34,13 @@ class EnemyController;
 class EnemyWeaponAbstract;
 }  // namespace game
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 // A sound a monster or a part kind plays under its own name.
 struct NamedSoundRecord {
@@ -249,12 +255,16 @@ struct MonsterPartArgs : engine::PrefabArgs {
 // monsters, two entries of one prefab, a monster without body parts and an unknown kind
 // included); `label` names the source in that line.
 bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error);
+// The same over a reader of the parsed text.
+bool ParseEnemyTable(engine::JsonObjectReader& root, EnemyTable& out, std::string& error);
 // One monster entry of a table (the bosses' table shares the shape); the reader carries the
 // one-line reason when it is damaged.
 void ReadMonsterRecord(engine::JsonObjectReader& reader, MonsterRecord& out);
 // Reads enemies.json from `dataDir` (empty: the game's own data folder) and keeps it for the
 // scene. False, with one line in `error`, when it cannot be read or is damaged.
 bool LoadEnemyTable(const std::string& dataDir, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& EnemyTableCache();
 // The table the scene builds from: the one loaded, else the game's own, read on first use.
 // None (logged) when that cannot be read.
 const EnemyTable* CurrentEnemyTable();

@@ -4,6 +4,7 @@
 
 #include "content/AnimatorTable.h"
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -147,16 +148,15 @@ void ReadWeapon(JsonObjectReader& w, LeagueWeaponRecord& out) {
     if (w.Ok() && out.damage <= 0.0f) w.Reject("damage", "is not above 0");
 }
 
-std::optional<LeagueRobotTable>& LoadedTable() {
-    static std::optional<LeagueRobotTable> table;
-    return table;
+TableCache<LeagueRobotTable>& Cache() {
+    static TableCache<LeagueRobotTable> cache("league_robot.json", "the league robot table", ParseLeagueRobotTable);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseLeagueRobotTable(std::string_view text, const std::string& label, LeagueRobotTable& out,
+bool ParseLeagueRobotTable(engine::JsonObjectReader& reader, LeagueRobotTable& out,
                            std::string& error) {
-    JsonObjectReader reader(text, label, false);
     LeagueRobotTable t;
     {
         JsonObjectReader a = reader.ReadObject("animator");
@@ -253,28 +253,22 @@ bool ParseLeagueRobotTable(std::string_view text, const std::string& label, Leag
     return true;
 }
 
+bool ParseLeagueRobotTable(std::string_view text, const std::string& label, LeagueRobotTable& out,
+                           std::string& error) {
+    engine::JsonObjectReader reader(text, label, false);
+    return ParseLeagueRobotTable(reader, out, error);
+}
+
 bool LoadLeagueRobotTable(const std::string& folder, std::string& error) {
-    return LoadTable(
-        folder, "league_robot.json", "the league robot table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            LeagueRobotTable table;
-            if (!ParseLeagueRobotTable(text, what, table, why)) return false;
-            LoadedTable() = std::move(table);
-            return true;
-        },
-        error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& LeagueRobotTableCache() {
+    return Cache();
 }
 
 const LeagueRobotTable* CurrentLeagueRobotTable() {
-    std::optional<LeagueRobotTable>& loaded = LoadedTable();
-    if (!loaded) {
-        std::string error;
-        if (!LoadLeagueRobotTable("", error)) {
-            engine::Log::Error(error);
-            return nullptr;
-        }
-    }
-    return &*loaded;
+    return Cache().Find();
 }
 
 namespace {
