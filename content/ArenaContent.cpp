@@ -163,7 +163,7 @@ bool ParseArenaData(engine::JsonObjectReader& root, ArenaData& out, std::string&
 }
 
 bool ParseArenaData(std::string_view text, const std::string& what, ArenaData& out, std::string& error) {
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     return ParseArenaData(reader, out, error);
 }
 

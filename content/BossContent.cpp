@@ -333,7 +333,7 @@ bool ParseBossTable(engine::JsonObjectReader& reader, BossTable& out, std::strin
 }
 
 bool ParseBossTable(std::string_view text, const std::string& label, BossTable& out, std::string& error) {
-    engine::JsonObjectReader reader(text, label, false);
+    engine::JsonObjectReader reader = TableReader(text, label);
     return ParseBossTable(reader, out, error);
 }
 

@@ -90,7 +90,7 @@ bool ParseInto(engine::JsonObjectReader& reader, CameraTable& out, std::string& 
 
 bool ParseCameraTable(const std::string& text, const std::string& what, std::string& error) {
     CameraTable t;
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     if (!ParseInto(reader, t, error)) return false;
     Cache().Keep(std::move(t));
     return true;

@@ -38,6 +38,18 @@ const std::string& ContentFolder() {
     return Folder();
 }
 
+engine::JsonObjectReader TableReader(std::string_view text, const std::string& what) {
+    engine::JsonObjectReader reader(text, what, false);
+    reader.LimitObjects(kMaxTableObjects);
+    return reader;
+}
+
+engine::JsonObjectReader TableReader(std::shared_ptr<const nlohmann::json> document, const std::string& what) {
+    engine::JsonObjectReader reader(std::move(document), what, false);
+    reader.LimitObjects(kMaxTableObjects);
+    return reader;
+}
+
 bool ReadTableFile(const std::string& path, std::string& text, std::string& error) {
     return engine::SmallFile::Read(path, kMaxTableBytes, text, error);
 }

@@ -7,14 +7,23 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/json/JsonObjectReader.h"
 
 namespace content {
 
 // Far above any authored table; a file past it is refused rather than read into memory.
 constexpr size_t kMaxTableBytes = 4u << 20;
+// Every object of a table builds something, so a table holds at most this many (about nine
+// times the largest authored one).
+constexpr size_t kMaxTableObjects = 8192;
+
+// A reader of a table's text, or of its parsed document, within the tables' bounds; a failure
+// is kept for the caller's one line, not logged.
+engine::JsonObjectReader TableReader(std::string_view text, const std::string& what);
+engine::JsonObjectReader TableReader(std::shared_ptr<const nlohmann::json> document, const std::string& what);
 
 // Empty: the game's own folder.
 void SetContentFolder(const std::string& folder);

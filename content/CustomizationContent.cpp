@@ -328,7 +328,7 @@ bool ParseCustomizationTable(engine::JsonObjectReader& r, CustomizationTable& ou
 
 bool ParseCustomizationTable(std::string_view text, const std::string& what, CustomizationTable& out,
                              std::string& error) {
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     return ParseCustomizationTable(reader, out, error);
 }
 

@@ -714,8 +714,8 @@ bool ParseEnemyTable(engine::JsonObjectReader& reader, EnemyTable& out, std::str
         if (l.Has("exhaust")) {
             JsonObjectReader e = l.ReadObject("exhaust");
             ReadVector(e, "position", looks.exhaustPosition);
-            e.Read("startLifetime", looks.exhaustLifetime);
-            e.Read("rateOverTime", looks.exhaustRate);
+            ReadNumber(e, "startLifetime", looks.exhaustLifetime, 0.0f, 60.0f);
+            ReadNumber(e, "rateOverTime", looks.exhaustRate, 0.0f, 10000.0f);
             ReadCount(e, "maxParticles", looks.exhaustMaxParticles, 1, kMaxEffectParticles);
         }
     }
@@ -738,7 +738,7 @@ bool ParseEnemyTable(engine::JsonObjectReader& reader, EnemyTable& out, std::str
 }
 
 bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error) {
-    engine::JsonObjectReader reader(text, label, false);
+    engine::JsonObjectReader reader = TableReader(text, label);
     return ParseEnemyTable(reader, out, error);
 }
 

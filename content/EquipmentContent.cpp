@@ -254,7 +254,7 @@ bool ParseEquipmentCatalogue(engine::JsonObjectReader& reader, EquipmentCatalogu
 
 bool ParseEquipmentCatalogue(std::string_view text, const std::string& label, EquipmentCatalogue& out,
                              std::string& error) {
-    engine::JsonObjectReader reader(text, label, false);
+    engine::JsonObjectReader reader = TableReader(text, label);
     return ParseEquipmentCatalogue(reader, out, error);
 }
 

@@ -205,7 +205,7 @@ bool ParseHerdTable(engine::JsonObjectReader& reader, HerdTable& out, std::strin
 }
 
 bool ParseHerdTable(std::string_view text, const std::string& label, HerdTable& out, std::string& error) {
-    engine::JsonObjectReader reader(text, label, false);
+    engine::JsonObjectReader reader = TableReader(text, label);
     return ParseHerdTable(reader, out, error);
 }
 

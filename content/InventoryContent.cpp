@@ -159,7 +159,7 @@ bool ParseInto(engine::JsonObjectReader& r, InventoryTable& out, std::string& er
 
 bool ParseInventoryTable(const std::string& text, const std::string& what, std::string& error) {
     InventoryTable t;
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     if (!ParseInto(reader, t, error)) return false;
     Cache().Keep(std::move(t));
     return true;

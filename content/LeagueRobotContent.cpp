@@ -5,6 +5,8 @@
 #include "content/AnimatorTable.h"
 #include "content/ContentTables.h"
 #include "content/TableCache.h"
+#include "content/TableFields.h"
+#include "content/WeaponsContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -53,6 +55,8 @@ using engine::Vector3;
 using engine::World;
 
 constexpr int kEnemyLayer = 8;
+// Trails a melee weapon draws; each is a renderer of its own.
+constexpr int kMaxTrails = 8;
 constexpr const char* kTypeNames[] = {"FIST", "GRIP", "SWORD", "BIG_SWORD", "FIRE_SINGLE", "FIRE_AUTO"};
 constexpr const char* kWeaponKinds[] = {"EnemyPlayerFistWeapon",     "EnemyWeapon_Axe",
                                         "EnemyWeapon_Sword0",        "EnemyWeapon_BigSword",
@@ -141,7 +145,7 @@ void ReadWeapon(JsonObjectReader& w, LeagueWeaponRecord& out) {
     if (w.Ok() && !kindKnown) w.Reject("kind", "is not a league weapon kind");
     w.Read("damage", out.damage);
     ReadPair(w, "reload", out.reloadFrom, out.reloadTo);
-    w.Read("trails", out.trails);
+    ReadCount(w, "trails", out.trails, 0, kMaxTrails);
     w.Read("sparks", out.sparks);
     w.Read("hidingHand", out.hidingHand);
     ReadVector(w, "posStd", out.posStd);
@@ -232,7 +236,7 @@ bool ParseLeagueRobotTable(engine::JsonObjectReader& reader, LeagueRobotTable& o
             s.Read("absent", shield.absent);
             if (!shield.absent) ReadGradient(s, "gradient", shield.gradient);
             s.Read("slideTexture", shield.slideTexture);
-            s.Read("parts", shield.parts);
+            ReadCount(s, "parts", shield.parts, 0, kMaxDebrisPieces);
             t.shields.push_back(std::move(shield));
         }
         JsonObjectReader f = reader.ReadObject("fist");
@@ -255,7 +259,7 @@ bool ParseLeagueRobotTable(engine::JsonObjectReader& reader, LeagueRobotTable& o
 
 bool ParseLeagueRobotTable(std::string_view text, const std::string& label, LeagueRobotTable& out,
                            std::string& error) {
-    engine::JsonObjectReader reader(text, label, false);
+    engine::JsonObjectReader reader = TableReader(text, label);
     return ParseLeagueRobotTable(reader, out, error);
 }
 

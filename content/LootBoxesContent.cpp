@@ -97,7 +97,7 @@ bool ParseInto(engine::JsonObjectReader& r, LootBoxTable& out, std::string& erro
 
 bool ParseLootBoxTable(const std::string& text, const std::string& what, std::string& error) {
     LootBoxTable t;
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     if (!ParseInto(reader, t, error)) return false;
     Cache().Keep(std::move(t));
     return true;

@@ -88,7 +88,7 @@ bool ParseInto(engine::JsonObjectReader& reader, MenuTable& out, std::string& er
 
 bool ParseMenuTable(const std::string& text, const std::string& what, std::string& error) {
     MenuTable t;
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     if (!ParseInto(reader, t, error)) return false;
     Cache().Keep(std::move(t));
     return true;

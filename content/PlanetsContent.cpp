@@ -275,7 +275,7 @@ bool ParseInto(engine::JsonObjectReader& r, PlanetsTable& out, std::string& erro
 
 bool ParsePlanetsTable(const std::string& text, const std::string& what, std::string& error) {
     PlanetsTable t;
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     if (!ParseInto(reader, t, error)) return false;
     Cache().Keep(std::move(t));
     return true;

@@ -319,7 +319,7 @@ bool ParsePlayerRobotTable(engine::JsonObjectReader& reader, PlayerRobotTable& o
 
 bool ParsePlayerRobotTable(std::string_view text, const std::string& label, PlayerRobotTable& out,
                            std::string& error) {
-    engine::JsonObjectReader reader(text, label, false);
+    engine::JsonObjectReader reader = TableReader(text, label);
     return ParsePlayerRobotTable(reader, out, error);
 }
 

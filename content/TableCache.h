@@ -19,7 +19,6 @@
 #include <utility>
 
 #include "content/ContentTables.h"
-#include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
 
 namespace content {
@@ -73,7 +72,7 @@ public:
         return LoadTable(
             folder, file, kind,
             [this, fromOwnFolder](const std::string& text, const std::string& what, std::string& why) {
-                engine::JsonObjectReader root(text, what, false);
+                engine::JsonObjectReader root = TableReader(text, what);
                 Table table;
                 if (!parse(root, table, why)) return false;
                 WarnUnknownKeys(root, what);
@@ -85,7 +84,7 @@ public:
 
     bool Check(std::shared_ptr<const nlohmann::json> document, const std::string& what,
                std::string& error) override {
-        engine::JsonObjectReader root(std::move(document), what, false);
+        engine::JsonObjectReader root = TableReader(std::move(document), what);
         Table table;
         return parse(root, table, error);
     }

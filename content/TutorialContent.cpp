@@ -103,7 +103,7 @@ bool ParseInto(engine::JsonObjectReader& reader, TutorialTable& out, std::string
 
 bool ParseTutorialTable(const std::string& text, const std::string& what, std::string& error) {
     TutorialTable t;
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     if (!ParseInto(reader, t, error)) return false;
     Cache().Keep(std::move(t));
     return true;

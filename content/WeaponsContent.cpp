@@ -378,7 +378,7 @@ bool ParseInto(engine::JsonObjectReader& root, WeaponsTable& out, std::string& e
 
 bool ParseWeaponsTable(const std::string& text, const std::string& what, std::string& error) {
     WeaponsTable t;
-    engine::JsonObjectReader reader(text, what, false);
+    engine::JsonObjectReader reader = TableReader(text, what);
     if (!ParseInto(reader, t, error)) return false;
     Cache().Keep(std::move(t));
     return true;

@@ -255,9 +255,15 @@ void JsonObjectReader::Read(const char* name, std::vector<std::vector<float>>& f
     field = std::move(rows);
 }
 
+bool JsonObjectReader::Room(const char* name, size_t more) {
+    if (shared->opened.size() + more <= shared->objectLimit) return true;
+    Reject(name, "takes the text past " + std::to_string(shared->objectLimit) + " objects");
+    return false;
+}
+
 JsonObjectReader JsonObjectReader::ReadObject(const char* name) {
     const nlohmann::json* v = Find(name);
-    if (v && v->is_object()) return JsonObjectReader(*v, *this, path + name + ".");
+    if (v && v->is_object() && Room(name, 1)) return JsonObjectReader(*v, *this, path + name + ".");
     if (v) Fail(name, "an object");
     return JsonObjectReader(EmptyObject(), *this, path + name + ".");
 }
@@ -270,6 +276,7 @@ std::vector<JsonObjectReader> JsonObjectReader::ReadObjects(const char* name) {
         Fail(name, "an array of objects");
         return readers;
     }
+    if (!Room(name, v->size())) return readers;
     readers.reserve(v->size());
     for (size_t i = 0; i < v->size(); ++i) {
         if (!(*v)[i].is_object()) {

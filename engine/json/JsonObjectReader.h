@@ -16,6 +16,7 @@
 // The readers of one text note which fields were asked for (read or tested with Has), so that
 // UnknownKeys can name those of the objects they read that nobody asked for: a misspelt field
 // is then a line in the log, not a default nobody chose.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,6 +60,10 @@ public:
     // (then Ok() is false).
     JsonObjectReader ReadObject(const char* name);
 
+    // Refuses a text whose readers would open more than `max` objects in all (a table whose
+    // every object builds something is bounded by it as a count is by its range).
+    void LimitObjects(size_t max) { shared->objectLimit = max; }
+
     // A check of the caller's own failed on this field: "field <name> <problem>".
     void Reject(const char* name, std::string_view problem);
 
@@ -79,10 +84,13 @@ private:
         // The objects readers were made for, with their paths, and the values asked for.
         std::vector<std::pair<const nlohmann::json*, std::string>> opened;
         std::vector<const nlohmann::json*> asked;
+        size_t objectLimit = SIZE_MAX;
     };
 
     JsonObjectReader(const nlohmann::json& element, const JsonObjectReader& from, std::string elementPath);
     void Open(std::shared_ptr<const nlohmann::json> document);
+    // False, with the failure recorded, when `more` objects would pass the limit.
+    bool Room(const char* name, size_t more);
     const nlohmann::json* Find(const char* name) const;
     void Fail(const char* name, const char* expected);
     void Record(std::string line);

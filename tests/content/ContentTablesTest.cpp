@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentStatics.h"
+#include "content/EnemyContent.h"
 #include "content/HerdContent.h"
 #include "engine/render/TextureTints.h"
 #include "support/RunGame.h"
@@ -124,6 +125,9 @@ TEST(ContentTables, CountsThatSizeTheSceneAreBounded) {
         {"weapons.json", "/shields/debrisPieces", "shields.debrisPieces"},
         {"arena.json", "/effects/starCarriers", "effects.starCarriers"},
         {"enemies.json", "/rocketLauncher/exhaust/maxParticles", "rocketLauncher.exhaust.maxParticles"},
+        {"enemies.json", "/rocketLauncher/exhaust/rateOverTime", "rocketLauncher.exhaust.rateOverTime"},
+        {"league_robot.json", "/shields/0/parts", "shields[0].parts"},
+        {"league_robot.json", "/weapons/0/trails", "weapons[0].trails"},
     };
     for (const Case& c : cases) {
         for (const double value : {1e9, -1.0, 2147483648.0}) {
@@ -140,6 +144,18 @@ TEST(ContentTables, CountsThatSizeTheSceneAreBounded) {
             EXPECT_NE(error.find(c.named), std::string::npos) << error;
         }
     }
+    // Each object of a table builds something, so their number is bounded as well: a list of
+    // nine thousand poses, sixty bytes each, is refused before any is built.
+    TempDir dir;
+    nlohmann::json doc = nlohmann::json::parse(BuiltInText("enemies.json"));
+    nlohmann::json& poses = doc["monsters"][0]["poses"];
+    poses = nlohmann::json::array();
+    for (int i = 0; i < 9000; ++i)
+        poses.push_back({{"name", "posStd"}, {"value", {0.0, 0.0, 0.0}}});
+    std::ofstream(dir.File("enemies.json")) << doc.dump();
+    std::string error;
+    EXPECT_FALSE(content::LoadEnemyTable(dir.path, error));
+    EXPECT_NE(error.find("monsters[0].poses takes the text past 8192 objects"), std::string::npos) << error;
     ReloadBuiltIn();
 }
 
