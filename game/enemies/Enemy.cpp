@@ -9,6 +9,7 @@
 #include "game/battle/EnemyHitAddVFX.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/HealthBar.h"
+#include "game/battle/KnockedOutEffect.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/MissionDescription.h"
 #include "game/battle/PlayerController.h"
@@ -367,11 +368,23 @@ void Enemy::CheckPunchCancel(bool anyway) {
 
 bool Enemy::StartBlocking() {
     blocking = true;
+    if (reactions.block) Animate(reactions.block);
     return true;
 }
 
 void Enemy::EndBlocking() {
     blocking = false;
+    if (reactions.blockEnd) Animate(reactions.blockEnd);
+}
+
+void Enemy::Tease() {
+    if (!reactions.tease) return;
+    Animate(reactions.tease);
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+}
+
+engine::Routine Enemy::TeaseSoundCoroutine() {
+    co_return;
 }
 
 namespace {
@@ -518,6 +531,10 @@ void Enemy::KnockOut() {
         director->PlayChargeAura(false, nullptr, auraTransformValues, true);
     }
     if (Scope* scope = Scope::inst.Get()) scope->ShowHitCross(3);
+    if (reactions.knockOut) Animate(reactions.knockOut);
+    if (reactions.knockOutStars)
+        if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
+            stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
 }
 
 engine::Routine Enemy::KnockOutCoroutine() {
@@ -532,6 +549,16 @@ void Enemy::Stun() {
     if (StunnedEffect* fx = StunnedEffect::inst.Get())
         fx->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
     if (bossEnemy && EnemyController::inst) EnemyController::inst->PlayBossAura(false);
+    if (reactions.stun) Animate(reactions.stun);
+    if (reactions.stunHeld && animator) {
+        animator->SetBool(reactions.stunHeld, true);
+        if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
+    }
+}
+
+engine::Routine Enemy::DisableStunnedCoroutine() {
+    co_await engine::WaitSeconds{stunnedTime - 1.0f};
+    if (animator) animator->SetBool(reactions.stunHeld, false);
 }
 
 engine::Routine Enemy::StunnedCoroutine() {

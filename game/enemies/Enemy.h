@@ -111,9 +111,15 @@ public:
     virtual void StrikeItself() {}
     virtual void OnAttackPerformed() {}
     virtual engine::Routine UnrestrictActionsOnAttackCoroutine(float delay);
+    // The base reactions play the animations of `reactions` (below), so a monster overrides
+    // one only for what it does besides: KnockOut its knock-out (and the stars), Stun its stun
+    // (and the held bool), StartBlocking a real block and EndBlocking the way back to idle.
     virtual bool StartBlocking();
     virtual void EndBlocking();
-    virtual void Tease() {}
+    // The taunt during the player's revive: its animation, then TeaseSoundCoroutine on a shown
+    // enemy; nothing for an enemy without one.
+    virtual void Tease();
+    virtual engine::Routine TeaseSoundCoroutine();
 
     // ---- hooks of the shared flows ----
     // What Init sets that others read before the enemy's first fight: a value every enemy
@@ -162,6 +168,17 @@ public:
     virtual void PlayDamageSound(bool projectile, bool knockOut);
     virtual engine::Routine PunchedCoroutine();
 
+    // The animations of the base reactions, as trigger ids read at Init (0: none).
+    struct Reactions {
+        int knockOut = 0;
+        bool knockOutStars = false;  // the knocked-out stars over the enemy with it
+        int stun = 0;
+        int stunHeld = 0;  // a bool held from the stun until a second before it ends
+        int block = 0;     // a real block's
+        int blockEnd = 0;  // back to idle when the block ends
+        int tease = 0;
+    };
+
     // ---- not virtual ----
     // A negative time blocks for blockTimeLong of the stat set in use.
     bool Block(float time);
@@ -171,6 +188,8 @@ public:
     void Shake(float force);
     engine::Routine StartDelayBeforeBehaveCoroutine();
     engine::Routine StunnedCoroutine();
+    // Clears the held stun bool a second before the stun ends.
+    engine::Routine DisableStunnedCoroutine();
     // The parts' shared set-up, run by Init, Prepare and Disable: the knock-off callbacks, the
     // level health and the core-boosted part (a random start, then the first part good for
     // boosting, wrapping round once), and hiding them.
@@ -289,6 +308,7 @@ public:
     // The model with its parts, weapon and effects, which only a fight needs; content hands
     // over its builder where it builds the enemy on first need.
     engine::DeferredPart body;
+    Reactions reactions;
 
 protected:
     // InitShared, unless the start-up ran it already while this Init waited for the body.
@@ -299,6 +319,7 @@ protected:
 private:
     bool initDeferred = false;
     void WhiteBlinkStep(float v);
+
 };
 
 }  // namespace game

@@ -93,22 +93,6 @@ void MonsterKit::EndStrike(Enemy& enemy, DamageType type, float pause) {
         enemy.StartRoutine(enemy.UnrestrictActionsOnAttackCoroutine(enemy.GetCorrectDelayBetweenActions(pause)));
 }
 
-bool MonsterKit::StartBlock(Enemy& enemy, int blockCondition) {
-    enemy.blocking = true;
-    enemy.Animate(blockCondition);
-    return true;
-}
-
-void MonsterKit::EndBlock(Enemy& enemy, int idleCondition) {
-    enemy.Enemy::EndBlocking();
-    enemy.Animate(idleCondition);
-}
-
-void MonsterKit::Tease(Enemy& enemy, int teaseCondition, engine::Routine sound) {
-    enemy.Animate(teaseCondition);
-    if (enemy.GetGameObject().ActiveInHierarchy()) enemy.StartRoutine(std::move(sound));
-}
-
 engine::Routine MonsterKit::SoundAfter(float delay, engine::AudioClipRef clip, float volume, uint8_t source,
                                        float pitch) {
     co_await engine::WaitSeconds{delay};
@@ -121,12 +105,6 @@ engine::Routine MonsterKit::FistsAfter(float delay, int times, float every) {
         if (i > 0) co_await engine::WaitSeconds{every};
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
     }
-}
-
-engine::Routine MonsterKit::ResetBoolAfter(Enemy& enemy, int condition, float delay) {
-    co_await engine::WaitSeconds{delay};
-    // The routine runs on the enemy's own object, so the enemy is still there.
-    if (enemy.animator) enemy.animator->SetBool(condition, false);
 }
 
 float MonsterKit::AlteredHealthTotal(const Enemy& enemy) {

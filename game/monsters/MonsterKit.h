@@ -1,8 +1,9 @@
 #pragma once
 // What the regular monsters share beyond the Enemy flow: reading their animation conditions
 // by parameter position, the pattern's attack roll and the attack's break window, and the glue
-// of their steps (the attack's opening, the strike's launch and landing, the block, the tease,
-// the timed sounds, the integrity steps), so that a monster supplies only its own values.
+// of their steps (the attack's opening, the strike's launch and landing, the timed sounds, the
+// integrity steps), so that a monster supplies only its own values. The knock-out, stun, block
+// and taunt are the base's (Enemy::reactions).
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -55,12 +56,6 @@ public:
     // The close of a landed blow: the charge aura of a HARD or PROJECTILE attack stopped, then
     // the pause (shorter for a boss-level enemy) before the loop may act again.
     static void EndStrike(Enemy& enemy, DamageType type, float pause);
-    // A real block: blocking, with its animation; always accepted.
-    static bool StartBlock(Enemy& enemy, int blockCondition);
-    // The base's end of the block, then back to idle.
-    static void EndBlock(Enemy& enemy, int idleCondition);
-    // The taunt during the player's revive: its animation and, on a shown monster, its sound.
-    static void Tease(Enemy& enemy, int teaseCondition, engine::Routine sound);
     // A monster's own clip after `delay` seconds.
     static engine::Routine SoundAfter(float delay, engine::AudioClipRef clip, float volume, uint8_t source,
                                       float pitch);
@@ -71,9 +66,6 @@ public:
     // The pattern's share of a blocked hit that gets through, by how many of the two guarding
     // parts are gone: none 0.5 (a projectile 0.75), one 0.75 (0.9), both all of it.
     static float PatternBlockShare(bool projectile, int guardsLost);
-    // A bool animation parameter set back to false after `delay` seconds (a stun pose held
-    // until shortly before the stun ends).
-    static engine::Routine ResetBoolAfter(Enemy& enemy, int condition, float delay);
     // One knock-off of a two-part integrity table: from all parts to this part missing, from the
     // other part missing to both missing; any other state stays.
     template <class State>

@@ -9,23 +9,6 @@
 
 namespace game {
 
-void MonsterMoves::StunWithBool(Enemy& enemy, int damaged, int stunned) {
-    enemy.Animate(damaged);
-    if (enemy.animator) enemy.animator->SetBool(stunned, true);
-    if (enemy.GetGameObject().ActiveInHierarchy())
-        enemy.StartRoutine(ClearBoolAfter(enemy, stunned, enemy.stunnedTime - 1.0f));
-}
-
-engine::Routine MonsterMoves::ClearBoolAfter(Enemy& enemy, int condition, float delay) {
-    co_await engine::WaitSeconds{delay};
-    if (enemy.animator) enemy.animator->SetBool(condition, false);
-}
-
-void MonsterMoves::PlayKnockedOutStars(Enemy& enemy) {
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(enemy.stunnedEffectTargetTransform.Get(), enemy.stunnedEffectTargetOffset);
-}
-
 void MonsterMoves::StopKnockedOutStars(const Enemy& enemy) {
     if (!enemy.knockedOut) return;
     if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get()) stars->Stop();

@@ -72,6 +72,7 @@ void AngryAlienBlink::Init() {
                                 &spinAttackCondition, &stabAttackCondition, &takeDamageCondition, &dieCondition,
                                 &teasingCondition},
                                "AngryAlienBlink");
+    reactions = {.knockOut = dieCondition, .knockOutStars = true, .stun = takeDamageCondition, .tease = teasingCondition};
     punchedRestrictTime = 0.85f;
     dmgSoundPunch = {1.4f, 2, 1.25f};
     dmgSoundShot = {1.8f, 2, 1.25f};
@@ -358,9 +359,6 @@ void AngryAlienBlink::KnockOut() {
     // No knock-out point of its own: it falls to the volley's pose.
     translate.MoveTo(posAttackProjectile, {}, 0.4f, &Easing::InOutQuad::inst);
     CutRingBoost();
-    Animate(dieCondition);
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
     stunSpin.TurnBackIfRunning();
     for (size_t i = 2; i < bodyParts.size(); ++i)
         if (EnemyModule* part = bodyParts[i].Get(); part && !part->tossed) part->TossAway(false);
@@ -374,7 +372,6 @@ engine::Routine AngryAlienBlink::KnockOutCoroutine() {
 
 void AngryAlienBlink::Stun() {
     Enemy::Stun();
-    Animate(takeDamageCondition);
     stunSpin.Spin();
 }
 
@@ -386,11 +383,6 @@ bool AngryAlienBlink::StartBlocking() {
     translate.MoveBodyTo({left ? -posDodge.x : posDodge.x, posDodge.y, posDodge.z}, 1.0f, easingDodge.get());
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
     return true;
-}
-
-void AngryAlienBlink::Tease() {
-    Animate(teasingCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryAlienBlink::TeaseSoundCoroutine() {

@@ -37,15 +37,13 @@ public:
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
     void OnActivate() override;
-    void KnockOut() override;
     engine::Routine KnockOutCoroutine() override;
+    void KnockOut() override;
     void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
@@ -63,7 +61,7 @@ public:
     void OnStoneTossed();
     engine::Routine TeseCoroutine();
     engine::Routine AttackStabSoundCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     static void ResetStatics() { inst = nullptr; }
     static inline engine::Ref<AngryAlienBlink> inst;

@@ -30,6 +30,11 @@ void AngryAlienGalaxia::Init() {
                                 &punchCondition, &damagedCondition, &knockoutCondition, &teaseCondition,
                                 &idleCondition},
                                "AngryAlienGalaxia");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundPunch = {1.4f, 2, 0.8f};
     dmgSoundShot = {1.8f, 2, 0.8f};
@@ -174,24 +179,6 @@ void AngryAlienGalaxia::PlayDamageSound(bool projectile, bool knockOut) {
 void AngryAlienGalaxia::KnockOut() {
     Enemy::KnockOut();
     translate.MoveTo(posKnockout, {}, 0.96f, easingKnockout.get());
-    Animate(knockoutCondition);
-}
-
-void AngryAlienGalaxia::Stun() {
-    Enemy::Stun();
-    Animate(damagedCondition);
-}
-
-bool AngryAlienGalaxia::StartBlocking() {
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryAlienGalaxia::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryAlienGalaxia::Tease() {
-    MonsterKit::Tease(*this, teaseCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryAlienGalaxia::TeaseSoundCoroutine() {

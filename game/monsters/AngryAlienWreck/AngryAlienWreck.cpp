@@ -44,6 +44,7 @@ void AngryAlienWreck::Init() {
                                {&dodgeCondition, &rollAttackCondition, &projectileCondition, &snapCondition,
                                 &smashCondition, &rightCondition, &damageCondition, &dieCondition, &teaseCondition},
                                "AngryAlienWreck");
+    reactions = {.knockOut = dieCondition, .stun = damageCondition, .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     // The claws' regrowth: smoke and a sound when one starts, the attacks back when it is done.
     for (int i : {RIGHT_CLAW, LEFT_CLAW}) {
@@ -371,12 +372,10 @@ void AngryAlienWreck::PlayDamageSound(bool /*projectile*/, bool knockOut) {
 void AngryAlienWreck::KnockOut() {
     Enemy::KnockOut();
     tweenTranslate.MoveTo(posStd, {}, 1.0f, &Easing::OutQuad::inst);
-    Animate(dieCondition);
 }
 
 void AngryAlienWreck::Stun() {
     Enemy::Stun();
-    Animate(damageCondition);
     stunWobble.Start();
 }
 
@@ -391,11 +390,6 @@ bool AngryAlienWreck::StartBlocking() {
 engine::Routine AngryAlienWreck::DodgeCoroutine() {
     co_await engine::WaitSeconds{1.0f};
     MonsterMoves::Sound(bounceClip, 0.9f, 0, 1.0f);
-}
-
-void AngryAlienWreck::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryAlienWreck::TeaseSoundCoroutine() {

@@ -41,8 +41,6 @@ public:
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
@@ -52,7 +50,7 @@ public:
     void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
     void SetBone(std::string_view name, engine::Transform* bone) override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     EnemyWreckDamageType CorrectDamageType(EnemyWreckDamageType kind);
     void Strike(EnemyWreckDamageType kind);

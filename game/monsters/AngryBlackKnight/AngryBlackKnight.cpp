@@ -49,6 +49,12 @@ void AngryBlackKnight::Init() {
                                 &stunnedCondition, &teasingCondition, &blockCondition, &blockedCondition,
                                 &damagedCondition, &knockoutCondition, &punchCondition},
                                "AngryBlackKnight");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = teasingCondition};
     dmgSoundShot = {0.4f, 0, 1.0f};
     easingAxeLight = std::make_unique<Easing::Curve>(curveAxeLight);
     easingAxeHard = std::make_unique<Easing::Curve>(curveAxeHard);
@@ -163,31 +169,11 @@ void AngryBlackKnight::AfterHitReaction() {
 void AngryBlackKnight::KnockOut() {
     Enemy::KnockOut();
     Recover();
-    Animate(knockoutCondition);
 }
 
 void AngryBlackKnight::Stun() {
     Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
     Recover();
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryBlackKnight::DisableStunnedCoroutine() {
-    return MonsterKit::ResetBoolAfter(*this, stunnedCondition, stunnedTime - 1.0f);
-}
-
-bool AngryBlackKnight::StartBlocking() {
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryBlackKnight::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryBlackKnight::Tease() {
-    MonsterKit::Tease(*this, teasingCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryBlackKnight::TeaseSoundCoroutine() {

@@ -30,9 +30,6 @@ public:
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
-    bool StartBlocking() override;
-    void EndBlocking() override;
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
@@ -48,8 +45,7 @@ public:
     // Back to the stand and the axe to rest in 0.5 s, cutting a swing's move short.
     void Recover();
     engine::Routine TeseSoundCoroutine();
-    engine::Routine DisableStunnedCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     static constexpr int SHIELD = 0;
     static constexpr int AXE = 5;

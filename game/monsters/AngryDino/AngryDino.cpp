@@ -41,6 +41,12 @@ void AngryDino::Init() {
                                 &stunnedCondition, &roarCondition, &blockCondition, &blockedCondition,
                                 &damagedCondition, &damaged1Condition, &knockoutCondition},
                                "AngryDino");
+    reactions = {.knockOut = knockoutCondition,
+                 .knockOutStars = true,
+                 .stun = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = roarCondition};
     dmgSoundKnockOut = {0.5f, 2, 0.8f};
     dmgSoundPunch = {0.5f, 0, 1.0f};
     dmgSoundShot = {0.5f, 0, 1.0f};
@@ -171,30 +177,6 @@ void AngryDino::PlayDamageSound(bool projectile, bool knockOut) {
     Enemy::PlayDamageSound(projectile, knockOut);
     if (knockOut)
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayBirds();
-}
-
-void AngryDino::KnockOut() {
-    Enemy::KnockOut();
-    Animate(knockoutCondition);
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
-}
-
-void AngryDino::Stun() {
-    Enemy::Stun();
-    Animate(stunnedCondition);
-}
-
-bool AngryDino::StartBlocking() {
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryDino::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryDino::Tease() {
-    MonsterKit::Tease(*this, roarCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryDino::TeaseSoundCoroutine() {

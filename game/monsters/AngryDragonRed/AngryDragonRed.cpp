@@ -60,6 +60,7 @@ void AngryDragonRed::Init() {
                                {&dodgeCondition, &blastCondition, &fireCondition, &biteHardCondition, &biteCondition,
                                 &damageCondition, &knockoutCondition, &teasingCondition},
                                "AngryDragonRed");
+    reactions = {.knockOut = knockoutCondition, .knockOutStars = true, .stun = damageCondition, .tease = teasingCondition};
     punchedRestrictTime = 0.85f;
     fireDamagePartial = fireDamageTotal / static_cast<float>(FIRE_HITS);
     easingArrive = std::make_unique<Easing::Curve>(curveArrive);
@@ -305,9 +306,6 @@ void AngryDragonRed::PlayDamageSound(bool projectileHit, bool knockOut) {
 void AngryDragonRed::KnockOut() {
     Enemy::KnockOut();
     MoveTo(posKnockout, 0.4f, easingKnockout.get());
-    Animate(knockoutCondition);
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
     stunSpin.TurnBackIfRunning();
 }
 
@@ -317,7 +315,6 @@ engine::Routine AngryDragonRed::KnockOutCoroutine() {
 
 void AngryDragonRed::Stun() {
     Enemy::Stun();
-    Animate(damageCondition);
     stunSpin.Spin();
 }
 
@@ -326,11 +323,6 @@ bool AngryDragonRed::StartBlocking() {
     MoveTo(posDodge, 1.0f, easingDodge.get());
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
     return true;
-}
-
-void AngryDragonRed::Tease() {
-    Animate(teasingCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryDragonRed::TeaseSoundCoroutine() {

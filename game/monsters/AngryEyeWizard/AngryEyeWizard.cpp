@@ -65,6 +65,7 @@ void AngryEyeWizard::Init() {
                                {&dodgeCondition, &rightCondition, &projectileCondition, &eyeAttackCondition,
                                 &punchCondition, &damageCondition, &knockoutCondition, &teaseCondition},
                                "AngryEyeWizard");
+    reactions = {.knockOut = knockoutCondition, .knockOutStars = true, .stun = damageCondition, .tease = teaseCondition};
     punchedRestrictTime = 0.85f;
     dmgSoundKnockOut = {2.0f, 2, 0.8f};
     dmgSoundPunch = {1.7f, 2, 1.0f};
@@ -248,9 +249,6 @@ void AngryEyeWizard::AnimateRight(bool right) {
 void AngryEyeWizard::KnockOut() {
     Enemy::KnockOut();
     translate.MoveTo(posKnockout, {}, 0.4f, easingKnockout.get());
-    Animate(knockoutCondition);
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
     stunSpin.TurnBackIfRunning();
     for (size_t i = 1; i < bodyParts.size(); ++i)
         if (EnemyModule* part = bodyParts[i].Get(); part && !part->tossed) part->TossAway(false);
@@ -264,7 +262,6 @@ engine::Routine AngryEyeWizard::KnockOutCoroutine() {
 
 void AngryEyeWizard::Stun() {
     Enemy::Stun();
-    Animate(damageCondition);
     stunSpin.Spin();
 }
 
@@ -276,11 +273,6 @@ bool AngryEyeWizard::StartBlocking() {
     translate.MoveBodyTo({left ? -posDodge.x : posDodge.x, posDodge.y, posDodge.z}, 1.0f, easingDodge.get());
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
     return true;
-}
-
-void AngryEyeWizard::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryEyeWizard::TeaseSoundCoroutine() {

@@ -32,15 +32,13 @@ public:
     void Disable() override;
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
-    void KnockOut() override;
     engine::Routine KnockOutCoroutine() override;
+    void KnockOut() override;
     void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
@@ -56,7 +54,7 @@ public:
     void AnimateRight(bool right);
     engine::Routine TeseCoroutine();
     engine::Routine AttackStabSoundCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     int dodgeCondition = 0;
     int rightCondition = 0;  // a bool parameter

@@ -69,6 +69,10 @@ void AngryEyeball::Init() {
                                {&dodgeCondition, &attackLightCondition, &attackHardCondition, &damagedCondition,
                                 &knockoutCondition, &teaseCondition, &stunnedCondition, &fireCondition},
                                "AngryEyeball");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.5f;
     dmgSoundKnockOut = {0.5f, 2, 2.0f};
     dmgSoundPunch = {0.5f, 2, 2.5f};
@@ -314,23 +318,10 @@ void AngryEyeball::KnockOut() {
     Enemy::KnockOut();
     needCorrection = true;
     Move({}, {}, 0.3f, &Easing::InOutQuad::inst);
-    Animate(knockoutCondition);
 }
 
 engine::Routine AngryEyeball::KnockOutCoroutine() {
     co_await engine::WaitSeconds{knockOutTime};
-}
-
-void AngryEyeball::Stun() {
-    Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryEyeball::DisableStunnedCoroutine() {
-    co_await engine::WaitSeconds{stunnedTime - 1.0f};
-    if (animator) animator->SetBool(stunnedCondition, false);
 }
 
 bool AngryEyeball::StartBlocking() {
@@ -341,11 +332,6 @@ bool AngryEyeball::StartBlocking() {
     Move(posDodge * side, rotDodge * side, 1.0f, easingDodge.get());
     Play(vzhoohClip, 0.9f, 1, 1.1f);
     return true;
-}
-
-void AngryEyeball::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryEyeball::TeaseSoundCoroutine() {

@@ -24,6 +24,11 @@ void AngryFlyingMonster::Init() {
                                {&dodgeCondition, &attackLightCondition, &attackHardCondition, &fireCondition,
                                 &damagedCondition, &knockoutCondition, &teaseCondition, &stunnedCondition},
                                "AngryFlyingMonster");
+    reactions = {.knockOut = knockoutCondition,
+                 .knockOutStars = true,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.85f;
     dmgSoundKnockOut = {0.6f, 2, 0.875f};
     dmgSoundPunch = {0.5f, 2, 1.1f};
@@ -174,18 +179,11 @@ void AngryFlyingMonster::AfterHitReaction() {
 void AngryFlyingMonster::KnockOut() {
     Enemy::KnockOut();
     tweenTranslate.MoveBodyTo(posStd, 0.4f, &Easing::InOutQuad::inst);
-    Animate(knockoutCondition);
-    MonsterMoves::PlayKnockedOutStars(*this);
 }
 
 engine::Routine AngryFlyingMonster::KnockOutCoroutine() {
     // A flyer's fall shakes nothing.
     co_await engine::WaitSeconds{knockOutTime};
-}
-
-void AngryFlyingMonster::Stun() {
-    Enemy::Stun();
-    MonsterMoves::StunWithBool(*this, damagedCondition, stunnedCondition);
 }
 
 bool AngryFlyingMonster::StartBlocking() {
@@ -194,11 +192,6 @@ bool AngryFlyingMonster::StartBlocking() {
     tweenTranslate.MoveBy(from, posDodge, {}, 1.0f, easingDodge.get());
     MonsterMoves::Sound(vzhoohClip, 0.9f, 1, 1.1f);
     return true;
-}
-
-void AngryFlyingMonster::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryFlyingMonster::TeaseSoundCoroutine() {

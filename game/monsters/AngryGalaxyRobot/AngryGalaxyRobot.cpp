@@ -46,6 +46,10 @@ void AngryGalaxyRobot::InitRobot(bool extraPart) {
         {&dodgeCondition, &punchCondition, &punchHardCondition, &fireCondition, &leftHandCondition,
          &damagedCondition, &knockoutCondition, &teaseCondition, &stunnedCondition},
         "AngryGalaxyRobot");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     easingArrive = std::make_unique<Easing::Curve>(curveArrive);
     easingPunch = std::make_unique<Easing::Curve>(curvePunch);
@@ -299,23 +303,14 @@ void AngryGalaxyRobot::KnockOut() {
     if (flamesFX) flamesFX->Stop();
     translate.MoveTo(posKnockout, {}, 1.0f, easingKnockout.get());
     tweenStunnedRot.Break();
-    Animate(knockoutCondition);
 }
 
 void AngryGalaxyRobot::Stun() {
     Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
     tweenStunnedRot.Break();
     tweenStunnedRot.SetTime(stunnedTime);
     tweenStunnedRot.Start();
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(windUpClip, 1.0f, uint8_t{0}, 1.0f);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryGalaxyRobot::DisableStunnedCoroutine() {
-    co_await engine::WaitSeconds{std::max(0.0f, stunnedTime - 1.0f)};
-    if (animator) animator->SetBool(stunnedCondition, false);
 }
 
 void AngryGalaxyRobot::StunnedRotStep(float v) {
@@ -342,11 +337,6 @@ bool AngryGalaxyRobot::StartBlocking() {
     translate.MoveBy(from, posDodge, {}, 1.0f, easingDodge.get());
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(vzhoohClip, 0.9f, uint8_t{1}, 1.1f);
     return true;
-}
-
-void AngryGalaxyRobot::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 // ---------------------------------------------------------------- integrity

@@ -49,8 +49,6 @@ public:
     void StrikeItself() override;
     // The dodge: a move by posDodge, never a block.
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     bool PreparesBodyPart(int index) const override;
     void OnPartKnockedOffByHit() override;
@@ -63,7 +61,7 @@ public:
     void SetBone(std::string_view name, engine::Transform* bone) override;
     void SetFlag(std::string_view name, bool value) override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const { return useWeapon() && integrityState != GalaxyRobotIntegrityState::NO_HANDS; }
     // 1 with both hands, 0.6 with one, 0 with none.
@@ -75,7 +73,6 @@ public:
     void OnLeftHandTossed();
     void OnRightHandTossed();
     engine::Routine AttackSoundCoroutine(DamageType damageType);
-    engine::Routine DisableStunnedCoroutine();
 
     static constexpr int LEFT_HAND = 3;
     static constexpr int RIGHT_HAND = 4;

@@ -34,6 +34,7 @@ void AngryGhost::Init() {
                                {&dodgeCondition, &projectileCondition, &spinCondition, &slashCondition,
                                 &leftCondition, &damageCondition, &dieCondition, &teaseCondition},
                                "AngryGhost");
+    reactions = {.knockOut = dieCondition, .stun = damageCondition, .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundKnockOut = {2.0f, 2, 0.5f};
     dmgSoundPunch = {1.7f, 2, 0.65f};
@@ -237,13 +238,11 @@ void AngryGhost::KnockOut() {
     Enemy::KnockOut();
     PlaySmokes(false);
     translate.MoveTo(posKnockout, {}, 1.0f, easingKnockout.get());
-    Animate(dieCondition);
     ReturnSpinToRest();
 }
 
 void AngryGhost::Stun() {
     Enemy::Stun();
-    Animate(damageCondition);
     stunnedModeOn = true;
     tweenStunnedRot.Break();
     tweenStunnedRot.SetTime(stunnedTime);
@@ -283,9 +282,8 @@ void AngryGhost::AnimateRight(bool right) {
 }
 
 void AngryGhost::Tease() {
-    Animate(teaseCondition);
+    Enemy::Tease();
     if (WhiteScreenLightning* flash = WhiteScreenLightning::inst.Get()) flash->PlayEffect(1.0f);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryGhost::TeaseSoundCoroutine() {

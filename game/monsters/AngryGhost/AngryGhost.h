@@ -38,7 +38,6 @@ public:
     void StrikeItself() override;
     // The dodge: always accepted, never a block.
     bool StartBlocking() override;
-    void EndBlocking() override {}
     void Tease() override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
@@ -47,7 +46,7 @@ public:
     void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
     void SetBone(std::string_view name, engine::Transform* bone) override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const { return useWeapon(); }
     // The bool leftCondition: the dodge to the right leaves it off.

@@ -31,6 +31,10 @@ void AngryGolemFire::Init() {
                                 &damagedCondition, &knockoutCondition, &teaseCondition, &stunnedCondition,
                                 &spinCondition, &spitCondition},
                                "AngryGolemFire");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundKnockOut = {1.0f, 2, 0.5f};
     dmgSoundPunch = {0.7f, 2, 0.65f};
@@ -254,12 +258,10 @@ void AngryGolemFire::KnockOut() {
     PlayFlames(false);
     tweenTranslate.MoveTo(posKnockout, {}, 1.0f, easingKnockout.get());
     stunWobble.Break();
-    Animate(knockoutCondition);
 }
 
 void AngryGolemFire::Stun() {
     Enemy::Stun();
-    MonsterMoves::StunWithBool(*this, damagedCondition, stunnedCondition);
     stunWobble.Start();
     MonsterMoves::Sound(windUpClip, 1.0f, 0, 1.0f);
 }
@@ -267,11 +269,6 @@ void AngryGolemFire::Stun() {
 bool AngryGolemFire::StartBlocking() {
     MonsterMoves::DodgeBy(*this, tweenTranslate, dodgeCondition, posDodge, easingDodge.get());
     return true;
-}
-
-void AngryGolemFire::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryGolemFire::TeaseSoundCoroutine() {

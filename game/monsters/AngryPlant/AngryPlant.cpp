@@ -54,6 +54,10 @@ void AngryPlant::Init() {
                                {&dodgeCondition, &flowersCondition, &projectileCondition, &breatheCondition,
                                 &biteCondition, &damageCondition, &dieCondition, &teaseCondition, &stunnedCondition},
                                "AngryPlant");
+    reactions = {.knockOut = dieCondition,
+                 .stun = damageCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundKnockOut = {2.5f, 2, 1.9f};
     dmgSoundPunch = {2.0f, 2, 2.0f};
@@ -426,12 +430,6 @@ void AngryPlant::AnimatePunched() {
 void AngryPlant::KnockOut() {
     Enemy::KnockOut();
     MoveBody(posKnockout, {}, 1.0f, easingKnockout.get());
-    Animate(dieCondition);
-}
-
-void AngryPlant::Stun() {
-    Enemy::Stun();
-    MonsterMoves::StunWithBool(*this, damageCondition, stunnedCondition);
 }
 
 bool AngryPlant::StartBlocking() {
@@ -447,11 +445,6 @@ engine::Routine AngryPlant::DodgeCoroutine() {
     co_await engine::WaitSeconds{1.3f};
     Play(dirtFX);
     MonsterMoves::Sound(digOutSound, 1.0f, 0, 1.0f);
-}
-
-void AngryPlant::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryPlant::TeaseSoundCoroutine() {

@@ -42,6 +42,11 @@ void AngryRidodev::Init() {
                                 &rightCondition, &damagedCondition, &stunnedCondition, &knockoutCondition,
                                 &idleCondition},
                                "AngryRidodev");
+    // It never taunts.
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition};
     dmgSoundKnockOut = {2.0f, 2, 0.85f};
     dmgSoundPunch = {1.8f, 0, 1.0f};
     dmgSoundShot = {1.25f, 0, 1.0f};
@@ -305,7 +310,6 @@ void AngryRidodev::PlayDamageSound(bool projectile, bool knockOut) {
 
 void AngryRidodev::KnockOut() {
     Enemy::KnockOut();
-    Animate(knockoutCondition);
     PitchIdleSongOnKnockout();
     if (GetGameObject().ActiveInHierarchy()) StartRoutine(KnockoutCoroutine());
 }
@@ -320,17 +324,12 @@ engine::Routine AngryRidodev::KnockoutCoroutine() {
 
 void AngryRidodev::Stun() {
     Enemy::Stun();
-    Animate(stunnedCondition);
     PitchIdleSongOnDamaged(false);
 }
 
 bool AngryRidodev::StartBlocking() {
     if (integrityState == Integrity::NO_HANDS) return false;
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryRidodev::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
+    return Enemy::StartBlocking();
 }
 
 // ---------------------------------------------------------------- integrity

@@ -42,6 +42,10 @@ void AngryScorpion::Init() {
                                 &leftCondition, &damageCondition, &stunnedCondition, &knockoutCondition,
                                 &teaseCondition},
                                "AngryScorpion");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damageCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundPunch = {0.4f, 0, 1.0f};
     dmgSoundShot = {0.4f, 0, 1.0f};
@@ -235,12 +239,6 @@ void AngryScorpion::PlayDamageSound(bool projectile, bool knockOut) {
 void AngryScorpion::KnockOut() {
     Enemy::KnockOut();
     tweenTranslate.MoveTo({}, {}, 1.0f, easingKnockout.get());
-    Animate(knockoutCondition);
-}
-
-void AngryScorpion::Stun() {
-    Enemy::Stun();
-    MonsterMoves::StunWithBool(*this, damageCondition, stunnedCondition);
 }
 
 bool AngryScorpion::StartBlocking() {
@@ -252,11 +250,6 @@ bool AngryScorpion::StartBlocking() {
 engine::Routine AngryScorpion::DodgeCoroutine() {
     co_await engine::WaitSeconds{1.0f};
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayEnemyLanding(0.7f, 1.2f);
-}
-
-void AngryScorpion::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryScorpion::TeaseSoundCoroutine() {

@@ -29,13 +29,10 @@ public:
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
     void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
@@ -44,7 +41,7 @@ public:
     void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
     void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const { return useWeapon() && integrityState != GalaxyRobotIntegrityState::NO_HANDS; }
     // By the parts attached, read when each blow or spit lands: 1 with all three, 0.833 with

@@ -43,6 +43,12 @@ void AngryTankerRobot::Init() {
                                 &punchHardCondition, &fireCondition, &leftHandCondition, &damagedCondition,
                                 &knockoutCondition, &teaseCondition, &stunnedCondition},
                                "AngryTankerRobot");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     easingPunch = std::make_unique<Easing::Curve>(curvePunch);
     easingPunchHard = std::make_unique<Easing::Curve>(curvePunchHard);
@@ -218,31 +224,11 @@ void AngryTankerRobot::AnimateBlocked() {
 void AngryTankerRobot::KnockOut() {
     Enemy::KnockOut();
     translate.MoveTo(posKnockout, {}, 0.96f, easingKnockout.get());
-    Animate(knockoutCondition);
-}
-
-void AngryTankerRobot::Stun() {
-    Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryTankerRobot::DisableStunnedCoroutine() {
-    return MonsterKit::ResetBoolAfter(*this, stunnedCondition, stunnedTime - 1.0f);
 }
 
 bool AngryTankerRobot::StartBlocking() {
     if (integrityState == Integrity::NO_HANDS) return false;
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryTankerRobot::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryTankerRobot::Tease() {
-    MonsterKit::Tease(*this, teaseCondition, TeaseSoundCoroutine());
+    return Enemy::StartBlocking();
 }
 
 engine::Routine AngryTankerRobot::TeaseSoundCoroutine() {

@@ -32,13 +32,10 @@ public:
     void Disable() override;
     void Arrive() override;
     void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override;
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
@@ -48,7 +45,7 @@ public:
     void SetGradient(std::string_view name, const engine::Gradient& gradient) override;
     void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const;
     // 1 with both hands, 0.6 with one, 0 with none.
@@ -56,7 +53,6 @@ public:
     void OnLeftHandTossed();
     void OnRightHandTossed();
     engine::Routine AttackSoundCoroutine(DamageType damageType);
-    engine::Routine DisableStunnedCoroutine();
 
     static constexpr int LEFT_HAND = 1;
     static constexpr int RIGHT_HAND = 2;

@@ -74,6 +74,10 @@ void AngryWorm::Init() {
                                {&dodgeCondition, &attackLightCondition, &attackStrongCondition, &spitCondition,
                                 &damagedCondition, &knockoutCondition, &teaseCondition, &stunnedCondition},
                                "AngryWorm");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundKnockOut = {0.7f, 2, 0.7f};
     dmgSoundPunch = {0.7f, 2, 0.9f};
@@ -257,19 +261,6 @@ void AngryWorm::AnimatePunched() {
 void AngryWorm::KnockOut() {
     Enemy::KnockOut();
     translate.MoveTo(posKnockout, {}, 1.0f, easingKnockout.get());
-    Animate(knockoutCondition);
-}
-
-void AngryWorm::Stun() {
-    Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryWorm::DisableStunnedCoroutine() {
-    co_await engine::WaitSeconds{stunnedTime - 1.0f};
-    if (animator) animator->SetBool(stunnedCondition, false);
 }
 
 bool AngryWorm::StartBlocking() {
@@ -286,11 +277,6 @@ engine::Routine AngryWorm::DodgeCoroutine() {
     ShakeBush(1.0f, 1.0f);
     PlayDirt();
     Play(digOutSound, 1.0f, 0, 1.0f);
-}
-
-void AngryWorm::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryWorm::TeaseSoundCoroutine() {
