@@ -365,6 +365,11 @@ std::shared_ptr<const engine::AnimatorController> TableController(const MonsterR
     return controller;
 }
 
+// A name of the monster's entry that its class has no field for: authored, never read.
+void WarnUnread(const MonsterRecord& m, const std::string& what, const std::string& name) {
+    engine::Log::Warning("the enemy table: " + m.prefab + " has no " + what + " " + name + " (not read)");
+}
+
 }  // namespace
 
 engine::ParticleSystem& AddMonsterEffect(World& world, const std::string& name, Transform* parent) {
@@ -491,11 +496,12 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
         part->SetPieces(pieces);
     }
     for (const NamedSoundRecord& sound : p.sounds)
-        part->SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
+        if (!part->SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length)))
+            WarnUnread(m, "part " + p.name + " sound", sound.name);
     for (const BodyPartRecord::Effect& e : p.effects) {
         engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, &object.GetTransform());
         fx.GetTransform().localPosition = e.offset;
-        part->SetEffect(e.name, &fx);
+        if (!part->SetEffect(e.name, &fx)) WarnUnread(m, "part " + p.name + " effect", e.name);
     }
     if (!part->HiddenByInit()) object.SetActive(true);
     return part;
@@ -529,19 +535,20 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
     Transform& root = robot.GetTransform();
     if (!m.damageSound.empty()) robot.dmgClip = engine::AudioClip::Create(m.damageSound, m.damageSoundLength);
     for (const MonsterRecord::Sound& sound : m.sounds)
-        robot.SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
+        if (!robot.SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length)))
+            WarnUnread(m, "sound", sound.name);
     for (const MonsterRecord::Pose& pose : m.poses)
-        robot.SetPose(pose.name, pose.value);
+        if (!robot.SetPose(pose.name, pose.value)) WarnUnread(m, "pose", pose.name);
     for (const MonsterRecord::Curve& c : m.curves) {
         std::vector<engine::Keyframe> keys;
         for (size_t i = 0; i + 3 < c.keys.size(); i += 4)
             keys.push_back({c.keys[i], c.keys[i + 1], c.keys[i + 2], c.keys[i + 3]});
-        robot.SetCurve(c.name, engine::AnimationCurve(std::move(keys)));
+        if (!robot.SetCurve(c.name, engine::AnimationCurve(std::move(keys)))) WarnUnread(m, "curve", c.name);
     }
     for (const MonsterRecord::Colors& c : m.colors)
-        robot.SetGradient(c.name, c.gradient);
+        if (!robot.SetGradient(c.name, c.gradient)) WarnUnread(m, "colors", c.name);
     for (const MonsterRecord::Flag& f : m.flags)
-        robot.SetFlag(f.name, f.value);
+        if (!robot.SetFlag(f.name, f.value)) WarnUnread(m, "flag", f.name);
 
     // The body carries the monster's whole-body moves; the model under it shakes on its own.
     GameObject& bodyMover = world.CreateObject("Body", &root);
@@ -552,7 +559,7 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
     // With a pivot, everything on the model hangs from it, so the monster turns it all.
     Transform& model = m.pivot.empty() ? modelObject.GetTransform()
                                        : world.CreateObject("Pivot", &modelObject.GetTransform()).GetTransform();
-    if (!m.pivot.empty()) robot.SetBone(m.pivot, &model);
+    if (!m.pivot.empty() && !robot.SetBone(m.pivot, &model)) WarnUnread(m, "pivot", m.pivot);
 
     GameObject& bodyObject = world.CreateObject("BodyCollider", &model);
     bodyObject.layer = kEnemyLayer;
@@ -609,19 +616,19 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
         fx.main.startSpeed = e.speed;
         if (e.color.size() == 4) fx.main.startColor = {e.color[0], e.color[1], e.color[2], e.color[3]};
         fx.GetTransform().localPosition = e.position;
-        robot.SetEffect(e.name, &fx);
+        if (!robot.SetEffect(e.name, &fx)) WarnUnread(m, "effect", e.name);
     }
     for (const MonsterRecord::Bone& b : m.bones) {
         Transform* at = &model;
         for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
             if (part && part->GetGameObject().name == b.part) at = &part->GetTransform();
         if (!b.ownNode) {
-            robot.SetBone(b.name, at);
+            if (!robot.SetBone(b.name, at)) WarnUnread(m, "bone", b.name);
             continue;
         }
         GameObject& bone = world.CreateObject(b.name, at);
         bone.GetTransform().localPosition = b.position;
-        robot.SetBone(b.name, &bone.GetTransform());
+        if (!robot.SetBone(b.name, &bone.GetTransform())) WarnUnread(m, "bone", b.name);
     }
     for (const MonsterRecord::Helper& h : m.helpers) {
         Transform* at = &model;

@@ -26,6 +26,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/LandingFX.h"
+#include "game/enemies/SceneFields.h"
 
 namespace game {
 
@@ -109,6 +110,41 @@ float Enemy::GetCorrectedDamage(float damage, bool projectile, float crit, uint8
     }
     if (blocking) damage *= GetBlockedDamageMultiplier(projectile);
     return damage;
+}
+
+bool Enemy::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
+    using F = SceneFields<Enemy>;
+    return F::Store(Fields(), &F::sounds, &F::soundLists, *this, name, clip);
+}
+
+bool Enemy::SetPose(std::string_view name, engine::Vector3 value) {
+    using F = SceneFields<Enemy>;
+    return F::Store<engine::Vector3>(Fields(), &F::poses, nullptr, *this, name, value);
+}
+
+bool Enemy::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
+    using F = SceneFields<Enemy>;
+    return F::Store<engine::AnimationCurve>(Fields(), &F::curves, nullptr, *this, name, curve);
+}
+
+bool Enemy::SetGradient(std::string_view name, const engine::Gradient& gradient) {
+    using F = SceneFields<Enemy>;
+    return F::Store<engine::Gradient>(Fields(), &F::gradients, nullptr, *this, name, gradient);
+}
+
+bool Enemy::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
+    using F = SceneFields<Enemy>;
+    return F::Store(Fields(), &F::effects, &F::effectLists, *this, name, effect);
+}
+
+bool Enemy::SetBone(std::string_view name, engine::Transform* bone) {
+    using F = SceneFields<Enemy>;
+    return F::Store<engine::Ref<engine::Transform>>(Fields(), &F::bones, nullptr, *this, name, bone);
+}
+
+bool Enemy::SetFlag(std::string_view name, bool value) {
+    using F = SceneFields<Enemy>;
+    return F::Store<bool>(Fields(), &F::flags, nullptr, *this, name, value);
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -44,6 +44,8 @@ namespace game {
 
 class EnemyAltered;
 class EnemyModule;
+template <class Owner>
+struct SceneFields;
 class EnemyWeaponAbstract;
 class Shaker;
 
@@ -133,19 +135,22 @@ public:
     // Whether Prepare readies body part `index` this fight; a part left out stays hidden, is
     // never aimed at and never carries the boosted core.
     virtual bool PreparesBodyPart(int /*index*/) const { return true; }
-    // A sound the scene authors for the enemy under its own name (a roar, a bite); names the
-    // enemy does not play are ignored.
-    virtual void SetSound(std::string_view /*name*/, const engine::AudioClipRef& /*clip*/) {}
+    // The fields the scene authors for the enemy by name, which the setters below fill; none for
+    // an enemy without any.
+    virtual const SceneFields<Enemy>* Fields() const { return nullptr; }
+    // A sound the scene authors for the enemy under its own name (a roar, a bite); false, with
+    // nothing kept, for a name the enemy does not have.
+    virtual bool SetSound(std::string_view name, const engine::AudioClipRef& clip);
     // The poses and timing curves of the enemy's own moves, authored by name likewise.
-    virtual void SetPose(std::string_view /*name*/, engine::Vector3 /*value*/) {}
-    virtual void SetCurve(std::string_view /*name*/, const engine::AnimationCurve& /*curve*/) {}
-    virtual void SetGradient(std::string_view /*name*/, const engine::Gradient& /*gradient*/) {}
+    virtual bool SetPose(std::string_view name, engine::Vector3 value);
+    virtual bool SetCurve(std::string_view name, const engine::AnimationCurve& curve);
+    virtual bool SetGradient(std::string_view name, const engine::Gradient& gradient);
     // An effect the scene places on one of the enemy's parts (a muzzle flash).
-    virtual void SetEffect(std::string_view /*name*/, engine::ParticleSystem* /*effect*/) {}
+    virtual bool SetEffect(std::string_view name, engine::ParticleSystem* effect);
     // A node of the model the enemy moves itself (a head to spin, a pivot to turn the body on).
-    virtual void SetBone(std::string_view /*name*/, engine::Transform* /*bone*/) {}
+    virtual bool SetBone(std::string_view name, engine::Transform* bone);
     // A switch of the enemy's scene setup (which parts its model has).
-    virtual void SetFlag(std::string_view /*name*/, bool /*value*/) {}
+    virtual bool SetFlag(std::string_view name, bool value);
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
     // Whether an attack is under way for a knock-off to cancel. An attack that clears

@@ -24,7 +24,9 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/herd/SmallEnemiesHerd.h"
 #include "game/enemies/league/PlayerEnemy.h"
+#include "game/monsters/AngryPlant/AngryPlant.h"
 #include "game/monsters/AngryRobot1/AngryRobot1.h"
+#include "game/monsters/AngryTrooperRobot/AngryTrooperRobot.h"
 #include "game/monsters/bosses/EnemyBossAbstract.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
@@ -358,4 +360,43 @@ TEST(EnemyContent, TheBossesHerdAndLeagueRobotBuiltOnNeedAreTheOnesBuiltWhole) {
             EXPECT_TRUE(robot->weaponFist);
         }
     }
+}
+
+// Each name an entry authors lands in its class's field (the lists each naming adds to, the
+// fields a class inherits from the one it extends), and a name the class has no field for is
+// named in a warning instead of being dropped without a word.
+TEST(EnemyContent, EveryAuthoredNameFindsItsFieldAndAnUnknownOneIsNamed) {
+    nlohmann::json text = ShippedTable();
+    nlohmann::json plant, trooper;
+    for (const nlohmann::json& m : text["monsters"]) {
+        if (m["prefab"] == "AngryPlant") plant = m;
+        if (m["prefab"] == "AngryTrooperRobot") trooper = m;
+    }
+    ASSERT_TRUE(plant.is_object() && trooper.is_object());
+    plant["sounds"].push_back({{"name", "bitee"}, {"clip", "plant_bite"}, {"length", 0.5}});
+    plant["poses"] = nlohmann::json::array({{{"name", "posNowhere"}, {"value", {0.0, 1.0, 0.0}}}});
+    text["monsters"] = nlohmann::json::array({plant, trooper});
+    content::EnemyTable table;
+    std::string error;
+    ASSERT_TRUE(content::ParseEnemyTable(text.dump(), "test", table, error)) << error;
+
+    LogCapture log;
+    TestScene scene;
+    auto* built = content::BuildMonster(scene.world, nullptr, table, table.monsters[0]).GetComponent<game::AngryPlant>();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->biteClip);
+    EXPECT_EQ(built->smokeFXs.size(), 3u);
+    EXPECT_NE(built->stinksGO.Get(), nullptr);
+    EXPECT_NE(built->rotatorTransform.Get(), nullptr);
+    EXPECT_TRUE(log.Contains("the enemy table: AngryPlant has no sound bitee (not read)"));
+    EXPECT_TRUE(log.Contains("the enemy table: AngryPlant has no pose posNowhere (not read)"));
+    EXPECT_EQ(log.Count("(not read)"), 2);
+
+    auto* soldier =
+        content::BuildMonster(scene.world, nullptr, table, table.monsters[1]).GetComponent<game::AngryTrooperRobot>();
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_TRUE(soldier->soldierRobot) << "its own flag";
+    EXPECT_TRUE(soldier->teaseClip) << "a sound of the galaxy robot it extends";
+    EXPECT_NE(soldier->flamesFX.Get(), nullptr);
+    EXPECT_EQ(log.Count("(not read)"), 2);
 }

@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/AngryAlienBlink/AlienBlinkStone.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -32,30 +33,26 @@ float RandomRingSpeed() {
 
 // ---------------------------------------------------------------- scene data
 
-void AngryAlienBlink::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "gg") ggClip = clip;
-}
-
-void AngryAlienBlink::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posAttackSpin") posAttackSpin = value;
-    if (name == "rotAttackSpin") rotAttackSpin = value;
-    if (name == "posAttackProjectile") posAttackProjectile = value;
-    if (name == "posAttackEyeBeam") posAttackEyeBeam = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryAlienBlink::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveAttackSpin") curveAttackSpin = curve;
-    if (name == "curveAttackProjectile") curveAttackProjectile = curve;
-    if (name == "curveAttackEyeBeam") curveAttackEyeBeam = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveStoneFlyX") curveStoneFlyX = curve;
-    if (name == "curveStoneFlyX_back") curveStoneFlyX_back = curve;
-    if (name == "curveStonesSpinSpeed") curveStonesSpinSpeed = curve;
+const SceneFields<Enemy>* AngryAlienBlink::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryAlienBlink>{
+        .sounds = {{"tease", &AngryAlienBlink::teaseClip}, {"gg", &AngryAlienBlink::ggClip}},
+        .poses = {{"posStd", &AngryAlienBlink::posStd},
+                  {"posArrive", &AngryAlienBlink::posArrive},
+                  {"posAttackSpin", &AngryAlienBlink::posAttackSpin},
+                  {"rotAttackSpin", &AngryAlienBlink::rotAttackSpin},
+                  {"posAttackProjectile", &AngryAlienBlink::posAttackProjectile},
+                  {"posAttackEyeBeam", &AngryAlienBlink::posAttackEyeBeam},
+                  {"posDodge", &AngryAlienBlink::posDodge}},
+        .curves = {{"curveArrive", &AngryAlienBlink::curveArrive},
+                   {"curveAttackSpin", &AngryAlienBlink::curveAttackSpin},
+                   {"curveAttackProjectile", &AngryAlienBlink::curveAttackProjectile},
+                   {"curveAttackEyeBeam", &AngryAlienBlink::curveAttackEyeBeam},
+                   {"curveDodge", &AngryAlienBlink::curveDodge},
+                   {"curveStoneFlyX", &AngryAlienBlink::curveStoneFlyX},
+                   {"curveStoneFlyX_back", &AngryAlienBlink::curveStoneFlyX_back},
+                   {"curveStonesSpinSpeed", &AngryAlienBlink::curveStonesSpinSpeed}},
+    });
+    return &fields;
 }
 
 void AngryAlienBlink::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {

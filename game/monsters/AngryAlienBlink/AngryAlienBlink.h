@@ -49,9 +49,7 @@ public:
     void AnimatePunched() override;
     void AfterHitReaction() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     EnemyBlinkDamageType CorrectDamageType(EnemyBlinkDamageType kind) { return currDamageTypeList.Correct(kind); }
     void Strike(EnemyBlinkDamageType kind);

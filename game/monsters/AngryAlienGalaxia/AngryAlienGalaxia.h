@@ -34,9 +34,7 @@ public:
     void AnimateBlocked() override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
     engine::Routine TeaseSoundCoroutine() override;
 

@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
 #include "game/enemies/LandingFX.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterHands.h"
 #include "game/monsters/MonsterKindHistory.h"
 #include "game/monsters/MonsterKit.h"
@@ -101,42 +102,33 @@ void AngryAlienWreck::Disable() {
     MonsterMoves::StopKnockedOutStars(*this);
 }
 
-void AngryAlienWreck::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "clawRestored") clawRestoredClip = clip;
-    if (name == "bounce") bounceClip = clip;
-    if (name == "projectile") projectileClip = clip;
-    if (name == "roll") rollClip = clip;
-}
-
-void AngryAlienWreck::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posSnap") posSnap = value;
-    if (name == "posSmash") posSmash = value;
-    if (name == "rotProjectile") rotProjectile = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryAlienWreck::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArriveY") curveArriveY = curve;
-    if (name == "curveArriveZ") curveArriveZ = curve;
-    if (name == "curveArriveScale") curveArriveScale = curve;
-    if (name == "curveSnap") curveSnap = curve;
-    if (name == "curveSmash") curveSmash = curve;
-    if (name == "curveProjectile") curveProjectile = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveStunnedRot") curveStunnedRot = curve;
-    if (name == "curveStunnedRotX") curveStunnedRotX = curve;
-}
-
-void AngryAlienWreck::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "smokeFX_right") smokeFX_right = effect;
-    if (name == "smokeFX_left") smokeFX_left = effect;
-}
-
-void AngryAlienWreck::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "headBone") headBoneTransform = bone;
-    if (name == "rotator") rotatorTransform = bone;
+const SceneFields<Enemy>* AngryAlienWreck::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryAlienWreck>{
+        .sounds = {{"clawRestored", &AngryAlienWreck::clawRestoredClip},
+                   {"bounce", &AngryAlienWreck::bounceClip},
+                   {"projectile", &AngryAlienWreck::projectileClip},
+                   {"roll", &AngryAlienWreck::rollClip}},
+        .poses = {{"posStd", &AngryAlienWreck::posStd},
+                  {"posArrive", &AngryAlienWreck::posArrive},
+                  {"posSnap", &AngryAlienWreck::posSnap},
+                  {"posSmash", &AngryAlienWreck::posSmash},
+                  {"rotProjectile", &AngryAlienWreck::rotProjectile},
+                  {"posDodge", &AngryAlienWreck::posDodge}},
+        .curves = {{"curveArriveY", &AngryAlienWreck::curveArriveY},
+                   {"curveArriveZ", &AngryAlienWreck::curveArriveZ},
+                   {"curveArriveScale", &AngryAlienWreck::curveArriveScale},
+                   {"curveSnap", &AngryAlienWreck::curveSnap},
+                   {"curveSmash", &AngryAlienWreck::curveSmash},
+                   {"curveProjectile", &AngryAlienWreck::curveProjectile},
+                   {"curveDodge", &AngryAlienWreck::curveDodge},
+                   {"curveStunnedRot", &AngryAlienWreck::curveStunnedRot},
+                   {"curveStunnedRotX", &AngryAlienWreck::curveStunnedRotX}},
+        .effects = {{"smokeFX_right", &AngryAlienWreck::smokeFX_right},
+                    {"smokeFX_left", &AngryAlienWreck::smokeFX_left}},
+        .bones = {{"headBone", &AngryAlienWreck::headBoneTransform},
+                  {"rotator", &AngryAlienWreck::rotatorTransform}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- arrival

@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -88,16 +89,16 @@ engine::Routine AngryBlackKnight::TeseSoundCoroutine() {
     return MonsterKit::FistsAfter(89.0f / 60.0f, 2);
 }
 
-void AngryBlackKnight::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posArrive") posArrive = value;
-    if (name == "posStd") posStd = value;
-    if (name == "posAxeLight") posAxeLight = value;
-    if (name == "posAxeHard") posAxeHard = value;
-}
-
-void AngryBlackKnight::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveAxeLight") curveAxeLight = curve;
-    if (name == "curveAxeHard") curveAxeHard = curve;
+const SceneFields<Enemy>* AngryBlackKnight::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryBlackKnight>{
+        .poses = {{"posArrive", &AngryBlackKnight::posArrive},
+                  {"posStd", &AngryBlackKnight::posStd},
+                  {"posAxeLight", &AngryBlackKnight::posAxeLight},
+                  {"posAxeHard", &AngryBlackKnight::posAxeHard}},
+        .curves = {{"curveAxeLight", &AngryBlackKnight::curveAxeLight},
+                   {"curveAxeHard", &AngryBlackKnight::curveAxeHard}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks

@@ -34,8 +34,7 @@ public:
     void AnimateBlocked() override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     // 1 with the axe, 0.7 without.
     float getDamageMultiplier() const;

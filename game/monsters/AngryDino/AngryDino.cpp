@@ -8,6 +8,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -85,10 +86,13 @@ engine::Routine AngryDino::RoarCoroutine() {
     return MonsterKit::SoundAfter(1.9f, roarClip, 1.0f, 0, 1.0f);
 }
 
-void AngryDino::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "roar") roarClip = clip;
-    if (name == "bite") biteClip = clip;
-    if (name == "vzhooh") vzhoohClip = clip;
+const SceneFields<Enemy>* AngryDino::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryDino>{
+        .sounds = {{"roar", &AngryDino::roarClip},
+                   {"bite", &AngryDino::biteClip},
+                   {"vzhooh", &AngryDino::vzhoohClip}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks

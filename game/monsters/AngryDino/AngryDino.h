@@ -27,7 +27,7 @@ public:
     void StrikeItself() override;
     void OnBodyPartTossed(int index) override;
     bool PreparesBodyPart(int index) const override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
+    const SceneFields<Enemy>* Fields() const override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;

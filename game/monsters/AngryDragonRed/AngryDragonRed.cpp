@@ -10,6 +10,7 @@
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -22,30 +23,24 @@ const engine::Prefabs::Kind kKind{"AngryDragonRed", engine::Prefabs::AddAs<Angry
 
 // ---------------------------------------------------------------- scene data
 
-void AngryDragonRed::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "gg") ggClip = clip;
-    if (name == "blast") blastClip = clip;
-    if (name == "fire") fireClip = clip;
-    if (name == "bite") biteClip = clip;
-}
-
-void AngryDragonRed::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveAttackBite") curveAttackBite = curve;
-    if (name == "curveAttackBiteHard_Y") curveAttackBiteHard_Y = curve;
-    if (name == "curveAttackBiteHard_Z") curveAttackBiteHard_Z = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryDragonRed::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "fireFX") fireFX = effect;
-}
-
-void AngryDragonRed::SetFlag(std::string_view name, bool value) {
-    if (name == "metalDragon") metalDragon = value;
+const SceneFields<Enemy>* AngryDragonRed::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryDragonRed>{
+        .sounds = {{"tease", &AngryDragonRed::teaseClip},
+                   {"gg", &AngryDragonRed::ggClip},
+                   {"blast", &AngryDragonRed::blastClip},
+                   {"fire", &AngryDragonRed::fireClip},
+                   {"bite", &AngryDragonRed::biteClip}},
+        .curves = {{"curveArrive", &AngryDragonRed::curveArrive},
+                   {"curveAttackBite", &AngryDragonRed::curveAttackBite},
+                   {"curveAttackBiteHard_Y", &AngryDragonRed::curveAttackBiteHard_Y},
+                   {"curveAttackBiteHard_Z", &AngryDragonRed::curveAttackBiteHard_Z},
+                   {"curveDodge", &AngryDragonRed::curveDodge},
+                   {"curveKnockout", &AngryDragonRed::curveKnockout},
+                   {"curveDamaged", &AngryDragonRed::curveDamaged}},
+        .effects = {{"fireFX", &AngryDragonRed::fireFX}},
+        .flags = {{"metalDragon", &AngryDragonRed::metalDragon}},
+    });
+    return &fields;
 }
 
 void AngryDragonRed::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {

@@ -41,10 +41,7 @@ public:
     void AnimatePunched() override;
     void AfterHitReaction() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
-    void SetFlag(std::string_view name, bool value) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
 
     EnemyDragonDamageType CorrectDamageType(EnemyDragonDamageType kind) { return currDamageTypeList.Correct(kind); }

@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/AngryEyeWizard/WizardEye.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -26,31 +27,25 @@ const engine::Prefabs::Kind kKind{"AngryEyeWizard", engine::Prefabs::AddAs<Angry
 
 // ---------------------------------------------------------------- scene data
 
-void AngryEyeWizard::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-}
-
-void AngryEyeWizard::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posAttackSlash") posAttackSlash = value;
-    if (name == "posAttackProjectile") posAttackProjectile = value;
-    if (name == "posAttackEyeBeam") posAttackEyeBeam = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryEyeWizard::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveAttackSlash") curveAttackSlash = curve;
-    if (name == "curveAttackProjectile") curveAttackProjectile = curve;
-    if (name == "curveAttackEyeBeam") curveAttackEyeBeam = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryEyeWizard::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "eyeChargeFX") eyeChargeFX = effect;
+const SceneFields<Enemy>* AngryEyeWizard::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryEyeWizard>{
+        .sounds = {{"tease", &AngryEyeWizard::teaseClip}},
+        .poses = {{"posStd", &AngryEyeWizard::posStd},
+                  {"posArrive", &AngryEyeWizard::posArrive},
+                  {"posAttackSlash", &AngryEyeWizard::posAttackSlash},
+                  {"posAttackProjectile", &AngryEyeWizard::posAttackProjectile},
+                  {"posAttackEyeBeam", &AngryEyeWizard::posAttackEyeBeam},
+                  {"posDodge", &AngryEyeWizard::posDodge}},
+        .curves = {{"curveArrive", &AngryEyeWizard::curveArrive},
+                   {"curveAttackSlash", &AngryEyeWizard::curveAttackSlash},
+                   {"curveAttackProjectile", &AngryEyeWizard::curveAttackProjectile},
+                   {"curveAttackEyeBeam", &AngryEyeWizard::curveAttackEyeBeam},
+                   {"curveDodge", &AngryEyeWizard::curveDodge},
+                   {"curveKnockout", &AngryEyeWizard::curveKnockout},
+                   {"curveDamaged", &AngryEyeWizard::curveDamaged}},
+        .effects = {{"eyeChargeFX", &AngryEyeWizard::eyeChargeFX}},
+    });
+    return &fields;
 }
 
 void AngryEyeWizard::PlayTease() {

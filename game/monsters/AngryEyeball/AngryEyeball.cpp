@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EyeballCovidMask.h"
 #include "game/enemies/EyeballEye.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/EyeLaserBeam.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -23,32 +24,26 @@ const engine::Prefabs::Kind kKind{"AngryEyeball", engine::Prefabs::AddAs<AngryEy
 
 // ---------------------------------------------------------------- scene data
 
-void AngryEyeball::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "vzhooh") vzhoohClip = clip;
-    if (name == "laserShot") laserShotSound = clip;
-}
-
-void AngryEyeball::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posArrive") posArrive = value;
-    if (name == "posPunch") posPunch = value;
-    if (name == "posDodge") posDodge = value;
-    if (name == "rotDodge") rotDodge = value;
-    if (name == "posFire") posFire = value;
-}
-
-void AngryEyeball::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curvePunch") curvePunch = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "fireCurve") fireCurve = curve;
-    if (name == "beamRotCurve") beamRotCurve = curve;
-    if (name == "beamScaleCurve") beamScaleCurve = curve;
-    if (name == "laserDamageMultiplierCurve") laserDamageMultiplierCurve = curve;
-}
-
-void AngryEyeball::SetGradient(std::string_view name, const engine::Gradient& gradient) {
-    if (name == "defaultBeamColorGradient") defaultBeamColorGradient = gradient;
+const SceneFields<Enemy>* AngryEyeball::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryEyeball>{
+        .sounds = {{"tease", &AngryEyeball::teaseClip},
+                   {"vzhooh", &AngryEyeball::vzhoohClip},
+                   {"laserShot", &AngryEyeball::laserShotSound}},
+        .poses = {{"posArrive", &AngryEyeball::posArrive},
+                  {"posPunch", &AngryEyeball::posPunch},
+                  {"posDodge", &AngryEyeball::posDodge},
+                  {"rotDodge", &AngryEyeball::rotDodge},
+                  {"posFire", &AngryEyeball::posFire}},
+        .curves = {{"curveArrive", &AngryEyeball::curveArrive},
+                   {"curvePunch", &AngryEyeball::curvePunch},
+                   {"curveDodge", &AngryEyeball::curveDodge},
+                   {"fireCurve", &AngryEyeball::fireCurve},
+                   {"beamRotCurve", &AngryEyeball::beamRotCurve},
+                   {"beamScaleCurve", &AngryEyeball::beamScaleCurve},
+                   {"laserDamageMultiplierCurve", &AngryEyeball::laserDamageMultiplierCurve}},
+        .gradients = {{"defaultBeamColorGradient", &AngryEyeball::defaultBeamColorGradient}},
+    });
+    return &fields;
 }
 
 void AngryEyeball::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {

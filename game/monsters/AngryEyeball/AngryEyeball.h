@@ -43,10 +43,7 @@ public:
     void OnHitTaken(float damageAsPassed) override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetGradient(std::string_view name, const engine::Gradient& gradient) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     bool allowWeapon() const { return useWeapon() && eyesCountRemain > 0; }
     float laserDamageMultiplier() const;

@@ -7,6 +7,7 @@
 #include "game/battle/MainCamera.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 #include "game/monsters/MonsterMoves.h"
 
@@ -66,27 +67,24 @@ engine::Routine AngryFlyingMonster::TeseSoundCoroutine() {
     MonsterMoves::Sound(teaseClip, 1.0f, 2, 1.25f);
 }
 
-void AngryFlyingMonster::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "vzhooh") vzhoohClip = clip;
-    if (name == "bite") biteClip = clip;
-}
-
-void AngryFlyingMonster::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posAttack1") posAttack1 = value;
-    if (name == "posAttack2") posAttack2 = value;
-    if (name == "posDodge") posDodge = value;
-    if (name == "posFire") posFire = value;
-}
-
-void AngryFlyingMonster::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveAttack1") curveAttack1 = curve;
-    if (name == "curvePunch") curvePunch = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "fireCurve") fireCurve = curve;
+const SceneFields<Enemy>* AngryFlyingMonster::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryFlyingMonster>{
+        .sounds = {{"tease", &AngryFlyingMonster::teaseClip},
+                   {"vzhooh", &AngryFlyingMonster::vzhoohClip},
+                   {"bite", &AngryFlyingMonster::biteClip}},
+        .poses = {{"posStd", &AngryFlyingMonster::posStd},
+                  {"posArrive", &AngryFlyingMonster::posArrive},
+                  {"posAttack1", &AngryFlyingMonster::posAttack1},
+                  {"posAttack2", &AngryFlyingMonster::posAttack2},
+                  {"posDodge", &AngryFlyingMonster::posDodge},
+                  {"posFire", &AngryFlyingMonster::posFire}},
+        .curves = {{"curveArrive", &AngryFlyingMonster::curveArrive},
+                   {"curveAttack1", &AngryFlyingMonster::curveAttack1},
+                   {"curvePunch", &AngryFlyingMonster::curvePunch},
+                   {"curveDodge", &AngryFlyingMonster::curveDodge},
+                   {"fireCurve", &AngryFlyingMonster::fireCurve}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks

@@ -31,9 +31,7 @@ public:
     bool StartBlocking() override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     bool allowWeapon() const { return useWeapon(); }
     engine::Routine TeseSoundCoroutine();

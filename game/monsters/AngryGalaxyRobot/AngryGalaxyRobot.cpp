@@ -13,6 +13,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -124,68 +125,38 @@ engine::Routine AngryGalaxyRobot::TeaseSoundCoroutine() {
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{2}, 0.9f);
 }
 
-void AngryGalaxyRobot::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    struct Named {
-        const char* name;
-        engine::AudioClipRef* field;
-    };
-    const Named clips[] = {{"tease", &teaseClip},
-                           {"vzhooh", &vzhoohClip},
-                           {"nayden", &naydenClip},
-                           {"projectile", &projectileClip},
-                           {"windUp", &windUpClip}};
-    for (const Named& c : clips)
-        if (name == c.name) *c.field = clip;
-}
-
-void AngryGalaxyRobot::SetPose(std::string_view name, engine::Vector3 value) {
-    struct Named {
-        const char* name;
-        engine::Vector3* field;
-    };
-    const Named poses[] = {{"posStd", &posStd},
-                           {"posArrive", &posArrive},
-                           {"posPunch", &posPunch},
-                           {"rotPunchLeft", &rotPunchLeft},
-                           {"posPunchHard", &posPunchHard},
-                           {"posFire", &posFire},
-                           {"rotFireLeft", &rotFireLeft},
-                           {"posDodge", &posDodge},
-                           {"posKnockout", &posKnockout}};
-    for (const Named& p : poses)
-        if (name == p.name) *p.field = value;
-}
-
-void AngryGalaxyRobot::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    struct Named {
-        const char* name;
-        engine::AnimationCurve* field;
-    };
-    const Named curves[] = {{"curveArrive", &curveArrive},
-                            {"curvePunch", &curvePunch},
-                            {"curvePunchHard", &curvePunchHard},
-                            {"curveFire", &curveFire},
-                            {"curveDodge", &curveDodge},
-                            {"curveKnockout", &curveKnockout},
-                            {"curveDamaged", &curveDamaged},
-                            {"curveStunnedRot", &curveStunnedRot},
-                            {"curveStunnedRotX", &curveStunnedRotX}};
-    for (const Named& c : curves)
-        if (name == c.name) *c.field = curve;
-}
-
-void AngryGalaxyRobot::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "projectileFX_left") projectileFX_left = effect;
-    if (name == "projectileFX_right") projectileFX_right = effect;
-    if (name == "flamesFX") flamesFX = effect;
-}
-
-void AngryGalaxyRobot::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "headBoneTransform") headBoneTransform = bone;
-}
-
-void AngryGalaxyRobot::SetFlag(std::string_view name, bool value) {
-    if (name == "galaxyRobot") galaxyRobot = value;
+const SceneFields<Enemy>* AngryGalaxyRobot::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryGalaxyRobot>{
+        .sounds = {{"tease", &AngryGalaxyRobot::teaseClip},
+                   {"vzhooh", &AngryGalaxyRobot::vzhoohClip},
+                   {"nayden", &AngryGalaxyRobot::naydenClip},
+                   {"projectile", &AngryGalaxyRobot::projectileClip},
+                   {"windUp", &AngryGalaxyRobot::windUpClip}},
+        .poses = {{"posStd", &AngryGalaxyRobot::posStd},
+                  {"posArrive", &AngryGalaxyRobot::posArrive},
+                  {"posPunch", &AngryGalaxyRobot::posPunch},
+                  {"rotPunchLeft", &AngryGalaxyRobot::rotPunchLeft},
+                  {"posPunchHard", &AngryGalaxyRobot::posPunchHard},
+                  {"posFire", &AngryGalaxyRobot::posFire},
+                  {"rotFireLeft", &AngryGalaxyRobot::rotFireLeft},
+                  {"posDodge", &AngryGalaxyRobot::posDodge},
+                  {"posKnockout", &AngryGalaxyRobot::posKnockout}},
+        .curves = {{"curveArrive", &AngryGalaxyRobot::curveArrive},
+                   {"curvePunch", &AngryGalaxyRobot::curvePunch},
+                   {"curvePunchHard", &AngryGalaxyRobot::curvePunchHard},
+                   {"curveFire", &AngryGalaxyRobot::curveFire},
+                   {"curveDodge", &AngryGalaxyRobot::curveDodge},
+                   {"curveKnockout", &AngryGalaxyRobot::curveKnockout},
+                   {"curveDamaged", &AngryGalaxyRobot::curveDamaged},
+                   {"curveStunnedRot", &AngryGalaxyRobot::curveStunnedRot},
+                   {"curveStunnedRotX", &AngryGalaxyRobot::curveStunnedRotX}},
+        .effects = {{"projectileFX_left", &AngryGalaxyRobot::projectileFX_left},
+                    {"projectileFX_right", &AngryGalaxyRobot::projectileFX_right},
+                    {"flamesFX", &AngryGalaxyRobot::flamesFX}},
+        .bones = {{"headBoneTransform", &AngryGalaxyRobot::headBoneTransform}},
+        .flags = {{"galaxyRobot", &AngryGalaxyRobot::galaxyRobot}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks

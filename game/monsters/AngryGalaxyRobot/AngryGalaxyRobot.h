@@ -54,12 +54,7 @@ public:
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
-    void SetBone(std::string_view name, engine::Transform* bone) override;
-    void SetFlag(std::string_view name, bool value) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
     engine::Routine TeaseSoundCoroutine() override;
 

@@ -16,6 +16,7 @@
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -111,28 +112,19 @@ engine::Routine AngryGhost::TeseSoundCoroutine() {
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
 }
 
-void AngryGhost::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-}
-
-void AngryGhost::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    struct Named {
-        const char* name;
-        engine::AnimationCurve* field;
-    };
-    const Named curves[] = {{"curveArrive", &curveArrive},     {"curveProjectile", &curveProjectile},
-                            {"curveSlash", &curveSlash},       {"curveDodge", &curveDodge},
-                            {"curveKnockout", &curveKnockout}, {"curveDamaged", &curveDamaged}};
-    for (const Named& c : curves)
-        if (name == c.name) *c.field = curve;
-}
-
-void AngryGhost::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "smokesFX") smokesFX.emplace_back(effect);
-}
-
-void AngryGhost::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "rotatorTransform") rotatorTransform = bone;
+const SceneFields<Enemy>* AngryGhost::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryGhost>{
+        .sounds = {{"tease", &AngryGhost::teaseClip}},
+        .curves = {{"curveArrive", &AngryGhost::curveArrive},
+                   {"curveProjectile", &AngryGhost::curveProjectile},
+                   {"curveSlash", &AngryGhost::curveSlash},
+                   {"curveDodge", &AngryGhost::curveDodge},
+                   {"curveKnockout", &AngryGhost::curveKnockout},
+                   {"curveDamaged", &AngryGhost::curveDamaged}},
+        .effectLists = {{"smokesFX", &AngryGhost::smokesFX}},
+        .bones = {{"rotatorTransform", &AngryGhost::rotatorTransform}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks

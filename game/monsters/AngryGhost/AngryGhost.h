@@ -41,10 +41,7 @@ public:
     void Tease() override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
-    void SetBone(std::string_view name, engine::Transform* bone) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
     engine::Routine TeaseSoundCoroutine() override;
 

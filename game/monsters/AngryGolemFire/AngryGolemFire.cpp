@@ -10,6 +10,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterHands.h"
 #include "game/monsters/MonsterKit.h"
 #include "game/monsters/MonsterMoves.h"
@@ -114,42 +115,33 @@ engine::Routine AngryGolemFire::TeseSoundCoroutine() {
     PlayTease();
 }
 
-void AngryGolemFire::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "tease2") teaseClip2 = clip;
-    if (name == "spit") spitClip = clip;
-    if (name == "windUp") windUpClip = clip;
-}
-
-void AngryGolemFire::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posSpit") posSpit = value;
-    if (name == "posSpin") posSpin = value;
-    if (name == "posShoot") posShoot = value;
-    if (name == "posKnockout") posKnockout = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryGolemFire::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveSpit") curveSpit = curve;
-    if (name == "curveSpin") curveSpin = curve;
-    if (name == "curveShoot") curveShoot = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-    if (name == "curveStunnedRot") curveStunnedRot = curve;
-    if (name == "curveStunnedRotX") curveStunnedRotX = curve;
-}
-
-void AngryGolemFire::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "flamesFX") flamesFX.emplace_back(effect);
-}
-
-void AngryGolemFire::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "inner") innerTransform = bone;
-    if (name == "headBone") headBoneTransform = bone;
+const SceneFields<Enemy>* AngryGolemFire::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryGolemFire>{
+        .sounds = {{"tease", &AngryGolemFire::teaseClip},
+                   {"tease2", &AngryGolemFire::teaseClip2},
+                   {"spit", &AngryGolemFire::spitClip},
+                   {"windUp", &AngryGolemFire::windUpClip}},
+        .poses = {{"posStd", &AngryGolemFire::posStd},
+                  {"posArrive", &AngryGolemFire::posArrive},
+                  {"posSpit", &AngryGolemFire::posSpit},
+                  {"posSpin", &AngryGolemFire::posSpin},
+                  {"posShoot", &AngryGolemFire::posShoot},
+                  {"posKnockout", &AngryGolemFire::posKnockout},
+                  {"posDodge", &AngryGolemFire::posDodge}},
+        .curves = {{"curveArrive", &AngryGolemFire::curveArrive},
+                   {"curveSpit", &AngryGolemFire::curveSpit},
+                   {"curveSpin", &AngryGolemFire::curveSpin},
+                   {"curveShoot", &AngryGolemFire::curveShoot},
+                   {"curveDodge", &AngryGolemFire::curveDodge},
+                   {"curveKnockout", &AngryGolemFire::curveKnockout},
+                   {"curveDamaged", &AngryGolemFire::curveDamaged},
+                   {"curveStunnedRot", &AngryGolemFire::curveStunnedRot},
+                   {"curveStunnedRotX", &AngryGolemFire::curveStunnedRotX}},
+        .effectLists = {{"flamesFX", &AngryGolemFire::flamesFX}},
+        .bones = {{"inner", &AngryGolemFire::innerTransform},
+                  {"headBone", &AngryGolemFire::headBoneTransform}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks

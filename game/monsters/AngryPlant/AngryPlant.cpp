@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/AngryPlant/AngryPlantFlowerProjectile.h"
 #include "game/monsters/MonsterKindHistory.h"
 #include "game/monsters/MonsterKit.h"
@@ -165,36 +166,37 @@ engine::Routine AngryPlant::TeseSoundCoroutine() {
     MonsterMoves::Sound(teaseClip, 1.0f, 0, 1.0f);
 }
 
-void AngryPlant::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "flowerRestored") flowerRestoredClip = clip;
-    if (name == "bite") biteClip = clip;
-    if (name == "breathe") breatheClip = clip;
-    if (name == "flowers") flowersClip = clip;
-    if (name == "tease") teaseClip = clip;
-    if (name == "digOut") digOutSound = clip;
-    if (name == "digIn") digInSound = clip;
+const SceneFields<Enemy>* AngryPlant::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryPlant>{
+        .sounds = {{"flowerRestored", &AngryPlant::flowerRestoredClip},
+                   {"bite", &AngryPlant::biteClip},
+                   {"breathe", &AngryPlant::breatheClip},
+                   {"flowers", &AngryPlant::flowersClip},
+                   {"tease", &AngryPlant::teaseClip},
+                   {"digOut", &AngryPlant::digOutSound},
+                   {"digIn", &AngryPlant::digInSound}},
+        .curves = {{"curveBite", &AngryPlant::curveBite},
+                   {"curveProjectile", &AngryPlant::curveProjectile},
+                   {"curveKnockout", &AngryPlant::curveKnockout},
+                   {"curveDamaged", &AngryPlant::curveDamaged}},
+        .effects = {{"dirtFX", &AngryPlant::dirtFX},
+                    {"breatheFX", &AngryPlant::breatheFX},
+                    {"dirtParticles", &AngryPlant::dirtParticles}},
+        .effectLists = {{"smokeFX", &AngryPlant::smokeFXs},
+                        {"muzzleFX", &AngryPlant::muzzleFXs},
+                        {"cloudFX", &AngryPlant::cloudFXs}},
+        .bones = {{"rotator", &AngryPlant::rotatorTransform}, {"nest", &AngryPlant::nestTransform}},
+    });
+    return &fields;
 }
 
-void AngryPlant::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveBite") curveBite = curve;
-    if (name == "curveProjectile") curveProjectile = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryPlant::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "smokeFX") smokeFXs.emplace_back(effect);
-    if (name == "dirtFX") dirtFX = effect;
-    if (name == "breatheFX") breatheFX = effect;
-    if (name == "dirtParticles") dirtParticles = effect;
-    if (name == "stinks" && effect) stinksGO = &effect->GetGameObject();
-    if (name == "muzzleFX") muzzleFXs.emplace_back(effect);
-    if (name == "cloudFX") cloudFXs.emplace_back(effect);
-}
-
-void AngryPlant::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "rotator") rotatorTransform = bone;
-    if (name == "nest") nestTransform = bone;
+bool AngryPlant::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
+    // The stink effect stands for its whole object.
+    if (name == "stinks") {
+        if (effect) stinksGO = &effect->GetGameObject();
+        return true;
+    }
+    return Enemy::SetEffect(name, effect);
 }
 
 // ---------------------------------------------------------------- body moves

@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleMaterial.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -131,21 +132,17 @@ void AngryRidodev::Arrive() {
             director->PlayBossAura(true, auraBoneTransform.Get());
 }
 
-void AngryRidodev::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "bite") biteClip = clip;
-    if (name == "flushDown") flushDownClip = clip;
-}
-
-void AngryRidodev::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveIdleSongPitchOnHit") curveIdleSongPitchOnHit = curve;
-    if (name == "curveIdleSongPitchOnStun") curveIdleSongPitchOnStun = curve;
-    if (name == "curveIdleSongVolOnBite") curveIdleSongVolOnBite = curve;
-    if (name == "curveIdleSongPitchOnAttack") curveIdleSongPitchOnAttack = curve;
-    if (name == "curveIdleSongPitchOnKnockout") curveIdleSongPitchOnKnockout = curve;
-}
-
-void AngryRidodev::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "waterFlashParticFX") waterFlashParticFX = effect;
+const SceneFields<Enemy>* AngryRidodev::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryRidodev>{
+        .sounds = {{"bite", &AngryRidodev::biteClip}, {"flushDown", &AngryRidodev::flushDownClip}},
+        .curves = {{"curveIdleSongPitchOnHit", &AngryRidodev::curveIdleSongPitchOnHit},
+                   {"curveIdleSongPitchOnStun", &AngryRidodev::curveIdleSongPitchOnStun},
+                   {"curveIdleSongVolOnBite", &AngryRidodev::curveIdleSongVolOnBite},
+                   {"curveIdleSongPitchOnAttack", &AngryRidodev::curveIdleSongPitchOnAttack},
+                   {"curveIdleSongPitchOnKnockout", &AngryRidodev::curveIdleSongPitchOnKnockout}},
+        .effects = {{"waterFlashParticFX", &AngryRidodev::waterFlashParticFX}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- the songs

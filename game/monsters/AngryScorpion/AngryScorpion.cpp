@@ -16,6 +16,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
 #include "game/enemies/LandingFX.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterHands.h"
 #include "game/monsters/MonsterKit.h"
 #include "game/monsters/MonsterMoves.h"
@@ -109,28 +110,22 @@ engine::Routine AngryScorpion::TeseSoundCoroutine() {
     MonsterMoves::Sound(teaseClip, 0.4f, 0, 1.0f);
 }
 
-void AngryScorpion::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "nayden") naydenClip = clip;
-    if (name == "clawRestored") clawRestoredClip = clip;
-}
-
-void AngryScorpion::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryScorpion::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryScorpion::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "smokeFX_right") smokeFX_right = effect;
-    if (name == "smokeFX_left") smokeFX_left = effect;
+const SceneFields<Enemy>* AngryScorpion::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryScorpion>{
+        .sounds = {{"tease", &AngryScorpion::teaseClip},
+                   {"nayden", &AngryScorpion::naydenClip},
+                   {"clawRestored", &AngryScorpion::clawRestoredClip}},
+        .poses = {{"posStd", &AngryScorpion::posStd},
+                  {"posArrive", &AngryScorpion::posArrive},
+                  {"posDodge", &AngryScorpion::posDodge}},
+        .curves = {{"curveArrive", &AngryScorpion::curveArrive},
+                   {"curveDodge", &AngryScorpion::curveDodge},
+                   {"curveKnockout", &AngryScorpion::curveKnockout},
+                   {"curveDamaged", &AngryScorpion::curveDamaged}},
+        .effects = {{"smokeFX_right", &AngryScorpion::smokeFX_right},
+                    {"smokeFX_left", &AngryScorpion::smokeFX_left}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks

@@ -39,11 +39,7 @@ public:
     void OnBodyPartTossed(int index) override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetGradient(std::string_view name, const engine::Gradient& gradient) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
     engine::Routine TeaseSoundCoroutine() override;
 

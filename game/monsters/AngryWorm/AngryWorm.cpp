@@ -11,6 +11,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -21,37 +22,30 @@ const engine::Prefabs::Kind kKind{"AngryWorm", engine::Prefabs::AddAs<AngryWorm>
 
 // ---------------------------------------------------------------- scene data
 
-void AngryWorm::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "digOut") digOutSound = clip;
-    if (name == "digIn") digInSound = clip;
-    if (name == "tease") teaseClip = clip;
-    if (name == "bite") biteClip = clip;
-    if (name == "projectile") projectileClip = clip;
-    if (name == "dirt") dirtClips.push_back(clip);
-}
-
-void AngryWorm::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posAttack2_Light") posAttack2_Light = value;
-    if (name == "rotAttack2_Light") rotAttack2_Light = value;
-    if (name == "posAttack1_Strong") posAttack1_Strong = value;
-    if (name == "rotAttack1_Strong") rotAttack1_Strong = value;
-    if (name == "posSpit") posSpit = value;
-    if (name == "rotSpit") rotSpit = value;
-    if (name == "posKnockout") posKnockout = value;
-}
-
-void AngryWorm::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveAttackLight") curveAttackLight = curve;
-    if (name == "curveAttackStrong") curveAttackStrong = curve;
-    if (name == "curveSpit") curveSpit = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryWorm::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "projectileFX") projectileFX = effect;
-    if (name == "dirtParticles") dirtParticles = effect;
+const SceneFields<Enemy>* AngryWorm::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryWorm>{
+        .sounds = {{"digOut", &AngryWorm::digOutSound},
+                   {"digIn", &AngryWorm::digInSound},
+                   {"tease", &AngryWorm::teaseClip},
+                   {"bite", &AngryWorm::biteClip},
+                   {"projectile", &AngryWorm::projectileClip}},
+        .soundLists = {{"dirt", &AngryWorm::dirtClips}},
+        .poses = {{"posStd", &AngryWorm::posStd},
+                  {"posAttack2_Light", &AngryWorm::posAttack2_Light},
+                  {"rotAttack2_Light", &AngryWorm::rotAttack2_Light},
+                  {"posAttack1_Strong", &AngryWorm::posAttack1_Strong},
+                  {"rotAttack1_Strong", &AngryWorm::rotAttack1_Strong},
+                  {"posSpit", &AngryWorm::posSpit},
+                  {"rotSpit", &AngryWorm::rotSpit},
+                  {"posKnockout", &AngryWorm::posKnockout}},
+        .curves = {{"curveAttackLight", &AngryWorm::curveAttackLight},
+                   {"curveAttackStrong", &AngryWorm::curveAttackStrong},
+                   {"curveSpit", &AngryWorm::curveSpit},
+                   {"curveKnockout", &AngryWorm::curveKnockout},
+                   {"curveDamaged", &AngryWorm::curveDamaged}},
+        .effects = {{"projectileFX", &AngryWorm::projectileFX}, {"dirtParticles", &AngryWorm::dirtParticles}},
+    });
+    return &fields;
 }
 
 void AngryWorm::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {

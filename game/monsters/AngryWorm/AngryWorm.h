@@ -36,10 +36,7 @@ public:
     bool StartBlocking() override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
     engine::Routine TeaseSoundCoroutine() override;
 
