@@ -171,6 +171,25 @@ void ReadAnimator(JsonObjectReader& r, MonsterRecord& m) {
     }
 }
 
+// One to three bounds of an attack roll, rising within [0, 1].
+void ReadRollBounds(JsonObjectReader& r, const char* name, game::AttackRoll::Bounds& out) {
+    if (!r.Has(name)) return;
+    std::vector<float> v;
+    r.Read(name, v);
+    if (!r.Ok()) return;
+    bool sound = !v.empty() && v.size() <= static_cast<size_t>(game::AttackRoll::kMaxBounds);
+    for (size_t i = 0; sound && i < v.size(); ++i)
+        sound = v[i] >= 0.0f && v[i] <= 1.0f && (i == 0 || v[i] >= v[i - 1]);
+    if (!sound) {
+        r.Reject(name, "is not one to three rising bounds from 0 to 1");
+        return;
+    }
+    out = {};
+    for (size_t i = 0; i < v.size(); ++i)
+        out.at[i] = v[i];
+    out.count = static_cast<int>(v.size());
+}
+
 void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
     if (!Require(r, "prefab") || !Require(r, "id") || !Require(r, "animator") || !Require(r, "bodyParts"))
         return;
@@ -274,6 +293,12 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         b.Read("height", m.bodyHeight);
     }
     ReadBodyShapes(r, "bodyShapes", m.bodyShapes);
+    if (r.Has("attackRoll")) {
+        JsonObjectReader roll = r.ReadObject("attackRoll");
+        if (Require(roll, "full")) ReadRollBounds(roll, "full", m.attackRoll.full);
+        m.attackRoll.reduced = {};
+        ReadRollBounds(roll, "reduced", m.attackRoll.reduced);
+    }
     if (r.Has("altered")) {
         JsonObjectReader a = r.ReadObject("altered");
         a.Read("healthTotal", m.altered.healthTotal);
@@ -522,6 +547,7 @@ game::Enemy* BuildMonsterRoot(World& world, Transform* parent, const MonsterReco
     robot.enemySprite = m.enemySprite;
     robot.healthTotal = m.healthTotal;
     robot.useWeapon_ = m.useWeapon;
+    robot.attackRoll = m.attackRoll;
     robot.alteredOnPlanetID_Mod2 = m.alteredOnPlanetID_Mod2;
     robot.texture = m.texture;
     robot.material = MonsterMaterial(m);

@@ -12,9 +12,10 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/render/Gradient.h"
-#include "engine/resources/Prefabs.h"
 #include "engine/render/PrimitiveShapes.h"
+#include "engine/resources/Prefabs.h"
 #include "game/core/TransformValues.h"
+#include "game/enemies/AttackRoll.h"
 #include "game/enemies/EnemyModuleMaterial.h"
 
 namespace engine {
@@ -111,6 +112,8 @@ struct MonsterRecord {
     std::string enemySprite;
     float healthTotal = 1.0f;
     bool useWeapon = false;
+    // Where its attack roll falls; the pattern's when the entry gives none.
+    game::AttackRoll attackRoll;
     int alteredOnPlanetID_Mod2 = -1;
     std::string material;
     std::string texture;

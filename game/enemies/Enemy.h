@@ -30,6 +30,7 @@
 #include "game/core/MyList.h"
 #include "game/core/TransformValues.h"
 #include "game/core/TweenValue.h"
+#include "game/enemies/AttackRoll.h"
 #include "game/enemies/DamageType.h"
 #include "game/enemies/EnemyType.h"
 #include "game/enemies/MissionHardType.h"
@@ -314,6 +315,8 @@ public:
     // over its builder where it builds the enemy on first need.
     engine::DeferredPart body;
     Reactions reactions;
+    // The monster's attack roll, from its entry.
+    AttackRoll attackRoll;
 
 protected:
     // InitShared, unless the start-up ran it already while this Init waited for the body.

@@ -1,5 +1,6 @@
 #include "game/monsters/MonsterKit.h"
 
+#include <array>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -36,38 +37,25 @@ engine::Transform* MonsterKit::MovedBody(Enemy& enemy) {
     return parent && parent != &enemy.GetTransform() ? parent : &enemy.GetTransform();
 }
 
-namespace {
-DamageType Roll(float r, bool allowWeapon, const MonsterKit::AttackRoll& roll) {
-    if (allowWeapon)
-        return r < roll.simple ? DamageType::SIMPLE : (r < roll.hard ? DamageType::HARD : DamageType::PROJECTILE);
-    return r < roll.simpleWithout ? DamageType::SIMPLE : DamageType::HARD;
-}
-}  // namespace
-
-DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {
-    return Roll(r, allowWeapon, AttackRoll{});
-}
-
 float MonsterKit::BreakGap(DamageType type, bool altered, float simple, float simpleAltered) {
     const float gap = altered ? simpleAltered : simple;
     return type == DamageType::SIMPLE ? gap : gap * 0.8f;
-}
-
-DamageType MonsterKit::RollPunchFirstAttack(float r, bool allowWeapon, float simpleBelow, float hardBelow,
-                                             float simpleBelowUnarmed) {
-    if (allowWeapon)
-        return r < simpleBelow ? DamageType::SIMPLE : (r < hardBelow ? DamageType::HARD : DamageType::PROJECTILE);
-    return r < simpleBelowUnarmed ? DamageType::SIMPLE : DamageType::HARD;
 }
 
 bool MonsterKit::CoinToss() {
     return Tween::RandomBoolean();
 }
 
-DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, AttackRoll roll, bool hardFromLevel3) {
+DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, bool hardFromLevel3) {
+    static constexpr std::array<DamageType, 3> kArmed = {DamageType::SIMPLE, DamageType::HARD,
+                                                         DamageType::PROJECTILE};
+    static constexpr std::array<DamageType, 2> kUnarmed = {DamageType::SIMPLE, DamageType::HARD};
     enemy.Enemy::Attack();
     enemy.restrictActionsOnAttackCondition = true;
-    DamageType type = enemy.CorrectDamageType(Roll(engine::Random::Value(), allowWeapon, roll), allowWeapon);
+    const float r = engine::Random::Value();
+    const DamageType rolled = allowWeapon ? enemy.attackRoll.PickFrom(r, false, false, kArmed)
+                                          : enemy.attackRoll.PickFrom(r, true, false, kUnarmed);
+    DamageType type = enemy.CorrectDamageType(rolled, allowWeapon);
     if (hardFromLevel3 && type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
     return type;
 }

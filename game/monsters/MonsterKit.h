@@ -27,9 +27,6 @@ public:
     // is missing or lists fewer parameters, the conditions then left at 0.
     static bool ReadConditions(const engine::Animator* animator, std::initializer_list<int*> conditions,
                                std::string_view who);
-    // With the weapon: r < 0.3 SIMPLE, r < 0.5 HARD, else PROJECTILE; without: r < 0.6
-    // SIMPLE, else HARD.
-    static DamageType RollPatternAttack(float r, bool allowWeapon);
     // What a whole-body move moves: the parent of the animated model (the model itself shakes
     // on hits), else the enemy's own transform.
     static engine::Transform* MovedBody(Enemy& enemy);
@@ -38,17 +35,12 @@ public:
     static float BreakGap(DamageType type, bool altered, float simple = 0.7f, float simpleAltered = 0.6f);
 
     // ---- the glue every regular monster's steps share; each supplies only its values ----
-    // Where a roll falls: with the weapon below `simple` SIMPLE, below `hard` HARD, else
-    // PROJECTILE; without it below `simpleWithout` SIMPLE, else HARD. The pattern's by default.
-    struct AttackRoll {
-        float simple = 0.3f;
-        float hard = 0.5f;
-        float simpleWithout = 0.6f;
-    };
     // The opening of Attack: the base's start, no new action until the attack's pause is over,
-    // one random roll, the anti-repeat rule; with `hardFromLevel3` a HARD blow is struck as
-    // SIMPLE on the player's levels 1 and 2.
-    static DamageType RollAttack(Enemy& enemy, bool allowWeapon, AttackRoll roll, bool hardFromLevel3);
+    // one random roll on the monster's attackRoll (with the weapon the kinds SIMPLE, HARD,
+    // PROJECTILE, without it the reduced bounds and SIMPLE, HARD; each below its bound), the
+    // anti-repeat rule; with `hardFromLevel3` a HARD blow is struck as SIMPLE on the player's
+    // levels 1 and 2.
+    static DamageType RollAttack(Enemy& enemy, bool allowWeapon, bool hardFromLevel3);
     // The close of Strike once its animation and attackTime are set: the attack is under way
     // from now with its break window, HARD shows the punch aura and PROJECTILE the fire aura,
     // and the strike tween lands it after attackTime.
@@ -76,10 +68,6 @@ public:
             state = bothMissing;
     }
 
-    // The roll of the monsters that punch first: with the weapon r < simpleBelow SIMPLE,
-    // r < hardBelow HARD, else PROJECTILE; without it r < simpleBelowUnarmed SIMPLE, else HARD.
-    static DamageType RollPunchFirstAttack(float r, bool allowWeapon, float simpleBelow, float hardBelow,
-                                           float simpleBelowUnarmed);
     // A two-handed monster's integrity after losing a hand: both hands -> that one missing,
     // the other one missing -> none; any other state stays. Each monster declares its own
     // enumeration with the members BOTH_HANDS, LEFT_HAND_MISSING, RIGHT_HAND_MISSING, NO_HANDS.

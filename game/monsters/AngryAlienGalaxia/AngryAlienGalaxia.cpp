@@ -95,7 +95,7 @@ const SceneFields<Enemy>* AngryAlienGalaxia::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryAlienGalaxia::Attack() {
-    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {0.4f, 0.5f, 0.8f}, false));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), false));
 }
 
 void AngryAlienGalaxia::Strike(DamageType type) {

@@ -182,14 +182,9 @@ void AngryAlienWreck::Attack() {
     Enemy::Attack();
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
-    Kind kind = Kind::ROLL;
-    if (r <= 0.25f)
-        kind = Kind::SNAP;
-    else if (r <= 0.5f)
-        kind = Kind::PROJECTILE;
-    else if (r <= 0.75f)
-        kind = Kind::SMASH;
-    Strike(CorrectDamageType(kind));
+    // The bounds count in.
+    Strike(CorrectDamageType(attackRoll.PickFrom(
+        r, false, true, std::array{Kind::SNAP, Kind::PROJECTILE, Kind::SMASH, Kind::ROLL})));
 }
 
 Kind AngryAlienWreck::CorrectDamageType(Kind kind) {

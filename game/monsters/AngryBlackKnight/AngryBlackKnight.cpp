@@ -104,7 +104,7 @@ const SceneFields<Enemy>* AngryBlackKnight::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryBlackKnight::Attack() {
-    Strike(MonsterKit::RollAttack(*this, useWeapon(), {0.5f, 0.7f, 0.6f}, false));
+    Strike(MonsterKit::RollAttack(*this, useWeapon(), false));
 }
 
 void AngryBlackKnight::Strike(DamageType type) {

@@ -98,7 +98,7 @@ const SceneFields<Enemy>* AngryDino::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryDino::Attack() {
-    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {}, true));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), true));
 }
 
 void AngryDino::Strike(DamageType type) {

@@ -149,14 +149,9 @@ void AngryDragonRed::Attack() {
     Enemy::Attack();
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
-    Kind kind = Kind::BLAST;
-    if (r <= 0.4f)
-        kind = Kind::BITE;
-    else if (r <= 0.6f)
-        kind = Kind::BITE_HARD;
-    else if (r <= 0.8f)
-        kind = Kind::FIRE;
-    Strike(CorrectDamageType(kind));
+    // The bounds count in.
+    Strike(CorrectDamageType(attackRoll.PickFrom(
+        r, false, true, std::array{Kind::BITE, Kind::BITE_HARD, Kind::FIRE, Kind::BLAST})));
 }
 
 void AngryDragonRed::Strike(DamageType damageType) {

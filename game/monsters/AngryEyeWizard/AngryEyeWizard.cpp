@@ -130,11 +130,9 @@ void AngryEyeWizard::Attack() {
     Enemy::Attack();
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
-    DamageType type = DamageType::HARD;
-    if (r <= 0.4f)
-        type = DamageType::SIMPLE;
-    else if (r <= 0.6f)
-        type = DamageType::PROJECTILE;
+    // The bounds count in.
+    const DamageType type = attackRoll.PickFrom(
+        r, false, true, std::array{DamageType::SIMPLE, DamageType::PROJECTILE, DamageType::HARD});
     Strike(ConvertDamageType(CorrectDamageType(type, true)));
 }
 

@@ -194,11 +194,7 @@ void AngryEyeball::FinishLaserShot() {
 // ---------------------------------------------------------------- attacks
 
 void AngryEyeball::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    Strike(CorrectDamageType(MonsterKit::RollPatternAttack(r, weaponAllowed), weaponAllowed));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), false));
 }
 
 void AngryEyeball::Strike(DamageType type) {

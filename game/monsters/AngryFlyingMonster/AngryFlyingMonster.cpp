@@ -90,11 +90,7 @@ const SceneFields<Enemy>* AngryFlyingMonster::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryFlyingMonster::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    Strike(CorrectDamageType(MonsterKit::RollPatternAttack(r, weaponAllowed), weaponAllowed));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), false));
 }
 
 void AngryFlyingMonster::Strike(DamageType type) {

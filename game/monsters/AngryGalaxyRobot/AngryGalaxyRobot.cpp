@@ -162,12 +162,7 @@ const SceneFields<Enemy>* AngryGalaxyRobot::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryGalaxyRobot::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    DamageType type = CorrectDamageType(MonsterKit::RollPunchFirstAttack(r, weaponAllowed, 0.4f, 0.5f, 0.8f),
-                                        weaponAllowed);
+    DamageType type = MonsterKit::RollAttack(*this, allowWeapon(), false);
     // A hard punch takes both hands: with one left it fires from it, weapon or not.
     if (type == DamageType::HARD && integrityState != Integrity::BOTH_HANDS)
         type = integrityState == Integrity::NO_HANDS ? DamageType::SIMPLE : DamageType::PROJECTILE;

@@ -134,11 +134,11 @@ void AngryGhost::Attack() {
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
     const bool weapon = useWeapon();
-    DamageType type;
-    if (weapon)
-        type = r <= 0.4f ? DamageType::SIMPLE : (r <= 0.75f ? DamageType::PROJECTILE : DamageType::HARD);
-    else
-        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
+    // With the weapon the bounds count in, without it they do not.
+    const DamageType type =
+        weapon ? attackRoll.PickFrom(r, false, true,
+                                     std::array{DamageType::SIMPLE, DamageType::PROJECTILE, DamageType::HARD})
+               : attackRoll.PickFrom(r, true, false, std::array{DamageType::SIMPLE, DamageType::HARD});
     Strike(CorrectDamageType(type, weapon));
 }
 

@@ -151,11 +151,12 @@ void AngryGolemFire::Attack() {
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
     const bool weaponAllowed = allowWeapon();
-    DamageType type;
-    if (weaponAllowed)
-        type = r <= 0.5f ? DamageType::SIMPLE : (r <= 0.73f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
+    // With the weapon the bounds count in, without it they do not.
+    DamageType type =
+        weaponAllowed
+            ? attackRoll.PickFrom(r, false, true,
+                                  std::array{DamageType::SIMPLE, DamageType::HARD, DamageType::PROJECTILE})
+            : attackRoll.PickFrom(r, true, false, std::array{DamageType::SIMPLE, DamageType::HARD});
     type = CorrectDamageType(type, weaponAllowed);
     // The history keeps the spin; a missing hand changes what is struck.
     if (type == DamageType::HARD && integrityState != Integrity::BOTH_HANDS)

@@ -215,11 +215,12 @@ void AngryPlant::Attack() {
     Enemy::Attack();
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
-    Kind kind;
-    if (flowersCount > 0)
-        kind = r <= 0.45f ? Kind::BITE : (r <= 0.6f ? Kind::PROJECTILE : (r <= 0.75f ? Kind::BREATHE : Kind::FLOWERS));
-    else
-        kind = r <= 0.4f ? Kind::BITE : (r <= 0.7f ? Kind::PROJECTILE : Kind::BREATHE);
+    // The bounds count in; without flowers the reduced ones, and never a barrage.
+    const Kind kind =
+        flowersCount > 0
+            ? attackRoll.PickFrom(r, false, true,
+                                  std::array{Kind::BITE, Kind::PROJECTILE, Kind::BREATHE, Kind::FLOWERS})
+            : attackRoll.PickFrom(r, true, true, std::array{Kind::BITE, Kind::PROJECTILE, Kind::BREATHE});
     Strike(CorrectDamageType(kind));
 }
 

@@ -240,7 +240,7 @@ void AngryRidodev::AnimateRight(bool right) {
 }
 
 void AngryRidodev::Attack() {
-    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {}, true));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), true));
 }
 
 void AngryRidodev::Strike(DamageType type) {

@@ -71,7 +71,7 @@ engine::Routine AngryRobot1::TeseSoundCoroutine() {
 // ---------------------------------------------------------------- attacks
 
 void AngryRobot1::Attack() {
-    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {}, true));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), true));
 }
 
 void AngryRobot1::Strike(DamageType type) {

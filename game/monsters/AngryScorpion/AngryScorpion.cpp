@@ -135,11 +135,12 @@ void AngryScorpion::Attack() {
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
     const bool weaponAllowed = allowWeapon();
-    DamageType type;
-    if (weaponAllowed)
-        type = r <= 0.5f ? DamageType::SIMPLE : (r <= 0.77f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
+    // With the weapon the bounds count in, without it they do not.
+    DamageType type =
+        weaponAllowed
+            ? attackRoll.PickFrom(r, false, true,
+                                  std::array{DamageType::SIMPLE, DamageType::HARD, DamageType::PROJECTILE})
+            : attackRoll.PickFrom(r, true, false, std::array{DamageType::SIMPLE, DamageType::HARD});
     // The history keeps the roll; the parts left change what is struck.
     type = CorrectDamageType(type, weaponAllowed);
     if (!hasSting && type == DamageType::HARD) type = DamageType::SIMPLE;

@@ -124,7 +124,7 @@ const SceneFields<Enemy>* AngryTankerRobot::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryTankerRobot::Attack() {
-    DamageType type = MonsterKit::RollAttack(*this, allowWeapon(), {0.4f, 0.5f, 0.8f}, false);
+    DamageType type = MonsterKit::RollAttack(*this, allowWeapon(), false);
     // A hard punch needs both hands: with one left it shoots from it, weapon or not.
     if (type == DamageType::HARD && integrityState != Integrity::BOTH_HANDS)
         type = integrityState == Integrity::NO_HANDS ? DamageType::SIMPLE : DamageType::PROJECTILE;

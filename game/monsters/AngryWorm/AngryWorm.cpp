@@ -156,11 +156,11 @@ void AngryWorm::Attack() {
     restrictActionsOnAttackCondition = true;
     const float r = engine::Random::Value();
     const bool weaponOn = useWeapon();
-    DamageType type;
-    if (weaponOn)
-        type = r < 0.35f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.7f ? DamageType::SIMPLE : DamageType::HARD;
+    const DamageType type =
+        weaponOn
+            ? attackRoll.PickFrom(r, false, false,
+                                  std::array{DamageType::SIMPLE, DamageType::HARD, DamageType::PROJECTILE})
+            : attackRoll.PickFrom(r, true, false, std::array{DamageType::SIMPLE, DamageType::HARD});
     Strike(CorrectDamageType(type, weaponOn));
 }
 
