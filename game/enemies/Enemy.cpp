@@ -471,12 +471,16 @@ void Enemy::InflictDamageToThePlayer(float damage, DamageType damageType, float 
         player->DealDamage(damage * m, s * damage * m, damageType);
 }
 
+bool Enemy::TakesHits() const {
+    return !knockedOut && GameManager::inst && GameManager::inst->GetGameState() == GameStateType::ACTIVE;
+}
+
 void Enemy::DealDamage(float damage, bool projectile, float crit) {
-    if (knockedOut) return;
-    if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::ACTIVE) return;
+    if (!TakesHits()) return;
     uint8_t kind = 0;
     const float damageAsPassed = damage;
     damage = GetCorrectedDamage(damage, projectile, crit, kind);
+    OnHitArriving();
 
     uint8_t hitMode = 0;
     if (hasBodyParts) {
@@ -487,22 +491,19 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
             hitMode = std::max(hitMode, code);
         }
     }
+    if (!ScaleHit(damage, hitMode)) return;
     CheckPunchCancel(false);
     OnHitTaken(damageAsPassed);
 
     health -= damage;
-    if (health < minHealthMargin) health = 0.0f;
+    if (health < KnockOutMargin()) health = 0.0f;
     if (HealthBar* bar = HealthBar::inst.Get())
         bar->SetVal(health / getHealthTotal(), true, damage * 100.0f, kind);
 
     const engine::Vector3 hitPos =
         PunchFX::inst ? PunchFX::inst->GetTransform().Position() : GetTransform().Position();
     if (health == 0.0f) {
-        KnockOut();
-        if (EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get())
-            hitFx->Play(hitPos, 100.0f, damageParticlesGradient(), hitMode);
-        PlayDamageSound(projectile, true);
-        VibrationUnit::Vibrate(50);
+        OnKnockedOutByHit(damage, projectile, hitMode, hitPos);
         return;
     }
     if (blocking)
@@ -512,6 +513,14 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
     AfterHitReaction();
     if (EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get())
         hitFx->Play(hitPos, damage, damageParticlesGradient(), hitMode);
+}
+
+void Enemy::OnKnockedOutByHit(float /*damage*/, bool projectile, uint8_t hitMode, engine::Vector3 hitPos) {
+    KnockOut();
+    if (EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get())
+        hitFx->Play(hitPos, 100.0f, damageParticlesGradient(), hitMode);
+    PlayDamageSound(projectile, true);
+    VibrationUnit::Vibrate(50);
 }
 
 void Enemy::OnPartKnockedOffByHit() {

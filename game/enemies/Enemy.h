@@ -157,9 +157,21 @@ public:
     // Whether an attack is under way for a knock-off to cancel. An attack that clears
     // attackStarted before its last blow (a breath of partial hits) answers for that part too.
     virtual bool AttackUnderWay() const { return attackStarted; }
+    // Whether a hit counts at all: not while knocked out or outside the active fight.
+    virtual bool TakesHits() const;
+    // After the correction, before the body parts take the hit.
+    virtual void OnHitArriving() {}
+    // After the body parts, what of the hit reaches health (a weak point's share, a block's);
+    // false ends the hit there.
+    virtual bool ScaleHit(float& /*damage*/, uint8_t /*hitMode*/) { return true; }
     // After the attack's cancel check, before health is taken: the damage as passed in, before
     // any correction (a shield that drains by the blow's raw size reads it).
     virtual void OnHitTaken(float /*damageAsPassed*/) {}
+    // Health below it after a hit is none.
+    virtual float KnockOutMargin() const { return minHealthMargin; }
+    // The hit that took the last health: the knock-out, the hit effect at full size, the
+    // knock-out sound and a long vibration.
+    virtual void OnKnockedOutByHit(float damage, bool projectile, uint8_t hitMode, engine::Vector3 hitPos);
     virtual void AnimateBlocked() {}
     virtual void AnimatePunched() {}
     // The blocked hit: the blocked animation, the blocked sound and a short vibration.
