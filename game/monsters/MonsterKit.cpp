@@ -46,13 +46,17 @@ bool MonsterKit::CoinToss() {
     return Tween::RandomBoolean();
 }
 
+float MonsterKit::OpenAttack(Enemy& enemy) {
+    enemy.Enemy::Attack();
+    enemy.restrictActionsOnAttackCondition = true;
+    return engine::Random::Value();
+}
+
 DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, bool hardFromLevel3) {
     static constexpr std::array<DamageType, 3> kArmed = {DamageType::SIMPLE, DamageType::HARD,
                                                          DamageType::PROJECTILE};
     static constexpr std::array<DamageType, 2> kUnarmed = {DamageType::SIMPLE, DamageType::HARD};
-    enemy.Enemy::Attack();
-    enemy.restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = OpenAttack(enemy);
     const DamageType rolled = allowWeapon ? enemy.attackRoll.PickFrom(r, false, false, kArmed)
                                           : enemy.attackRoll.PickFrom(r, true, false, kUnarmed);
     DamageType type = enemy.CorrectDamageType(rolled, allowWeapon);

@@ -41,6 +41,9 @@ public:
     // anti-repeat rule; with `hardFromLevel3` a HARD blow is struck as SIMPLE on the player's
     // levels 1 and 2.
     static DamageType RollAttack(Enemy& enemy, bool allowWeapon, bool hardFromLevel3);
+    // The same opening for a monster that rolls its own kinds: the base's start, no new action
+    // until the attack's pause is over; the roll in [0, 1].
+    static float OpenAttack(Enemy& enemy);
     // The close of Strike once its animation and attackTime are set: the attack is under way
     // from now with its break window, HARD shows the punch aura and PROJECTILE the fire aura,
     // and the strike tween lands it after attackTime.

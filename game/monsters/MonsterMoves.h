@@ -30,6 +30,13 @@ public:
     // from where it is and turned back to zero over 1 s, and the whoosh; blocking stays false.
     static void DodgeBy(Enemy& enemy, MonsterTranslate& translate, int dodge, engine::Vector3 offset,
                         const Easing* easing);
+    // Whether the player's aim faces left (none: it does not). An aim straight ahead answers
+    // by a coin toss, so a move asks once and passes the answer on.
+    static bool AimFacesLeft();
+    // The dodge away from the aim: `dodge` played, the body moved to `pose` over 1 s, mirrored
+    // across x when `aimFacesLeft`, and the whoosh; blocking stays false.
+    static void DodgeFromAim(Enemy& enemy, MonsterTranslate& translate, int dodge, engine::Vector3 pose,
+                             const Easing* easing, bool aimFacesLeft);
 };
 
 }  // namespace game

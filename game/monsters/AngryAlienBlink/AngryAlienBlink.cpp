@@ -7,7 +7,7 @@
 #include "game/battle/BlessRays.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/battle/MainCamera.h"
-#include "game/battle/ObservableParent.h"
+#include "game/monsters/MonsterMoves.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
@@ -373,12 +373,9 @@ void AngryAlienBlink::Stun() {
 }
 
 bool AngryAlienBlink::StartBlocking() {
-    const ObservableParent* aim = ObservableParent::inst.Get();
-    const bool left = aim && aim->isFacedToLeft();
-    AnimateRight(left);
-    Animate(dodgeCondition);
-    translate.MoveBodyTo({left ? -posDodge.x : posDodge.x, posDodge.y, posDodge.z}, 1.0f, easingDodge.get());
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
+    const bool aimFacesLeft = MonsterMoves::AimFacesLeft();
+    AnimateRight(aimFacesLeft);
+    MonsterMoves::DodgeFromAim(*this, translate, dodgeCondition, posDodge, easingDodge.get(), aimFacesLeft);
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
@@ -179,9 +178,7 @@ engine::Routine AngryAlienWreck::TeseSoundCoroutine() {
 // ---------------------------------------------------------------- attacks
 
 void AngryAlienWreck::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     // The bounds count in.
     Strike(CorrectDamageType(attackRoll.PickFrom(
         r, false, true, std::array{Kind::SNAP, Kind::PROJECTILE, Kind::SMASH, Kind::ROLL})));

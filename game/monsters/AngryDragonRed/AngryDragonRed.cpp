@@ -1,6 +1,5 @@
 #include "game/monsters/AngryDragonRed/AngryDragonRed.h"
 
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/time/Time.h"
@@ -146,9 +145,7 @@ void AngryDragonRed::MoveStep(float t) {
 // ---------------------------------------------------------------- attacks
 
 void AngryDragonRed::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     // The bounds count in.
     Strike(CorrectDamageType(attackRoll.PickFrom(
         r, false, true, std::array{Kind::BITE, Kind::BITE_HARD, Kind::FIRE, Kind::BLAST})));

@@ -1,14 +1,13 @@
 #include "game/monsters/AngryEyeWizard/AngryEyeWizard.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/time/Time.h"
 #include "game/battle/BlessRays.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/battle/MainCamera.h"
-#include "game/battle/ObservableParent.h"
+#include "game/monsters/MonsterMoves.h"
 #include "game/core/SoundPlayer.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
@@ -127,9 +126,7 @@ Kind AngryEyeWizard::ConvertDamageType(DamageType type) {
 }
 
 void AngryEyeWizard::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     // The bounds count in.
     const DamageType type = attackRoll.PickFrom(
         r, false, true, std::array{DamageType::SIMPLE, DamageType::PROJECTILE, DamageType::HARD});
@@ -259,12 +256,9 @@ void AngryEyeWizard::Stun() {
 }
 
 bool AngryEyeWizard::StartBlocking() {
-    const ObservableParent* aim = ObservableParent::inst.Get();
-    const bool left = aim && aim->isFacedToLeft();
-    AnimateRight(left);
-    Animate(dodgeCondition);
-    translate.MoveBodyTo({left ? -posDodge.x : posDodge.x, posDodge.y, posDodge.z}, 1.0f, easingDodge.get());
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
+    const bool aimFacesLeft = MonsterMoves::AimFacesLeft();
+    AnimateRight(aimFacesLeft);
+    MonsterMoves::DodgeFromAim(*this, translate, dodgeCondition, posDodge, easingDodge.get(), aimFacesLeft);
     return true;
 }
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/battle/MainCamera.h"
-#include "game/battle/ObservableParent.h"
+#include "game/monsters/MonsterMoves.h"
 #include "game/battle/WhiteScreenLightning.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
@@ -130,9 +129,7 @@ const SceneFields<Enemy>* AngryGhost::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryGhost::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     const bool weapon = useWeapon();
     // With the weapon the bounds count in, without it they do not.
     const DamageType type =
@@ -260,12 +257,9 @@ void AngryGhost::StunnedRotStep(float v) {
 }
 
 bool AngryGhost::StartBlocking() {
-    const ObservableParent* aim = ObservableParent::inst.Get();
-    const bool right = aim && aim->isFacedToLeft();
-    AnimateRight(right);
-    Animate(dodgeCondition);
-    translate.MoveBodyTo({right ? -posDodge.x : posDodge.x, posDodge.y, posDodge.z}, 1.0f, easingDodge.get());
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
+    const bool aimFacesLeft = MonsterMoves::AimFacesLeft();
+    AnimateRight(aimFacesLeft);
+    MonsterMoves::DodgeFromAim(*this, translate, dodgeCondition, posDodge, easingDodge.get(), aimFacesLeft);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "game/monsters/AngryGolemFire/AngryGolemFire.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
@@ -147,9 +146,7 @@ const SceneFields<Enemy>* AngryGolemFire::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryGolemFire::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     const bool weaponAllowed = allowWeapon();
     // With the weapon the bounds count in, without it they do not.
     DamageType type =

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
@@ -212,9 +211,7 @@ void AngryPlant::MoveBodyKeepingRotation(engine::Vector3 position, float time, c
 // ---------------------------------------------------------------- attacks
 
 void AngryPlant::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     // The bounds count in; without flowers the reduced ones, and never a barrage.
     const Kind kind =
         flowersCount > 0

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
@@ -131,9 +130,7 @@ const SceneFields<Enemy>* AngryScorpion::Fields() const {
 // ---------------------------------------------------------------- attacks
 
 void AngryScorpion::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     const bool weaponAllowed = allowWeapon();
     // With the weapon the bounds count in, without it they do not.
     DamageType type =

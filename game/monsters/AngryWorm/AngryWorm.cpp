@@ -152,9 +152,7 @@ void AngryWorm::NestStep() {
 // ---------------------------------------------------------------- attacks
 
 void AngryWorm::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     const bool weaponOn = useWeapon();
     const DamageType type =
         weaponOn
