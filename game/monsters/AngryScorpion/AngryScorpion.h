@@ -20,6 +20,8 @@ class EnemyProjectile;
 
 class AngryScorpion : public Enemy {
 public:
+    // The two-handed monsters' integrity state, declared by that name in each of them; here the
+    // hands are the claws.
     enum class GalaxyRobotIntegrityState { BOTH_HANDS = 0, NO_HANDS = 1, LEFT_HAND_MISSING = 2, RIGHT_HAND_MISSING = 3 };
 
     void Init() override;
