@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/ContentStatics.h"
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
@@ -21,7 +22,6 @@
 #include "engine/window/SceneDrawer.h"
 #include "engine/window/SpriteAtlas.h"
 #include "engine/window/UiDrawer.h"
-#include "game/GameStatics.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -51,7 +51,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    game::ResetGameStatics();
+    content::ResetContentStatics();
     engine::PlayerPrefs::OpenInMemory();
     std::string catalogueError;
     content::LoadEquipmentCatalogue("", catalogueError);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/PlayerRobotContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -227,9 +228,8 @@ void BuildNameChanger(World& w, Transform* menuRoot, Transform* panel, game::Cus
 // Far past any authored list; each entry is a built object.
 constexpr size_t kMaxEntries = 256;
 
-bool ParseCustomizationTable(std::string_view text, const std::string& what, CustomizationTable& out,
+bool ParseCustomizationTable(engine::JsonObjectReader& r, CustomizationTable& out,
                              std::string& error) {
-    JsonObjectReader r(text, what, false);
     CustomizationTable t;
     ReadColor(r, "colorCellLocked", t.colorCellLocked);
     ReadColor(r, "colorCellUnlockedUnselected", t.colorCellUnlockedUnselected);
@@ -326,38 +326,33 @@ bool ParseCustomizationTable(std::string_view text, const std::string& what, Cus
     return true;
 }
 
+bool ParseCustomizationTable(std::string_view text, const std::string& what, CustomizationTable& out,
+                             std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, what);
+    return ParseCustomizationTable(reader, out, error);
+}
+
 namespace {
 
-std::optional<CustomizationTable>& LoadedCustomizationTable() {
-    static std::optional<CustomizationTable> table;
-    return table;
+TableCache<CustomizationTable>& Cache() {
+    static TableCache<CustomizationTable> cache("customization.json", "the customization table", ParseCustomizationTable);
+    return cache;
 }
 
 }  // namespace
 
 bool LoadCustomizationTable(const std::string& folder, std::string& error) {
-    return LoadTable(
-        folder, "customization.json", "the customization table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            CustomizationTable t;
-            if (!ParseCustomizationTable(text, what, t, why)) return false;
-            LoadedCustomizationTable() = std::move(t);
-            return true;
-        },
-        error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& CustomizationTableCache() {
+    return Cache();
 }
 
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), a menu without outfits when even that fails.
 const CustomizationTable& CurrentCustomizationTable() {
-    if (!LoadedCustomizationTable()) {
-        std::string error;
-        if (!LoadCustomizationTable("", error)) {
-            engine::Log::Error(error);
-            LoadedCustomizationTable() = CustomizationTable{};
-        }
-    }
-    return *LoadedCustomizationTable();
+    return Cache().Get();
 }
 
 namespace {

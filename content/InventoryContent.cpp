@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -106,16 +107,19 @@ constexpr float kMaxScreenLength = 10000.0f;  // pixels; far past any screen
 constexpr int kMaxListColumns = 32;
 constexpr int kMaxSpecRows = 32;  // each row is a built object
 
-std::optional<InventoryTable>& LoadedInventoryTable() {
-    static std::optional<InventoryTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, InventoryTable& out, std::string& error);
+
+TableCache<InventoryTable>& Cache() {
+    static TableCache<InventoryTable> cache("inventory.json", "the inventory table", ParseInto);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseInventoryTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& r, InventoryTable& out, std::string& error) {
     InventoryTable t;
-    engine::JsonObjectReader r(text, what, false);
     ReadNumber(r, "panelShownY", t.panelShownY, -kMaxScreenLength, kMaxScreenLength);
     ReadNumber(r, "panelHeight", t.panelHeight, 0.0f, kMaxScreenLength);
     ToPair(r, "listCell", t.listCell, 1.0f, kMaxScreenLength);
@@ -147,12 +151,26 @@ bool ParseInventoryTable(const std::string& text, const std::string& what, std::
         error = r.Error();
         return false;
     }
-    LoadedInventoryTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseInventoryTable(const std::string& text, const std::string& what, std::string& error) {
+    InventoryTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadInventoryTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "inventory.json", "the inventory table", ParseInventoryTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& InventoryTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -160,14 +178,7 @@ namespace {
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), the defaults when even that fails.
 const InventoryTable& ReadInventoryTable() {
-    if (!LoadedInventoryTable()) {
-        std::string error;
-        if (!LoadInventoryTable("", error)) {
-            engine::Log::Error(error);
-            LoadedInventoryTable() = InventoryTable{};
-        }
-    }
-    return *LoadedInventoryTable();
+    return Cache().Get();
 }
 
 engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {

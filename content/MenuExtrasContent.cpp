@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -44,16 +45,19 @@ constexpr size_t kMaxTips = 256;
 constexpr size_t kMaxTipBytes = 4096;
 constexpr float kMaxScreenLength = 10000.0f;  // pixels; far past any screen
 
-std::optional<MenuTable>& LoadedMenuTable() {
-    static std::optional<MenuTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, MenuTable& out, std::string& error);
+
+TableCache<MenuTable>& Cache() {
+    static TableCache<MenuTable> cache("menu.json", "the menu table", ParseInto);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseMenuTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& reader, MenuTable& out, std::string& error) {
     MenuTable t;
-    engine::JsonObjectReader reader(text, what, false);
     if (reader.Has("tips")) {
         std::vector<std::string> tips;
         reader.Read("tips", tips);
@@ -73,15 +77,29 @@ bool ParseMenuTable(const std::string& text, const std::string& what, std::strin
         return false;
     }
     if (t.optionsPanelHeight < t.optionsPanelWidth) {
-        engine::Log::Warning(what + ": optionsPanelHeight is below its width; the panel opens to a square");
+        engine::Log::Warning(reader.Label() + ": optionsPanelHeight is below its width; the panel opens to a square");
         t.optionsPanelHeight = t.optionsPanelWidth;
     }
-    LoadedMenuTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseMenuTable(const std::string& text, const std::string& what, std::string& error) {
+    MenuTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadMenuTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "menu.json", "the menu table", ParseMenuTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& MenuTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -89,14 +107,7 @@ namespace {
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), the defaults when even that fails.
 const MenuTable& ReadMenuTable() {
-    if (!LoadedMenuTable()) {
-        std::string error;
-        if (!LoadMenuTable("", error)) {
-            engine::Log::Error(error);
-            LoadedMenuTable() = MenuTable{};
-        }
-    }
-    return *LoadedMenuTable();
+    return Cache().Get();
 }
 
 engine::RectTransform& Place(GameObject& go, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/CooldownTimerContent.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
@@ -127,9 +128,11 @@ struct ShopTable {
 constexpr int kMaxOffersPerSection = 3;
 constexpr int kMaxSections = 8;
 
-std::optional<ShopTable>& LoadedShopTable() {
-    static std::optional<ShopTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, ShopTable& out, std::string& error);
+
+TableCache<ShopTable>& Cache() {
+    static TableCache<ShopTable> cache("shop.json", "the shop table", ParseInto);
+    return cache;
 }
 
 // A product id the stores accept: lower-case letters, digits, dots and underscores.
@@ -228,9 +231,10 @@ void ReadLayout(engine::JsonObjectReader& r, ShopTable& t) {
 
 }  // namespace
 
-bool ParseShopTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& r, ShopTable& out, std::string& error) {
     ShopTable t;
-    engine::JsonObjectReader r(text, what, false);
     for (engine::JsonObjectReader& o : r.ReadObjects("offers")) {
         ShopOffer offer;
         ReadOffer(o, offer);
@@ -323,12 +327,26 @@ bool ParseShopTable(const std::string& text, const std::string& what, std::strin
         error = r.Error();
         return false;
     }
-    LoadedShopTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseShopTable(const std::string& text, const std::string& what, std::string& error) {
+    ShopTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadShopTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "shop.json", "the shop table", ParseShopTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& ShopTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -336,14 +354,7 @@ namespace {
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), the defaults when even that fails.
 const ShopTable& ReadShopTable() {
-    if (!LoadedShopTable()) {
-        std::string error;
-        if (!LoadShopTable("", error)) {
-            engine::Log::Error(error);
-            LoadedShopTable() = ShopTable{};
-        }
-    }
-    return *LoadedShopTable();
+    return Cache().Get();
 }
 
 Transform* T(GameObject& go) {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "content/GameScene.h"
+#include "content/ContentStatics.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameStatics.h"
 #include "game/battle/ControlButton.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GSt_prepare.h"
@@ -47,7 +47,7 @@ constexpr int kAxe = 103;
 struct ProgramRun {
     // level > 0: a save that has reached that level before the program starts.
     explicit ProgramRun(const std::string& path, int level = 0) {
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         engine::PlayerPrefs::Open(path);
         if (level > 0) {
             engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, level);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStatics.h"
 #include "content/DeferredParts.h"
 #include "engine/ui/Text.h"
-#include "game/GameStatics.h"
 #include "game/battle/equipment/TotalDMG.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/OopsMsg.h"
@@ -37,7 +37,7 @@ std::set<std::string> TextsTheGameShows() {
                                    // The counters' and rewards' number formats.
                                    "0123456789", "+-x$%.,:/", "x10", "+100", "-10 DMG"};
     for (const char* demo : {"first-fight.txt", "lost-fight.txt"}) {
-        game::ResetGameStatics();  // a fresh process's state for each session
+        content::ResetContentStatics();  // a fresh process's state for each session
         ScriptedGame game(ScriptedGame::Demo(demo));
         EXPECT_TRUE(game.bound) << game.error;
         if (const game::TutorialController* t = game::TutorialController::inst.Get())

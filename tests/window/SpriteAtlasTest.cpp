@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStatics.h"
 #include "content/DeferredParts.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/GameStatics.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/Scope.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
@@ -26,7 +26,7 @@ namespace {
 std::set<std::string> SpritesTheContentUses() {
     std::set<std::string> names;
     for (const char* demo : {"first-fight.txt", "lost-fight.txt"}) {
-        game::ResetGameStatics();  // a fresh process's state for each session
+        content::ResetContentStatics();  // a fresh process's state for each session
         ScriptedGame game(ScriptedGame::Demo(demo));
         EXPECT_TRUE(game.bound) << game.error;
         std::vector<engine::Image*> images;
