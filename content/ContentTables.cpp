@@ -11,6 +11,7 @@
 #include "content/LeagueRobotContent.h"
 #include "content/LootBoxesContent.h"
 #include "content/MenuExtrasContent.h"
+#include "content/ParticleLooksContent.h"
 #include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
 #include "content/TutorialContent.h"
@@ -74,6 +75,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"customization.json", LoadCustomizationTable},
         {"planets.json", LoadPlanetsTable},
         {"lootboxes.json", LoadLootBoxTable},
+        {"particles.json", LoadParticleLooksTable},
     };
     return tables;
 }

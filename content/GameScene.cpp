@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "content/ParticleLooksContent.h"
 #include "content/TutorialContent.h"
 #include "content/scene/Builders.h"
 #include "game/battle/GameManager.h"
@@ -7,6 +8,7 @@
 namespace content {
 
 void BuildGameScene(engine::World& world) {
+    UseParticleLooks();  // first, so every effect built from here on is given its look
     game::GameManager& manager = BuildCore(world);
     BuildUi(world, manager);
     BuildInventory(world, manager);

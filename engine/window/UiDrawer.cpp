@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -183,6 +184,8 @@ void UiDrawer::Draw(const Letterbox& view) {
         if (!canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
         if (canvas->GetGameObject().ActiveInHierarchy()) DrawBranch(canvas->GetGameObject(), Clip{});
     }
+    ApplyClip(Clip{});
+    DrawInterfaceParticles();
     UseTexture(0);
     glDisable(GL_SCISSOR_TEST);
     ForgetUnseenTexts();
@@ -372,6 +375,47 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
     if (inner.on != clip.on || inner.x0 != clip.x0 || inner.y0 != clip.y0 || inner.x1 != clip.x1 ||
         inner.y1 != clip.y1)
         ApplyClip(clip);
+}
+
+void UiDrawer::DrawInterfaceParticles() {
+    bool began = false;
+    for (const ParticleSystem* ps : ParticleSystem::EnabledSystems()) {
+        if (ps->ParticleCount() == 0) continue;
+        const RectTransform* own = ps->GetGameObject().GetComponent<RectTransform>();
+        const RectTransform* rect = own ? own : RectTransform::ParentRect(*ps);
+        const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+        if (!canvas || !canvas->IsScreenSpace()) continue;
+        // Where the system stands on the screen: its rect's pivot, moved by its own transforms
+        // up to that rect when it has none of its own.
+        const Vector2 k = rect->ScreenScale();
+        Vector2 at = rect->PivotScreenPosition();
+        if (!own)
+            for (const Transform* t = &ps->GetTransform(); t && t != &rect->GetTransform(); t = t->Parent())
+                at = {at.x + t->localPosition.x * k.x, at.y + t->localPosition.y * k.y};
+        const Vector3 origin = ps->GetTransform().Position();
+        static const std::string softDot = "particle_soft";
+        const std::string& name = ps->renderer.sprite.empty() ? softDot : ps->renderer.sprite;
+        const Skin skin = BeginPicture(name, Rect{0, 0, 1, 1});
+        if (!began) {
+            began = true;
+            glColor4f(1, 1, 1, 1);
+        }
+        const bool add = ps->renderer.blend == ParticleSystemBlend::Additive;
+        if (add) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glBegin(GL_QUADS);
+        for (const ParticleSystem::Particle& p : ps->GetParticles()) {
+            const Color c = ps->CurrentColor(p);
+            const float size = ps->CurrentSize(p);
+            if (c.a <= 0.0f || size <= 0.0f) continue;
+            const float x = at.x + (p.position.x - origin.x) * k.x, y = at.y + (p.position.y - origin.y) * k.y;
+            const float hw = 0.5f * size * k.x, hh = 0.5f * size * k.y;
+            glColor4f(c.r, c.g, c.b, c.a);
+            const Skin s{skin.region, Rect{x - hw, y - hh, 2.0f * hw, 2.0f * hh}};
+            Vertex(s, x - hw, y - hh), Vertex(s, x + hw, y - hh), Vertex(s, x + hw, y + hh), Vertex(s, x - hw, y + hh);
+        }
+        glEnd();
+        if (add) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
 }
 
 // A mesh made in code, in the element's own units round its pivot, coloured by vertex.

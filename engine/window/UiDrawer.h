@@ -93,6 +93,9 @@ private:
     };
 
     void DrawBranch(const GameObject& go, const Clip& clip);
+    // The effects of the screen's canvases, over them: each particle as its system's sprite at
+    // its offset from the system, in the canvas's units round the nearest rect transform.
+    void DrawInterfaceParticles();
     void ApplyClip(const Clip& clip);
     // True when nothing of `r` (in the units being drawn) can show through `clip`.
     bool Unseen(const Clip& clip, const Rect& r) const;
