@@ -425,7 +425,7 @@ void BuildSlot(World& world, game::EquipSlotsController& slots, const SlotLayout
     engine::Image& bg = AddImage(world, "Bg", item, "card_bg_common", {160, 160});
     bg.GetGameObject().AddComponent<engine::Button>();
     slot.img_bg = bg;
-    engine::Image& picture = AddImage(world, "Picture", item, "", {130, 130});
+    engine::Image& picture = AddImage(world, "Picture", item, "slot_empty", {130, 130});
     picture.raycastTarget = false;
     slot.selectedImg = picture;
     slot.rt_selectedImg = picture.GetGameObject().GetComponent<engine::RectTransform>();

@@ -198,6 +198,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
         GameObject& arrow = world.CreateObject(side == 0 ? "ArrowLeft" : "ArrowRight", &swipeGo.GetTransform());
         Rect(arrow, {side == 0 ? 0.0f : 1.0f, 0.5f}, {side == 0 ? 60.0f : -60.0f, 0.0f}, {80.0f, 120.0f});
         auto& img = arrow.AddComponent<engine::Image>();
+        img.sprite = side == 0 ? "arrow_left" : "arrow_right";
         img.color = {1.0f, 1.0f, 1.0f, 0.8f};
         img.raycastTarget = false;
         swipe.images.emplace_back(img);
@@ -347,6 +348,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     GameObject& pic = world.CreateObject("ItemRender", &bannerGo.GetTransform());
     FillParent(pic);
     banner.img_itemRender = pic.AddComponent<engine::Image>();
+    banner.img_itemRender->sprite = "slot_empty";
     banner.tmp_boxQuantLeft = Label(world, &bannerGo.GetTransform(), "", 30.0f);
     banner.btn_banner = bannerGo.AddComponent<engine::Button>();
     banner.itemScreenPart.SetBuilder(

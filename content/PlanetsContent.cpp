@@ -325,6 +325,7 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     GameObject& enemy = world.CreateObject("EnemyRender", inner);
     p.trans_enemyRender = &enemy.GetTransform();
     p.sr_enemyRender = enemy.AddComponent<engine::SpriteRenderer>();
+    p.sr_enemyRender->sprite = "portrait_unknown";
     GameObject& ring = world.CreateObject("Ring", t);
     p.trans_ring = &ring.GetTransform();
     p.sr_ring = ring.AddComponent<engine::SpriteRenderer>();
