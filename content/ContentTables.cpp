@@ -12,6 +12,7 @@
 #include "content/LootBoxesContent.h"
 #include "content/MenuExtrasContent.h"
 #include "content/ParticleLooksContent.h"
+#include "content/PropShapesContent.h"
 #include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
 #include "content/TutorialContent.h"
@@ -76,6 +77,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"planets.json", LoadPlanetsTable},
         {"lootboxes.json", LoadLootBoxTable},
         {"particles.json", LoadParticleLooksTable},
+        {"props.json", LoadPropShapesTable},
     };
     return tables;
 }

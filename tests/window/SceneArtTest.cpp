@@ -1,5 +1,6 @@
-// Every picture the game can draw has its art or is a plain colour on purpose. The walk takes
-// the whole scene with every part that the game builds on its first need, so a screen added
+// Every picture the game can draw has its art or is a plain colour on purpose, and everything
+// the scene draws in the world is drawn as a shape authored for it. Each walks the whole
+// scene with every part that the game builds on its first need, so a screen or a thing added
 // later is held to the same rule the day it is built.
 #include <gtest/gtest.h>
 
@@ -8,10 +9,18 @@
 #include <vector>
 
 #include "content/DeferredParts.h"
+#include "content/PropShapesContent.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PrimitiveShapes.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/SpriteAtlas.h"
 #include "support/GameSceneFixture.h"
 
@@ -42,6 +51,12 @@ struct WholeScene {
 };
 
 
+bool UnderCanvas(const engine::Component& c) {
+    const auto* rect = c.GetGameObject().GetComponent<engine::RectTransform>();
+    if (!rect) rect = engine::RectTransform::ParentRect(c);
+    return rect && rect->RootCanvas();
+}
+
 }  // namespace
 
 TEST(SceneArt, EveryPictureHasArtOrAnAuthoredPlainColour) {
@@ -69,4 +84,27 @@ TEST(SceneArt, EveryPictureHasArtOrAnAuthoredPlainColour) {
     for (const std::string& line : unfit)
         list += "\n  " + line;
     EXPECT_TRUE(unfit.empty()) << unfit.size() << " pictures:" << list;
+}
+
+// The scene's drawer makes a box of a renderer's bounds where nothing else says what it is: a
+// flat quad or block in place of a body, a weapon or a projectile. A renderer still waiting in
+// a hidden part takes its prop's shapes when it is first enabled; here it is given them now.
+TEST(SceneArt, EveryRendererInTheWorldIsDrawnAsAnAuthoredShape) {
+    WholeScene scene;
+    std::set<std::string> unfit;
+    for (engine::Renderer* r : scene.All<engine::Renderer>()) {
+        content::ApplyPropShapes(*r);
+        const engine::GameObject& go = r->GetGameObject();
+        if (dynamic_cast<const engine::TrailRenderer*>(r) || dynamic_cast<const engine::LineRenderer*>(r) ||
+            dynamic_cast<const engine::SpriteRenderer*>(r) || UnderCanvas(*r))
+            continue;
+        if (const auto* shapes = go.GetComponent<engine::PrimitiveShapes>(); shapes && !shapes->shapes.empty())
+            continue;
+        if (go.GetComponent<engine::SphereCollider>() || go.GetComponent<engine::CapsuleCollider>()) continue;
+        unfit.insert(PathOf(go));
+    }
+    std::string list;
+    for (const std::string& line : unfit)
+        list += "\n  " + line;
+    EXPECT_TRUE(unfit.empty()) << unfit.size() << " renderers drawn as the boxes of their bounds:" << list;
 }
