@@ -53,8 +53,10 @@ using Skin = UiDrawer::Skin;
 void Vertex(const Skin& s, float x, float y) {
     if (s.region) {
         const SpriteAtlas::Region& t = *s.region;
-        const float fx = s.r.width != 0.0f ? (x - s.r.x) / s.r.width : 0.0f;
-        const float fy = s.r.height != 0.0f ? (y - s.r.y) / s.r.height : 0.0f;
+        float fx = s.r.width != 0.0f ? (x - s.r.x) / s.r.width : 0.0f;
+        float fy = s.r.height != 0.0f ? (y - s.r.y) / s.r.height : 0.0f;
+        if (s.flipX) fx = 1.0f - fx;
+        if (s.flipY) fy = 1.0f - fy;
         glTexCoord2f(t.u0 + (t.u1 - t.u0) * fx, t.v1 - (t.v1 - t.v0) * fy);  // v0 is the top
     }
     glVertex2f(x, y);
@@ -445,7 +447,10 @@ void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {
     const float alpha = c.a * CanvasGroup::GroupAlpha(sprite.GetGameObject());
     if (alpha <= 0.0f) return;
     glColor4f(c.r, c.g, c.b, alpha);
-    QuadAround(r.XMin(), r.YMin(), r.XMax(), r.YMax(), BeginPicture(sprite.sprite, r), hiding ? &hidden : nullptr);
+    Skin skin = BeginPicture(sprite.sprite, r);
+    skin.flipX = sprite.flipX;
+    skin.flipY = sprite.flipY;
+    QuadAround(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin, hiding ? &hidden : nullptr);
 }
 
 // A picture drawn over the whole of its rectangle in full colour, from a part of the atlas

@@ -1,7 +1,7 @@
 #pragma once
 // Draws every active screen-space canvas over the scene, bottom canvas first and each in
 // hierarchy order: images (colour, effective alpha, fill), sprites laid out by rect
-// transforms (their colour, or their material's when they have one), texts (size, colour,
+// transforms (their colour, or their material's when they have one, mirrored as they ask), texts (size, colour,
 // alignment) and buttons that have no image of their own (as an outline), at their rect
 // transforms' screen rectangles. The canvases already scale from their reference size to
 // the game's screen, so rectangles are the screen's pixels, which the window shows where its
@@ -68,6 +68,7 @@ public:
     struct Skin {
         const SpriteAtlas::Region* region = nullptr;
         Rect r;
+        bool flipX = false, flipY = false;  // the picture mirrored across the rectangle
     };
 
 private:
