@@ -443,7 +443,7 @@ void BuildSlot(World& world, game::EquipSlotsController& slots, const SlotLayout
 
 void BuildTotalDamageBadge(World& world, game::EquipSlotsController& slots) {
     GameObject& go = world.CreateObject("TotalDMG", &slots.GetTransform());
-    auto& rect = AddRect(go, {300, 70}, {0, -120});
+    auto& rect = AddRect(go, {300, 70}, {0, -205});  // under the counters' row
     rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
     go.AddComponent<engine::Image>().color = {0.08f, 0.1f, 0.14f, 0.85f};
     auto& badge = go.AddComponent<game::TotalDMG>();

@@ -92,11 +92,11 @@ void BuildSlideButton(World& world, game::SlideInButton& slide, const char* spri
 
 // The picture on a tab, by its kind's name.
 std::string TabIcon(const std::string& tab) {
-    if (tab == "MM_Btn_IAP") return "tab_shop";
-    if (tab == "MM_Btn_Inventory") return "tab_inventory";
-    if (tab == "MM_Btn_Missions") return "tab_missions";
-    if (tab == "MM_Btn_Lootboxes") return "tab_lootboxes";
-    return "tab_league";
+    if (tab == "MM_Btn_IAP") return "icon_tab_shop";
+    if (tab == "MM_Btn_Inventory") return "icon_tab_inventory";
+    if (tab == "MM_Btn_Missions") return "icon_tab_missions";
+    if (tab == "MM_Btn_Lootboxes") return "icon_tab_lootboxes";
+    return "icon_tab_league";
 }
 
 // One tab: a background that takes the tap, an outline, the icon and its label. The first tab

@@ -600,7 +600,12 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
     if (pixelSize < 1) return;
     TextTexture& entry = texts[&text];
     entry.seenFrame = frame;
-    if (!Refresh(entry, text, pixelSize) || !(entry.texture || entry.inAtlas)) return;
+    // Wrapped to the rectangle's width in the texture's pixels.
+    const int wrapWidth =
+        text.wordWrap && r.width > 0.0f
+            ? static_cast<int>(r.width * (worldView ? static_cast<float>(pixelSize) / units : pixelsPerUnit))
+            : 0;
+    if (!Refresh(entry, text, pixelSize, wrapWidth) || !(entry.texture || entry.inAtlas)) return;
 
     // On the screen a texture pixel is a window pixel; in the world the texture is fitted to
     // the font size, whatever step its pixel size was rounded to.
@@ -634,14 +639,17 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
     textured(x, y);
 }
 
-bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
+bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize, int wrapWidth) {
     // A text whose place in the atlas was given to others since is rendered again.
     const bool placed = !entry.inAtlas || (SharedTexture() && entry.generation == atlas->TextGeneration());
-    if (entry.pixelSize == pixelSize && entry.source == text.text && placed) return true;
+    if (entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth && entry.source == text.text && placed)
+        return true;
     entry.inAtlas = false;
     entry.source = text.text;
     entry.pixelSize = pixelSize;
+    entry.wrapWidth = wrapWidth;
     entry.text = text.richText ? WithoutTags(text.text) : text.text;
+    if (wrapWidth > 0) entry.text = fonts.Wrap(entry.text, pixelSize, wrapWidth);
     entry.width = entry.height = 0;
     if (entry.text.empty()) return false;
     // White glyphs, tinted when drawn, so a colour change needs no new texture.

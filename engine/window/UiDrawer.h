@@ -76,6 +76,7 @@ private:
         std::string text;  // as rendered, rich-text tags removed
         std::string source;
         int pixelSize = 0;
+        int wrapWidth = 0;     // pixels it was wrapped to; 0: one line as written
         unsigned texture = 0;  // its own, until it is in the atlas
         int width = 0;
         int height = 0;
@@ -118,7 +119,7 @@ private:
     void DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit);
     void DrawWorldText(const Text& text);
     void DrawRectMesh(const Mesh& mesh, const RectTransform& rect);
-    bool Refresh(TextTexture& entry, const Text& text, int pixelSize);
+    bool Refresh(TextTexture& entry, const Text& text, int pixelSize, int wrapWidth);
     // Before the frame's first draw from the atlas: the texts remade since go into it.
     void MoveTextsIntoAtlas();
     bool SharedTexture() const { return atlas && atlas->Texture(); }
