@@ -343,6 +343,8 @@ void BuildUi(World& world, game::GameManager& manager) {
     BuildScope(world, root);
 
     BuildControlButtons(world, root);
+    // The lesson's hand points at the combat buttons, so it lies over them.
+    if (Transform* hand = root->Find("JHand")) hand->SetAsLastSibling();
     manager.tipsOnFail = BuildTipsOnFail(world, root);
     BuildOopsMsg(world, root);  // last, so that it lies over the rest of the canvas
 
