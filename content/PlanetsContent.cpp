@@ -537,7 +537,11 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     Transform* root = &map.GetTransform();
     GameObject& circle = world.CreateObject("PlanetsCircle", root);
     map.circleTransform = &circle.GetTransform();
+    // Each plays when the map asks: a won mission's puff, the boss mission's mark.
     map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
+    map.pe_checkMarkSteam->main.playOnAwake = false;
+    map.pe_checkMarkSteam->main.loop = false;
+    map.pe_checkMarkSteam->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     for (int i = 0; i < t.areaClearedEffects; ++i) {
         // A one-off burst when a planet's missions are all done, never on its own.
         auto& pe = world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>();
@@ -547,6 +551,8 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         map.pes_areaCleared.emplace_back(&pe);
     }
     map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
+    map.pe_bossMissionFX->main.playOnAwake = false;
+    map.pe_bossMissionFX->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 
     const auto* director = world.FindObjectOfType<game::EnemyController>(true);
     // Looked up once: each is a walk over every behaviour in the scene.

@@ -332,10 +332,13 @@ void BuildUi(World& world, game::GameManager& manager) {
     AddOn<game::EarnedText>(world, "EarnedText", root);
     BuildFlyEffects(world, root);
     BuildMissionCompleteText(world, root);
+    // Both cover the whole canvas.
     GameObject& darken = world.CreateObject("DarkenScreen", root);
+    FillParent(darken);
     darken.AddComponent<engine::SpriteRenderer>().color = {0.0f, 0.0f, 0.0f, 0.72f};
     darken.AddComponent<game::DarkenScreen>();
     GameObject& load = world.CreateObject("LoadScreen", root);
+    FillParent(load);
     load.AddComponent<engine::SpriteRenderer>().color = {0.04f, 0.05f, 0.08f, 1.0f};
     load.AddComponent<game::LoadScreen>();
     AddOn<game::SkipitFX>(world, "SkipitFX", root);
