@@ -129,6 +129,7 @@ engine::Text& Label(engine::World& world, engine::Transform* parent, const std::
     auto& t = go.AddComponent<engine::Text>();
     t.text = text;
     t.fontSize = size;
+    t.alignment = engine::TextAnchor::MiddleCenter;
     return t;
 }
 

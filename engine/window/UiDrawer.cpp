@@ -195,8 +195,11 @@ void UiDrawer::Draw(const Letterbox& view) {
 
 void UiDrawer::DrawWorldCanvases(const SceneDrawer& view) {
     glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);  // a canvas's layers lie in one plane: the order of drawing decides
+    // Over the scene: a bar or label standing in the world is read whatever stands nearer (a
+    // monster's arm before its health bar); a canvas's layers lie in one plane, so the order
+    // of drawing decides.
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -220,7 +223,6 @@ void UiDrawer::DrawWorldCanvases(const SceneDrawer& view) {
     UseTexture(0);
     worldView = nullptr;
     glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
 }
 
 void UiDrawer::ApplyClip(const Clip& clip) {

@@ -12,7 +12,7 @@
 // pixel it blends, and a bar's back, drain and fill often lie over one another whole.
 //
 // World-space canvases are drawn the same way in the scene, in their canvas units placed by
-// their transforms, seen through the scene's camera; texts there without a rect transform
+// their transforms, seen through the scene's camera and over what the scene drew there; texts there without a rect transform
 // stand at their own transforms. Their texts are rendered at about the pixel size they
 // take on the screen.
 //

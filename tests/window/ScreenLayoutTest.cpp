@@ -301,21 +301,31 @@ void Gather(TextMeasure& measure, std::vector<Seen>& out) {
 
 // The screens a player meets on the first fights' road (the menu, the lesson, the fight, the
 // win, the defeat, the repair) and every tab's screen at level 3: two parts that show at once
-// never lie over one another unless the design stacks one over the rest.
+// never lie over one another unless the design stacks one over the rest. What moves between
+// two looks (a bar flipping in, a panel sliding) is judged once it has settled.
 TEST(ScreenLayout, PartsThatShowTogetherDoNotCoverOneAnother) {
     TtfSession ttf;
     ASSERT_TRUE(ttf.started);
     TextMeasure measure;
     std::map<std::string, std::string> covered;  // the pair of parts, and where it was seen
     std::vector<Seen> shown;
+    std::map<std::string, Rect> before;  // each box at the look before
     const auto look = [&](const std::string& when) {
-
         Gather(measure, shown);
+        std::map<std::string, Rect> now;
+        for (const Seen& s : shown)
+            now[s.what] = s.box;
+        const auto settled = [&](const Seen& s) {
+            const auto it = before.find(s.what);
+            return it != before.end() && std::fabs(it->second.x - s.box.x) < 0.5f &&
+                   std::fabs(it->second.y - s.box.y) < 0.5f && std::fabs(it->second.width - s.box.width) < 0.5f;
+        };
         for (size_t i = 0; i < shown.size(); ++i)
             for (size_t j = i + 1; j < shown.size(); ++j) {
                 const Seen& a = shown[i];
                 const Seen& b = shown[j];
                 if (a.group == b.group || StackedOverOthers(a.group) || StackedOverOthers(b.group)) continue;
+                if (!settled(a) || !settled(b)) continue;
                 // Touching edges and a sliver of antialiasing are not a cover.
                 if (Overlap(a.box, b.box) < 16.0f) continue;
                 const std::string pair = a.group < b.group ? a.group + " and " + b.group : b.group + " and " + a.group;
@@ -323,6 +333,7 @@ TEST(ScreenLayout, PartsThatShowTogetherDoNotCoverOneAnother) {
                     covered[pair] = when + ": " + a.what + " (" + Shown(a.box) + ") over " + b.what +
                                     " (" + Shown(b.box) + ")";
             }
+        before = std::move(now);
     };
     for (const char* demo : {"first-fight.txt", "lost-fight.txt"}) {
         game::ResetGameStatics();
