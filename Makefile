@@ -104,6 +104,7 @@ SCREENS := \
   win:fresh:19.6:content/demo/first-fight.txt: \
   defeat:fresh:34.5:content/demo/lost-fight.txt: \
   menu-level-3:level3:2:: \
+  win-level-3:level3:19.5::--enemy+AngryRobot1+--autopilot \
   revive-offer:level3:22::--enemy+AngryRobot1 \
   inventory:level3:4:content/demo/screens/inventory.txt: \
   item-screen:level3:4.5:content/demo/screens/item-screen.txt: \
