@@ -73,6 +73,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
     atlas.Load(VELKARON_ART_DIR);
     atlas.Upload();
     ui.UseAtlas(&atlas);
+    scene.UseAtlas(&atlas);
     for (auto _ : state) {
         DrawMeasuredFrame(scene, ui, window);
         state.PauseTiming();

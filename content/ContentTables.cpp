@@ -13,6 +13,8 @@
 #include "content/LeagueTable.h"
 #include "content/LootBoxesContent.h"
 #include "content/MenuExtrasContent.h"
+#include "content/ParticleLooksContent.h"
+#include "content/PropShapesContent.h"
 #include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
 #include "content/ShopContent.h"
@@ -102,6 +104,8 @@ const std::vector<ContentTable>& ContentTableList() {
         {"daily.json", DailyTableCache},
         {"shop.json", ShopTableCache},
         {"league.json", LeagueTableCache},
+        {"particles.json", ParticleLooksTableCache},
+        {"props.json", PropShapesTableCache},
     };
     return tables;
 }

@@ -191,7 +191,7 @@ game::CustomizationCellsPool& BuildPool(World& w, Transform* parent, const Custo
                               {t.cellWidth, t.cellHeight});
         Img(w, "Picture", &go.GetTransform(), {0, 8}, {t.cellWidth - 24, t.cellHeight - 64}, PictureColor(t, c),
             c.picture);
-        Txt(w, "Caption", &go.GetTransform(), {0, t.cellHeight * 0.5f - 12}, {t.cellWidth, 22}, c.caption, 16.0f);
+        Txt(w, "Caption", &go.GetTransform(), {0, t.cellHeight * 0.5f - 12}, {t.cellWidth - 8, 22}, c.caption, 13.0f);
         auto& cell = go.AddComponent<game::CustomizationCell>();
         cell.outfitID = c.id;
         cell.unlockType = static_cast<game::ItemUnlockType>(c.unlock);
@@ -445,11 +445,13 @@ void BuildCustomizationMenu(World& world, Transform* root, game::InventoryMenu& 
     // The spray button stands on the inventory panel's top edge, clear of the cards, and hides with it.
     Transform* holder = inventory.go_innerWrapper ? &inventory.go_innerWrapper->GetTransform() : &inventory.GetTransform();
     GameObject& spray = Node(world, "SprayBtn", holder, {90, 66}, {140, 110}, {0, 1});
+    // A panel that takes the tap, the spray can above its label.
     engine::Image& sprayImg =
-        Img(world, "Bg", &spray.GetTransform(), {0, 0}, {140, 110}, {0.3f, 0.6f, 0.95f, 1}, "icon_spray", true);
+        Img(world, "Bg", &spray.GetTransform(), {0, 0}, {140, 110}, {0.12f, 0.24f, 0.45f, 0.95f}, "", true);
+    Img(world, "Icon", &spray.GetTransform(), {0, 14}, {70, 70}, Color::White(), "icon_spray");
     auto& sprayBtn = spray.AddComponent<game::SprayBtn>();
     sprayBtn.button = ButtonOn(sprayImg);
-    Txt(world, "Text", &spray.GetTransform(), {0, -40}, {140, 30}, "STYLE", 24.0f);
+    Txt(world, "Text", &spray.GetTransform(), {0, -38}, {140, 26}, "STYLE", 20.0f);
     GameObject& badge = Img(world, "Badge", &spray.GetTransform(), {56, 42}, {28, 28}, {0.95f, 0.15f, 0.15f, 1}, "badge")
                             .GetGameObject();
     badge.SetActive(false);

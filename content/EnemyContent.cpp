@@ -240,6 +240,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         d.Read("count", m.projectileCount);
         d.Read("part", m.projectilePart);
         ReadVector(d, "muzzle", m.projectileMuzzle);
+        ReadBodyShapes(d, "shapes", m.projectileShapes);
         if (d.Ok() && (m.projectileCount < 0 || m.projectileCount > 16)) d.Reject("count", "is not 0 to 16");
     }
     if (r.Has("effects"))
@@ -672,6 +673,7 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
             GameObject& shot = world.CreateObject("Shot" + std::to_string(i), at);
             shot.GetTransform().localScale = {0.2f, 0.2f, 0.2f};
             AddMonsterRenderer(shot, material);
+            AddBodyShapes(shot, m.projectileShapes);
             shot.AddComponent<game::EnemyProjectile>().muzzleTransform = &flash.GetTransform();
         }
     }

@@ -173,6 +173,7 @@ struct MonsterRecord {
     int projectileCount = 0;
     std::string projectilePart;
     engine::Vector3 projectileMuzzle;
+    std::vector<engine::PrimitiveShape> projectileShapes;  // each shot, as drawn
     // The part the health bar and the stun effect stand over.
     std::string healthBarPart = "Head";
     engine::Vector3 healthBarTargetOffset;

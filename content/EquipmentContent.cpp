@@ -431,7 +431,7 @@ void BuildSlot(World& world, game::EquipSlotsController& slots, const SlotLayout
     engine::Image& bg = AddImage(world, "Bg", item, "card_bg_common", {160, 160});
     bg.GetGameObject().AddComponent<engine::Button>();
     slot.img_bg = bg;
-    engine::Image& picture = AddImage(world, "Picture", item, "", {130, 130});
+    engine::Image& picture = AddImage(world, "Picture", item, "slot_empty", {130, 130});
     picture.raycastTarget = false;
     slot.selectedImg = picture;
     slot.rt_selectedImg = picture.GetGameObject().GetComponent<engine::RectTransform>();
@@ -449,7 +449,7 @@ void BuildSlot(World& world, game::EquipSlotsController& slots, const SlotLayout
 
 void BuildTotalDamageBadge(World& world, game::EquipSlotsController& slots) {
     GameObject& go = world.CreateObject("TotalDMG", &slots.GetTransform());
-    auto& rect = AddRect(go, {300, 70}, {0, -120});
+    auto& rect = AddRect(go, {300, 70}, {0, -205});  // under the counters' row
     rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
     go.AddComponent<engine::Image>().color = {0.08f, 0.1f, 0.14f, 0.85f};
     auto& badge = go.AddComponent<game::TotalDMG>();

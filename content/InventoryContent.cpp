@@ -288,7 +288,7 @@ game::MergeItemSlot& BuildMergeSlot(World& w, Transform* parent, const std::stri
     slot.rt_wrapper = body.GetComponent<engine::RectTransform>();
     slot.img_itemBg = Img(w, "Bg", &body.GetTransform(), {0, 0}, {170, 200}, engine::Color::White(), "slot_empty");
     slot.spr_stdBg = "slot_empty";
-    slot.img_itemRender = Img(w, "Render", &body.GetTransform(), {0, 8}, {130, 130}, engine::Color::White());
+    slot.img_itemRender = Img(w, "Render", &body.GetTransform(), {0, 8}, {130, 130}, engine::Color::White(), "slot_empty");
     slot.rt_itemRender = slot.img_itemRender->GetComponent<engine::RectTransform>();
     slot.pe_selected = Particles(w, "Selected", &body.GetTransform());
     slot.pe_disintegration.emplace_back(Particles(w, "Disintegration", &body.GetTransform()));
@@ -344,7 +344,7 @@ void BuildMergePanelParts(World& w, game::MergeSystem& merge, const InventoryTab
         ctl.upgradedAmountTxt = Txt(w, "Amount", &row.GetTransform(), {150, 0}, {100, 30}, "", 20.0f);
         ctl.upgradedAmountTxt->color = {0.3f, 1.0f, 0.3f, 1.0f};
         ctl.rt_upgradedAmount = ctl.upgradedAmountTxt->GetComponent<engine::RectTransform>();
-        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-160, 0}, {30, 30}, engine::Color::White());
+        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-160, 0}, {30, 30}, engine::Color::White(), "icon_bolt");
         ctl.rt_specIcon = ctl.img_specIcon->GetComponent<engine::RectTransform>();
         merge.mSpecsControllers_pool.emplace_back(ctl);
     }
@@ -476,7 +476,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     GameObject& close = Btn(w, "Close", m, {400, 540}, {80, 80}, {0.6f, 0.2f, 0.2f, 1.0f}, "X");
     s.btnClose = close.GetComponent<engine::Button>();
     s.itemBg = Img(w, "ItemBg", m, {-230, 330}, {320, 380}, engine::Color::White(), "card_bg_common");
-    s.itemRender = Img(w, "ItemRender", &s.itemBg->GetTransform(), {0, 10}, {260, 260}, engine::Color::White());
+    s.itemRender = Img(w, "ItemRender", &s.itemBg->GetTransform(), {0, 10}, {260, 260}, engine::Color::White(), "slot_empty");
     s.go_equipped = Img(w, "Equipped", &s.itemBg->GetTransform(), {-120, -150}, {50, 50}, {0.3f, 1, 0.3f, 1}, "card_equipped_marker")
                         .GetGameObject();
     s.itemName = Txt(w, "Name", m, {180, 470}, {480, 60}, "", 44.0f);
@@ -491,7 +491,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     for (int i = 0; i < table.specRows; ++i) {
         GameObject& row = Node(w, "Spec" + std::to_string(i), m, {0, 90.0f - 62.0f * static_cast<float>(i)}, {820, 56});
         auto& ctl = row.AddComponent<game::SpecUpgradeController>();
-        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-380, 0}, {44, 44}, engine::Color::White());
+        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-380, 0}, {44, 44}, engine::Color::White(), "icon_bolt");
         ctl.rt_specIcon = ctl.img_specIcon->GetComponent<engine::RectTransform>();
         ctl.specNameTxt = Txt(w, "Name", &row.GetTransform(), {-180, 0}, {340, 50}, "", 32.0f);
         ctl.specValueTxt = Txt(w, "Value", &row.GetTransform(), {150, 0}, {220, 50}, "", 34.0f);
@@ -508,7 +508,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     s.coins_price = Txt(w, "CoinsPrice", m, {-40, -300}, {160, 44}, "", 34.0f);
     s.cards_inStock = Txt(w, "CardsInStock", m, {160, -300}, {120, 44}, "", 34.0f);
     s.cards_price = Txt(w, "CardsPrice", m, {270, -300}, {120, 44}, "", 34.0f);
-    s.img_upgradeCardImg = Img(w, "CardKind", m, {360, -300}, {50, 64}, engine::Color::White());
+    s.img_upgradeCardImg = Img(w, "CardKind", m, {360, -300}, {50, 64}, engine::Color::White(), "upgrade_card");
     s.rt_upgradeCardImg = s.img_upgradeCardImg->GetComponent<engine::RectTransform>();
 
     GameObject& up = Node(w, "UpgradeStd", m, {0, -400}, {420, 100});
@@ -540,7 +540,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     s.rt_equipBtn_left = s.go_btnLeft_equip->GetComponent<engine::RectTransform>();
     s.rt_equipBtn_right = s.go_btnRight_equip->GetComponent<engine::RectTransform>();
 
-    s.rt_raysEffect = Img(w, "Rays", &s.itemBg->GetTransform(), {0, 0}, {60, 380}, {1, 1, 1, 0.25f}).GetGameObject().GetComponent<engine::RectTransform>();
+    s.rt_raysEffect = Img(w, "Rays", &s.itemBg->GetTransform(), {0, 0}, {60, 380}, {1, 1, 1, 0.25f}, "ray").GetGameObject().GetComponent<engine::RectTransform>();
     s.rt_raysEffect->GetGameObject().GetComponent<engine::Image>()->raycastTarget = false;
     s.rt_raysStartPoint = Node(w, "RaysStart", &s.itemBg->GetTransform(), {-200, 0}, {1, 1}).GetComponent<engine::RectTransform>();
     s.rt_raysFinishPoint = Node(w, "RaysFinish", &s.itemBg->GetTransform(), {200, 0}, {1, 1}).GetComponent<engine::RectTransform>();

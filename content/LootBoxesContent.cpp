@@ -141,6 +141,7 @@ engine::Text& Label(engine::World& world, engine::Transform* parent, const std::
     auto& t = go.AddComponent<engine::Text>();
     t.text = text;
     t.fontSize = size;
+    t.alignment = engine::TextAnchor::MiddleCenter;
     return t;
 }
 
@@ -210,6 +211,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
         GameObject& arrow = world.CreateObject(side == 0 ? "ArrowLeft" : "ArrowRight", &swipeGo.GetTransform());
         Rect(arrow, {side == 0 ? 0.0f : 1.0f, 0.5f}, {side == 0 ? 60.0f : -60.0f, 0.0f}, {80.0f, 120.0f});
         auto& img = arrow.AddComponent<engine::Image>();
+        img.sprite = side == 0 ? "arrow_left" : "arrow_right";
         img.color = {1.0f, 1.0f, 1.0f, 0.8f};
         img.raycastTarget = false;
         swipe.images.emplace_back(img);
@@ -352,6 +354,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     GameObject& pic = world.CreateObject("ItemRender", &bannerGo.GetTransform());
     FillParent(pic);
     banner.img_itemRender = pic.AddComponent<engine::Image>();
+    banner.img_itemRender->sprite = "slot_empty";
     banner.tmp_boxQuantLeft = Label(world, &bannerGo.GetTransform(), "", 30.0f);
     banner.btn_banner = bannerGo.AddComponent<engine::Button>();
     banner.itemScreenPart.SetBuilder(

@@ -340,6 +340,7 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     GameObject& enemy = world.CreateObject("EnemyRender", inner);
     p.trans_enemyRender = &enemy.GetTransform();
     p.sr_enemyRender = enemy.AddComponent<engine::SpriteRenderer>();
+    p.sr_enemyRender->sprite = "portrait_unknown";
     GameObject& ring = world.CreateObject("Ring", t);
     p.trans_ring = &ring.GetTransform();
     p.sr_ring = ring.AddComponent<engine::SpriteRenderer>();
@@ -551,7 +552,11 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     Transform* root = &map.GetTransform();
     GameObject& circle = world.CreateObject("PlanetsCircle", root);
     map.circleTransform = &circle.GetTransform();
+    // Each plays when the map asks: a won mission's puff, the boss mission's mark.
     map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
+    map.pe_checkMarkSteam->main.playOnAwake = false;
+    map.pe_checkMarkSteam->main.loop = false;
+    map.pe_checkMarkSteam->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     for (int i = 0; i < t.areaClearedEffects; ++i) {
         // A one-off burst when a planet's missions are all done, never on its own.
         auto& pe = world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>();
@@ -561,6 +566,8 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         map.pes_areaCleared.emplace_back(&pe);
     }
     map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
+    map.pe_bossMissionFX->main.playOnAwake = false;
+    map.pe_bossMissionFX->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 
     const auto* director = world.FindObjectOfType<game::EnemyController>(true);
     // Looked up once: each is a walk over every behaviour in the scene.
