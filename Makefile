@@ -119,7 +119,7 @@ screenshots: SHELL := /bin/bash
 screenshots: build
 	@rm -rf $(SHOTS) && mkdir -p $(SHOTS)/saves $(SHOTS)/data $(dir $(SHEET))
 	@mkdir -p $(SHOTS)/saves/fresh; \
-	for road in level3:3: level12:12:--shop-lesson-done; do \
+	for road in level3:3: level12:12:; do \
 	  IFS=: read -r save level flag <<< "$$road"; \
 	  for i in $$(seq 1 60); do \
 	    ./$(BUILD)/velkaron --data $(SHOTS)/saves/$$save --autopilot $$flag --seconds 20 2>&1 | tail -1 | \
