@@ -114,16 +114,21 @@ SCREENS := \
   box-opening:level12:4.2:content/demo/screens/box-opening.txt: \
   reveal-grid:level12:6.5:content/demo/screens/reveal-grid.txt: \
   menu-level-12:level12:2.5:: \
-  mission-card:level12:4:content/demo/screens/mission-card.txt:
+  mission-card:level12:4:content/demo/screens/mission-card.txt: \
+  shop:level12:3:content/demo/screens/shop.txt: \
+  daily-missions:level12:4:content/demo/screens/daily-missions.txt: \
+  patrol:level12:4:content/demo/screens/patrol.txt: \
+  league:level12:3:content/demo/screens/league.txt:
 screenshots: SHELL := /bin/bash
 screenshots: build
 	@rm -rf $(SHOTS) && mkdir -p $(SHOTS)/saves $(SHOTS)/data $(dir $(SHEET))
 	@mkdir -p $(SHOTS)/saves/fresh; \
-	for road in level3:3: level12:12:; do \
-	  IFS=: read -r save level flag <<< "$$road"; \
-	  for i in $$(seq 1 60); do \
-	    ./$(BUILD)/velkaron --data $(SHOTS)/saves/$$save --autopilot $$flag --seconds 20 2>&1 | tail -1 | \
-	      grep -q "level $$level," && break; \
+	for road in level3:3 level12:12; do \
+	  IFS=: read -r save level <<< "$$road"; \
+	  for i in $$(seq 1 30); do \
+	    at=$$(./$(BUILD)/velkaron --data $(SHOTS)/saves/$$save --autopilot --seconds 60 2>&1 | tail -1 | \
+	      sed -n 's/^velkaron: level \([0-9]*\),.*/\1/p'); \
+	    [ "$${at:-0}" -ge $$level ] && break; \
 	  done; \
 	done
 	@{ for line in $(SCREENS); do echo "$$line"; done; \
