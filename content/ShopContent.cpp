@@ -519,6 +519,11 @@ void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, c
         Label(world, "CoresSmall", T(plate), {75.0f, -30.0f}, {70.0f, 44.0f}, "", 30.0f, t.text);
     shop.go_offer_rv_combo_skipitsIcon->SetActive(false);
     auto& timer = BuildCooldownTimer(world, face, t.comboDelayID, {300.0f, -70.0f}, {360.0f, 130.0f}, 64.0f, t.text);
+    // The countdown stands on a plate of its own in place of the one it hides.
+    auto& timerPlate = timer.GetGameObject().AddComponent<engine::Image>();
+    timerPlate.sprite = "ui_button_fill";
+    timerPlate.color = t.comboPlate;
+    timerPlate.raycastTarget = false;
     timer.gos_std.emplace_back(plate);
     timer.btns_std.emplace_back(static_cast<engine::Button*>(&button));
     shop.comboCoolDownTimer = timer;
