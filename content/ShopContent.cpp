@@ -630,11 +630,13 @@ game::IAP_Controller& BuildShop(World& world, Transform* gui) {
     shop.bgImg = bg;
     shop.canvas = canvas;
 
-    // The scrolling content between the header and the screen's bottom.
+    // The scrolling content between the header and the tab bar, which stays over the shop opened
+    // from it: no tile scrolls out of sight under the bar.
+    constexpr float kTabBarTop = 190.0f;
     GameObject& viewGo = world.CreateObject("Viewport", T(root));
     auto& view = Fill(viewGo);
-    view.sizeDelta = {0.0f, -t.headerHeight};
-    view.anchoredPosition = {0.0f, -t.headerHeight * 0.5f};
+    view.sizeDelta = {0.0f, -t.headerHeight - kTabBarTop};
+    view.anchoredPosition = {0.0f, (kTabBarTop - t.headerHeight) * 0.5f};
     viewGo.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};  // drags start anywhere on it
     viewGo.AddComponent<engine::RectMask2D>();
     auto& scroll = viewGo.AddComponent<engine::ScrollRect>();

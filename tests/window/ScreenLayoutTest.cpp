@@ -285,6 +285,17 @@ bool StackedOverOthers(const std::string& group) {
     return kStacked.count(group) || group.rfind("MenuGameoverAds/", 0) == 0;
 }
 
+// The part of `r` inside `within`, empty when they do not meet.
+Rect Clipped(const Rect& r, const Rect& within) {
+    const float x0 = std::fmax(r.XMin(), within.XMin()), x1 = std::fmin(r.XMax(), within.XMax());
+    const float y0 = std::fmax(r.YMin(), within.YMin()), y1 = std::fmin(r.YMax(), within.YMax());
+    return {x0, y0, std::fmax(x1 - x0, 0.0f), std::fmax(y1 - y0, 0.0f)};
+}
+
+Rect ScreenRect() {
+    return {0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
 void Gather(TextMeasure& measure, std::vector<Seen>& out) {
     out.clear();
     const float width = static_cast<float>(engine::Screen::Width());
@@ -296,19 +307,24 @@ void Gather(TextMeasure& measure, std::vector<Seen>& out) {
             if (!top->GetGameObject().ActiveSelf()) continue;
             ++order;
             const std::string group = canvas->GetGameObject().name + "/" + top->GetGameObject().name;
-            std::vector<const engine::Transform*> stack{top};
+            // Each part with what is seen of the screen where it stands: the screen, less what the
+            // rectangle masks above it clip away.
+            std::vector<std::pair<const engine::Transform*, Rect>> stack{{top, ScreenRect()}};
             while (!stack.empty()) {
-                const engine::Transform* t = stack.back();
+                const auto [t, seen] = stack.back();
                 stack.pop_back();
                 const engine::GameObject& go = t->GetGameObject();
                 // What a mask clips away, or an empty mask's graphic, is not shown.
                 if (const auto* mask = go.GetComponent<engine::Mask>(); mask && mask->Enabled() && !mask->showMaskGraphic)
                     continue;
-                for (const engine::Transform* child : t->Children())
-                    if (child->GetGameObject().ActiveSelf()) stack.push_back(child);
                 const auto* rect = go.GetComponent<engine::RectTransform>();
+                Rect inside = seen;
+                if (const auto* clip = go.GetComponent<engine::RectMask2D>(); clip && clip->Enabled() && rect)
+                    inside = Clipped(Normal(rect->GetScreenRect()), seen);
+                for (const engine::Transform* child : t->Children())
+                    if (child->GetGameObject().ActiveSelf()) stack.push_back({child, inside});
                 if (!rect) continue;
-                Rect box = Normal(rect->GetScreenRect());
+                Rect box = Clipped(Normal(rect->GetScreenRect()), seen);
                 // The menus' lesson dims everything but the circle round its target, on purpose.
                 const engine::Transform* parent = t->Parent();
                 const bool shade = go.name == "RoundHole" && parent && parent->GetGameObject().name == "ShopHint";
@@ -322,7 +338,8 @@ void Gather(TextMeasure& measure, std::vector<Seen>& out) {
                     wide(go) || (sprite && *sprite == "ray" && parent && wide(parent->GetGameObject()));
                 if (sprite && Area(box) && !shade) out.push_back({group, PathOf(go), box, order, across});
                 if (const auto* text = go.GetComponent<engine::Text>();
-                    text && text->Enabled() && text->EffectiveAlpha() > 0.0f && measure.Box(*text, box))
+                    text && text->Enabled() && text->EffectiveAlpha() > 0.0f && measure.Box(*text, box) &&
+                    Area(box = Clipped(box, seen)))
                     out.push_back({group, PathOf(go) + " \"" + text->text + "\"", box, order, false});
             }
         }
