@@ -519,6 +519,11 @@ void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, c
         Label(world, "CoresSmall", T(plate), {75.0f, -30.0f}, {70.0f, 44.0f}, "", 30.0f, t.text);
     shop.go_offer_rv_combo_skipitsIcon->SetActive(false);
     auto& timer = BuildCooldownTimer(world, face, t.comboDelayID, {300.0f, -70.0f}, {360.0f, 130.0f}, 64.0f, t.text);
+    // The countdown stands on a plate of its own in place of the one it hides.
+    auto& timerPlate = timer.GetGameObject().AddComponent<engine::Image>();
+    timerPlate.sprite = "ui_button_fill";
+    timerPlate.color = t.comboPlate;
+    timerPlate.raycastTarget = false;
     timer.gos_std.emplace_back(plate);
     timer.btns_std.emplace_back(static_cast<engine::Button*>(&button));
     shop.comboCoolDownTimer = timer;
@@ -625,11 +630,13 @@ game::IAP_Controller& BuildShop(World& world, Transform* gui) {
     shop.bgImg = bg;
     shop.canvas = canvas;
 
-    // The scrolling content between the header and the screen's bottom.
+    // The scrolling content between the header and the tab bar, which stays over the shop opened
+    // from it: no tile scrolls out of sight under the bar.
+    constexpr float kTabBarTop = 190.0f;
     GameObject& viewGo = world.CreateObject("Viewport", T(root));
     auto& view = Fill(viewGo);
-    view.sizeDelta = {0.0f, -t.headerHeight};
-    view.anchoredPosition = {0.0f, -t.headerHeight * 0.5f};
+    view.sizeDelta = {0.0f, -t.headerHeight - kTabBarTop};
+    view.anchoredPosition = {0.0f, (kTabBarTop - t.headerHeight) * 0.5f};
     viewGo.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};  // drags start anywhere on it
     viewGo.AddComponent<engine::RectMask2D>();
     auto& scroll = viewGo.AddComponent<engine::ScrollRect>();

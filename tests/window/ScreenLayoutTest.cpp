@@ -90,6 +90,11 @@ bool IsIcon(const std::string& sprite) {
     return false;
 }
 
+// A star burst turning behind a heading or a prize glows round what stands on it: no panel to
+// print on.
+bool IsGlow(const std::string& sprite) {
+    return sprite == "badge_star";
+}
 
 std::string Shown(const Rect& r) {
     char text[96];
@@ -183,7 +188,7 @@ TEST(ScreenLayout, EveryTextStaysInsideItsPanelAndOffTheIconsThere) {
         const auto panelRect = [](const engine::GameObject& go, Rect& out) {
             const auto* rect = go.GetComponent<engine::RectTransform>();
             const std::string* sprite = PictureOf(go);
-            if (!rect || !sprite || IsIcon(*sprite)) return false;
+            if (!rect || !sprite || IsIcon(*sprite) || IsGlow(*sprite)) return false;
             out = Normal(rect->GetScreenRect());
             return Area(out);
         };
@@ -231,7 +236,10 @@ TEST(ScreenLayout, EveryTextStaysInsideItsPanelAndOffTheIconsThere) {
             if (drawn.count(t) && drawn.count(&text->GetTransform()) && drawn[t] > drawn[&text->GetTransform()])
                 continue;
             const Rect icon = Normal(rect->GetScreenRect());
-            if (Area(icon) && Overlap(box, icon) > 0.1f * std::fmin(box.width * box.height, icon.width * icon.height))
+            // A number on its own badge (a medal's place) is meant to lie on it.
+            const bool badge = t == text->GetTransform().Parent() && box.XMin() >= icon.XMin() &&
+                               box.XMax() <= icon.XMax() && box.YMin() >= icon.YMin() && box.YMax() <= icon.YMax();
+            if (Area(icon) && !badge && Overlap(box, icon) > 0.1f * std::fmin(box.width * box.height, icon.width * icon.height))
                 unfit.insert(line + " lies over " + go.name + " (" + Shown(box) + " on " + Shown(icon) + ")");
         }
     }
@@ -249,7 +257,17 @@ struct Seen {
     std::string group;
     std::string what;
     Rect box;
+    int order = 0;         // the group's place in the drawing order
+    bool across = false;  // a picture as wide as the screen: a backdrop, a header or a footer band
 };
+
+// A tab's screen lies under the parts drawn after it (the tab bar, the counters, the options
+// gear), which show over it and take their own taps: its backdrop and the bands across its top
+// and bottom that they stand on, with the rays of light on those, are no cover of them. What it
+// draws within, its tiles, titles and buttons, is held to the rule.
+bool BandUnder(const Seen& a, const Seen& b) {
+    return a.across && a.order < b.order;
+}
 
 // Parts that the design lays over the others while they show: the effects and fly-ins, the
 // announcer and the lessons, the pop-ups, the toast, the load screen, the end-of-fight screens.
@@ -267,31 +285,62 @@ bool StackedOverOthers(const std::string& group) {
     return kStacked.count(group) || group.rfind("MenuGameoverAds/", 0) == 0;
 }
 
+// The part of `r` inside `within`, empty when they do not meet.
+Rect Clipped(const Rect& r, const Rect& within) {
+    const float x0 = std::fmax(r.XMin(), within.XMin()), x1 = std::fmin(r.XMax(), within.XMax());
+    const float y0 = std::fmax(r.YMin(), within.YMin()), y1 = std::fmin(r.YMax(), within.YMax());
+    return {x0, y0, std::fmax(x1 - x0, 0.0f), std::fmax(y1 - y0, 0.0f)};
+}
+
+Rect ScreenRect() {
+    return {0.0f, 0.0f, static_cast<float>(engine::Screen::Width()), static_cast<float>(engine::Screen::Height())};
+}
+
 void Gather(TextMeasure& measure, std::vector<Seen>& out) {
     out.clear();
+    const float width = static_cast<float>(engine::Screen::Width());
+    int order = 0;
     for (const engine::Canvas* canvas : engine::Canvas::RootCanvases()) {
         if (!canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled() || !canvas->GetGameObject().ActiveInHierarchy())
             continue;
         for (const engine::Transform* top : canvas->GetTransform().Children()) {
             if (!top->GetGameObject().ActiveSelf()) continue;
+            ++order;
             const std::string group = canvas->GetGameObject().name + "/" + top->GetGameObject().name;
-            std::vector<const engine::Transform*> stack{top};
+            // Each part with what is seen of the screen where it stands: the screen, less what the
+            // rectangle masks above it clip away.
+            std::vector<std::pair<const engine::Transform*, Rect>> stack{{top, ScreenRect()}};
             while (!stack.empty()) {
-                const engine::Transform* t = stack.back();
+                const auto [t, seen] = stack.back();
                 stack.pop_back();
                 const engine::GameObject& go = t->GetGameObject();
                 // What a mask clips away, or an empty mask's graphic, is not shown.
                 if (const auto* mask = go.GetComponent<engine::Mask>(); mask && mask->Enabled() && !mask->showMaskGraphic)
                     continue;
-                for (const engine::Transform* child : t->Children())
-                    if (child->GetGameObject().ActiveSelf()) stack.push_back(child);
                 const auto* rect = go.GetComponent<engine::RectTransform>();
+                Rect inside = seen;
+                if (const auto* clip = go.GetComponent<engine::RectMask2D>(); clip && clip->Enabled() && rect)
+                    inside = Clipped(Normal(rect->GetScreenRect()), seen);
+                for (const engine::Transform* child : t->Children())
+                    if (child->GetGameObject().ActiveSelf()) stack.push_back({child, inside});
                 if (!rect) continue;
-                Rect box = Normal(rect->GetScreenRect());
-                if (PictureOf(go) && Area(box)) out.push_back({group, PathOf(go), box});
+                Rect box = Clipped(Normal(rect->GetScreenRect()), seen);
+                // The menus' lesson dims everything but the circle round its target, on purpose.
+                const engine::Transform* parent = t->Parent();
+                const bool shade = go.name == "RoundHole" && parent && parent->GetGameObject().name == "ShopHint";
+                const auto wide = [width](const engine::GameObject& g) {
+                    const auto* r = g.GetComponent<engine::RectTransform>();
+                    const Rect b = r ? Normal(r->GetScreenRect()) : Rect{};
+                    return b.XMin() <= 0.5f && b.XMax() >= width - 0.5f;
+                };
+                const std::string* sprite = PictureOf(go);
+                const bool across =
+                    wide(go) || (sprite && *sprite == "ray" && parent && wide(parent->GetGameObject()));
+                if (sprite && Area(box) && !shade) out.push_back({group, PathOf(go), box, order, across});
                 if (const auto* text = go.GetComponent<engine::Text>();
-                    text && text->Enabled() && text->EffectiveAlpha() > 0.0f && measure.Box(*text, box))
-                    out.push_back({group, PathOf(go) + " \"" + text->text + "\"", box});
+                    text && text->Enabled() && text->EffectiveAlpha() > 0.0f && measure.Box(*text, box) &&
+                    Area(box = Clipped(box, seen)))
+                    out.push_back({group, PathOf(go) + " \"" + text->text + "\"", box, order, false});
             }
         }
     }
@@ -325,7 +374,7 @@ TEST(ScreenLayout, PartsThatShowTogetherDoNotCoverOneAnother) {
                 const Seen& a = shown[i];
                 const Seen& b = shown[j];
                 if (a.group == b.group || StackedOverOthers(a.group) || StackedOverOthers(b.group)) continue;
-                if (!settled(a) || !settled(b)) continue;
+                if (!settled(a) || !settled(b) || BandUnder(a, b) || BandUnder(b, a)) continue;
                 // Touching edges and a sliver of antialiasing are not a cover.
                 if (Overlap(a.box, b.box) < 16.0f) continue;
                 const std::string pair = a.group < b.group ? a.group + " and " + b.group : b.group + " and " + a.group;
