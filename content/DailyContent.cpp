@@ -25,7 +25,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/battle/MyButton.h"
 #include "game/battle/equipment/EquipType.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/meta/DM_MainButton.h"
 #include "game/meta/DM_MsProgressBar.h"
 #include "game/meta/DM_MsReward.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/battle/PlayerController.h"
-#include "game/battle/equipment/EquipSlotType.h"
+#include "game/core/save/EquipSlotType.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/core/SoundPlayer.h"
 

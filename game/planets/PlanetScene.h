@@ -23,7 +23,7 @@
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
 #include "game/enemies/MissionHardType.h"
-#include "game/planets/PlanetType.h"
+#include "game/core/save/PlanetType.h"
 
 namespace engine {
 class ParticleSystem;

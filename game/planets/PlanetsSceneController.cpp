@@ -7,6 +7,7 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/MissionPointer.h"
@@ -30,11 +31,22 @@ engine::ParticleSystem* ChildEffect(engine::Transform& t, int child) {
 
 void PlanetsSceneController::Awake() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemotePrices(); });
 }
 
 void PlanetsSceneController::EnsurePlanets() {
     for (const engine::Ref<PlanetScene>& p : planets)
         if (p) p->EnsureBody();
+}
+
+void PlanetsSceneController::ApplyRemotePrices() {
+    if (!initOk) return;
+    const auto& prices = MyFirebaseRemoteConfig::prices_medals_planets;
+    for (size_t i = 1; i < prices.size(); ++i)
+        if (PlanetScene* planet = GetPlanetByType(prices[i].first))
+            planet->costPlanetPointsToUnlock = prices[i].second;
 }
 
 PlanetScene* PlanetsSceneController::SavedPlanet() const {
@@ -44,6 +56,9 @@ PlanetScene* PlanetsSceneController::SavedPlanet() const {
 
 void PlanetsSceneController::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemotePrices(); });
     flowChecker = FlowChecker();
     if (engine::SpriteRenderer* sprite = sr_darken.Get()) {
         color_darken = sprite->color;

@@ -18,8 +18,8 @@
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
 #include "game/enemies/MissionHardType.h"
-#include "game/planets/PlanetType.h"
-#include "game/planets/SequencesControllerState.h"
+#include "game/core/save/PlanetType.h"
+#include "game/core/save/SequencesControllerState.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 // there are any the icon pulses in a rhythm (three pulses, then a rest) and the badge's
 // decoration spins. A tooltip invites a player who has not opened a box for ten levels. Reward
 // boxes land on its glow.
+#include "engine/scene/Signal.h"
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -31,6 +32,7 @@ public:
 
     static constexpr int NEXT_TIME_TOOL_TIP_OFFSET = 10;
     static inline engine::Ref<MM_Btn_Lootboxes> inst;
+    engine::Subscription lootBoxesListener;  // connected where inst is set
 
     engine::Ref<engine::GameObject> go_notif_hasLootboxesQuantity;
     engine::Ref<engine::Text> text_notifQuantity;

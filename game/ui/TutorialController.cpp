@@ -13,7 +13,7 @@
 #include "game/battle/SlowMoFX.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
-#include "game/battle/equipment/EquipSlotType.h"
+#include "game/core/save/EquipSlotType.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/TimeScaleHandler.h"

@@ -20,7 +20,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"

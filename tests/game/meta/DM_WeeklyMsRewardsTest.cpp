@@ -6,7 +6,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "tests/game/meta/DailyMissionsFixture.h"
 
 using engine::DateTime;

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/EnemyController.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/meta/MatchmakingScreen.h"
 #include "game/meta/PvpCongratsMilestone.h"
 #include "game/meta/PvpCongratsWeekly_fail.h"

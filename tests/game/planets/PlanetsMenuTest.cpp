@@ -13,7 +13,7 @@
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetScene.h"

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/TweenController.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/planets/ArrowRenderer.h"
 #include "game/planets/Lootbox_Planet_Simple.h"
 #include "game/planets/MissionPointer.h"

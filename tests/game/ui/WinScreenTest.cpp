@@ -12,7 +12,7 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/services/AdsController.h"
 #include "game/services/SkipitFX.h"
 #include "game/ui/MG_Win_AdsEnhancer.h"
