@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/ContentTables.h"
-#include "content/TableCache.h"
 #include "content/CooldownTimerContent.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"

@@ -77,11 +77,13 @@ public:
             state->slots.clear();
             return;
         }
-        for (Slot& slot : state->slots) slot.id = 0;
+        for (Slot& slot : state->slots)
+            slot.id = 0;
     }
     size_t ListenerCount() const {
         size_t n = state->pending.size();
-        for (const Slot& slot : state->slots) n += slot.id != 0 ? 1 : 0;
+        for (const Slot& slot : state->slots)
+            n += slot.id != 0 ? 1 : 0;
         return n;
     }
 
@@ -109,7 +111,8 @@ private:
         }
         void Settle() {
             std::erase_if(slots, [](const Slot& slot) { return slot.id == 0; });
-            for (Slot& slot : pending) slots.push_back(std::move(slot));
+            for (Slot& slot : pending)
+                slots.push_back(std::move(slot));
             pending.clear();
         }
     };

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "game/enemies/MissionHardType.h"
 #include "game/core/save/PlanetType.h"
+#include "game/enemies/MissionHardType.h"
 
 namespace game {
 

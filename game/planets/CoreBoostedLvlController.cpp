@@ -84,7 +84,8 @@ void CoreBoostedLvlController::CheckCooldownUntilLvl(MissionPointer* pointer) {
 }
 
 void CoreBoostedLvlController::Prepare(const MissionDescription& mission) {
-    PlayerPrefsController::SetCoreBoostedMissionData(std::pair{mission.missionPlanet, mission.PointerID()}, false);
+    PlayerPrefsController::SetCoreBoostedMissionData(std::pair{mission.missionPlanet, mission.PointerID()},
+                                                     false);
     currState = CurrState::PREPARED;
     PlayerPrefsController::SetCoreBoostedLvlCurrState(currState, false);
     const engine::DateTime now = engine::DateTime::Now();

@@ -130,8 +130,9 @@ void PlanetScene::CreateNewMissionsPack() {
         list_hardTypes.Add(H::HARD);
         if (sequences) sequences->ClearState();
     } else if (planetType == PlanetType::EARTH && special &&
-               nextPack > engine::SaturatingAdd(bossEvery,
-                                                std::max(0, PlayerPrefsController::EnemyLastMPackUsed_get(special->id)))) {
+               nextPack >
+                   engine::SaturatingAdd(
+                       bossEvery, std::max(0, PlayerPrefsController::EnemyLastMPackUsed_get(special->id)))) {
         kind = PackKind::SPECIAL_ENEMY;
         PlayerPrefsController::EnemyLastMPackUsed_set(special->id, nextPack, false);
         n = engine::Random::Range(2, pointers + 1);

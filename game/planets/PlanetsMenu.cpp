@@ -250,7 +250,7 @@ int PlanetsMenu::OnMissionComplete() {
         boosted->OnPlanetMissionComplete(mission);
     ppRewardToShow = mission.planetPointsReward;
     PlayerPrefsController::SetLastCompleteMission_PPreward(mission.missionPlanet, mission.PointerID(),
-                                                          mission.planetPointsReward, false);
+                                                           mission.planetPointsReward, false);
     PlayerPrefsController::AddPlanetPoints(mission.planetPointsReward);
     return mission.coinsReward;
 }
@@ -267,8 +267,9 @@ void PlanetsMenu::AddPPreward(int ppAdded) {
     if (!startedMission) return;
     startedMission->planetPointsReward += ppAdded;
     ppRewardToShow = startedMission->planetPointsReward;
-    PlayerPrefsController::SetLastCompleteMission_PPreward(
-        startedMission->missionPlanet, startedMission->PointerID(), startedMission->planetPointsReward, false);
+    PlayerPrefsController::SetLastCompleteMission_PPreward(startedMission->missionPlanet,
+                                                           startedMission->PointerID(),
+                                                           startedMission->planetPointsReward, false);
     PlayerPrefsController::AddPlanetPoints(ppAdded);
 }
 

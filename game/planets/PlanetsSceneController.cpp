@@ -1,5 +1,6 @@
 #include "game/planets/PlanetsSceneController.h"
 
+#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/Background.h"
@@ -11,12 +12,11 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetLock.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/SequencesController.h"
-#include "game/planets/PlanetLock.h"
 #include "game/ui/MM_Btn_Missions.h"
-#include "engine/random/Random.h"
 
 namespace game {
 

@@ -90,7 +90,7 @@ public:
 
     // ---- Store-side fields ----
     static inline engine::Ref<IAP_Controller> inst;
-    engine::Subscription skipitsListener;  // connected where inst is set
+    engine::Subscription skipitsListener;       // connected where inst is set
     engine::Subscription remoteValuesListener;  // connected where inst is set
     engine::Ref<IAP_offer> offer_noAds;
     std::vector<engine::Ref<IAP_offer>> offers_cores;

@@ -3,8 +3,8 @@
 // unseen items, a merge or a new outfit; its level-up badge to an item that can be upgraded now,
 // and only then does that badge pulse. The icon wiggles while either badge is on. Reward
 // upgrade cards land on its glow, enabled or not.
-#include "engine/scene/Signal.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Signal.h"
 #include "game/ui/MM_Btn.h"
 
 namespace game {

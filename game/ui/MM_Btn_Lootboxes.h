@@ -3,8 +3,8 @@
 // there are any the icon pulses in a rhythm (three pulses, then a rest) and the badge's
 // decoration spins. A tooltip invites a player who has not opened a box for ten levels. Reward
 // boxes land on its glow.
-#include "engine/scene/Signal.h"
 #include <string>
+#include "engine/scene/Signal.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"

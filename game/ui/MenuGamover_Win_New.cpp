@@ -17,7 +17,8 @@ void MenuGamover_Win_New::Awake() {
     inst = this;
     skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
         [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
-    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { OnFirebaseFetchComplete(); });
+    remoteValuesListener =
+        MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { OnFirebaseFetchComplete(); });
     if (!parts.Pending()) SetUpParts();
     GetGameObject().SetActive(false);
 }

@@ -15,11 +15,11 @@
 #include "engine/scene/Signal.h"
 #include "engine/services/RemoteConfig.h"
 #include "game/core/save/ChancesForCores.h"
+#include "game/core/save/PlanetType.h"
 #include "game/core/save/SubscriptionOfferSetup.h"
 #include "game/core/save/UpgradeCosts.h"
 #include "game/core/save/WinRewardRvSetup.h"
 #include "game/core/save/WinRewardSetup_v2.h"
-#include "game/core/save/PlanetType.h"
 
 namespace game {
 

@@ -79,12 +79,13 @@ void PlayerPrefsController::SetMissionPointerState(PlanetType planetType, int po
 void PlayerPrefsController::SetDataForPlanetMission(PlanetType planetType, int pointer,
                                                     const PlanetMissionData& m, bool write) {
     const int planet = I(planetType);
-    PlayerPrefs::SetString(Key(PLANET_MISSION_DATA, planet, pointer),
-                           fmt::format("{}.{}.{}.{}.{}.{}.{}", m.missionHardType, m.missionLevel, m.enemyID,
-                                       m.enemyAltered ? 1 : 0, m.backgroundID, m.coinsReward,
-                                       m.planetPointsReward));
+    PlayerPrefs::SetString(
+        Key(PLANET_MISSION_DATA, planet, pointer),
+        fmt::format("{}.{}.{}.{}.{}.{}.{}", m.missionHardType, m.missionLevel, m.enemyID,
+                    m.enemyAltered ? 1 : 0, m.backgroundID, m.coinsReward, m.planetPointsReward));
     std::string challenge;
-    for (const int id : m.challengeEnemyIDs) challenge += std::to_string(id) + ".";
+    for (const int id : m.challengeEnemyIDs)
+        challenge += std::to_string(id) + ".";
     PlayerPrefs::SetString(Key(CHALLENGE_MISSION_ENEMIES_DATA, planet, pointer), challenge);
     PlayerPrefs::SetInt(Key(PLANET_MISSION_WEAKEN, planet, pointer), m.isWeaken ? 1 : -1);
     WriteInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), m.attempts, write);
@@ -110,7 +111,8 @@ std::optional<PlanetMissionData> PlayerPrefsController::GetDataForPlanetMission(
         size_t end = list.find_first_of(std::string_view(splitSeparator.data(), splitSeparator.size()), i);
         if (end == std::string::npos) end = list.size();
         int id = 0;
-        if (end > i && ParseInt32(std::string_view(list).substr(i, end - i), id)) m.challengeEnemyIDs.push_back(id);
+        if (end > i && ParseInt32(std::string_view(list).substr(i, end - i), id))
+            m.challengeEnemyIDs.push_back(id);
         i = end + 1;
     }
     m.isWeaken = ReadFlag(Key(PLANET_MISSION_WEAKEN, planet, pointer));
@@ -145,7 +147,7 @@ std::pair<PlanetType, int> PlayerPrefsController::GetCoreBoostedMissionData() {
     return {static_cast<PlanetType>((*r)[0]), (*r)[1]};
 }
 void PlayerPrefsController::SetCoreBoostedMissionData(std::optional<std::pair<PlanetType, int>> mission,
-                                                       bool save) {
+                                                      bool save) {
     PlayerPrefs::SetString(PLANET_MISSION_CORE_BOOSTED,
                            mission ? fmt::format("{}.{}", I(mission->first), mission->second) : "");
     if (save) PlayerPrefs::Save();

@@ -66,10 +66,11 @@ int PlayerPrefsController::GetTrackedLootBoxesOpened(bool write) {
 }
 
 void PlayerPrefsController::TrackLastBattleResult_set(bool win, const BattleResultNumbers& n) {
-    PlayerPrefs::SetString(TRACK_LAST_BATTLE_RESULT,
-                           fmt::format("{}.{}.{}.{}.{}.{}.{}", level, win ? 1 : 0, RoundHalfEven100(n.playerHealth),
-                                       RoundHalfEven100(n.enemyHealth), RoundHalfEven100(n.oneStrikeDamage),
-                                       RoundHalfEven100(n.enemyDamage), I(n.type)));
+    PlayerPrefs::SetString(
+        TRACK_LAST_BATTLE_RESULT,
+        fmt::format("{}.{}.{}.{}.{}.{}.{}", level, win ? 1 : 0, RoundHalfEven100(n.playerHealth),
+                    RoundHalfEven100(n.enemyHealth), RoundHalfEven100(n.oneStrikeDamage),
+                    RoundHalfEven100(n.enemyDamage), I(n.type)));
     PlayerPrefs::Save();
 }
 

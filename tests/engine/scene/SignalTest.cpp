@@ -71,7 +71,8 @@ TEST(Signal, EmitAllocatesNothing) {
     Subscription a = signal.Connect([&](int v, bool) { sum += v; });
     Subscription b = signal.Connect([&](int v, bool add) { sum += add ? v : 0; });
     const long before = countingnew::allocations.load();
-    for (int i = 0; i < 100; ++i) signal.Emit(i, true);
+    for (int i = 0; i < 100; ++i)
+        signal.Emit(i, true);
     EXPECT_EQ(countingnew::allocations.load() - before, 0);
     EXPECT_EQ(sum, 2 * 4950);
 }

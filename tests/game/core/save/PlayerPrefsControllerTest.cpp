@@ -401,11 +401,12 @@ TEST(PlayerPrefsController, WhatCountsAnEarningIsSavedWithItAndScreensHearTheSav
         P::golda = P::cores = P::planetPoints = 0;
         int heardCurrency = -1;
         std::vector<int> storedWhenHeard;
-        const engine::Subscription earned = P::OnCurrencyEarned.Connect([&](P::Currency currency, int amount) {
-            heardCurrency = static_cast<int>(currency);
-            storedWhenHeard.push_back(PlayerPrefs::GetInt(c.key, -1));
-            PlayerPrefs::SetInt("counted", amount);  // a counter's write, saved by the earning's save
-        });
+        const engine::Subscription earned =
+            P::OnCurrencyEarned.Connect([&](P::Currency currency, int amount) {
+                heardCurrency = static_cast<int>(currency);
+                storedWhenHeard.push_back(PlayerPrefs::GetInt(c.key, -1));
+                PlayerPrefs::SetInt("counted", amount);  // a counter's write, saved by the earning's save
+            });
         const auto heardChange = [&](const P::CurrencyChange&) {
             storedWhenHeard.push_back(PlayerPrefs::GetInt(c.key, -1));
         };
@@ -415,8 +416,7 @@ TEST(PlayerPrefsController, WhatCountsAnEarningIsSavedWithItAndScreensHearTheSav
         c.add(-3);  // a spend is no earning
         EXPECT_EQ(heardCurrency, static_cast<int>(c.currency));
         const bool announcesChange = c.currency != P::Currency::PLANET_POINTS;
-        const std::vector<int> expected =
-            announcesChange ? std::vector<int>{-1, 7, 4} : std::vector<int>{-1};
+        const std::vector<int> expected = announcesChange ? std::vector<int>{-1, 7, 4} : std::vector<int>{-1};
         EXPECT_EQ(storedWhenHeard, expected);
         PlayerPrefs::Close();  // what was not saved is lost here
         ASSERT_TRUE(PlayerPrefs::Open(dir.File("prefs.db")));
