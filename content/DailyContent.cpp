@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/ContentTables.h"
-#include "content/TableCache.h"
 #include "content/CooldownTimerContent.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"
@@ -25,7 +25,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/battle/MyButton.h"
 #include "game/battle/equipment/EquipType.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/meta/DM_MainButton.h"
 #include "game/meta/DM_MsProgressBar.h"
 #include "game/meta/DM_MsReward.h"

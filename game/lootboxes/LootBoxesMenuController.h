@@ -15,7 +15,7 @@
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 
 namespace engine {
 class Image;

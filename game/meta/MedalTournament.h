@@ -16,7 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
-#include "game/meta/MedalTournamentState.h"
+#include "game/core/save/MedalTournamentState.h"
 
 namespace engine {
 class Button;

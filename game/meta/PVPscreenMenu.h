@@ -23,7 +23,7 @@
 #include "engine/time/DateTime.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
-#include "game/meta/PVPscreenMenuState.h"
+#include "game/core/save/PVPscreenMenuState.h"
 #include "game/meta/PvpMilestoneReward.h"
 #include "game/meta/PvpWeeklyReward.h"
 

@@ -249,13 +249,14 @@ int PlanetsMenu::OnMissionComplete() {
     if (CoreBoostedLvlController* boosted = CoreBoostedLvlController::inst.Get())
         boosted->OnPlanetMissionComplete(mission);
     ppRewardToShow = mission.planetPointsReward;
-    PlayerPrefsController::SetLastCompleteMission_PPreward(mission, false);
+    PlayerPrefsController::SetLastCompleteMission_PPreward(mission.missionPlanet, mission.PointerID(),
+                                                           mission.planetPointsReward, false);
     PlayerPrefsController::AddPlanetPoints(mission.planetPointsReward);
     return mission.coinsReward;
 }
 
 void PlanetsMenu::OnMissionFail() {
-    if (startedMission) PlayerPrefsController::AddPlanetMissionAttempts(*startedMission);
+    if (startedMission) startedMission->AddAttempt();
 }
 
 int PlanetsMenu::currPPreward() const {
@@ -266,7 +267,9 @@ void PlanetsMenu::AddPPreward(int ppAdded) {
     if (!startedMission) return;
     startedMission->planetPointsReward += ppAdded;
     ppRewardToShow = startedMission->planetPointsReward;
-    PlayerPrefsController::SetLastCompleteMission_PPreward(*startedMission, false);
+    PlayerPrefsController::SetLastCompleteMission_PPreward(startedMission->missionPlanet,
+                                                           startedMission->PointerID(),
+                                                           startedMission->planetPointsReward, false);
     PlayerPrefsController::AddPlanetPoints(ppAdded);
 }
 

@@ -44,6 +44,9 @@ std::string IAP_Controller::AmountText(int amount) {
 
 void IAP_Controller::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { UpdateRVcomboTxt(); });
     flowChecker = FlowChecker{};
     if (engine::Image* bg = bgImg.Get()) color_imgBg = bg->color;
     offersForMoney.Drop();

@@ -21,6 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/services/StoreService.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
@@ -89,6 +90,8 @@ public:
 
     // ---- Store-side fields ----
     static inline engine::Ref<IAP_Controller> inst;
+    engine::Subscription skipitsListener;       // connected where inst is set
+    engine::Subscription remoteValuesListener;  // connected where inst is set
     engine::Ref<IAP_offer> offer_noAds;
     std::vector<engine::Ref<IAP_offer>> offers_cores;
     std::vector<engine::Ref<IAP_offer>> offers_golda;

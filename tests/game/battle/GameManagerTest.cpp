@@ -314,7 +314,7 @@ TEST(GameManager, LevelFinishedAndEconomyEventsCarryTheLastBattle) {
     PlayerPrefsController::cores = 12;
     PlayerPrefsController::AddTrackedUpgradesQuantity(3, true);
     PlayerPrefsController::AddTrackedLootBoxesOpened(2, true);
-    PlayerPrefsController::TrackLastBattleResult_set(false, false);
+    game::GameState::TrackLastBattleResult(false, false);
     engine::Services::GetLocalAdverts()->rewardedSeconds = game::AdsController::RV_MIN_SECONDS;
     for (const char* placement : {"revive", "revive", "double_coins"}) {
         game::AdsController::inst->ShowRewardedAd(
