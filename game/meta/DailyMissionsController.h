@@ -83,7 +83,6 @@ public:
     static constexpr const char* RV_ADDED = "RV_daily_missions_added";
 
     static inline engine::Ref<DailyMissionsController> inst;
-    bool inited = false;
     bool showsSkipitsIcon = false;
 
     MyList<DailyMission*> allMissions{14};
