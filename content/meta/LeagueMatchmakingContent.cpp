@@ -8,7 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
-#include "game/inventory/CustomizationType.h"
+#include "game/core/save/CustomizationType.h"
 #include "game/meta/FakeOpponentVar.h"
 #include "game/meta/MatchmakingScreen.h"
 #include "game/meta/PVPscreenMenu.h"

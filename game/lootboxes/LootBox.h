@@ -84,7 +84,6 @@ private:
     void HopStep(float t);
     void StartHopping();
 
-    bool inited = false;
     int openCycle = 0;
 };
 

@@ -159,7 +159,6 @@ void DailyMissionsController::Init() {
     if (img_collider) img_collider->GetGameObject().SetActive(false);
     if (rt_innerWrapper) rt_innerWrapper->GetGameObject().SetActive(false);
     flowChecker = FlowChecker();
-    inited = true;
 }
 
 void DailyMissionsController::InitMissions() {

@@ -86,9 +86,7 @@ public:
     static inline engine::Ref<DailyMissionsController> inst;
 
     engine::Subscription earningsListener;  // connected where inst is set
-
-    engine::Subscription skipitsListener;  // connected where inst is set
-    bool inited = false;
+    engine::Subscription skipitsListener;   // connected where inst is set
     bool showsSkipitsIcon = false;
 
     MyList<DailyMission*> allMissions{14};

@@ -53,7 +53,6 @@ public:
     static constexpr int GOLDA_FOR_POS_26_50 = 250;
     static constexpr int ROWS = 50;
 
-    bool inited = false;
     engine::DeferredPart screen;
     CurrState currState = CurrState::COOLDOWN;
     engine::Ref<Tournament_MainButton> mainButton;

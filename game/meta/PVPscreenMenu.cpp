@@ -64,7 +64,6 @@ PVPscreenMenuState SavedState() {
 
 void PVPscreenMenu::Init() {
     inst = this;
-    inited = true;
     flowChecker.currState = FS::OFF;
     currState = SavedState();
     if (const auto start = PvpLeaderboard::ReadTime(timeID)) dtEnd = start->AddDays(7);

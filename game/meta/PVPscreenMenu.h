@@ -99,7 +99,6 @@ public:
     static constexpr float POS_Y_HIDDEN = -1100.0f;
     static constexpr float SIZE_Y_ADD = -100.0f;
 
-    bool inited = false;
     engine::DeferredPart parts;
     std::string timeID = "p17";
     engine::DateTime dtEnd;

@@ -71,7 +71,6 @@ void PlanetsMenu::Init() {
     if (AreaClearedFX* banner = areaClearedFX.Get()) banner->Init();
     if (!enemyWeaken_main) enemyWeaken_main = EnemyWeaken_main::inst;
     if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->Init();
-    inited = true;
     SetScreenActive(false);
 }
 

@@ -72,7 +72,6 @@ public:
     void OnPlanetUnlockClicked();
 
     static inline engine::Ref<PlanetsMenu> inst;
-    bool inited = false;
 
     // Scene references.
     engine::Ref<PlanetsSceneController> planetsSceneController;

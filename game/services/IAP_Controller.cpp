@@ -62,7 +62,6 @@ void IAP_Controller::Init() {
     if (engine::RectTransform* wrapper = rt_bgWrapper.Get()) wrapper->anchoredPosition = {0.0f, POS_Y_OFF};
     InitializePurchasing();
     StartRoutine(EnableLoggingAfterStart());
-    inited = true;
 }
 
 void IAP_Controller::InitScreen() {

@@ -166,7 +166,6 @@ public:
     engine::Ref<engine::Text> txt_offer_rv_combo_cores;
     engine::Ref<engine::GameObject> go_offer_rv_combo_adsIcon;
     engine::Ref<engine::GameObject> go_offer_rv_combo_skipitsIcon;
-    bool inited = false;
 
 private:
     // Store side.

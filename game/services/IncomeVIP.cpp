@@ -4,7 +4,6 @@ namespace game {
 
 void IncomeVIP::Init() {
     inst = this;
-    inited = true;
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@ public:
     void Init();
 
     static inline engine::Ref<IncomeVIP> inst;
-    bool inited = false;
 };
 
 }  // namespace game

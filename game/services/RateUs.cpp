@@ -4,7 +4,6 @@ namespace game {
 
 void RateUs::Init() {
     inst = this;
-    inited = true;
 }
 
 void RateUs::CheckIfShowUp() {

@@ -11,7 +11,6 @@ public:
     void CheckIfShowUp();
 
     static inline engine::Ref<RateUs> inst;
-    bool inited = false;
     int checks = 0;
 };
 
