@@ -16,6 +16,7 @@
 #include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
 #include "content/ShopContent.h"
+#include "content/VipContent.h"
 #include "content/TutorialContent.h"
 #include "content/WeaponsContent.h"
 #include "engine/platform/SmallFile.h"
@@ -80,6 +81,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"daily.json", LoadDailyTable},
         {"shop.json", LoadShopTable},
         {"league.json", LoadLeagueTable},
+        {"vip.json", LoadVipTable},
     };
     return tables;
 }
