@@ -350,9 +350,9 @@ void BuildStarterTile(World& world, game::IAP_Controller& shop, const VipTable& 
     const std::string captions[] = {t.texts.noAds, std::to_string(game::Offer_StarterPack::addCores), t.texts.starterUltra,
                                     t.texts.starterSword};
     for (int i = 0; i < 4; ++i) {
-        const float x = -420.0f + 165.0f * static_cast<float>(i);
+        const float x = -430.0f + 175.0f * static_cast<float>(i);
         Picture(world, "Good" + std::to_string(i), face, {x, 0.0f}, {110.0f, 110.0f}, sprites[i], tints[i]);
-        Label(world, "GoodText" + std::to_string(i), face, {x, -75.0f}, {165.0f, 40.0f}, captions[i], 22.0f, t.text);
+        Label(world, "GoodText" + std::to_string(i), face, {x, -75.0f}, {175.0f, 40.0f}, captions[i], 19.0f, t.text);
     }
     pack.rt_sandWatch = RectOf(Picture(world, "SandWatch", face, {160.0f, 105.0f}, {50.0f, 50.0f}, "dm_sandglass", Color::White()));
     pack.text_timer = Label(world, "Timer", face, {330.0f, 105.0f}, {280.0f, 50.0f}, "", 30.0f, t.text);
@@ -562,7 +562,7 @@ void BuildRewardPopups(World& world, game::VipPack& vip, Transform* root, const 
     weekly.rt_rightProps = *right.GetComponent<engine::RectTransform>();
     engine::RectTransform& noAds = PropCard(world, weekly, T(left), "NoAds", {-380.0f, 240.0f}, "icon_video",
                                             Color::White(), nullptr, t);
-    weekly.img_noAds = noAds.GetGameObject().GetComponent<engine::Image>();
+    weekly.img_noAds = weekly.fxItems_props.back()->rt_item->GetGameObject().GetComponent<engine::Image>();
     weekly.go_noAds_rays = Picture(world, "Rays", T(noAds.GetGameObject()), {0.0f, 50.0f}, {400.0f, 400.0f}, "ray", t.ray).GetGameObject();
     weekly.go_noAds_rays->GetTransform().SetSiblingIndex(0);
     const auto face = [&](const char* name, const std::string& caption) {
