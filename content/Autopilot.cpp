@@ -164,6 +164,7 @@ void Autopilot::Update() {
 void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
     if (PlayAdverts()) return;
+    if (PlayPromotions()) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
         if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayShop() ||

@@ -19,6 +19,7 @@
 #include "content/PlayerRobotContent.h"
 #include "content/ShopContent.h"
 #include "content/TableCache.h"
+#include "content/VipContent.h"
 #include "content/TutorialContent.h"
 #include "content/WeaponsContent.h"
 #include "engine/platform/SmallFile.h"
@@ -106,6 +107,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"league.json", LeagueTableCache},
         {"particles.json", ParticleLooksTableCache},
         {"props.json", PropShapesTableCache},
+        {"vip.json", VipTableCache},
     };
     return tables;
 }

@@ -1,4 +1,5 @@
 #include "content/ShopContent.h"
+#include "content/VipContent.h"
 #include "content/scene/Builders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -20,14 +21,14 @@ void BuildServices(engine::World& world, game::GameManager& manager, engine::Tra
     manager.notificationController = AddOn<game::NotificationController>(world, "Notifications", root);
     engine::GameObject* gui = world.Find("GUI");
     manager.iapController = BuildShop(world, gui ? &gui->GetTransform() : root);
+    if (game::IAP_Controller* shop = manager.iapController.Get()) BuildVip(world, *shop);
     // The combo's claim button stands on the planets screen, under that screen's popups.
     if (gui && manager.iapController && manager.iapController->adClaimBtn)
         if (const engine::Transform* popups = gui->GetTransform().Find("PatrolScreen"))
             manager.iapController->adClaimBtn->GetTransform().SetSiblingIndex(popups->GetSiblingIndex());
-    manager.incomeVIP = AddOn<game::IncomeVIP>(world, "IncomeVIP", root);
+    manager.incomeVIP = BuildIncomeVIP(world, nullptr);
     manager.rateUs = AddOn<game::RateUs>(world, "RateUs", root);
     manager.adsController = AddOn<game::AdsController>(world, "AdsController", root);
-    AddOn<game::VipPack>(world, "VipPack", root);
 
     engine::GameObject& services = world.CreateObject("Services");
     world.DontDestroyOnLoad(services);

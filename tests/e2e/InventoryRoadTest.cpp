@@ -32,6 +32,7 @@
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/TutorialController.h"
+#include "support/PromotionsSeen.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
 #include "tests/game/inventory/InventoryFixture.h"
@@ -51,6 +52,7 @@ struct ProgramRun {
         engine::PlayerPrefs::Open(path);
         if (level > 0) {
             engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, level);
+            MarkPromotionsSeen();
             engine::PlayerPrefs::Save();
         }
         engine::Input::Install(scene.world);

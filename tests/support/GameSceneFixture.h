@@ -22,6 +22,7 @@
 #include "game/ui/EarnedSkipitsEffect.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/TutorialController.h"
+#include "support/PromotionsSeen.h"
 #include "support/TestScene.h"
 
 // Outside the fixture, so that its default members are complete where the constructor's
@@ -30,6 +31,8 @@ struct GameSceneBuiltUpFront {
     bool roster = true;
     bool ui = true;
     bool equipment = true;
+    // The purchase promotions were seen long ago, so none covers the screens a test taps.
+    bool promotionsSeen = true;
 };
 
 struct GameSceneFixture {
@@ -47,6 +50,7 @@ struct GameSceneFixture {
         const bool opened = !storeFile.empty() && engine::PlayerPrefs::Open(storeFile);
         if (!opened && (freshStore || !engine::PlayerPrefs::IsOpen())) engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(scene.world);
+        if (upFront.promotionsSeen) MarkPromotionsSeen();
         content::BuildGameScene(scene.world);
         if (upFront.roster) BuildWholeRoster();
         // Tests reach into the planets' bodies, which the game builds when the map first shows.

@@ -12,6 +12,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
+#include "support/PromotionsSeen.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "support/TestScene.h"
@@ -25,6 +26,7 @@ struct PlanetMapFixture {
         if (save) save();
         engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, level);
         engine::PlayerPrefs::SetInt(game::PlayerPrefsController::TUTORIAL_IAP, 1);
+        MarkPromotionsSeen();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         menu = game::PlanetsMenu::inst.Get();
