@@ -12,6 +12,9 @@ PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
+# The sanitizers' links take about 2.5 GB each: no more at once than the memory holds.
+ASAN_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 2500000)}' /proc/meminfo); \
+               n=$(JOBS); [ "$$m" -lt "$$n" ] && n=$$m; [ "$$n" -lt 1 ] && n=1; echo $$n)
 FRAMES   ?=
 ARGS     ?=
 # make run: the demo session, played on a data folder of its own that outlives the runs, so
@@ -163,7 +166,7 @@ test-one-process: build
 # The suite, with every fuzz corpus replayed, under AddressSanitizer and UBSan.
 asan: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELKARON_SANITIZE=ON -DVELKARON_BENCH=OFF
-	cmake --build build-asan -j $(JOBS)
+	cmake --build build-asan -j $(ASAN_JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Open-ended fuzzing with libFuzzer under the sanitizers. New inputs gather in
