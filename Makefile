@@ -12,6 +12,9 @@ PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD    ?= build
 JOBS     ?= $(shell nproc)
+# The sanitizers' links take about 2.5 GB each: no more at once than the memory holds.
+ASAN_JOBS ?= $(shell m=$$(awk '/MemTotal/ {print int($$2 / 2500000)}' /proc/meminfo); \
+               n=$(JOBS); [ "$$m" -lt "$$n" ] && n=$$m; [ "$$n" -lt 1 ] && n=1; echo $$n)
 FRAMES   ?=
 ARGS     ?=
 # make run: the demo session, played on a data folder of its own that outlives the runs, so
@@ -48,7 +51,7 @@ define install
 	fi
 endef
 
-.PHONY: deps configure build run play screenshot test test-window test-one-process bench asan fuzz clean
+.PHONY: deps configure build run play screenshot screenshots test test-window test-one-process bench asan fuzz clean
 
 deps:
 	$(call install,$(PACKAGES))
@@ -90,6 +93,60 @@ screenshot: build
 	$(if $(DISPLAY),,$(XVFB_RUN)) ./$(BUILD)/velkaron --window --data $(BUILD)/screenshot-data \
 	  --input content/demo/first-fight.txt --frames $(SCREENSHOT_FRAMES) --screenshot $(SCREENSHOT)
 
+# make screenshots: a picture of each screen a player meets, in the default window, reached by
+# the road a player takes there, into $(SHOTS)/; their pure-white shares; and the contact sheet
+# docs/screens.png. One line a screen, NAME:SAVE:SECONDS:SCRIPT:OPTIONS: the save it starts
+# from (fresh, or the autopilot's road to level 3 or to level 12, played once headless into
+# $(SHOTS)/saves/), the seconds of game time it runs, the input script it plays (or none) and
+# any further options (a + for a space). A fight against each opponent of `--enemy list`, at
+# frame 300 on a fresh save, follows the list.
+SHOTS ?= $(BUILD)/screenshots
+SHEET ?= docs/screens.png
+SCREENS := \
+  menu-level-1:fresh:2:: \
+  lesson:fresh:5.4:content/demo/first-fight.txt: \
+  win:fresh:19.6:content/demo/first-fight.txt: \
+  defeat:fresh:34.5:content/demo/lost-fight.txt: \
+  menu-level-3:level3:2:: \
+  win-level-3:level3:19.5::--enemy+AngryRobot1+--autopilot \
+  revive-offer:level3:22::--enemy+AngryRobot1 \
+  inventory:level3:4:content/demo/screens/inventory.txt: \
+  item-screen:level3:4.5:content/demo/screens/item-screen.txt: \
+  customization:level3:4.5:content/demo/screens/customization.txt: \
+  lootboxes:level12:4:content/demo/screens/lootboxes.txt: \
+  box-opening:level12:4.2:content/demo/screens/box-opening.txt: \
+  reveal-grid:level12:6.5:content/demo/screens/reveal-grid.txt: \
+  menu-level-12:level12:2.5:: \
+  mission-card:level12:4:content/demo/screens/mission-card.txt: \
+  shop:level12:3:content/demo/screens/shop.txt: \
+  daily-missions:level12:4:content/demo/screens/daily-missions.txt: \
+  patrol:level12:4:content/demo/screens/patrol.txt: \
+  league:level12:3:content/demo/screens/league.txt:
+screenshots: SHELL := /bin/bash
+screenshots: build
+	@rm -rf $(SHOTS) && mkdir -p $(SHOTS)/saves $(SHOTS)/data $(dir $(SHEET))
+	@mkdir -p $(SHOTS)/saves/fresh; \
+	for road in level3:3 level12:12; do \
+	  IFS=: read -r save level <<< "$$road"; \
+	  for i in $$(seq 1 30); do \
+	    at=$$(./$(BUILD)/velkaron --data $(SHOTS)/saves/$$save --autopilot --seconds 60 2>&1 | tail -1 | \
+	      sed -n 's/^velkaron: level \([0-9]*\),.*/\1/p'); \
+	    [ "$${at:-0}" -ge $$level ] && break; \
+	  done; \
+	done
+	@{ for line in $(SCREENS); do echo "$$line"; done; \
+	   for e in $$(./$(BUILD)/velkaron --enemy list); do echo "fight-$$e:fresh:5::--enemy+$$e"; done; } | \
+	xargs -P 4 -I{} bash -c 'IFS=: read -r name save seconds script options <<< "{}"; \
+	  cp -r $(SHOTS)/saves/$$save $(SHOTS)/data/$$name; \
+	  $(if $(DISPLAY),,$(XVFB_RUN)) ./$(BUILD)/velkaron --window --data $(SHOTS)/data/$$name --seconds $$seconds \
+	    $${script:+--input $$script} $${options//+/ } --screenshot $(SHOTS)/$$name.png >$(SHOTS)/data/$$name.log 2>&1 \
+	  || echo "$$name: no picture (see $(SHOTS)/data/$$name.log)"'
+	@for f in $(SHOTS)/*.png; do n=$$(basename $$f .png); \
+	  printf "%-28s pure white %s\n" "$$n" "$$(./$(BUILD)/velkaron_gallery white $$f)"; done
+	@printf "%-28s pure white %s\n" "tab bar of menu-level-12" "$$(./$(BUILD)/velkaron_gallery white $(SHOTS)/menu-level-12.png 0,884,540,960)"
+	@./$(BUILD)/velkaron_gallery sheet $(SHEET) 8 $$(for line in $(SCREENS); do echo $(SHOTS)/$${line%%:*}.png; done) \
+	  $$(ls $(SHOTS)/fight-*.png) && echo "contact sheet: $(SHEET)"
+
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -109,7 +166,7 @@ test-one-process: build
 # The suite, with every fuzz corpus replayed, under AddressSanitizer and UBSan.
 asan: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELKARON_SANITIZE=ON -DVELKARON_BENCH=OFF
-	cmake --build build-asan -j $(JOBS)
+	cmake --build build-asan -j $(ASAN_JOBS)
 	cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # Open-ended fuzzing with libFuzzer under the sanitizers. New inputs gather in

@@ -221,6 +221,16 @@ int main(int argc, char** argv) {
                    "how adverts end: watched, closed (early), failed (to show) or none (none loaded) (default: "
                    "watched; in a window, the player closes them)")
         ->type_name("ANSWER");
+    // The local store's subscriptions: their length and what happens at their end.
+    int vipMonths = 1;
+    std::string vipRenewal = "renew";
+    app.add_option("--vip-months", vipMonths, "months a subscription bought from the local store runs (default: 1)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 120));
+    app.add_option("--vip-renewal", vipRenewal,
+                   "what a subscription of the local store does at its end: renew or lapse (default: renew)")
+        ->type_name("ANSWER")
+        ->check(CLI::IsMember({"renew", "lapse"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -309,6 +319,10 @@ int main(int argc, char** argv) {
     if (engine::LocalWebRequests* web = engine::Services::GetLocalWebRequests()) {
         const std::optional<engine::RegionInfo> device = engine::RegionInfo::System();
         web->Configure(offline, device ? device->code : std::string());
+    }
+    if (engine::LocalStoreService* store = engine::Services::GetLocalStore()) {
+        store->subscriptionMonths = vipMonths;
+        store->subscriptionsRenew = vipRenewal == "renew";
     }
 
     // The start scene first: the intro, the consent and the kit's services; then the game

@@ -11,10 +11,10 @@
 #include <ctime>
 #include <memory>
 
+#include "content/ContentStatics.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
-#include "game/GameStatics.h"
 #include "tests/support/CountingNew.h"
 #include "tests/support/ScriptedGame.h"
 
@@ -36,7 +36,7 @@ void BM_DemoFirstFight(benchmark::State& state) {
     double cpu = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         engine::AudioJournal::Clear();
         if (engine::LocalVibrator* vibrator = engine::Services::GetLocalVibrator()) vibrator->Clear();
         auto game = std::make_unique<ScriptedGame>(ScriptedGame::Demo("first-fight.txt"));

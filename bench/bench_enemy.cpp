@@ -3,6 +3,7 @@
 // which a punch also lands on a highlighted body part; each with the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include "content/ContentStatics.h"
 #include "content/GameScene.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/World.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
-#include "game/GameStatics.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerController.h"
@@ -26,7 +26,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 // A level-3 fight against AngryRobot1 that neither side can end, settled for 90 s.
 struct Fight {
     Fight() {
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         engine::PlayerPrefs::OpenInMemory();
         engine::AudioJournal::maxEvents = 32;
         engine::Input::Install(world);

@@ -8,12 +8,12 @@
 #include <iterator>
 
 #include "content/Autopilot.h"
+#include "content/ContentStatics.h"
 #include "content/EnemyOnDemand.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
-#include "game/GameStatics.h"
 #include "game/battle/PlayerController.h"
 #include "engine/random/Random.h"
 #include "game/battle/GSt_prepare.h"
@@ -57,7 +57,7 @@ void FramesFromEnvironment(benchmark::internal::Benchmark* b) {
 // Settles the scripted fight for `warmUpCycles` loops, then times one frame per iteration.
 template <typename Script, typename Enter>
 void MeasureFightFrames(benchmark::State& state, int warmUpCycles, Enter enter) {
-    game::ResetGameStatics();
+    content::ResetContentStatics();
     GameSceneFixture game(3);
     game.scene.StepFrames(180, GameSceneFixture::kFrame);  // past the remote fetch and the menu's tweens
     if (!enter(game)) {
@@ -115,7 +115,7 @@ BENCHMARK(BM_FightFrameAimingAndFiring)
 // sides are kept standing, so the loop times the fight itself and never its end; three minutes of
 // warm-up knocks off what the punches knock off.
 void MeasureAutopilotFrames(benchmark::State& state, const char* opponent, int level) {
-    game::ResetGameStatics();
+    content::ResetContentStatics();
     GameSceneFixture game(level);
     content::EnemyOnDemand::Attach(game.scene.world, opponent);
     content::Autopilot::Attach(game.scene.world).pressPlay = false;
@@ -184,7 +184,7 @@ BENCHMARK_CAPTURE(BM_BossFightFrameAutopilot, AngryMechadzilla, "AngryMechadzill
 // members' attacks and of the blows on the player grow to the most ever running at once, and
 // with eighteen attackers that peak takes a while to come round.
 void BM_FightFrameHerd(benchmark::State& state) {
-    game::ResetGameStatics();
+    content::ResetContentStatics();
     GameSceneFixture game(3);
     game.scene.StepFrames(180, GameSceneFixture::kFrame);
     game::EnemyController* director = game::EnemyController::inst.Get();

@@ -6,12 +6,12 @@
 
 #include <memory>
 
+#include "content/ContentStatics.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/scene/World.h"
-#include "game/GameStatics.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/UpgradeCardsController.h"
@@ -28,7 +28,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 struct Screen {
     Screen() {
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(world);
         content::BuildGameScene(world);

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
+#include "content/ContentStatics.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
-#include "game/GameStatics.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GameState.h"
 #include "game/battle/MissionDescription.h"
@@ -35,7 +35,7 @@ void StartupsFromEnvironment(benchmark::internal::Benchmark* b) {
 
 // What a new process would start from.
 void FreshRun() {
-    game::ResetGameStatics();
+    content::ResetContentStatics();
     engine::PlayerPrefs::OpenInMemory();
 }
 

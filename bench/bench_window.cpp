@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "content/ContentStatics.h"
 #include "content/EquipmentContent.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
@@ -21,7 +22,6 @@
 #include "engine/window/SceneDrawer.h"
 #include "engine/window/SpriteAtlas.h"
 #include "engine/window/UiDrawer.h"
-#include "game/GameStatics.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
@@ -51,7 +51,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    game::ResetGameStatics();
+    content::ResetContentStatics();
     engine::PlayerPrefs::OpenInMemory();
     std::string catalogueError;
     content::LoadEquipmentCatalogue("", catalogueError);
@@ -73,6 +73,7 @@ void BM_DrawFightFrame(benchmark::State& state) {
     atlas.Load(VELKARON_ART_DIR);
     atlas.Upload();
     ui.UseAtlas(&atlas);
+    scene.UseAtlas(&atlas);
     for (auto _ : state) {
         DrawMeasuredFrame(scene, ui, window);
         state.PauseTiming();

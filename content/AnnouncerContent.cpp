@@ -105,7 +105,7 @@ game::ChallengeLvlProgressBar& BuildChallengeLvlProgressBar(World& world, Transf
         Transform* t = &p.GetTransform();
         pointer.bgSprite = AddSprite(world, t, "Bg", "chl_pointer_bg");
         pointer.maskSprite = AddSprite(world, t, "Mask", "chl_pointer_mask");
-        pointer.sr_enemyRender = AddSprite(world, t, "Enemy", "");
+        pointer.sr_enemyRender = AddSprite(world, t, "Enemy", "portrait_unknown");
         pointer.sr_ring = AddSprite(world, t, "Ring", "chl_pointer_ring");
         bar.chL_EnemyPointers.push_back(pointer);
     }

@@ -5,9 +5,9 @@
 
 #include "content/BodyShapeContent.h"
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
-#include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
 
 namespace content {
@@ -16,21 +16,13 @@ namespace {
 
 using engine::JsonObjectReader;
 
-// Arrays of arrays have no reader call of their own; they are read from the raw element.
-bool ReadRows(const nlohmann::json& doc, const char* group, const char* name, size_t width,
-              std::vector<std::vector<float>>& rows) {
-    if (!doc.is_object() || !doc.contains(group) || !doc[group].contains(name)) return true;
-    const nlohmann::json& a = doc[group][name];
-    if (!a.is_array() || a.size() > kMaxArenaRows) return false;
-    for (const nlohmann::json& row : a) {
-        if (!row.is_array() || row.size() != width) return false;
-        std::vector<float> values;
-        for (const nlohmann::json& x : row) {
-            if (!x.is_number() || !std::isfinite(x.get<float>())) return false;
-            values.push_back(x.get<float>());
-        }
-        rows.push_back(std::move(values));
-    }
+// Rows of `width` numbers, at most kMaxArenaRows of them; false when refused.
+bool ReadRows(JsonObjectReader& r, const char* name, size_t width, std::vector<std::vector<float>>& rows) {
+    if (!r.Has(name)) return true;
+    r.Read(name, rows);
+    if (!r.Ok() || rows.size() > kMaxArenaRows) return false;
+    for (const std::vector<float>& row : rows)
+        if (row.size() != width) return false;
     return true;
 }
 
@@ -53,9 +45,8 @@ bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error)
     return ParseArenaData(text, "the arena table", out, error);
 }
 
-bool ParseArenaData(const std::string& text, const std::string& what, ArenaData& out, std::string& error) {
+bool ParseArenaData(engine::JsonObjectReader& root, ArenaData& out, std::string& error) {
     ArenaData data;
-    JsonObjectReader root(text, what, false);
     std::vector<JsonObjectReader> locations = root.ReadObjects("locations");
     Bounded(root, "locations", locations.size(), kMaxLocations);
     for (JsonObjectReader& r : locations) {
@@ -148,11 +139,9 @@ bool ParseArenaData(const std::string& text, const std::string& what, ArenaData&
                      {"lightningAlpha", 2, {}},
                      {"gadostGradient", 4, {}},
                      {"gadostAlpha", 2, {}}};
-    nlohmann::json doc;
-    engine::JsonParser::Parse(text, doc);
     for (Rows& t : tables) {
-        if (!ReadRows(doc, "effects", t.name, t.width, t.rows)) {
-            error = "JSON for " + what + ": field effects." + t.name + " wants at most " +
+        if (!ReadRows(fx, t.name, t.width, t.rows)) {
+            error = "JSON for " + root.Label() + ": field effects." + t.name + " wants at most " +
                     std::to_string(kMaxArenaRows) + " rows of " + std::to_string(t.width) + " numbers";
             return false;
         }
@@ -166,43 +155,37 @@ bool ParseArenaData(const std::string& text, const std::string& what, ArenaData&
     for (const auto& row : tables[3].rows)
         data.gadostAlpha.push_back({row[0], row[1]});
     if (data.locations.empty()) {
-        error = what + " has no locations";
+        error = root.Label() + " has no locations";
         return false;
     }
     out = std::move(data);
     return true;
 }
 
+bool ParseArenaData(std::string_view text, const std::string& what, ArenaData& out, std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, what);
+    return ParseArenaData(reader, out, error);
+}
+
 namespace {
 
-std::optional<ArenaData>& LoadedData() {
-    static std::optional<ArenaData> loaded;
-    return loaded;
+TableCache<ArenaData>& Cache() {
+    static TableCache<ArenaData> cache("arena.json", "the arena table", ParseArenaData);
+    return cache;
 }
 
 }  // namespace
 
 bool LoadArenaTable(const std::string& folder, std::string& error) {
-    return LoadTable(
-        folder, "arena.json", "the arena table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            ArenaData data;
-            if (!ParseArenaData(text, what, data, why)) return false;
-            LoadedData() = std::move(data);
-            return true;
-        },
-        error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& ArenaTableCache() {
+    return Cache();
 }
 
 const ArenaData& CurrentArenaData() {
-    std::optional<ArenaData>& loaded = LoadedData();
-    if (loaded) return *loaded;
-    std::string error;
-    if (!LoadArenaTable("", error)) {
-        engine::Log::Error(error);
-        loaded = ArenaData{};
-    }
-    return *loaded;
+    return Cache().Get();
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 // at start-up, where a damaged table stops the program with one line.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -12,7 +13,13 @@
 #include "engine/render/PrimitiveShapes.h"
 #include "game/core/TransformValues.h"
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 struct LocationRecord {
     std::string name;
@@ -95,10 +102,14 @@ constexpr int kMaxStarCarriers = 16;
 
 // False, with one line in `error`, when the text is not a complete arena table; `what` names
 // the file in it.
-bool ParseArenaData(const std::string& text, const std::string& what, ArenaData& out, std::string& error);
+bool ParseArenaData(std::string_view text, const std::string& what, ArenaData& out, std::string& error);
+// The same over a reader of the parsed text.
+bool ParseArenaData(engine::JsonObjectReader& root, ArenaData& out, std::string& error);
 bool ParseArenaData(const std::string& text, ArenaData& out, std::string& error);
 // Reads arena.json from `folder` (empty: the content folder) and keeps it when sound.
 bool LoadArenaTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& ArenaTableCache();
 // The loaded table, or the content folder's, read on first use; the defaults (logged) when
 // that cannot be read.
 const ArenaData& CurrentArenaData();

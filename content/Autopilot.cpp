@@ -160,6 +160,8 @@ void Autopilot::Update() {
         return;
     }
     if (manager->GetGameState() == game::GameStateType::ACTIVE) {
+        // The rating's popup can come up over a fight started straight from the menus' arrival.
+        if (PlayKitPopups()) return;
         if (!wasFighting) nextFightInLeague = !game::PVPscreenMenu::pvpBattleStarted;
         wasFighting = true;
         Fight();
@@ -172,7 +174,8 @@ void Autopilot::Update() {
 
 void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
-    if (PlayAdverts() || PlayKitPopups()) return;
+    // The promotions' canvas lies over the rating's.
+    if (PlayAdverts() || PlayPromotions() || PlayKitPopups()) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
         if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayShop() ||

@@ -78,6 +78,9 @@ private:
     // The store's and the advert service's own panels, and the adverts of the end-of-fight
     // screens; true when it tapped or waits for an advert to end.
     bool PlayAdverts();
+    // The purchase promotions closed and the VIP reward popups collected, as a player who buys
+    // nothing would; true when it tapped or waits for the reward fly-in.
+    bool PlayPromotions();
     // The shop and the loot-box screen, once each a level; true when it tapped.
     bool PlayShop();
     bool TapTab(const engine::Ref<engine::Image>& tabBackground);

@@ -57,7 +57,9 @@ void ReadBodyShapes(engine::JsonObjectReader& r, const char* name, std::vector<P
 
 void AddBodyShapes(engine::GameObject& object, const std::vector<PrimitiveShape>& shapes) {
     if (shapes.empty()) return;
-    object.AddComponent<engine::PrimitiveShapes>().shapes = shapes;
+    // In place of any the object was given before (a prop's shapes, taken by its name).
+    auto* own = object.GetComponent<engine::PrimitiveShapes>();
+    (own ? *own : object.AddComponent<engine::PrimitiveShapes>()).shapes = shapes;
 }
 
 }  // namespace content

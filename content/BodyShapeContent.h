@@ -17,7 +17,7 @@ namespace content {
 // The shapes under `name` in `r`; a malformed one is rejected through the reader (its table
 // fails to load, saying which) and left out.
 void ReadBodyShapes(engine::JsonObjectReader& r, const char* name, std::vector<engine::PrimitiveShape>& out);
-// Puts the shapes on the object; nothing when there are none.
+// Puts the shapes on the object, in place of those it had; nothing when there are none.
 void AddBodyShapes(engine::GameObject& object, const std::vector<engine::PrimitiveShape>& shapes);
 
 }  // namespace content

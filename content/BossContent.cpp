@@ -4,6 +4,7 @@
 
 #include "content/AnimatorTable.h"
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -201,9 +202,9 @@ void ReadBoss(JsonObjectReader& r, BossRecord& b) {
         }
 }
 
-std::optional<BossTable>& LoadedTable() {
-    static std::optional<BossTable> table;
-    return table;
+TableCache<BossTable>& Cache() {
+    static TableCache<BossTable> cache("bosses.json", "the boss table", ParseBossTable);
+    return cache;
 }
 
 engine::AudioClipRef Clip(const BossSoundRecord& s) {
@@ -312,8 +313,7 @@ const BossRecord* BossTable::Find(std::string_view prefab) const {
     return nullptr;
 }
 
-bool ParseBossTable(std::string_view text, const std::string& label, BossTable& out, std::string& error) {
-    JsonObjectReader reader(text, label, false);
+bool ParseBossTable(engine::JsonObjectReader& reader, BossTable& out, std::string& error) {
     BossTable table;
     if (!reader.Has("bosses")) reader.Reject("bosses", "is missing");
     if (reader.Ok())
@@ -332,28 +332,21 @@ bool ParseBossTable(std::string_view text, const std::string& label, BossTable& 
     return true;
 }
 
+bool ParseBossTable(std::string_view text, const std::string& label, BossTable& out, std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, label);
+    return ParseBossTable(reader, out, error);
+}
+
 bool LoadBossTable(const std::string& folder, std::string& error) {
-    return LoadTable(
-        folder, "bosses.json", "the boss table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            BossTable table;
-            if (!ParseBossTable(text, what, table, why)) return false;
-            LoadedTable() = std::move(table);
-            return true;
-        },
-        error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& BossTableCache() {
+    return Cache();
 }
 
 const BossTable* CurrentBossTable() {
-    std::optional<BossTable>& loaded = LoadedTable();
-    if (!loaded) {
-        std::string error;
-        if (!LoadBossTable("", error)) {
-            engine::Log::Error(error);
-            return nullptr;
-        }
-    }
-    return &*loaded;
+    return Cache().Find();
 }
 
 namespace {

@@ -26,7 +26,13 @@ class EnemyBossAbstract;
 class EnemyController;
 }  // namespace game
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 struct BossSoundRecord {
     std::string clip;  // empty: none
@@ -86,8 +92,12 @@ struct BossTable {
 // False, with one line in `error`, when the text is not a complete table (an unknown kind, an
 // unknown attack kind, a weak point that is not among the boss's body parts included).
 bool ParseBossTable(std::string_view text, const std::string& label, BossTable& out, std::string& error);
+// The same over a reader of the parsed text.
+bool ParseBossTable(engine::JsonObjectReader& root, BossTable& out, std::string& error);
 // Reads bosses.json from `dataDir` (empty: the game's own data folder) and keeps it.
 bool LoadBossTable(const std::string& dataDir, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& BossTableCache();
 // The one loaded, else the game's own, read on first use; none (logged) when unreadable.
 const BossTable* CurrentBossTable();
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "content/WeaponsContent.h"
 #include "content/scene/Builders.h"
@@ -50,16 +51,19 @@ struct CameraTable {
     std::optional<Vector3> coverPosition, projectileTarget, lootboxFlyToPos;
 };
 
-std::optional<CameraTable>& LoadedTable() {
-    static std::optional<CameraTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, CameraTable& out, std::string& error);
+
+TableCache<CameraTable>& Cache() {
+    static TableCache<CameraTable> cache("camera.json", "the camera table", ParseInto);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseCameraTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& reader, CameraTable& out, std::string& error) {
     CameraTable t;
-    engine::JsonObjectReader reader(text, what, false);
     ReadNumber(reader, "shakingTime", t.shakingTime, 0.0f, 60.0f);
     ReadNumber(reader, "maxXYDegShakingOffset", t.maxXYDegShakingOffset, 0.0f, 90.0f);
     ReadNumber(reader, "fovPrepare", t.fovPrepare, 1.0f, 179.0f);
@@ -78,7 +82,17 @@ bool ParseCameraTable(const std::string& text, const std::string& what, std::str
         error = reader.Error();
         return false;
     }
-    LoadedTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseCameraTable(const std::string& text, const std::string& what, std::string& error) {
+    CameraTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
@@ -90,14 +104,7 @@ void Apply(const std::optional<T>& value, T& out) {
 }
 
 void ReadCameraTable(game::MainCamera& camera, RigPoints& points) {
-    if (!LoadedTable()) {
-        std::string error;
-        if (!LoadCameraTable("", error)) {
-            engine::Log::Error(error);
-            LoadedTable() = CameraTable{};
-        }
-    }
-    const CameraTable& t = *LoadedTable();
+    const CameraTable& t = Cache().Get();
     Apply(t.shakingTime, camera.shakingTime);
     Apply(t.maxXYDegShakingOffset, camera.maxXYDegShakingOffset);
     Apply(t.fovPrepare, camera.fovPrepare);
@@ -138,7 +145,11 @@ engine::Transform& AddPoint(engine::World& world, const std::string& name, engin
 }  // namespace
 
 bool LoadCameraTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "camera.json", "the camera table", ParseCameraTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& CameraTableCache() {
+    return Cache();
 }
 
 // The rig's pose is the pose of the view; the aim pivot stands at eye height on it, the slider

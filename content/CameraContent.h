@@ -15,10 +15,14 @@ class GameManager;
 
 namespace content {
 
+class TableCacheBase;
+
 // Checks camera.json's text whole and keeps it only when sound; `what` names it in `error`.
 bool ParseCameraTable(const std::string& text, const std::string& what, std::string& error);
 // Reads camera.json from `folder` (empty: the content folder).
 bool LoadCameraTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& CameraTableCache();
 
 // Builds the rig under `parent` and wires it and the aim pivot to the game manager.
 void BuildCameraRig(engine::World& world, engine::Transform* parent, game::GameManager& manager);

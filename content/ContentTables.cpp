@@ -9,15 +9,19 @@
 #include "content/EquipmentContent.h"
 #include "content/HerdContent.h"
 #include "content/InventoryContent.h"
+#include "content/KitContent.h"
 #include "content/LeagueRobotContent.h"
 #include "content/LeagueTable.h"
 #include "content/LootBoxesContent.h"
 #include "content/MenuExtrasContent.h"
+#include "content/ParticleLooksContent.h"
+#include "content/PropShapesContent.h"
 #include "content/PlanetsContent.h"
 #include "content/PlayerRobotContent.h"
 #include "content/ShopContent.h"
+#include "content/TableCache.h"
+#include "content/VipContent.h"
 #include "content/TutorialContent.h"
-#include "content/KitContent.h"
 #include "content/WeaponsContent.h"
 #include "engine/platform/SmallFile.h"
 
@@ -41,6 +45,18 @@ const std::string& ContentFolder() {
     return Folder();
 }
 
+engine::JsonObjectReader TableReader(std::string_view text, const std::string& what) {
+    engine::JsonObjectReader reader(text, what, false);
+    reader.LimitObjects(kMaxTableObjects);
+    return reader;
+}
+
+engine::JsonObjectReader TableReader(std::shared_ptr<const nlohmann::json> document, const std::string& what) {
+    engine::JsonObjectReader reader(std::move(document), what, false);
+    reader.LimitObjects(kMaxTableObjects);
+    return reader;
+}
+
 bool ReadTableFile(const std::string& path, std::string& text, std::string& error) {
     return engine::SmallFile::Read(path, kMaxTableBytes, text, error);
 }
@@ -61,27 +77,39 @@ bool LoadTable(const std::string& folder, const char* name, const char* kind, co
     return parse(text, std::string(kind) + " " + path, error);
 }
 
+bool ContentTable::load(const std::string& folder, std::string& error) const {
+    return cache().Load(folder, error);
+}
+
+bool ContentTable::check(std::shared_ptr<const nlohmann::json> document, const std::string& what,
+                         std::string& error) const {
+    return cache().Check(std::move(document), what, error);
+}
+
 const std::vector<ContentTable>& ContentTableList() {
     static const std::vector<ContentTable> tables = {
-        {"equipment.json", LoadEquipmentCatalogue},
-        {"player_robot.json", LoadPlayerRobotTable},
-        {"enemies.json", LoadEnemyTable},
-        {"bosses.json", LoadBossTable},
-        {"league_robot.json", LoadLeagueRobotTable},
-        {"herd.json", LoadHerdTable},
-        {"weapons.json", LoadWeaponsTable},
-        {"arena.json", LoadArenaTable},
-        {"camera.json", LoadCameraTable},
-        {"tutorial.json", LoadTutorialTable},
-        {"inventory.json", LoadInventoryTable},
-        {"menu.json", LoadMenuTable},
-        {"customization.json", LoadCustomizationTable},
-        {"planets.json", LoadPlanetsTable},
-        {"lootboxes.json", LoadLootBoxTable},
-        {"daily.json", LoadDailyTable},
-        {"shop.json", LoadShopTable},
-        {"league.json", LoadLeagueTable},
-        {"kit.json", LoadKitTable},
+        {"equipment.json", EquipmentCatalogueCache},
+        {"player_robot.json", PlayerRobotTableCache},
+        {"enemies.json", EnemyTableCache},
+        {"bosses.json", BossTableCache},
+        {"league_robot.json", LeagueRobotTableCache},
+        {"herd.json", HerdTableCache},
+        {"weapons.json", WeaponsTableCache},
+        {"arena.json", ArenaTableCache},
+        {"camera.json", CameraTableCache},
+        {"tutorial.json", TutorialTableCache},
+        {"inventory.json", InventoryTableCache},
+        {"menu.json", MenuTableCache},
+        {"customization.json", CustomizationTableCache},
+        {"planets.json", PlanetsTableCache},
+        {"lootboxes.json", LootBoxTableCache},
+        {"daily.json", DailyTableCache},
+        {"shop.json", ShopTableCache},
+        {"league.json", LeagueTableCache},
+        {"particles.json", ParticleLooksTableCache},
+        {"props.json", PropShapesTableCache},
+        {"vip.json", VipTableCache},
+        {"kit.json", KitTableCache},
     };
     return tables;
 }

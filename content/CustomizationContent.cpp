@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/PlayerRobotContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -190,7 +191,7 @@ game::CustomizationCellsPool& BuildPool(World& w, Transform* parent, const Custo
                               {t.cellWidth, t.cellHeight});
         Img(w, "Picture", &go.GetTransform(), {0, 8}, {t.cellWidth - 24, t.cellHeight - 64}, PictureColor(t, c),
             c.picture);
-        Txt(w, "Caption", &go.GetTransform(), {0, t.cellHeight * 0.5f - 12}, {t.cellWidth, 22}, c.caption, 16.0f);
+        Txt(w, "Caption", &go.GetTransform(), {0, t.cellHeight * 0.5f - 12}, {t.cellWidth - 8, 22}, c.caption, 13.0f);
         auto& cell = go.AddComponent<game::CustomizationCell>();
         cell.outfitID = c.id;
         cell.unlockType = static_cast<game::ItemUnlockType>(c.unlock);
@@ -227,9 +228,8 @@ void BuildNameChanger(World& w, Transform* menuRoot, Transform* panel, game::Cus
 // Far past any authored list; each entry is a built object.
 constexpr size_t kMaxEntries = 256;
 
-bool ParseCustomizationTable(std::string_view text, const std::string& what, CustomizationTable& out,
+bool ParseCustomizationTable(engine::JsonObjectReader& r, CustomizationTable& out,
                              std::string& error) {
-    JsonObjectReader r(text, what, false);
     CustomizationTable t;
     ReadColor(r, "colorCellLocked", t.colorCellLocked);
     ReadColor(r, "colorCellUnlockedUnselected", t.colorCellUnlockedUnselected);
@@ -326,38 +326,33 @@ bool ParseCustomizationTable(std::string_view text, const std::string& what, Cus
     return true;
 }
 
+bool ParseCustomizationTable(std::string_view text, const std::string& what, CustomizationTable& out,
+                             std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, what);
+    return ParseCustomizationTable(reader, out, error);
+}
+
 namespace {
 
-std::optional<CustomizationTable>& LoadedCustomizationTable() {
-    static std::optional<CustomizationTable> table;
-    return table;
+TableCache<CustomizationTable>& Cache() {
+    static TableCache<CustomizationTable> cache("customization.json", "the customization table", ParseCustomizationTable);
+    return cache;
 }
 
 }  // namespace
 
 bool LoadCustomizationTable(const std::string& folder, std::string& error) {
-    return LoadTable(
-        folder, "customization.json", "the customization table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            CustomizationTable t;
-            if (!ParseCustomizationTable(text, what, t, why)) return false;
-            LoadedCustomizationTable() = std::move(t);
-            return true;
-        },
-        error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& CustomizationTableCache() {
+    return Cache();
 }
 
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), a menu without outfits when even that fails.
 const CustomizationTable& CurrentCustomizationTable() {
-    if (!LoadedCustomizationTable()) {
-        std::string error;
-        if (!LoadCustomizationTable("", error)) {
-            engine::Log::Error(error);
-            LoadedCustomizationTable() = CustomizationTable{};
-        }
-    }
-    return *LoadedCustomizationTable();
+    return Cache().Get();
 }
 
 namespace {
@@ -450,11 +445,13 @@ void BuildCustomizationMenu(World& world, Transform* root, game::InventoryMenu& 
     // The spray button stands on the inventory panel's top edge, clear of the cards, and hides with it.
     Transform* holder = inventory.go_innerWrapper ? &inventory.go_innerWrapper->GetTransform() : &inventory.GetTransform();
     GameObject& spray = Node(world, "SprayBtn", holder, {90, 66}, {140, 110}, {0, 1});
+    // A panel that takes the tap, the spray can above its label.
     engine::Image& sprayImg =
-        Img(world, "Bg", &spray.GetTransform(), {0, 0}, {140, 110}, {0.3f, 0.6f, 0.95f, 1}, "icon_spray", true);
+        Img(world, "Bg", &spray.GetTransform(), {0, 0}, {140, 110}, {0.12f, 0.24f, 0.45f, 0.95f}, "", true);
+    Img(world, "Icon", &spray.GetTransform(), {0, 14}, {70, 70}, Color::White(), "icon_spray");
     auto& sprayBtn = spray.AddComponent<game::SprayBtn>();
     sprayBtn.button = ButtonOn(sprayImg);
-    Txt(world, "Text", &spray.GetTransform(), {0, -40}, {140, 30}, "STYLE", 24.0f);
+    Txt(world, "Text", &spray.GetTransform(), {0, -38}, {140, 26}, "STYLE", 20.0f);
     GameObject& badge = Img(world, "Badge", &spray.GetTransform(), {56, 42}, {28, 28}, {0.95f, 0.15f, 0.15f, 1}, "badge")
                             .GetGameObject();
     badge.SetActive(false);

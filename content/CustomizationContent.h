@@ -23,7 +23,13 @@ class InventoryMenu;
 class PlayerController;
 }  // namespace game
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 struct CustomizationTable {
     struct Tab {
@@ -85,8 +91,13 @@ struct OutfitAccessoryArgs : engine::PrefabArgs {
 // False, with one line in `error`, when the text is not a complete customization table.
 bool ParseCustomizationTable(std::string_view text, const std::string& what, CustomizationTable& out,
                              std::string& error);
+// The same over a reader of the parsed text.
+bool ParseCustomizationTable(engine::JsonObjectReader& root, CustomizationTable& out,
+                             std::string& error);
 // Reads content/data/customization.json (or the one in `folder`) and keeps it when sound.
 bool LoadCustomizationTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& CustomizationTableCache();
 // The game's own table, read on first use; empty (logged) when it cannot be read.
 const CustomizationTable& CurrentCustomizationTable();
 

@@ -8,6 +8,7 @@
 
 #include "content/ContentTables.h"
 #include "content/CooldownTimerContent.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"
@@ -24,7 +25,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/battle/MyButton.h"
 #include "game/battle/equipment/EquipType.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/meta/DM_MainButton.h"
 #include "game/meta/DM_MsProgressBar.h"
 #include "game/meta/DM_MsReward.h"
@@ -150,9 +151,11 @@ void ReadText(engine::JsonObjectReader& r, const char* name, std::string& out, b
         out = std::move(text);
 }
 
-std::optional<DailyTable>& LoadedDailyTable() {
-    static std::optional<DailyTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, DailyTable& out, std::string& error);
+
+TableCache<DailyTable>& Cache() {
+    static TableCache<DailyTable> cache("daily.json", "the daily missions table", ParseInto);
+    return cache;
 }
 
 void ReadMissions(engine::JsonObjectReader& reader, DailyTable& t) {
@@ -244,7 +247,9 @@ void ReadPatrol(engine::JsonObjectReader& reader, DailyTable& t) {
 
 }  // namespace
 
-bool ParseDailyTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& reader, DailyTable& out, std::string& error) {
     DailyTable t;
     t.milestones = {{1, 3, game::LootBoxType::SIMPLE, 2}, {2, 6, game::LootBoxType::ADVANCED, 1},
                     {3, 10, game::LootBoxType::ULTRA, 1}};
@@ -252,7 +257,6 @@ bool ParseDailyTable(const std::string& text, const std::string& what, std::stri
                {"upcard_gun", game::EquipType::WEAPON_GUN, 24, "icon_card_gun"},
                {"upcard_shield", game::EquipType::SHIELD, 24, "icon_card_shield"},
                {"upcard_armour", game::EquipType::ARMOUR_TOP, 24, "icon_card_armour"}};
-    engine::JsonObjectReader reader(text, what, false);
     ReadMissions(reader, t);
     ReadMilestones(reader, t);
     ReadText(reader, "getMoreLabel", t.getMoreLabel, false);
@@ -262,12 +266,26 @@ bool ParseDailyTable(const std::string& text, const std::string& what, std::stri
         error = reader.Error();
         return false;
     }
-    LoadedDailyTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseDailyTable(const std::string& text, const std::string& what, std::string& error) {
+    DailyTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadDailyTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "daily.json", "the daily missions table", ParseDailyTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& DailyTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -275,14 +293,7 @@ namespace {
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up).
 const DailyTable& ReadDailyTable() {
-    if (!LoadedDailyTable()) {
-        std::string error;
-        if (!LoadDailyTable("", error)) {
-            engine::Log::Error(error);
-            LoadedDailyTable() = DailyTable{};
-        }
-    }
-    return *LoadedDailyTable();
+    return Cache().Get();
 }
 
 // ---- building blocks ----

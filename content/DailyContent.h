@@ -18,8 +18,11 @@ class PatrolScreen;
 
 namespace content {
 
+class TableCacheBase;
+
 // Reads content/data/daily.json (or the one in `folder`) and keeps it when sound.
 bool LoadDailyTable(const std::string& folder, std::string& error);
+TableCacheBase& DailyTableCache();
 bool ParseDailyTable(const std::string& text, const std::string& what, std::string& error);
 
 // The controller on its own object under `root`, its window and button on `canvas`.

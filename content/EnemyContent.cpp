@@ -7,6 +7,7 @@
 #include "content/BodyShapeContent.h"
 #include "content/BossContent.h"
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "content/HerdContent.h"
 #include "content/LeagueRobotContent.h"
@@ -170,6 +171,25 @@ void ReadAnimator(JsonObjectReader& r, MonsterRecord& m) {
     }
 }
 
+// One to three bounds of an attack roll, rising within [0, 1].
+void ReadRollBounds(JsonObjectReader& r, const char* name, game::AttackRoll::Bounds& out) {
+    if (!r.Has(name)) return;
+    std::vector<float> v;
+    r.Read(name, v);
+    if (!r.Ok()) return;
+    bool sound = !v.empty() && v.size() <= static_cast<size_t>(game::AttackRoll::kMaxBounds);
+    for (size_t i = 0; sound && i < v.size(); ++i)
+        sound = v[i] >= 0.0f && v[i] <= 1.0f && (i == 0 || v[i] >= v[i - 1]);
+    if (!sound) {
+        r.Reject(name, "is not one to three rising bounds from 0 to 1");
+        return;
+    }
+    out = {};
+    for (size_t i = 0; i < v.size(); ++i)
+        out.at[i] = v[i];
+    out.count = static_cast<int>(v.size());
+}
+
 void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
     if (!Require(r, "prefab") || !Require(r, "id") || !Require(r, "animator") || !Require(r, "bodyParts"))
         return;
@@ -220,6 +240,7 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         d.Read("count", m.projectileCount);
         d.Read("part", m.projectilePart);
         ReadVector(d, "muzzle", m.projectileMuzzle);
+        ReadBodyShapes(d, "shapes", m.projectileShapes);
         if (d.Ok() && (m.projectileCount < 0 || m.projectileCount > 16)) d.Reject("count", "is not 0 to 16");
     }
     if (r.Has("effects"))
@@ -273,6 +294,12 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         b.Read("height", m.bodyHeight);
     }
     ReadBodyShapes(r, "bodyShapes", m.bodyShapes);
+    if (r.Has("attackRoll")) {
+        JsonObjectReader roll = r.ReadObject("attackRoll");
+        if (Require(roll, "full")) ReadRollBounds(roll, "full", m.attackRoll.full);
+        m.attackRoll.reduced = {};
+        ReadRollBounds(roll, "reduced", m.attackRoll.reduced);
+    }
     if (r.Has("altered")) {
         JsonObjectReader a = r.ReadObject("altered");
         a.Read("healthTotal", m.altered.healthTotal);
@@ -335,31 +362,38 @@ void ReadMonster(JsonObjectReader& r, MonsterRecord& m) {
         r.Reject("sceneKind", "is not a monster scene kind");
 }
 
-std::optional<EnemyTable>& LoadedTable() {
-    static std::optional<EnemyTable> table;
-    return table;
+TableCache<EnemyTable>& Cache() {
+    static TableCache<EnemyTable> cache("enemies.json", "the enemy table", ParseEnemyTable);
+    return cache;
 }
 
-// The loaded table's monster controllers, by the monster's place in it: built on first use and
-// kept with the table, as the engine's resources start empty with every new scene. Cleared when
-// another table is loaded.
-std::vector<std::shared_ptr<const engine::AnimatorController>>& LoadedControllers() {
-    static std::vector<std::shared_ptr<const engine::AnimatorController>> controllers;
-    return controllers;
-}
+// The kept table's monster controllers, by the monster's place in it: built on first use and
+// kept with the table, as the engine's resources start empty with every new scene.
+struct KeptControllers {
+    unsigned generation = 0;  // of the table they were built for
+    std::vector<std::shared_ptr<const engine::AnimatorController>> controllers;
+};
 
-// The controller kept for a record of the loaded table; records of any other table (a test's
+// The controller kept for a record of the kept table; records of any other table (a test's
 // own, a copy) get a fresh one each time.
 std::shared_ptr<const engine::AnimatorController> TableController(const MonsterRecord& m) {
-    const std::optional<EnemyTable>& loaded = LoadedTable();
+    TableCache<EnemyTable>& cache = Cache();
+    const EnemyTable* loaded = cache.Kept() ? cache.Find() : nullptr;
     if (!loaded || loaded->monsters.empty()) return BuildMonsterController(m);
     const MonsterRecord* first = loaded->monsters.data();
     if (&m < first || &m >= first + loaded->monsters.size()) return BuildMonsterController(m);
-    auto& controllers = LoadedControllers();
+    static KeptControllers kept;
+    if (kept.generation != cache.Generation()) kept = {cache.Generation(), {}};
+    auto& controllers = kept.controllers;
     controllers.resize(loaded->monsters.size());
-    std::shared_ptr<const engine::AnimatorController>& kept = controllers[static_cast<size_t>(&m - first)];
-    if (!kept) kept = BuildMonsterController(m);
-    return kept;
+    std::shared_ptr<const engine::AnimatorController>& controller = controllers[static_cast<size_t>(&m - first)];
+    if (!controller) controller = BuildMonsterController(m);
+    return controller;
+}
+
+// A name of the monster's entry that its class has no field for: authored, never read.
+void WarnUnread(const MonsterRecord& m, const std::string& what, const std::string& name) {
+    engine::Log::Warning("the enemy table: " + m.prefab + " has no " + what + " " + name + " (not read)");
 }
 
 }  // namespace
@@ -488,11 +522,12 @@ game::EnemyModule* BuildPart(World& world, const MonsterRecord& m, const BodyPar
         part->SetPieces(pieces);
     }
     for (const NamedSoundRecord& sound : p.sounds)
-        part->SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
+        if (!part->SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length)))
+            WarnUnread(m, "part " + p.name + " sound", sound.name);
     for (const BodyPartRecord::Effect& e : p.effects) {
         engine::ParticleSystem& fx = AddMonsterEffect(world, e.name, &object.GetTransform());
         fx.GetTransform().localPosition = e.offset;
-        part->SetEffect(e.name, &fx);
+        if (!part->SetEffect(e.name, &fx)) WarnUnread(m, "part " + p.name + " effect", e.name);
     }
     if (!part->HiddenByInit()) object.SetActive(true);
     return part;
@@ -513,6 +548,7 @@ game::Enemy* BuildMonsterRoot(World& world, Transform* parent, const MonsterReco
     robot.enemySprite = m.enemySprite;
     robot.healthTotal = m.healthTotal;
     robot.useWeapon_ = m.useWeapon;
+    robot.attackRoll = m.attackRoll;
     robot.alteredOnPlanetID_Mod2 = m.alteredOnPlanetID_Mod2;
     robot.texture = m.texture;
     robot.material = MonsterMaterial(m);
@@ -526,19 +562,20 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
     Transform& root = robot.GetTransform();
     if (!m.damageSound.empty()) robot.dmgClip = engine::AudioClip::Create(m.damageSound, m.damageSoundLength);
     for (const MonsterRecord::Sound& sound : m.sounds)
-        robot.SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length));
+        if (!robot.SetSound(sound.name, engine::AudioClip::Create(sound.clip, sound.length)))
+            WarnUnread(m, "sound", sound.name);
     for (const MonsterRecord::Pose& pose : m.poses)
-        robot.SetPose(pose.name, pose.value);
+        if (!robot.SetPose(pose.name, pose.value)) WarnUnread(m, "pose", pose.name);
     for (const MonsterRecord::Curve& c : m.curves) {
         std::vector<engine::Keyframe> keys;
         for (size_t i = 0; i + 3 < c.keys.size(); i += 4)
             keys.push_back({c.keys[i], c.keys[i + 1], c.keys[i + 2], c.keys[i + 3]});
-        robot.SetCurve(c.name, engine::AnimationCurve(std::move(keys)));
+        if (!robot.SetCurve(c.name, engine::AnimationCurve(std::move(keys)))) WarnUnread(m, "curve", c.name);
     }
     for (const MonsterRecord::Colors& c : m.colors)
-        robot.SetGradient(c.name, c.gradient);
+        if (!robot.SetGradient(c.name, c.gradient)) WarnUnread(m, "colors", c.name);
     for (const MonsterRecord::Flag& f : m.flags)
-        robot.SetFlag(f.name, f.value);
+        if (!robot.SetFlag(f.name, f.value)) WarnUnread(m, "flag", f.name);
 
     // The body carries the monster's whole-body moves; the model under it shakes on its own.
     GameObject& bodyMover = world.CreateObject("Body", &root);
@@ -549,7 +586,7 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
     // With a pivot, everything on the model hangs from it, so the monster turns it all.
     Transform& model = m.pivot.empty() ? modelObject.GetTransform()
                                        : world.CreateObject("Pivot", &modelObject.GetTransform()).GetTransform();
-    if (!m.pivot.empty()) robot.SetBone(m.pivot, &model);
+    if (!m.pivot.empty() && !robot.SetBone(m.pivot, &model)) WarnUnread(m, "pivot", m.pivot);
 
     GameObject& bodyObject = world.CreateObject("BodyCollider", &model);
     bodyObject.layer = kEnemyLayer;
@@ -606,19 +643,19 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
         fx.main.startSpeed = e.speed;
         if (e.color.size() == 4) fx.main.startColor = {e.color[0], e.color[1], e.color[2], e.color[3]};
         fx.GetTransform().localPosition = e.position;
-        robot.SetEffect(e.name, &fx);
+        if (!robot.SetEffect(e.name, &fx)) WarnUnread(m, "effect", e.name);
     }
     for (const MonsterRecord::Bone& b : m.bones) {
         Transform* at = &model;
         for (const engine::Ref<game::EnemyModule>& part : robot.bodyParts)
             if (part && part->GetGameObject().name == b.part) at = &part->GetTransform();
         if (!b.ownNode) {
-            robot.SetBone(b.name, at);
+            if (!robot.SetBone(b.name, at)) WarnUnread(m, "bone", b.name);
             continue;
         }
         GameObject& bone = world.CreateObject(b.name, at);
         bone.GetTransform().localPosition = b.position;
-        robot.SetBone(b.name, &bone.GetTransform());
+        if (!robot.SetBone(b.name, &bone.GetTransform())) WarnUnread(m, "bone", b.name);
     }
     for (const MonsterRecord::Helper& h : m.helpers) {
         Transform* at = &model;
@@ -636,6 +673,7 @@ void BuildMonsterBody(World& world, const EnemyTable& table, const MonsterRecord
             GameObject& shot = world.CreateObject("Shot" + std::to_string(i), at);
             shot.GetTransform().localScale = {0.2f, 0.2f, 0.2f};
             AddMonsterRenderer(shot, material);
+            AddBodyShapes(shot, m.projectileShapes);
             shot.AddComponent<game::EnemyProjectile>().muzzleTransform = &flash.GetTransform();
         }
     }
@@ -693,8 +731,7 @@ void ReadMonsterRecord(JsonObjectReader& reader, MonsterRecord& out) {
     ReadMonster(reader, out);
 }
 
-bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error) {
-    JsonObjectReader reader(text, label, false);
+bool ParseEnemyTable(engine::JsonObjectReader& reader, EnemyTable& out, std::string& error) {
     EnemyTable table;
     if (Require(reader, "director")) {
         JsonObjectReader d = reader.ReadObject("director");
@@ -712,8 +749,8 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
         if (l.Has("exhaust")) {
             JsonObjectReader e = l.ReadObject("exhaust");
             ReadVector(e, "position", looks.exhaustPosition);
-            e.Read("startLifetime", looks.exhaustLifetime);
-            e.Read("rateOverTime", looks.exhaustRate);
+            ReadNumber(e, "startLifetime", looks.exhaustLifetime, 0.0f, 60.0f);
+            ReadNumber(e, "rateOverTime", looks.exhaustRate, 0.0f, 10000.0f);
             ReadCount(e, "maxParticles", looks.exhaustMaxParticles, 1, kMaxEffectParticles);
         }
     }
@@ -735,29 +772,21 @@ bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable
     return true;
 }
 
+bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, label);
+    return ParseEnemyTable(reader, out, error);
+}
+
 bool LoadEnemyTable(const std::string& dataDir, std::string& error) {
-    return LoadTable(
-        dataDir, "enemies.json", "the enemy table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            EnemyTable table;
-            if (!ParseEnemyTable(text, what, table, why)) return false;
-            LoadedTable() = std::move(table);
-            LoadedControllers().clear();
-            return true;
-        },
-        error);
+    return Cache().Load(dataDir, error);
+}
+
+TableCacheBase& EnemyTableCache() {
+    return Cache();
 }
 
 const EnemyTable* CurrentEnemyTable() {
-    std::optional<EnemyTable>& loaded = LoadedTable();
-    if (!loaded) {
-        std::string error;
-        if (!LoadEnemyTable("", error)) {
-            engine::Log::Error(error);
-            return nullptr;
-        }
-    }
-    return &*loaded;
+    return Cache().Find();
 }
 
 std::shared_ptr<engine::AnimatorController> BuildMonsterController(const MonsterRecord& m) {

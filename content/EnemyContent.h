@@ -12,9 +12,10 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/render/Gradient.h"
-#include "engine/resources/Prefabs.h"
 #include "engine/render/PrimitiveShapes.h"
+#include "engine/resources/Prefabs.h"
 #include "game/core/TransformValues.h"
+#include "game/enemies/AttackRoll.h"
 #include "game/enemies/EnemyModuleMaterial.h"
 
 namespace engine {
@@ -34,7 +35,13 @@ class EnemyController;
 class EnemyWeaponAbstract;
 }  // namespace game
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 // A sound a monster or a part kind plays under its own name.
 struct NamedSoundRecord {
@@ -105,6 +112,8 @@ struct MonsterRecord {
     std::string enemySprite;
     float healthTotal = 1.0f;
     bool useWeapon = false;
+    // Where its attack roll falls; the pattern's when the entry gives none.
+    game::AttackRoll attackRoll;
     int alteredOnPlanetID_Mod2 = -1;
     std::string material;
     std::string texture;
@@ -164,6 +173,7 @@ struct MonsterRecord {
     int projectileCount = 0;
     std::string projectilePart;
     engine::Vector3 projectileMuzzle;
+    std::vector<engine::PrimitiveShape> projectileShapes;  // each shot, as drawn
     // The part the health bar and the stun effect stand over.
     std::string healthBarPart = "Head";
     engine::Vector3 healthBarTargetOffset;
@@ -249,12 +259,16 @@ struct MonsterPartArgs : engine::PrefabArgs {
 // monsters, two entries of one prefab, a monster without body parts and an unknown kind
 // included); `label` names the source in that line.
 bool ParseEnemyTable(std::string_view text, const std::string& label, EnemyTable& out, std::string& error);
+// The same over a reader of the parsed text.
+bool ParseEnemyTable(engine::JsonObjectReader& root, EnemyTable& out, std::string& error);
 // One monster entry of a table (the bosses' table shares the shape); the reader carries the
 // one-line reason when it is damaged.
 void ReadMonsterRecord(engine::JsonObjectReader& reader, MonsterRecord& out);
 // Reads enemies.json from `dataDir` (empty: the game's own data folder) and keeps it for the
 // scene. False, with one line in `error`, when it cannot be read or is damaged.
 bool LoadEnemyTable(const std::string& dataDir, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& EnemyTableCache();
 // The table the scene builds from: the one loaded, else the game's own, read on first use.
 // None (logged) when that cannot be read.
 const EnemyTable* CurrentEnemyTable();

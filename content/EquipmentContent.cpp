@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/WeaponsContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/json/JsonObjectReader.h"
@@ -213,9 +214,8 @@ void ReadDecorations(JsonObjectReader& r, CardDecorationLayout& d) {
 
 }  // namespace
 
-bool ParseEquipmentCatalogue(std::string_view text, const std::string& label, EquipmentCatalogue& out,
+bool ParseEquipmentCatalogue(engine::JsonObjectReader& reader, EquipmentCatalogue& out,
                              std::string& error) {
-    JsonObjectReader reader(text, label, false);
     EquipmentCatalogue catalogue;
     ReadRarities(reader, catalogue.rarities);
     ReadDecorations(reader, catalogue.decorations);
@@ -252,11 +252,17 @@ bool ParseEquipmentCatalogue(std::string_view text, const std::string& label, Eq
     return true;
 }
 
+bool ParseEquipmentCatalogue(std::string_view text, const std::string& label, EquipmentCatalogue& out,
+                             std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, label);
+    return ParseEquipmentCatalogue(reader, out, error);
+}
+
 namespace {
 
-std::optional<EquipmentCatalogue>& LoadedCatalogue() {
-    static std::optional<EquipmentCatalogue> catalogue;
-    return catalogue;
+TableCache<EquipmentCatalogue>& Cache() {
+    static TableCache<EquipmentCatalogue> cache("equipment.json", "the equipment catalogue", ParseEquipmentCatalogue);
+    return cache;
 }
 
 template <class T>
@@ -425,7 +431,7 @@ void BuildSlot(World& world, game::EquipSlotsController& slots, const SlotLayout
     engine::Image& bg = AddImage(world, "Bg", item, "card_bg_common", {160, 160});
     bg.GetGameObject().AddComponent<engine::Button>();
     slot.img_bg = bg;
-    engine::Image& picture = AddImage(world, "Picture", item, "", {130, 130});
+    engine::Image& picture = AddImage(world, "Picture", item, "slot_empty", {130, 130});
     picture.raycastTarget = false;
     slot.selectedImg = picture;
     slot.rt_selectedImg = picture.GetGameObject().GetComponent<engine::RectTransform>();
@@ -443,7 +449,7 @@ void BuildSlot(World& world, game::EquipSlotsController& slots, const SlotLayout
 
 void BuildTotalDamageBadge(World& world, game::EquipSlotsController& slots) {
     GameObject& go = world.CreateObject("TotalDMG", &slots.GetTransform());
-    auto& rect = AddRect(go, {300, 70}, {0, -120});
+    auto& rect = AddRect(go, {300, 70}, {0, -205});  // under the counters' row
     rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
     go.AddComponent<engine::Image>().color = {0.08f, 0.1f, 0.14f, 0.85f};
     auto& badge = go.AddComponent<game::TotalDMG>();
@@ -513,27 +519,15 @@ void BuildSlots(World& world, Transform* root, game::InventoryMenu& menu) {
 }  // namespace
 
 bool LoadEquipmentCatalogue(const std::string& dataDir, std::string& error) {
-    return LoadTable(
-        dataDir, "equipment.json", "the equipment catalogue",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            EquipmentCatalogue table;
-            if (!ParseEquipmentCatalogue(text, what, table, why)) return false;
-            LoadedCatalogue() = std::move(table);
-            return true;
-        },
-        error);
+    return Cache().Load(dataDir, error);
+}
+
+TableCacheBase& EquipmentCatalogueCache() {
+    return Cache();
 }
 
 const EquipmentCatalogue* CurrentEquipmentCatalogue() {
-    std::optional<EquipmentCatalogue>& loaded = LoadedCatalogue();
-    if (!loaded) {
-        std::string error;
-        if (!LoadEquipmentCatalogue("", error)) {
-            engine::Log::Error(error);
-            return nullptr;
-        }
-    }
-    return &*loaded;
+    return Cache().Find();
 }
 
 void BuildEquipment(World& world, Transform* inventoryRoot, game::InventoryMenu& menu) {

@@ -22,7 +22,13 @@ namespace game {
 class InventoryMenu;
 }
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 struct RarityRecord {
     std::string name;
@@ -67,9 +73,14 @@ struct EquipmentCatalogue {
 // `label` names the source in that line.
 bool ParseEquipmentCatalogue(std::string_view text, const std::string& label, EquipmentCatalogue& out,
                              std::string& error);
+// The same over a reader of the parsed text.
+bool ParseEquipmentCatalogue(engine::JsonObjectReader& root, EquipmentCatalogue& out,
+                             std::string& error);
 // Reads equipment.json from `dataDir` (empty: the game's own data folder) and keeps it for the
 // scene. False, with one line in `error`, when it cannot be read or is damaged.
 bool LoadEquipmentCatalogue(const std::string& dataDir, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& EquipmentCatalogueCache();
 // The catalogue the scene builds from: the one loaded, else the game's own, read on first use.
 // None (logged) when that cannot be read.
 const EquipmentCatalogue* CurrentEquipmentCatalogue();

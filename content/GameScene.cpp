@@ -1,5 +1,7 @@
 #include "content/GameScene.h"
 
+#include "content/ParticleLooksContent.h"
+#include "content/PropShapesContent.h"
 #include "content/TutorialContent.h"
 #include "content/scene/Builders.h"
 #include "game/battle/GameManager.h"
@@ -7,6 +9,9 @@
 namespace content {
 
 void BuildGameScene(engine::World& world) {
+    // First, so that every effect and prop built from here on is given its look.
+    UseParticleLooks();
+    UsePropShapes();
     game::GameManager& manager = BuildCore(world);
     BuildUi(world, manager);
     BuildInventory(world, manager);

@@ -7,6 +7,7 @@
 #include "content/BodyShapeContent.h"
 #include "content/ContentTables.h"
 #include "content/EnemyContent.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
@@ -150,15 +151,14 @@ void ReadTemplate(JsonObjectReader& r, SmallEnemyTemplateRecord& t) {
         a.Reject("parameters", "has fewer than the 5 a small enemy plays by position");
 }
 
-std::optional<HerdTable>& LoadedTable() {
-    static std::optional<HerdTable> table;
-    return table;
+TableCache<HerdTable>& Cache() {
+    static TableCache<HerdTable> cache("herd.json", "the herd table", ParseHerdTable);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseHerdTable(std::string_view text, const std::string& label, HerdTable& out, std::string& error) {
-    JsonObjectReader reader(text, label, false);
+bool ParseHerdTable(engine::JsonObjectReader& reader, HerdTable& out, std::string& error) {
     HerdTable t;
     if (Require(reader, "prefab")) reader.Read("prefab", t.prefab);
     if (reader.Ok() && t.prefab.empty()) reader.Reject("prefab", "is empty");
@@ -204,28 +204,21 @@ bool ParseHerdTable(std::string_view text, const std::string& label, HerdTable& 
     return true;
 }
 
+bool ParseHerdTable(std::string_view text, const std::string& label, HerdTable& out, std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, label);
+    return ParseHerdTable(reader, out, error);
+}
+
 bool LoadHerdTable(const std::string& folder, std::string& error) {
-    return LoadTable(
-        folder, "herd.json", "the herd table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            HerdTable table;
-            if (!ParseHerdTable(text, what, table, why)) return false;
-            LoadedTable() = std::move(table);
-            return true;
-        },
-        error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& HerdTableCache() {
+    return Cache();
 }
 
 const HerdTable* CurrentHerdTable() {
-    std::optional<HerdTable>& loaded = LoadedTable();
-    if (!loaded) {
-        std::string error;
-        if (!LoadHerdTable("", error)) {
-            engine::Log::Error(error);
-            return nullptr;
-        }
-    }
-    return &*loaded;
+    return Cache().Find();
 }
 
 namespace {

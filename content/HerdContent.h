@@ -28,7 +28,13 @@ namespace game {
 class SmallEnemiesHerd;
 }
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 struct HerdStructureRecord {
     std::string name;  // also its prefab's name
@@ -80,8 +86,12 @@ struct HerdTable {
 // kind that is not registered or of an unknown type, an animator with fewer than the five
 // parameters the kinds read, a missing curve included.
 bool ParseHerdTable(std::string_view text, const std::string& label, HerdTable& out, std::string& error);
+// The same over a reader of the parsed text.
+bool ParseHerdTable(engine::JsonObjectReader& root, HerdTable& out, std::string& error);
 // Reads herd.json from `folder` (empty: the game's own data folder).
 bool LoadHerdTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& HerdTableCache();
 // The table loaded, else the game's own read on first use; none (logged) when unreadable.
 const HerdTable* CurrentHerdTable();
 // The herd with its structures and the prefabs of its templates, not yet initialised; none

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -106,16 +107,19 @@ constexpr float kMaxScreenLength = 10000.0f;  // pixels; far past any screen
 constexpr int kMaxListColumns = 32;
 constexpr int kMaxSpecRows = 32;  // each row is a built object
 
-std::optional<InventoryTable>& LoadedInventoryTable() {
-    static std::optional<InventoryTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, InventoryTable& out, std::string& error);
+
+TableCache<InventoryTable>& Cache() {
+    static TableCache<InventoryTable> cache("inventory.json", "the inventory table", ParseInto);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseInventoryTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& r, InventoryTable& out, std::string& error) {
     InventoryTable t;
-    engine::JsonObjectReader r(text, what, false);
     ReadNumber(r, "panelShownY", t.panelShownY, -kMaxScreenLength, kMaxScreenLength);
     ReadNumber(r, "panelHeight", t.panelHeight, 0.0f, kMaxScreenLength);
     ToPair(r, "listCell", t.listCell, 1.0f, kMaxScreenLength);
@@ -147,12 +151,26 @@ bool ParseInventoryTable(const std::string& text, const std::string& what, std::
         error = r.Error();
         return false;
     }
-    LoadedInventoryTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseInventoryTable(const std::string& text, const std::string& what, std::string& error) {
+    InventoryTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadInventoryTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "inventory.json", "the inventory table", ParseInventoryTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& InventoryTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -160,14 +178,7 @@ namespace {
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), the defaults when even that fails.
 const InventoryTable& ReadInventoryTable() {
-    if (!LoadedInventoryTable()) {
-        std::string error;
-        if (!LoadInventoryTable("", error)) {
-            engine::Log::Error(error);
-            LoadedInventoryTable() = InventoryTable{};
-        }
-    }
-    return *LoadedInventoryTable();
+    return Cache().Get();
 }
 
 engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {
@@ -277,7 +288,7 @@ game::MergeItemSlot& BuildMergeSlot(World& w, Transform* parent, const std::stri
     slot.rt_wrapper = body.GetComponent<engine::RectTransform>();
     slot.img_itemBg = Img(w, "Bg", &body.GetTransform(), {0, 0}, {170, 200}, engine::Color::White(), "slot_empty");
     slot.spr_stdBg = "slot_empty";
-    slot.img_itemRender = Img(w, "Render", &body.GetTransform(), {0, 8}, {130, 130}, engine::Color::White());
+    slot.img_itemRender = Img(w, "Render", &body.GetTransform(), {0, 8}, {130, 130}, engine::Color::White(), "slot_empty");
     slot.rt_itemRender = slot.img_itemRender->GetComponent<engine::RectTransform>();
     slot.pe_selected = Particles(w, "Selected", &body.GetTransform());
     slot.pe_disintegration.emplace_back(Particles(w, "Disintegration", &body.GetTransform()));
@@ -333,7 +344,7 @@ void BuildMergePanelParts(World& w, game::MergeSystem& merge, const InventoryTab
         ctl.upgradedAmountTxt = Txt(w, "Amount", &row.GetTransform(), {150, 0}, {100, 30}, "", 20.0f);
         ctl.upgradedAmountTxt->color = {0.3f, 1.0f, 0.3f, 1.0f};
         ctl.rt_upgradedAmount = ctl.upgradedAmountTxt->GetComponent<engine::RectTransform>();
-        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-160, 0}, {30, 30}, engine::Color::White());
+        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-160, 0}, {30, 30}, engine::Color::White(), "icon_bolt");
         ctl.rt_specIcon = ctl.img_specIcon->GetComponent<engine::RectTransform>();
         merge.mSpecsControllers_pool.emplace_back(ctl);
     }
@@ -465,7 +476,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     GameObject& close = Btn(w, "Close", m, {400, 540}, {80, 80}, {0.6f, 0.2f, 0.2f, 1.0f}, "X");
     s.btnClose = close.GetComponent<engine::Button>();
     s.itemBg = Img(w, "ItemBg", m, {-230, 330}, {320, 380}, engine::Color::White(), "card_bg_common");
-    s.itemRender = Img(w, "ItemRender", &s.itemBg->GetTransform(), {0, 10}, {260, 260}, engine::Color::White());
+    s.itemRender = Img(w, "ItemRender", &s.itemBg->GetTransform(), {0, 10}, {260, 260}, engine::Color::White(), "slot_empty");
     s.go_equipped = Img(w, "Equipped", &s.itemBg->GetTransform(), {-120, -150}, {50, 50}, {0.3f, 1, 0.3f, 1}, "card_equipped_marker")
                         .GetGameObject();
     s.itemName = Txt(w, "Name", m, {180, 470}, {480, 60}, "", 44.0f);
@@ -480,7 +491,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     for (int i = 0; i < table.specRows; ++i) {
         GameObject& row = Node(w, "Spec" + std::to_string(i), m, {0, 90.0f - 62.0f * static_cast<float>(i)}, {820, 56});
         auto& ctl = row.AddComponent<game::SpecUpgradeController>();
-        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-380, 0}, {44, 44}, engine::Color::White());
+        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-380, 0}, {44, 44}, engine::Color::White(), "icon_bolt");
         ctl.rt_specIcon = ctl.img_specIcon->GetComponent<engine::RectTransform>();
         ctl.specNameTxt = Txt(w, "Name", &row.GetTransform(), {-180, 0}, {340, 50}, "", 32.0f);
         ctl.specValueTxt = Txt(w, "Value", &row.GetTransform(), {150, 0}, {220, 50}, "", 34.0f);
@@ -497,7 +508,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     s.coins_price = Txt(w, "CoinsPrice", m, {-40, -300}, {160, 44}, "", 34.0f);
     s.cards_inStock = Txt(w, "CardsInStock", m, {160, -300}, {120, 44}, "", 34.0f);
     s.cards_price = Txt(w, "CardsPrice", m, {270, -300}, {120, 44}, "", 34.0f);
-    s.img_upgradeCardImg = Img(w, "CardKind", m, {360, -300}, {50, 64}, engine::Color::White());
+    s.img_upgradeCardImg = Img(w, "CardKind", m, {360, -300}, {50, 64}, engine::Color::White(), "upgrade_card");
     s.rt_upgradeCardImg = s.img_upgradeCardImg->GetComponent<engine::RectTransform>();
 
     GameObject& up = Node(w, "UpgradeStd", m, {0, -400}, {420, 100});
@@ -529,7 +540,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     s.rt_equipBtn_left = s.go_btnLeft_equip->GetComponent<engine::RectTransform>();
     s.rt_equipBtn_right = s.go_btnRight_equip->GetComponent<engine::RectTransform>();
 
-    s.rt_raysEffect = Img(w, "Rays", &s.itemBg->GetTransform(), {0, 0}, {60, 380}, {1, 1, 1, 0.25f}).GetGameObject().GetComponent<engine::RectTransform>();
+    s.rt_raysEffect = Img(w, "Rays", &s.itemBg->GetTransform(), {0, 0}, {60, 380}, {1, 1, 1, 0.25f}, "ray").GetGameObject().GetComponent<engine::RectTransform>();
     s.rt_raysEffect->GetGameObject().GetComponent<engine::Image>()->raycastTarget = false;
     s.rt_raysStartPoint = Node(w, "RaysStart", &s.itemBg->GetTransform(), {-200, 0}, {1, 1}).GetComponent<engine::RectTransform>();
     s.rt_raysFinishPoint = Node(w, "RaysFinish", &s.itemBg->GetTransform(), {200, 0}, {1, 1}).GetComponent<engine::RectTransform>();

@@ -16,8 +16,12 @@ class InventoryMenu;
 
 namespace content {
 
+class TableCacheBase;
+
 // Reads content/data/inventory.json (or the one in `folder`) and keeps it when sound.
 bool LoadInventoryTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& InventoryTableCache();
 bool ParseInventoryTable(const std::string& text, const std::string& what, std::string& error);
 
 // The parts drawn under the inventory panel (list, merge panel, flask), before the slots.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "engine/json/JsonObjectReader.h"
 #include "game/services/kit/QirvoSDKSettings.h"
 
@@ -68,11 +69,7 @@ bool IsKitKey(const std::string& name) {
     return false;
 }
 
-}  // namespace
-
-bool ParseKitTable(const std::string& text, const std::string& what, std::string& error) {
-    game::QirvoSDKSettings s;
-    engine::JsonObjectReader r(text, what, false);
+bool ParseInto(engine::JsonObjectReader& r, game::QirvoSDKSettings& s, std::string& error) {
     Reader f{r};
     for (const char* secret : {"progressionAnalyticsIosSecretKey", "progressionAnalyticsAndroidSecretKey"})
         if (r.Has(secret)) r.Reject(secret, "is a secret and has no place in the table");
@@ -150,12 +147,31 @@ bool ParseKitTable(const std::string& text, const std::string& what, std::string
     }
     if (const char* secret = std::getenv(kSecretVariable); secret && *secret)
         s.progressionAnalyticsAndroidSecretKey = s.progressionAnalyticsIosSecretKey = secret;
-    game::QirvoSDKSettings::SetAuthored(s);
+    return true;
+}
+
+TableCache<game::QirvoSDKSettings>& Cache() {
+    static TableCache<game::QirvoSDKSettings> cache("kit.json", "the services kit's settings", ParseInto,
+                                                    game::QirvoSDKSettings::SetAuthored);
+    return cache;
+}
+
+}  // namespace
+
+bool ParseKitTable(const std::string& text, const std::string& what, std::string& error) {
+    game::QirvoSDKSettings s;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, s, error)) return false;
+    Cache().Keep(std::move(s));
     return true;
 }
 
 bool LoadKitTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "kit.json", "the services kit's settings", ParseKitTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& KitTableCache() {
+    return Cache();
 }
 
 }  // namespace content

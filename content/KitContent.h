@@ -6,6 +6,9 @@
 
 namespace content {
 
+class TableCacheBase;
+
+TableCacheBase& KitTableCache();
 bool ParseKitTable(const std::string& text, const std::string& what, std::string& error);
 bool LoadKitTable(const std::string& folder, std::string& error);
 

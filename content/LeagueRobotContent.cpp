@@ -4,6 +4,9 @@
 
 #include "content/AnimatorTable.h"
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
+#include "content/TableFields.h"
+#include "content/WeaponsContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -52,6 +55,8 @@ using engine::Vector3;
 using engine::World;
 
 constexpr int kEnemyLayer = 8;
+// Trails a melee weapon draws; each is a renderer of its own.
+constexpr int kMaxTrails = 8;
 constexpr const char* kTypeNames[] = {"FIST", "GRIP", "SWORD", "BIG_SWORD", "FIRE_SINGLE", "FIRE_AUTO"};
 constexpr const char* kWeaponKinds[] = {"EnemyPlayerFistWeapon",     "EnemyWeapon_Axe",
                                         "EnemyWeapon_Sword0",        "EnemyWeapon_BigSword",
@@ -140,23 +145,22 @@ void ReadWeapon(JsonObjectReader& w, LeagueWeaponRecord& out) {
     if (w.Ok() && !kindKnown) w.Reject("kind", "is not a league weapon kind");
     w.Read("damage", out.damage);
     ReadPair(w, "reload", out.reloadFrom, out.reloadTo);
-    w.Read("trails", out.trails);
+    ReadCount(w, "trails", out.trails, 0, kMaxTrails);
     w.Read("sparks", out.sparks);
     w.Read("hidingHand", out.hidingHand);
     ReadVector(w, "posStd", out.posStd);
     if (w.Ok() && out.damage <= 0.0f) w.Reject("damage", "is not above 0");
 }
 
-std::optional<LeagueRobotTable>& LoadedTable() {
-    static std::optional<LeagueRobotTable> table;
-    return table;
+TableCache<LeagueRobotTable>& Cache() {
+    static TableCache<LeagueRobotTable> cache("league_robot.json", "the league robot table", ParseLeagueRobotTable);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseLeagueRobotTable(std::string_view text, const std::string& label, LeagueRobotTable& out,
+bool ParseLeagueRobotTable(engine::JsonObjectReader& reader, LeagueRobotTable& out,
                            std::string& error) {
-    JsonObjectReader reader(text, label, false);
     LeagueRobotTable t;
     {
         JsonObjectReader a = reader.ReadObject("animator");
@@ -232,7 +236,7 @@ bool ParseLeagueRobotTable(std::string_view text, const std::string& label, Leag
             s.Read("absent", shield.absent);
             if (!shield.absent) ReadGradient(s, "gradient", shield.gradient);
             s.Read("slideTexture", shield.slideTexture);
-            s.Read("parts", shield.parts);
+            ReadCount(s, "parts", shield.parts, 0, kMaxDebrisPieces);
             t.shields.push_back(std::move(shield));
         }
         JsonObjectReader f = reader.ReadObject("fist");
@@ -253,28 +257,22 @@ bool ParseLeagueRobotTable(std::string_view text, const std::string& label, Leag
     return true;
 }
 
+bool ParseLeagueRobotTable(std::string_view text, const std::string& label, LeagueRobotTable& out,
+                           std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, label);
+    return ParseLeagueRobotTable(reader, out, error);
+}
+
 bool LoadLeagueRobotTable(const std::string& folder, std::string& error) {
-    return LoadTable(
-        folder, "league_robot.json", "the league robot table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            LeagueRobotTable table;
-            if (!ParseLeagueRobotTable(text, what, table, why)) return false;
-            LoadedTable() = std::move(table);
-            return true;
-        },
-        error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& LeagueRobotTableCache() {
+    return Cache();
 }
 
 const LeagueRobotTable* CurrentLeagueRobotTable() {
-    std::optional<LeagueRobotTable>& loaded = LoadedTable();
-    if (!loaded) {
-        std::string error;
-        if (!LoadLeagueRobotTable("", error)) {
-            engine::Log::Error(error);
-            return nullptr;
-        }
-    }
-    return &*loaded;
+    return Cache().Find();
 }
 
 namespace {

@@ -25,7 +25,13 @@ namespace game {
 class PlayerEnemy;
 }
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 struct LeagueWeaponRecord {
     std::string kind;  // a registered weapon kind
@@ -90,8 +96,13 @@ struct LeagueRobotTable {
 // weapons, a weapon kind that is not registered or a type it does not know included.
 bool ParseLeagueRobotTable(std::string_view text, const std::string& label, LeagueRobotTable& out,
                            std::string& error);
+// The same over a reader of the parsed text.
+bool ParseLeagueRobotTable(engine::JsonObjectReader& root, LeagueRobotTable& out,
+                           std::string& error);
 // Reads league_robot.json from `dataDir` (empty: the game's own data folder).
 bool LoadLeagueRobotTable(const std::string& dataDir, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& LeagueRobotTableCache();
 // The table loaded, else the game's own read on first use; none (logged) when unreadable.
 const LeagueRobotTable* CurrentLeagueRobotTable();
 // Registers the league weapons' kinds (and the minigun's bullet) in the prefab registry.

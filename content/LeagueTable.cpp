@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -23,9 +24,11 @@ constexpr int kMaxRarity = 16;
 constexpr int kMaxNicknames = 4096;
 constexpr size_t kMaxCaptionBytes = 256;
 
-std::optional<LeagueTable>& LoadedLeagueTable() {
-    static std::optional<LeagueTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, LeagueTable& out, std::string& error);
+
+TableCache<LeagueTable>& Cache() {
+    static TableCache<LeagueTable> cache("league.json", "the league table", ParseInto);
+    return cache;
 }
 
 // Letters, digits, the space and the few signs of gamer tags.
@@ -211,9 +214,10 @@ void ReadNicknames(engine::JsonObjectReader& r, LeagueTable& t) {
 
 }  // namespace
 
-bool ParseLeagueTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& r, LeagueTable& out, std::string& error) {
     LeagueTable t;
-    engine::JsonObjectReader r(text, what, false);
     ReadLeagues(r, t);
     ReadMilestones(r, t);
     ReadWeeklyRewards(r, t);
@@ -225,26 +229,35 @@ bool ParseLeagueTable(const std::string& text, const std::string& what, std::str
         error = r.Error();
         return false;
     }
-    LoadedLeagueTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseLeagueTable(const std::string& text, const std::string& what, std::string& error) {
+    LeagueTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadLeagueTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "league.json", "the league table", ParseLeagueTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& LeagueTableCache() {
+    return Cache();
 }
 
 const LeagueTable& ReadLeagueTable() {
-    if (!LoadedLeagueTable()) {
-        std::string error;
-        if (!LoadLeagueTable("", error)) {
-            engine::Log::Error(error);
-            LeagueTable fallback;
-            fallback.leagues = {{1, 3, 50000, 0, 0, 6}, {4, 50000, 1550000, 0, 0, 6}};
-            for (int i = 0; i < 64; ++i) fallback.nicknames.push_back("player#" + std::to_string(100000 + i));
-            LoadedLeagueTable() = std::move(fallback);
-        }
-    }
-    return *LoadedLeagueTable();
+    if (const LeagueTable* table = Cache().Find()) return *table;
+    LeagueTable fallback;
+    fallback.leagues = {{1, 3, 50000, 0, 0, 6}, {4, 50000, 1550000, 0, 0, 6}};
+    for (int i = 0; i < 64; ++i) fallback.nicknames.push_back("player#" + std::to_string(100000 + i));
+    Cache().Keep(std::move(fallback));
+    return *Cache().Find();
 }
 
 }  // namespace content

@@ -14,6 +14,8 @@
 
 namespace content {
 
+class TableCacheBase;
+
 struct LeagueCaptions {
     std::string title = "WEEKLY LEAGUE";
     std::string play = "PLAY";
@@ -50,6 +52,7 @@ struct LeagueTable {
 
 // Reads content/data/league.json (or the one in `folder`) and keeps it when sound.
 bool LoadLeagueTable(const std::string& folder, std::string& error);
+TableCacheBase& LeagueTableCache();
 bool ParseLeagueTable(const std::string& text, const std::string& what, std::string& error);
 // The table the program loaded; the content folder's on first use otherwise (tests build scenes
 // without the program's start-up).

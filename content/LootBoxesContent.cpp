@@ -11,6 +11,7 @@
 
 #include "content/ContentTables.h"
 #include "content/CooldownTimerContent.h"
+#include "content/TableCache.h"
 #include "content/LootRevealContent.h"
 #include "content/TableFields.h"
 #include "content/GameScene.h"
@@ -68,16 +69,19 @@ void ReadTriple(engine::JsonObjectReader& r, const char* name, int (&out)[3], in
     for (size_t i = 0; i < 3; ++i) out[i] = static_cast<int>(v[i]);
 }
 
-std::optional<LootBoxTable>& LoadedLootBoxTable() {
-    static std::optional<LootBoxTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, LootBoxTable& out, std::string& error);
+
+TableCache<LootBoxTable>& Cache() {
+    static TableCache<LootBoxTable> cache("lootboxes.json", "the loot-box table", ParseInto);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseLootBoxTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& r, LootBoxTable& out, std::string& error) {
     LootBoxTable t;
-    engine::JsonObjectReader r(text, what, false);
     ReadTriple(r, "guaranteeRarity", t.guaranteeRarity, 1, 10);
     ReadTriple(r, "guaranteeSteps", t.guaranteeSteps, 1, 1000);
     ReadNumber(r, "freeBoxButtonHiddenY", t.freeBoxButtonHiddenY, -10000.0f, 10000.0f);
@@ -86,12 +90,26 @@ bool ParseLootBoxTable(const std::string& text, const std::string& what, std::st
         error = r.Error();
         return false;
     }
-    LoadedLootBoxTable() = t;
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseLootBoxTable(const std::string& text, const std::string& what, std::string& error) {
+    LootBoxTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadLootBoxTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "lootboxes.json", "the loot-box table", ParseLootBoxTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& LootBoxTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -99,14 +117,7 @@ namespace {
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), the defaults when even that fails.
 LootBoxTable ReadLootBoxTable() {
-    if (!LoadedLootBoxTable()) {
-        std::string error;
-        if (!LoadLootBoxTable("", error)) {
-            engine::Log::Error(error);
-            LoadedLootBoxTable() = LootBoxTable{};
-        }
-    }
-    return *LoadedLootBoxTable();
+    return Cache().Get();
 }
 
 engine::RectTransform& Rect(GameObject& go, Vector2 anchor, Vector2 pos, Vector2 size) {
@@ -130,6 +141,7 @@ engine::Text& Label(engine::World& world, engine::Transform* parent, const std::
     auto& t = go.AddComponent<engine::Text>();
     t.text = text;
     t.fontSize = size;
+    t.alignment = engine::TextAnchor::MiddleCenter;
     return t;
 }
 
@@ -199,6 +211,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
         GameObject& arrow = world.CreateObject(side == 0 ? "ArrowLeft" : "ArrowRight", &swipeGo.GetTransform());
         Rect(arrow, {side == 0 ? 0.0f : 1.0f, 0.5f}, {side == 0 ? 60.0f : -60.0f, 0.0f}, {80.0f, 120.0f});
         auto& img = arrow.AddComponent<engine::Image>();
+        img.sprite = side == 0 ? "arrow_left" : "arrow_right";
         img.color = {1.0f, 1.0f, 1.0f, 0.8f};
         img.raycastTarget = false;
         swipe.images.emplace_back(img);
@@ -341,6 +354,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     GameObject& pic = world.CreateObject("ItemRender", &bannerGo.GetTransform());
     FillParent(pic);
     banner.img_itemRender = pic.AddComponent<engine::Image>();
+    banner.img_itemRender->sprite = "slot_empty";
     banner.tmp_boxQuantLeft = Label(world, &bannerGo.GetTransform(), "", 30.0f);
     banner.btn_banner = bannerGo.AddComponent<engine::Button>();
     banner.itemScreenPart.SetBuilder(

@@ -14,8 +14,12 @@ class LootBoxesMenuController;
 
 namespace content {
 
+class TableCacheBase;
+
 // Reads content/data/lootboxes.json (or the one in `folder`) and keeps it when sound.
 bool LoadLootBoxTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& LootBoxTableCache();
 bool ParseLootBoxTable(const std::string& text, const std::string& what, std::string& error);
 
 void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::LootBoxesMenuController& menu);

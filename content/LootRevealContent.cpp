@@ -104,13 +104,13 @@ GameObject& MakeCell(World& w, Transform* parent) {
     cell.img_outline = Img(w, "Outline", f, {0, 0}, {248, 308}, Color::White(), "card_frame");
     cell.img_bg = Img(w, "Bg", f, {0, 0}, {240, 300}, kCardBg, "card_bg_common");
     cell.colorStd = kCardBg;
-    cell.img_item = Img(w, "Item", f, {0, 30}, {170, 170}, Color::White());
+    cell.img_item = Img(w, "Item", f, {0, 30}, {170, 170}, Color::White(), "slot_empty");
     cell.rt_itemImg = cell.img_item->GetComponent<engine::RectTransform>();
     // The shine sweeps inside the card only.
     GameObject& raysMask = Node(w, "RaysMask", f, {0, 0}, {240, 300});
     raysMask.AddComponent<engine::RectMask2D>();
     cell.rt_rays =
-        Img(w, "Rays", &raysMask.GetTransform(), {-180, 0}, {40, 300}, {1, 1, 1, 0.25f}).GetComponent<engine::RectTransform>();
+        Img(w, "Rays", &raysMask.GetTransform(), {-180, 0}, {40, 300}, {1, 1, 1, 0.25f}, "ray").GetComponent<engine::RectTransform>();
     GameObject& desc = Node(w, "Description", f, {0, -100}, {240, 70});
     cell.go_description = desc;
     cell.txt_description = Txt(w, "Text", &desc.GetTransform(), {0, 0}, {240, 70}, "", 22.0f);
@@ -148,7 +148,7 @@ GameObject& MakeItemRow(World& w, Transform* parent, const LootRevealTable& t) {
     Transform* r = &go.GetTransform();
     Img(w, "Bg", r, {0, 0}, {t.listWidth - 40.0f, t.listRowHeight - 8.0f}, {0.12f, 0.15f, 0.22f, 1.0f});
     row.img_itemBg = Img(w, "ItemBg", r, {-230, 0}, {90, 90}, Color::White(), "card_bg_common");
-    row.img_iemRender = Img(w, "Item", &row.img_itemBg->GetTransform(), {0, 0}, {80, 80}, Color::White());
+    row.img_iemRender = Img(w, "Item", &row.img_itemBg->GetTransform(), {0, 0}, {80, 80}, Color::White(), "slot_empty");
     row.go_icon_gun = Img(w, "IconGun", r, {-160, 30}, {30, 30}, Color::White(), "card_gun").GetGameObject();
     row.go_icon_shield = Img(w, "IconShield", r, {-160, 30}, {30, 30}, Color::White(), "card_shield").GetGameObject();
     row.go_icon_armourTop = Img(w, "IconArmourTop", r, {-160, 30}, {30, 30}, Color::White(), "card_armour").GetGameObject();
@@ -177,7 +177,7 @@ GameObject& MakeCardRow(World& w, Transform* parent, const LootRevealTable& t) {
     GameObject& go = Node(w, "LootedListUpCard", parent, {0, 0}, {t.listWidth / 2.0f - 20.0f, 50});
     auto& row = go.AddComponent<game::LootedListUpCard>();
     Transform* r = &go.GetTransform();
-    row.img_render = Img(w, "Card", r, {-100, 0}, {36, 46}, Color::White());
+    row.img_render = Img(w, "Card", r, {-100, 0}, {36, 46}, Color::White(), "upgrade_card");
     row.text_name = Txt(w, "Name", r, {0, 0}, {150, 40}, "", 22.0f);
     row.text_xQuant = Txt(w, "Quantity", r, {110, 0}, {70, 40}, "", 24.0f);
     return go;
@@ -303,11 +303,11 @@ void BuildLessonCardFaces(World& w, game::LootBoxesMenuController& menu) {
         Transform* f = &fx.GetTransform();
         card.img_bg = Img(w, "Bg", f, {0, 0}, {260, 320}, kCardBg, "card_bg_common");
         card.colorStd = kCardBg;
-        card.img_item = Img(w, "Item", f, {0, 30}, {170, 170}, Color::White());
+        card.img_item = Img(w, "Item", f, {0, 30}, {170, 170}, Color::White(), "slot_empty");
         card.rt_itemImg = card.img_item->GetComponent<engine::RectTransform>();
         GameObject& raysMask = Node(w, "RaysMask", f, {0, 0}, {260, 320});
         raysMask.AddComponent<engine::RectMask2D>();
-        card.rt_rays = Img(w, "Rays", &raysMask.GetTransform(), {-180, 0}, {40, 320}, {1, 1, 1, 0.25f})
+        card.rt_rays = Img(w, "Rays", &raysMask.GetTransform(), {-180, 0}, {40, 320}, {1, 1, 1, 0.25f}, "ray")
                            .GetComponent<engine::RectTransform>();
         card.txt_description = Txt(w, "Description", f, {0, -100}, {250, 70}, "", 24.0f);
         GameObject& qty = Node(w, "Quantity", f, {90, 130}, {90, 40});
@@ -368,13 +368,13 @@ game::LootGuarantee_ItemScreen& BuildGuaranteeItemScreen(World& w, Transform* pa
     auto& card = go.AddComponent<game::LootGuarantee_ItemScreen>();
     Transform* c = &go.GetTransform();
     card.img_itemBg = Img(w, "ItemBg", c, {-180, 160}, {220, 260}, Color::White(), "card_bg_common");
-    card.img_itemRender = Img(w, "ItemRender", &card.img_itemBg->GetTransform(), {0, 0}, {180, 180}, Color::White());
+    card.img_itemRender = Img(w, "ItemRender", &card.img_itemBg->GetTransform(), {0, 0}, {180, 180}, Color::White(), "slot_empty");
     card.tmp_itemName = Txt(w, "Name", c, {110, 200}, {360, 60}, "", 36.0f);
     card.tmp_itemRarlvl = Txt(w, "Rarity", c, {110, 140}, {360, 44}, "", 28.0f);
     for (int i = 0; i < 4; ++i) {
         GameObject& row = Node(w, "Spec" + std::to_string(i), c, {0, -20.0f - 60.0f * static_cast<float>(i)}, {600, 54});
         auto& ctl = row.AddComponent<game::SpecUpgradeController>();
-        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-260, 0}, {40, 40}, Color::White());
+        ctl.img_specIcon = Img(w, "Icon", &row.GetTransform(), {-260, 0}, {40, 40}, Color::White(), "icon_bolt");
         ctl.rt_specIcon = ctl.img_specIcon->GetComponent<engine::RectTransform>();
         ctl.specNameTxt = Txt(w, "Name", &row.GetTransform(), {-90, 0}, {280, 50}, "", 28.0f);
         ctl.specValueTxt = Txt(w, "Value", &row.GetTransform(), {180, 0}, {200, 50}, "", 30.0f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -44,16 +45,19 @@ constexpr size_t kMaxTips = 256;
 constexpr size_t kMaxTipBytes = 4096;
 constexpr float kMaxScreenLength = 10000.0f;  // pixels; far past any screen
 
-std::optional<MenuTable>& LoadedMenuTable() {
-    static std::optional<MenuTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, MenuTable& out, std::string& error);
+
+TableCache<MenuTable>& Cache() {
+    static TableCache<MenuTable> cache("menu.json", "the menu table", ParseInto);
+    return cache;
 }
 
 }  // namespace
 
-bool ParseMenuTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& reader, MenuTable& out, std::string& error) {
     MenuTable t;
-    engine::JsonObjectReader reader(text, what, false);
     if (reader.Has("tips")) {
         std::vector<std::string> tips;
         reader.Read("tips", tips);
@@ -73,15 +77,29 @@ bool ParseMenuTable(const std::string& text, const std::string& what, std::strin
         return false;
     }
     if (t.optionsPanelHeight < t.optionsPanelWidth) {
-        engine::Log::Warning(what + ": optionsPanelHeight is below its width; the panel opens to a square");
+        engine::Log::Warning(reader.Label() + ": optionsPanelHeight is below its width; the panel opens to a square");
         t.optionsPanelHeight = t.optionsPanelWidth;
     }
-    LoadedMenuTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseMenuTable(const std::string& text, const std::string& what, std::string& error) {
+    MenuTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadMenuTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "menu.json", "the menu table", ParseMenuTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& MenuTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -89,14 +107,7 @@ namespace {
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), the defaults when even that fails.
 const MenuTable& ReadMenuTable() {
-    if (!LoadedMenuTable()) {
-        std::string error;
-        if (!LoadMenuTable("", error)) {
-            engine::Log::Error(error);
-            LoadedMenuTable() = MenuTable{};
-        }
-    }
-    return *LoadedMenuTable();
+    return Cache().Get();
 }
 
 engine::RectTransform& Place(GameObject& go, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
@@ -134,11 +145,12 @@ template <class Toggle>
 Toggle& BuildToggle(World& world, Transform* parent, const std::string& name, float y, const std::string& sprite,
                     const std::string& caption) {
     GameObject& go = world.CreateObject(name, parent);
-    Place(go, kMiddle, kMiddle, {0.0f, y}, {100.0f, 100.0f});
+    // The picture above its caption, both within the toggle's slot; closed, the gear hides both.
+    Place(go, kMiddle, kMiddle, {0.0f, y}, {68.0f, 68.0f});
     Picture(go, sprite + "_on", {1.0f, 1.0f, 1.0f, 1.0f}, true);
     go.AddComponent<game::MyButton>();
-    Label(world, &go.GetTransform(), "Caption", caption, {0.0f, 0.0f}, {100.0f, 100.0f}, 26.0f).color = {
-        0.1f, 0.12f, 0.18f, 1.0f};
+    Label(world, &go.GetTransform(), "Caption", caption, {0.0f, -45.0f}, {110.0f, 20.0f}, 18.0f).color = {
+        0.85f, 0.88f, 0.95f, 1.0f};
     auto& toggle = go.AddComponent<Toggle>();
     toggle.spr_on = sprite + "_on";
     toggle.spr_off = sprite + "_off";
@@ -160,7 +172,7 @@ game::TipsOnFail& BuildTipsOnFail(World& world, Transform* canvas) {
     GameObject& sign = world.CreateObject("Sign", &go.GetTransform());
     tips.rt_sign = Place(sign, kMiddle, {0.5f, 0.0f}, {0.0f, 200.0f}, {420.0f, 110.0f});
     Picture(sign, "tips_sign", {0.96f, 0.6f, 0.16f, 1.0f});
-    Label(world, &sign.GetTransform(), "Title", "TIP", {0.0f, 55.0f}, {400.0f, 100.0f}, 64.0f);
+    Label(world, &sign.GetTransform(), "Title", "TIP", {0.0f, 0.0f}, {400.0f, 100.0f}, 60.0f);
     // The sign unfolds past its height and settles.
     tips.curve_signShowUp =
         engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 3.0f}, {0.55f, 1.15f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
@@ -169,6 +181,7 @@ game::TipsOnFail& BuildTipsOnFail(World& world, Transform* canvas) {
         engine::Text& tip = Label(world, &go.GetTransform(), "Tip" + std::to_string(i), table.tips[i],
                                   {0.0f, 40.0f}, {860.0f, 240.0f}, 44.0f);
         tip.alignment = engine::TextAnchor::UpperLeft;
+        tip.wordWrap = true;
         tip.SetEnabled(false);
         tips.tips.push_back(tip);
     }
@@ -211,8 +224,6 @@ game::MenuOptions& BuildMenuOptions(World& world, Transform* canvas) {
     options.rt_btnOptions = Place(gear, kMiddle, kMiddle, {0.0f, 0.0f}, {w - 20.0f, w - 20.0f});
     Picture(gear, "options_gear", {0.85f, 0.88f, 0.95f, 1.0f}, true);
     gear.AddComponent<game::MyButton>();
-    Label(world, &gear.GetTransform(), "Teeth", "*", {0.0f, 0.0f}, {w - 20.0f, w - 20.0f}, 90.0f).color = {
-        0.2f, 0.24f, 0.34f, 1.0f};
     go.SetActive(true);
     return options;
 }

@@ -16,8 +16,12 @@ class TipsOnFail;
 
 namespace content {
 
+class TableCacheBase;
+
 // Reads content/data/menu.json (or the one in `folder`) and keeps it when sound.
 bool LoadMenuTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& MenuTableCache();
 bool ParseMenuTable(const std::string& text, const std::string& what, std::string& error);
 
 game::TipsOnFail& BuildTipsOnFail(engine::World& world, engine::Transform* canvas);

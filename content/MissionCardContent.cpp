@@ -103,7 +103,7 @@ game::MissionScreen_EnemyImg& EnemySlot(World& world, Transform* parent, Vector2
     auto& slot = go.AddComponent<game::MissionScreen_EnemyImg>();
     slot.enemyBgMask = Picture(world, "BgMask", T(go), {}, {size, size}, "white");
     slot.enemyBg = Picture(world, "Bg", T(go), {}, {size * 0.9f, size * 0.9f}, "white");
-    slot.enemyRender = Picture(world, "Enemy", T(go), {0.0f, 6.0f}, {size * 0.86f, size * 0.86f}, "");
+    slot.enemyRender = Picture(world, "Enemy", T(go), {0.0f, 6.0f}, {size * 0.86f, size * 0.86f}, "portrait_unknown");
     slot.enemyFrame = Picture(world, "Frame", T(go), {}, {size * 1.06f, size * 1.06f}, "card_frame");
     slot.text_lvl = Label(world, "Level", T(go), {0.0f, -size * 0.5f - 26.0f}, {size + 60.0f, 48.0f}, "", 34.0f);
     return slot;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/PlanetsHudContent.h"
 #include "content/MissionCardContent.h"
 #include "content/TableFields.h"
@@ -199,17 +200,20 @@ std::vector<engine::Color> ColoursOf(const std::vector<float>& v) {
     return out;
 }
 
-std::optional<PlanetsTable>& LoadedPlanetsTable() {
-    static std::optional<PlanetsTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, PlanetsTable& out, std::string& error);
+
+TableCache<PlanetsTable>& Cache() {
+    static TableCache<PlanetsTable> cache("planets.json", "the planets table", ParseInto);
+    return cache;
 }
 
 }  // namespace
 
 // The five planets, one per planet type, each with a location; anything else refuses the table.
-bool ParsePlanetsTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& r, PlanetsTable& out, std::string& error) {
     PlanetsTable t;
-    engine::JsonObjectReader r(text, what, false);
     ReadNumber(r, "ringRadius", t.ringRadius, 0.0f, kMaxLength);
     ReadNumber(r, "clockRadius", t.clockRadius, 0.0f, kMaxLength);
     ReadNumber(r, "clockAngleStep", t.clockAngleStep, -360.0f, 360.0f);
@@ -263,12 +267,26 @@ bool ParsePlanetsTable(const std::string& text, const std::string& what, std::st
         error = r.Error();
         return false;
     }
-    LoadedPlanetsTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParsePlanetsTable(const std::string& text, const std::string& what, std::string& error) {
+    PlanetsTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadPlanetsTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "planets.json", "the planets table", ParsePlanetsTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& PlanetsTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -285,16 +303,13 @@ engine::AnimationCurve CurveOf(const std::vector<float>& v, const engine::Animat
 // tests build scenes without the program's start-up). When even that fails, the map keeps the
 // built-in EARTH alone.
 PlanetsTable ReadPlanetsTable(engine::AnimationCurve& checkMark, engine::AnimationCurve& rotate) {
-    if (!LoadedPlanetsTable()) {
-        std::string error;
-        if (!LoadPlanetsTable("", error)) {
-            engine::Log::Error(error + "; the map keeps EARTH alone");
-            PlanetsTable fallback;
-            fallback.planets.push_back({0, "EARTH", {0.0f, 25.0f, 0.0f}, {"City"}, {}, 1, 0});
-            return fallback;
-        }
+    const PlanetsTable* kept = Cache().Find("; the map keeps EARTH alone");
+    if (!kept) {
+        PlanetsTable fallback;
+        fallback.planets.push_back({0, "EARTH", {0.0f, 25.0f, 0.0f}, {"City"}, {}, 1, 0});
+        return fallback;
     }
-    const PlanetsTable& t = *LoadedPlanetsTable();
+    const PlanetsTable& t = *kept;
     checkMark = CurveOf(t.checkMarkCurve, checkMark);
     rotate = CurveOf(t.rotateCurve, rotate);
     return t;
@@ -325,6 +340,7 @@ game::MissionPointer& BuildPointer(World& world, Transform* parent, float scale)
     GameObject& enemy = world.CreateObject("EnemyRender", inner);
     p.trans_enemyRender = &enemy.GetTransform();
     p.sr_enemyRender = enemy.AddComponent<engine::SpriteRenderer>();
+    p.sr_enemyRender->sprite = "portrait_unknown";
     GameObject& ring = world.CreateObject("Ring", t);
     p.trans_ring = &ring.GetTransform();
     p.sr_ring = ring.AddComponent<engine::SpriteRenderer>();
@@ -536,7 +552,11 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     Transform* root = &map.GetTransform();
     GameObject& circle = world.CreateObject("PlanetsCircle", root);
     map.circleTransform = &circle.GetTransform();
+    // Each plays when the map asks: a won mission's puff, the boss mission's mark.
     map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
+    map.pe_checkMarkSteam->main.playOnAwake = false;
+    map.pe_checkMarkSteam->main.loop = false;
+    map.pe_checkMarkSteam->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     for (int i = 0; i < t.areaClearedEffects; ++i) {
         // A one-off burst when a planet's missions are all done, never on its own.
         auto& pe = world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>();
@@ -546,6 +566,8 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
         map.pes_areaCleared.emplace_back(&pe);
     }
     map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
+    map.pe_bossMissionFX->main.playOnAwake = false;
+    map.pe_bossMissionFX->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 
     const auto* director = world.FindObjectOfType<game::EnemyController>(true);
     // Looked up once: each is a walk over every behaviour in the scene.

@@ -17,8 +17,12 @@ class PlanetsSceneController;
 
 namespace content {
 
+class TableCacheBase;
+
 // Reads content/data/planets.json (or the one in `folder`) and keeps it when sound.
 bool LoadPlanetsTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& PlanetsTableCache();
 bool ParsePlanetsTable(const std::string& text, const std::string& what, std::string& error);
 
 // After the arena (whose locations the planets take) and the canvas.

@@ -5,6 +5,7 @@
 #include "content/AnimatorTable.h"
 #include "content/BodyShapeContent.h"
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/EquipmentContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -70,9 +71,9 @@ void ReadSound(JsonObjectReader& sounds, const char* key, SoundRecord& out) {
     if (s.Ok() && out.length <= 0.0f) s.Reject("length", "is not a positive number of seconds");
 }
 
-std::optional<PlayerRobotTable>& LoadedTable() {
-    static std::optional<PlayerRobotTable> table;
-    return table;
+TableCache<PlayerRobotTable>& Cache() {
+    static TableCache<PlayerRobotTable> cache("player_robot.json", "the player robot table", ParsePlayerRobotTable);
+    return cache;
 }
 
 // Particle effects of the model wait to be played.
@@ -274,9 +275,8 @@ void BuildItemComponents(World& world, Transform* body, Transform* /*shieldHolde
 
 }  // namespace
 
-bool ParsePlayerRobotTable(std::string_view text, const std::string& label, PlayerRobotTable& out,
+bool ParsePlayerRobotTable(engine::JsonObjectReader& reader, PlayerRobotTable& out,
                            std::string& error) {
-    JsonObjectReader reader(text, label, false);
     PlayerRobotTable table;
     if (Require(reader, "animator")) {
         JsonObjectReader a = reader.ReadObject("animator");
@@ -317,28 +317,22 @@ bool ParsePlayerRobotTable(std::string_view text, const std::string& label, Play
     return true;
 }
 
+bool ParsePlayerRobotTable(std::string_view text, const std::string& label, PlayerRobotTable& out,
+                           std::string& error) {
+    engine::JsonObjectReader reader = TableReader(text, label);
+    return ParsePlayerRobotTable(reader, out, error);
+}
+
 bool LoadPlayerRobotTable(const std::string& dataDir, std::string& error) {
-    return LoadTable(
-        dataDir, "player_robot.json", "the player robot table",
-        [](const std::string& text, const std::string& what, std::string& why) {
-            PlayerRobotTable table;
-            if (!ParsePlayerRobotTable(text, what, table, why)) return false;
-            LoadedTable() = std::move(table);
-            return true;
-        },
-        error);
+    return Cache().Load(dataDir, error);
+}
+
+TableCacheBase& PlayerRobotTableCache() {
+    return Cache();
 }
 
 const PlayerRobotTable* CurrentPlayerRobotTable() {
-    std::optional<PlayerRobotTable>& loaded = LoadedTable();
-    if (!loaded) {
-        std::string error;
-        if (!LoadPlayerRobotTable("", error)) {
-            engine::Log::Error(error);
-            return nullptr;
-        }
-    }
-    return &*loaded;
+    return Cache().Find();
 }
 
 void RegisterPlayerRobotPrefabs() {

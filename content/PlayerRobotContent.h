@@ -26,7 +26,13 @@ class GameManager;
 class PlayerController;
 }  // namespace game
 
+namespace engine {
+class JsonObjectReader;
+}  // namespace engine
+
 namespace content {
+
+class TableCacheBase;
 
 struct SoundRecord {
     std::string name;
@@ -53,9 +59,14 @@ inline constexpr const char* kPlayerRobotFaceMaterial = "PlayerRobot.face";
 // False, with one line in `error`, when the text is not a complete robot table.
 bool ParsePlayerRobotTable(std::string_view text, const std::string& label, PlayerRobotTable& out,
                            std::string& error);
+// The same over a reader of the parsed text.
+bool ParsePlayerRobotTable(engine::JsonObjectReader& root, PlayerRobotTable& out,
+                           std::string& error);
 // Reads player_robot.json from `dataDir` (empty: the game's own data folder) and keeps it for the
 // scene. False, with one line in `error`, when it cannot be read or is damaged.
 bool LoadPlayerRobotTable(const std::string& dataDir, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& PlayerRobotTableCache();
 // The table the scene builds from: the one loaded, else the game's own, read on first use. None
 // (logged) when that cannot be read.
 const PlayerRobotTable* CurrentPlayerRobotTable();

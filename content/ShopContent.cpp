@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/CooldownTimerContent.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
@@ -127,9 +128,11 @@ struct ShopTable {
 constexpr int kMaxOffersPerSection = 3;
 constexpr int kMaxSections = 8;
 
-std::optional<ShopTable>& LoadedShopTable() {
-    static std::optional<ShopTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, ShopTable& out, std::string& error);
+
+TableCache<ShopTable>& Cache() {
+    static TableCache<ShopTable> cache("shop.json", "the shop table", ParseInto);
+    return cache;
 }
 
 // A product id the stores accept: lower-case letters, digits, dots and underscores.
@@ -228,9 +231,10 @@ void ReadLayout(engine::JsonObjectReader& r, ShopTable& t) {
 
 }  // namespace
 
-bool ParseShopTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& r, ShopTable& out, std::string& error) {
     ShopTable t;
-    engine::JsonObjectReader r(text, what, false);
     for (engine::JsonObjectReader& o : r.ReadObjects("offers")) {
         ShopOffer offer;
         ReadOffer(o, offer);
@@ -323,12 +327,26 @@ bool ParseShopTable(const std::string& text, const std::string& what, std::strin
         error = r.Error();
         return false;
     }
-    LoadedShopTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseShopTable(const std::string& text, const std::string& what, std::string& error) {
+    ShopTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadShopTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "shop.json", "the shop table", ParseShopTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& ShopTableCache() {
+    return Cache();
 }
 
 namespace {
@@ -336,14 +354,7 @@ namespace {
 // The table the program loaded at start-up; the content folder's on first use otherwise (the
 // tests build scenes without the program's start-up), the defaults when even that fails.
 const ShopTable& ReadShopTable() {
-    if (!LoadedShopTable()) {
-        std::string error;
-        if (!LoadShopTable("", error)) {
-            engine::Log::Error(error);
-            LoadedShopTable() = ShopTable{};
-        }
-    }
-    return *LoadedShopTable();
+    return Cache().Get();
 }
 
 Transform* T(GameObject& go) {
@@ -508,6 +519,11 @@ void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, c
         Label(world, "CoresSmall", T(plate), {75.0f, -30.0f}, {70.0f, 44.0f}, "", 30.0f, t.text);
     shop.go_offer_rv_combo_skipitsIcon->SetActive(false);
     auto& timer = BuildCooldownTimer(world, face, t.comboDelayID, {300.0f, -70.0f}, {360.0f, 130.0f}, 64.0f, t.text);
+    // The countdown stands on a plate of its own in place of the one it hides.
+    auto& timerPlate = timer.GetGameObject().AddComponent<engine::Image>();
+    timerPlate.sprite = "ui_button_fill";
+    timerPlate.color = t.comboPlate;
+    timerPlate.raycastTarget = false;
     timer.gos_std.emplace_back(plate);
     timer.btns_std.emplace_back(static_cast<engine::Button*>(&button));
     shop.comboCoolDownTimer = timer;
@@ -614,11 +630,13 @@ game::IAP_Controller& BuildShop(World& world, Transform* gui) {
     shop.bgImg = bg;
     shop.canvas = canvas;
 
-    // The scrolling content between the header and the screen's bottom.
+    // The scrolling content between the header and the tab bar, which stays over the shop opened
+    // from it: no tile scrolls out of sight under the bar.
+    constexpr float kTabBarTop = 190.0f;
     GameObject& viewGo = world.CreateObject("Viewport", T(root));
     auto& view = Fill(viewGo);
-    view.sizeDelta = {0.0f, -t.headerHeight};
-    view.anchoredPosition = {0.0f, -t.headerHeight * 0.5f};
+    view.sizeDelta = {0.0f, -t.headerHeight - kTabBarTop};
+    view.anchoredPosition = {0.0f, (kTabBarTop - t.headerHeight) * 0.5f};
     viewGo.AddComponent<engine::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};  // drags start anywhere on it
     viewGo.AddComponent<engine::RectMask2D>();
     auto& scroll = viewGo.AddComponent<engine::ScrollRect>();

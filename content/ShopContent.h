@@ -19,8 +19,11 @@ class SkipitFX;
 
 namespace content {
 
+class TableCacheBase;
+
 // Reads content/data/shop.json (or the one in `folder`) and keeps it when sound.
 bool LoadShopTable(const std::string& folder, std::string& error);
+TableCacheBase& ShopTableCache();
 bool ParseShopTable(const std::string& text, const std::string& what, std::string& error);
 
 // The shop's screen on a canvas of its own (under the tab bar, lifted over the end-of-fight

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/animation/Animator.h"
@@ -68,29 +69,25 @@ struct TutorialTable {
     std::string textChargeGun, textEnergyShield, textSword;
 };
 
-std::optional<TutorialTable>& LoadedTable() {
-    static std::optional<TutorialTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, TutorialTable& out, std::string& error);
+
+TableCache<TutorialTable>& Cache() {
+    static TableCache<TutorialTable> cache("tutorial.json", "the tutorial table", ParseInto);
+    return cache;
 }
 
 // The loaded table, or the content folder's on first use; the defaults (logged) when that
 // cannot be read.
 TutorialTable ReadTutorialTable() {
-    if (!LoadedTable()) {
-        std::string error;
-        if (!LoadTutorialTable("", error)) {
-            engine::Log::Error(error);
-            LoadedTable() = TutorialTable{};
-        }
-    }
-    return *LoadedTable();
+    return Cache().Get();
 }
 
 }  // namespace
 
-bool ParseTutorialTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& reader, TutorialTable& out, std::string& error) {
     TutorialTable t;
-    engine::JsonObjectReader reader(text, what, false);
     ReadVector3(reader, "tapDodgePos", t.tapDodgePos);
     ReadVector3(reader, "tapBlockPos", t.tapBlockPos);
     ReadVector3(reader, "dragPunchPosFrom", t.dragPunchPosFrom);
@@ -122,12 +119,26 @@ bool ParseTutorialTable(const std::string& text, const std::string& what, std::s
         error = reader.Error();
         return false;
     }
-    LoadedTable() = std::move(t);
+    out = std::move(t);
+    return true;
+}
+
+}  // namespace
+
+bool ParseTutorialTable(const std::string& text, const std::string& what, std::string& error) {
+    TutorialTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadTutorialTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "tutorial.json", "the tutorial table", ParseTutorialTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& TutorialTableCache() {
+    return Cache();
 }
 
 namespace {

@@ -12,6 +12,8 @@ class World;
 
 namespace content {
 
+class TableCacheBase;
+
 // The hand's animator parameters, in the order the hand reads them: press, then tap.
 inline constexpr const char* kHandPushParameter = "push";
 inline constexpr const char* kHandTapParameter = "tap";
@@ -20,6 +22,8 @@ inline constexpr const char* kHandTapParameter = "tap";
 bool ParseTutorialTable(const std::string& text, const std::string& what, std::string& error);
 // Reads tutorial.json from `folder` (empty: the content folder).
 bool LoadTutorialTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& TutorialTableCache();
 
 // Under the canvas: the hint panel (which carries the tutorial component), the hand and the
 // hole overlay, each wired before it wakes.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/TableCache.h"
 #include "content/TableFields.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
@@ -84,9 +85,11 @@ struct WeaponsTable {
 
 constexpr float kMaxDistance = 100.0f;  // metres; a splash or an offset past it is a typo
 
-std::optional<WeaponsTable>& LoadedTable() {
-    static std::optional<WeaponsTable> table;
-    return table;
+bool ParseInto(engine::JsonObjectReader& root, WeaponsTable& out, std::string& error);
+
+TableCache<WeaponsTable>& Cache() {
+    static TableCache<WeaponsTable> cache("weapons.json", "the weapons table", ParseInto);
+    return cache;
 }
 
 void ReadMelee(JsonObjectReader& r, MeleeEntry& m) {
@@ -133,14 +136,7 @@ const char* const kGunNames[] = {"WeaponMinigun", "WeaponPlasmaGun", "WeaponRock
 // The loaded table; the content folder's, read on first use, when the program loaded none
 // (the tests build scenes without the program's start-up). Empty when even that is damaged.
 const WeaponsTable& CurrentTable() {
-    if (!LoadedTable()) {
-        std::string error;
-        if (!LoadWeaponsTable("", error)) {
-            engine::Log::Error(error);
-            LoadedTable() = WeaponsTable{};
-        }
-    }
-    return *LoadedTable();
+    return Cache().Get();
 }
 
 const MeleeEntry& Melee(const char* name) {
@@ -344,9 +340,10 @@ void ApplyAimTable(game::ObservableParent& aim) {
     if (const auto& curve = CurrentTable().splashDamageCurve) aim.splashDamageCurve = *curve;
 }
 
-bool ParseWeaponsTable(const std::string& text, const std::string& what, std::string& error) {
+namespace {
+
+bool ParseInto(engine::JsonObjectReader& root, WeaponsTable& out, std::string& error) {
     WeaponsTable table;
-    JsonObjectReader root(text, what, false);
     // Every weapon the equipment names has its entry; a table without one is damaged.
     const auto require = [](JsonObjectReader& r, const char* name) {
         if (r.Ok() && !r.Has(name)) r.Reject(name, "is missing");
@@ -373,12 +370,26 @@ bool ParseWeaponsTable(const std::string& text, const std::string& what, std::st
         error = root.Error();
         return false;
     }
-    LoadedTable() = std::move(table);
+    out = std::move(table);
+    return true;
+}
+
+}  // namespace
+
+bool ParseWeaponsTable(const std::string& text, const std::string& what, std::string& error) {
+    WeaponsTable t;
+    engine::JsonObjectReader reader = TableReader(text, what);
+    if (!ParseInto(reader, t, error)) return false;
+    Cache().Keep(std::move(t));
     return true;
 }
 
 bool LoadWeaponsTable(const std::string& folder, std::string& error) {
-    return LoadTable(folder, "weapons.json", "the weapons table", ParseWeaponsTable, error);
+    return Cache().Load(folder, error);
+}
+
+TableCacheBase& WeaponsTableCache() {
+    return Cache();
 }
 
 }  // namespace content

@@ -15,6 +15,8 @@ class ObservableParent;
 
 namespace content {
 
+class TableCacheBase;
+
 // The shields' debris is built piece by piece, so its count is bounded.
 constexpr int kMaxDebrisPieces = 64;
 
@@ -22,6 +24,8 @@ constexpr int kMaxDebrisPieces = 64;
 bool ParseWeaponsTable(const std::string& text, const std::string& what, std::string& error);
 // Reads weapons.json from `folder` (empty: the content folder).
 bool LoadWeaponsTable(const std::string& folder, std::string& error);
+// Its cache, as the list of every table holds it.
+TableCacheBase& WeaponsTableCache();
 
 void RegisterEquipmentPrefabs();
 // The pool that parks weapons not in a hand and flying projectiles.

@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureTints.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
@@ -55,6 +56,7 @@ void ResetEngineStatics() {
     ParticleSystem::ResetStatics();
     TrailRenderer::ResetStatics();
     RenderSettings::ResetStatics();
+    TextureTints::Clear();
     LayerMask::ResetStatics();
     Prefabs::ResetStatics();
     Resources::ResetStatics();

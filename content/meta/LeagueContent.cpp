@@ -107,7 +107,7 @@ void BuildHeader(World& world, game::PVPscreenMenu& screen, Transform* inner, co
                                           {0.0f, 0.0f}, {150.0f, 150.0f});
     GameObject& prizeItem = PictureObject(world, &prizeGo.GetTransform(), "Item", "lootbox_body", {0.95f, 0.3f, 0.3f, 1.0f},
                                           {0.0f, 4.0f}, {80.0f, 80.0f});
-    Label(world, &prizeGo.GetTransform(), "Caption", t.captions.weeklyPrizes, {0.0f, -58.0f}, {160.0f, 36.0f}, 26.0f);
+    Label(world, &prizeGo.GetTransform(), "Caption", t.captions.weeklyPrizes, {0.0f, -48.0f}, {130.0f, 36.0f}, 26.0f);
     auto& fx = prizeGo.AddComponent<game::TournamentDecoFX>();
     fx.rt_star = prizeStar.GetComponent<engine::RectTransform>();
     fx.rt_item = prizeItem.GetComponent<engine::RectTransform>();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/CustomizationContent.h"
 #include "content/LeagueTable.h"
 #include "content/meta/LeagueParts.h"
 #include "content/meta/LeagueUi.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "game/core/save/CustomizationType.h"
 #include "game/meta/FakeOpponentVar.h"
 #include "game/meta/MatchmakingScreen.h"
 #include "game/meta/PVPscreenMenu.h"
@@ -26,15 +28,26 @@ namespace {
 constexpr float kPortrait = 300.0f;
 constexpr float kCardSpacing = 24.0f;
 
+// The picture of an outfit kind's first cell: the robot as it comes, worn until the portrait
+// is given someone's looks.
+std::string DefaultLook(game::CustomizationType kind) {
+    for (const CustomizationTable::Cell& c : CurrentCustomizationTable().cells)
+        if (c.kind == static_cast<int>(kind) && c.id == 0) return c.picture;
+    return {};
+}
+
 // The five pictures of a robot portrait, in the order the portrait takes them: two shadows,
 // the attachment, the colour, the face.
 void AddLookLayers(World& world, Transform* parent, float size) {
     const Color shadow{0.0f, 0.0f, 0.0f, 0.35f};
-    PictureObject(world, parent, "ShadowL", "", shadow, {-8.0f, -8.0f}, {size, size});
-    PictureObject(world, parent, "ShadowR", "", shadow, {8.0f, -8.0f}, {size, size});
-    PictureObject(world, parent, "Attach", "", kWhite, {0.0f, 0.0f}, {size, size});
-    PictureObject(world, parent, "Color", "", kWhite, {0.0f, -size * 0.1f}, {size * 0.6f, size * 0.6f});
-    PictureObject(world, parent, "Face", "", kWhite, {0.0f, size * 0.05f}, {size * 0.4f, size * 0.4f});
+    const std::string attach = DefaultLook(game::CustomizationType::ATTACH);
+    PictureObject(world, parent, "ShadowL", attach, shadow, {-8.0f, -8.0f}, {size, size});
+    PictureObject(world, parent, "ShadowR", attach, shadow, {8.0f, -8.0f}, {size, size});
+    PictureObject(world, parent, "Attach", attach, kWhite, {0.0f, 0.0f}, {size, size});
+    PictureObject(world, parent, "Color", DefaultLook(game::CustomizationType::COLOR), kWhite,
+                  {0.0f, -size * 0.1f}, {size * 0.6f, size * 0.6f});
+    PictureObject(world, parent, "Face", DefaultLook(game::CustomizationType::FACE), kWhite,
+                  {0.0f, size * 0.05f}, {size * 0.4f, size * 0.4f});
 }
 
 GameObject& Frame(World& world, Transform* parent, const std::string& name, Vector2 pos, Color color) {
@@ -54,7 +67,8 @@ void BuildMatchmaking(World& world, game::PVPscreenMenu& screen, Transform* inne
     mm.img_gradientBg = Picture(go, "strip_bg", {0.1f, 0.14f, 0.26f, 0.95f});
     Transform* m = &go.GetTransform();
 
-    mm.txt_searching = Label(world, m, "Searching", t.captions.searching, {0.0f, 370.0f}, {900.0f, 70.0f}, 44.0f);
+    mm.txt_searching =
+        Label(world, m, "Searching", t.captions.searching, {0.0f, 370.0f}, {900.0f, 70.0f}, 44.0f);
     mm.txt_dots = Label(world, m, "Dots", "", {0.0f, 315.0f}, {200.0f, 60.0f}, 60.0f);
 
     GameObject& player = Frame(world, m, "RealPlayer", {-250.0f, 40.0f}, {0.35f, 0.75f, 1.0f, 1.0f});
@@ -94,7 +108,8 @@ void BuildMatchmaking(World& world, game::PVPscreenMenu& screen, Transform* inne
     vs.GetTransform().localScale = {1.0f, 1.0f, 1.0f};
     mm.rt_vs = vs.GetComponent<engine::RectTransform>();
     mm.imgs_vs.emplace_back(Picture(vs, "ui_button_round", {0.95f, 0.3f, 0.25f, 1.0f}));
-    engine::Text& vsText = Label(world, &vs.GetTransform(), "Caption", t.captions.vs, {0.0f, 0.0f}, {150.0f, 150.0f}, 64.0f, kGold);
+    engine::Text& vsText = Label(world, &vs.GetTransform(), "Caption", t.captions.vs, {0.0f, 0.0f},
+                                 {150.0f, 150.0f}, 64.0f, kGold);
     (void)vsText;
     GameObject& rings = world.CreateObject("Rings", &vs.GetTransform());
     Place(rings, kMiddle, {0.0f, 0.0f}, {150.0f, 150.0f});
@@ -112,7 +127,8 @@ void BuildMatchmaking(World& world, game::PVPscreenMenu& screen, Transform* inne
     GameObject& ready = world.CreateObject("GetReady", m);
     mm.rt_txtGetReady = Place(ready, kMiddle, {0.0f, -280.0f}, {640.0f, 110.0f});
     Picture(ready, "bar_dark", {0.95f, 0.6f, 0.16f, 1.0f});
-    Label(world, &ready.GetTransform(), "Caption", t.captions.getReady, {0.0f, 0.0f}, {620.0f, 110.0f}, 60.0f);
+    Label(world, &ready.GetTransform(), "Caption", t.captions.getReady, {0.0f, 0.0f}, {620.0f, 110.0f},
+          60.0f);
     for (const float side : {-1.0f, 1.0f}) {
         GameObject& line = PictureObject(world, m, side < 0.0f ? "LineL" : "LineR", "hud_bar_line", kGold,
                                          {side * 420.0f, -280.0f}, {160.0f, 14.0f});

@@ -127,6 +127,9 @@ void BuildWeeklyOkPopup(World& world, game::PVPscreenMenu& screen, Transform* ro
     popup.rt_place_1 = Badge(world, p, "Place1", "icon_crown", medals[0], "1");
     popup.rt_place_2 = Badge(world, p, "Place2", "icon_crown", medals[1], "2");
     popup.rt_place_3 = Badge(world, p, "Place3", "icon_crown", medals[2], "3");
+    // One badge shows at a time, the one the popup picks for the place.
+    for (engine::RectTransform* badge : {popup.rt_place_1.Get(), popup.rt_place_2.Get(), popup.rt_place_3.Get()})
+        badge->GetGameObject().SetActive(false);
     engine::RectTransform& ordinary = Badge(world, p, "PlaceOrdinary", "ui_button_round", {0.35f, 0.75f, 1.0f, 1.0f}, "");
     popup.text_place = Label(world, &ordinary.GetTransform(), "Number", "", {0.0f, 0.0f}, {200.0f, 90.0f}, 56.0f, kInk);
     popup.rt_place_ordinary = ordinary;
@@ -216,7 +219,7 @@ void BuildWeeklyPrizesPopup(World& world, game::PVPscreenMenu& screen, Transform
         GameObject& row = PictureObject(world, p, "Prize" + std::to_string(i), "bar_dark", {0.2f, 0.26f, 0.42f, 1.0f},
                                         {0.0f, y}, {820.0f, step - 10.0f});
         Transform* r = &row.GetTransform();
-        Label(world, r, "Places", Band(from, reward.placeFrom), {-300.0f, 0.0f}, {200.0f, 60.0f}, 36.0f, kGold);
+        Label(world, r, "Places", Band(from, reward.placeFrom), {-290.0f, 0.0f}, {230.0f, 60.0f}, 30.0f, kGold);
         game::PvpText::Grouped(reward.coins, amount);
         PictureObject(world, r, "Coin", "icon_coin", kGold, {-150.0f, 0.0f}, {50.0f, 50.0f});
         Label(world, r, "Coins", amount, {-60.0f, 0.0f}, {130.0f, 50.0f}, 32.0f);

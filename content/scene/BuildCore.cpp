@@ -2,7 +2,7 @@
 #include "content/scene/Builders.h"
 #include "game/battle/GameManager.h"
 #include "game/core/TweenController.h"
-#include "game/core/save/DummyResolver.h"
+#include "game/services/DummyResolver.h"
 
 namespace content {
 

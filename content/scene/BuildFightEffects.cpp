@@ -88,31 +88,52 @@ engine::AnimationCurve CurveOf(const std::vector<CurveKey>& keys) {
     return curve;
 }
 
+// Fills its parent's rectangle.
+engine::RectTransform& FillParentRect(GameObject& go) {
+    auto& rect = go.AddComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.sizeDelta = {0.0f, 0.0f};
+    return rect;
+}
+
 void BuildScreenEffects(World& world, Transform* root, const ArenaData& data) {
+    // The static and the vignette lie over the scene and under the rest of the interface, on
+    // the root canvas, whose pixels the static's strips are sized in.
+    GameObject* gui = world.Find("GUI");
+    Transform* canvas = gui ? &gui->GetTransform() : root;
+    Assemble<game::VATSvignette>(world, "VATSvignette", canvas, false,
+                                 [&](GameObject& go, game::VATSvignette&) {
+                                     FillParentRect(go);
+                                     auto& sprite = go.AddComponent<engine::SpriteRenderer>();
+                                     sprite.sprite = "vignette";
+                                     sprite.color = data.vignetteColor;
+                                     go.GetTransform().SetAsFirstSibling();
+                                 });
     Assemble<game::WhiteNoise>(
-        world, "WhiteNoise", root, false, [&](GameObject& go, game::WhiteNoise& noise) {
+        world, "WhiteNoise", canvas, false, [&](GameObject& go, game::WhiteNoise& noise) {
+            FillParentRect(go);
+            go.GetTransform().SetAsFirstSibling();
             auto c = std::make_shared<engine::AnimatorController>("WhiteNoise");
             c->AddLayer("Base").AddState("Static", 0.25f, true);
             go.AddComponent<engine::Animator>().SetController(c);
-            for (const char* strip : {"NoiseTop", "NoiseBottom"}) {
-                GameObject& s = world.CreateObject(strip, &go.GetTransform());
-                s.AddComponent<engine::SpriteRenderer>().sprite = "white_noise";
-                (std::string(strip) == "NoiseTop" ? noise.topTransform : noise.bottomTransform) =
-                    &s.GetTransform();
+            for (const bool top : {true, false}) {
+                GameObject& s = world.CreateObject(top ? "NoiseTop" : "NoiseBottom", &go.GetTransform());
+                // A unit rectangle on its edge, scaled to the canvas's pixels by the effect.
+                auto& rect = s.AddComponent<engine::RectTransform>();
+                rect.anchorMin = rect.anchorMax = {0.5f, top ? 1.0f : 0.0f};
+                rect.pivot = {0.5f, top ? 1.0f : 0.0f};
+                rect.sizeDelta = {1.0f, 1.0f};
+                auto& sprite = s.AddComponent<engine::SpriteRenderer>();
+                sprite.sprite = "white_noise";
+                sprite.flipY = !top;  // the picture is strongest at the screen's edge
+                (top ? noise.topTransform : noise.bottomTransform) = &s.GetTransform();
             }
             noise.colorDmgMax = data.whiteNoiseDmgMax;
             noise.colorClr = data.whiteNoiseClr;
         });
-    Assemble<game::VATSvignette>(world, "VATSvignette", root, false,
-                                 [&](GameObject& go, game::VATSvignette&) {
-                                     auto& sprite = go.AddComponent<engine::SpriteRenderer>();
-                                     sprite.sprite = "vignette";
-                                     sprite.color = data.vignetteColor;
-                                 });
 
-    // The flash covers the interface, so it stands on the root canvas.
-    GameObject* gui = world.Find("GUI");
-    Transform* canvas = gui ? &gui->GetTransform() : root;
+    // The flash covers the interface.
     Assemble<game::WhiteScreenLightning>(world, "WhiteScreenLightning", canvas, false,
                                          [&](GameObject& go, game::WhiteScreenLightning& flash) {
                                              go.AddComponent<engine::RectTransform>();

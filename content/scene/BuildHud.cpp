@@ -81,7 +81,11 @@ BarLines AddBarLines(World& world, Transform* bar, const std::string& name, Colo
 // The player's bar under the top edge of the canvas, with the armour bar just below it.
 game::HUD_HealthBar_new& BuildPlayerHealthBar(World& world, Transform* canvas) {
     GameObject& go = world.CreateObject("HUD_HealthBar_new", canvas);
-    AddRect(go, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -70.0f}, {640.0f, 56.0f});
+    // Under the counters' row along the top edge, over the enemy's bar.
+    AddRect(go, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -150.0f}, {640.0f, 56.0f});
+    // Built switched off, so the shake wakes told to move the rectangle and takes its rest
+    // there: woken first, it rested at the canvas's top edge and every hit slid the bar there.
+    go.SetActive(false);
     auto& shaker = go.AddComponent<game::Shaker>();
     shaker.useRectTransform = true;
     auto& bar = go.AddComponent<game::HUD_HealthBar_new>();
@@ -111,6 +115,7 @@ game::HUD_HealthBar_new& BuildPlayerHealthBar(World& world, Transform* canvas) {
     bar.armourLineTransform = &armourLines.mainLine->GetTransform();
     bar.armourDamageLineTransform = &armourLines.damageLine->GetTransform();
     bar.armourDamageLineGO = armourLines.damageLine;
+    go.SetActive(true);
     return bar;
 }
 
@@ -164,7 +169,7 @@ game::HealthBar& BuildEnemyHealthBar(World& world, Transform* parent) {
 
     GameObject& rect = world.CreateObject("Bar", &go.GetTransform());
     bar.rt = AddRect(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {206.0f, 24.0f});
-    rect.GetTransform().localScale = {0.01f, 0.01f, 0.01f};
+    rect.GetTransform().localScale = {0.0075f, 0.0075f, 0.0075f};
     Transform* root = &rect.GetTransform();
 
     GameObject& bg = world.CreateObject("BG", root);

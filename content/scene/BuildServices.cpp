@@ -1,4 +1,5 @@
 #include "content/ShopContent.h"
+#include "content/VipContent.h"
 #include "content/services/RateUsPopup.h"
 #include "content/services/StartScene.h"
 #include "content/scene/Builders.h"
@@ -21,14 +22,14 @@ void BuildServices(engine::World& world, game::GameManager& manager, engine::Tra
     manager.notificationController = AddOn<game::NotificationController>(world, "Notifications", root);
     engine::GameObject* gui = world.Find("GUI");
     manager.iapController = BuildShop(world, gui ? &gui->GetTransform() : root);
+    if (game::IAP_Controller* shop = manager.iapController.Get()) BuildVip(world, *shop);
     // The combo's claim button stands on the planets screen, under that screen's popups.
     if (gui && manager.iapController && manager.iapController->adClaimBtn)
         if (const engine::Transform* popups = gui->GetTransform().Find("PatrolScreen"))
             manager.iapController->adClaimBtn->GetTransform().SetSiblingIndex(popups->GetSiblingIndex());
-    manager.incomeVIP = AddOn<game::IncomeVIP>(world, "IncomeVIP", root);
-    manager.rateUs = BuildRateUsPopup(world, gui ? &gui->GetTransform() : root);
+    manager.rateUs = BuildRateUsPopup(world);
+    manager.incomeVIP = BuildIncomeVIP(world, nullptr);
     manager.adsController = AddOn<game::AdsController>(world, "AdsController", root);
-    AddOn<game::VipPack>(world, "VipPack", root);
 
     engine::GameObject& services = world.CreateObject("Services");
     world.DontDestroyOnLoad(services);

@@ -92,6 +92,15 @@ void BuildSlideButton(World& world, game::SlideInButton& slide, const char* spri
     go.AddComponent<engine::Button>();
 }
 
+// The picture on a tab, by its kind's name.
+std::string TabIcon(const std::string& tab) {
+    if (tab == "MM_Btn_IAP") return "icon_tab_shop";
+    if (tab == "MM_Btn_Inventory") return "icon_tab_inventory";
+    if (tab == "MM_Btn_Missions") return "icon_tab_missions";
+    if (tab == "MM_Btn_Lootboxes") return "icon_tab_lootboxes";
+    return "icon_tab_league";
+}
+
 // One tab: a background that takes the tap, an outline, the icon and its label. The first tab
 // is pinned to the bar's left end and the last to its right end; the bar places the others.
 template <class T>
@@ -111,7 +120,9 @@ T& BuildTab(World& world, Transform* bar, const std::string& name, bool last, bo
     tab.img_outline = outlineImg;
     GameObject& icon = world.CreateObject("Icon", &go.GetTransform());
     tab.rt_icon = AddRect(icon, {0.5f, 0.5f}, {0.0f, 12.0f}, {90.0f, 90.0f});
-    icon.AddComponent<engine::Image>().raycastTarget = false;
+    auto& iconImage = icon.AddComponent<engine::Image>();
+    iconImage.sprite = TabIcon(name);
+    iconImage.raycastTarget = false;
     GameObject& label = world.CreateObject("Label", &go.GetTransform());
     tab.rt_txt = AddRect(label, {0.5f, 0.0f}, {0.0f, 22.0f}, {180.0f, 36.0f});
     label.AddComponent<engine::Text>().text = name.substr(7);
@@ -193,6 +204,7 @@ void BuildIncome(World& world, game::GameManager& manager, Transform* root) {
     GameObject& close = world.CreateObject("BtnClose", &go.GetTransform());
     AddRect(close, {0.5f, 0.5f}, {390.0f, 190.0f}, {110.0f, 110.0f});
     income.img_btn = close.AddComponent<engine::Image>();
+    income.img_btn->sprite = "btn_close";
     close.AddComponent<engine::Button>();
     GameObject& junkyard = world.CreateObject("IncomeJunkyard", root);
     junkyard.SetActive(false);
@@ -218,9 +230,12 @@ void BuildReviveCountdown(World& world, game::Menu_Gamover_Fail& fail) {
     AddRect(star, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 520.0f});
     timer.star_trans = &star.GetTransform();
     timer.star_sr = star.AddComponent<engine::SpriteRenderer>();
+    timer.star_sr->sprite = "revive_star";
     GameObject& fill = world.CreateObject("MaskFill", &timerGo.GetTransform());
     AddRect(fill, {0.5f, 0.5f}, {0.0f, -4.0f}, {300.0f, 300.0f});
-    fill.AddComponent<engine::Image>().raycastTarget = false;
+    auto& fillImage = fill.AddComponent<engine::Image>();
+    fillImage.sprite = "revive_fill";
+    fillImage.raycastTarget = false;
     timer.maskFill = &fill.GetTransform();
     GameObject& digit = world.CreateObject("Digit", &timerGo.GetTransform());
     AddRect(digit, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
@@ -241,15 +256,21 @@ void BuildReviveCountdown(World& world, game::Menu_Gamover_Fail& fail) {
     timer.btnAd_button = ad.AddComponent<engine::Button>();
     GameObject& adsIcon = world.CreateObject("AdsIcon", &ad.GetTransform());
     AddRect(adsIcon, {0.5f, 0.5f}, {-120.0f, 0.0f}, {80.0f, 80.0f});
-    adsIcon.AddComponent<engine::Image>().raycastTarget = false;
+    auto& adsImage = adsIcon.AddComponent<engine::Image>();
+    adsImage.sprite = "icon_video";
+    adsImage.raycastTarget = false;
     timer.go_adsIcon = adsIcon;
     GameObject& skipIcon = world.CreateObject("SkipitsIcon", &ad.GetTransform());
     AddRect(skipIcon, {0.5f, 0.5f}, {-120.0f, 0.0f}, {80.0f, 80.0f});
-    skipIcon.AddComponent<engine::Image>().raycastTarget = false;
+    auto& skipImage = skipIcon.AddComponent<engine::Image>();
+    skipImage.sprite = "icon_skipit";
+    skipImage.raycastTarget = false;
     timer.go_skipitsIcon = skipIcon;
     GameObject& ray = world.CreateObject("LightRay", &ad.GetTransform());
     AddRect(ray, {0.5f, 0.5f}, {-114.0f, 0.0f}, {40.0f, 140.0f});
-    ray.AddComponent<engine::Image>().raycastTarget = false;
+    auto& rayImage = ray.AddComponent<engine::Image>();
+    rayImage.sprite = "ray";
+    rayImage.raycastTarget = false;
     timer.lightRay = &ray.GetTransform();
 
     GameObject& cores = world.CreateObject("BtnCores", &timerRoot.GetTransform());
@@ -329,6 +350,7 @@ void BuildUi(World& world, game::GameManager& manager) {
     BuildFlyEffects(world, root);
     BuildMissionCompleteText(world, root);
     GameObject& load = world.CreateObject("LoadScreen", root);
+    FillParent(load);
     load.AddComponent<engine::SpriteRenderer>().color = {0.04f, 0.05f, 0.08f, 1.0f};
     load.AddComponent<game::LoadScreen>();
     BuildSkipitFX(world, root);

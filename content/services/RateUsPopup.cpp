@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/meta/LeagueUi.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Mask.h"
 #include "game/battle/MyButton.h"
 #include "game/services/RateUs.h"
@@ -30,8 +31,12 @@ game::MyButton& PopupButton(World& world, Transform* parent, const std::string& 
 }
 }  // namespace
 
-game::RateUs& BuildRateUsPopup(World& world, Transform* canvas) {
-    GameObject& go = world.CreateObject("RateUs", canvas);
+game::RateUs& BuildRateUsPopup(World& world) {
+    // A canvas of its own over the screens' canvases: pending or shown, it takes every touch.
+    GameObject& canvas = world.CreateObject("RateUsCanvas");
+    Stretch(canvas);
+    canvas.AddComponent<engine::Canvas>().sortingOrder = 11;
+    GameObject& go = world.CreateObject("RateUs", &canvas.GetTransform());
     go.SetActive(false);  // the game manager's start-up switches it on
     Stretch(go);
     Picture(go, "white", {0.0f, 0.0f, 0.0f, 0.6f}, true);

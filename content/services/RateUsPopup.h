@@ -1,8 +1,7 @@
 #pragma once
 // The rate-us popup's scene: a full-screen catcher that carries the component, the panel
-// with its ray sweep, five stars and the submit and later buttons.
+// with its ray sweep, five stars and the submit and later buttons, on a canvas of its own.
 namespace engine {
-class Transform;
 class World;
 }  // namespace engine
 
@@ -12,6 +11,6 @@ class RateUs;
 
 namespace content {
 
-game::RateUs& BuildRateUsPopup(engine::World& world, engine::Transform* canvas);
+game::RateUs& BuildRateUsPopup(engine::World& world);
 
 }  // namespace content

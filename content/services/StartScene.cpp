@@ -139,6 +139,13 @@ void BuildStartScene(World& world) {
     starter.gameScene = [](World& w) { BuildGameScene(w); };
     auto& region = start.AddComponent<game::RegionIdentifier>();
     start.AddComponent<game::InternetCheckerController>().regionIdentifier = region;
+    // The loading look under the intro: what shows before the first frame and behind the consent.
+    GameObject& splash = world.CreateObject("Splash", &start.GetTransform());
+    Stretch(splash);
+    Picture(splash, "white", kIntroBack);
+    GameObject& splashLogo = world.CreateObject("Logo", &splash.GetTransform());
+    Place(splashLogo, kMiddle, {0.0f, 0.0f}, {720.0f, 300.0f});
+    Picture(splashLogo, "game_logo", kWhite);
     BuildIntro(world, &start.GetTransform(), starter);
     BuildConsentPopup(world, &start.GetTransform(), starter);
     start.SetActive(true);

@@ -56,23 +56,56 @@ JsonObjectReader::JsonObjectReader(std::string_view text, std::string_view what,
     : shared(std::make_shared<Shared>()) {
     shared->label = std::string(what);
     shared->logFailures = logFailures;
-    shared->document = ParsedObject(text);
+    Open(ParsedObject(text));
+}
+
+JsonObjectReader::JsonObjectReader(std::shared_ptr<const nlohmann::json> document, std::string_view what,
+                                   bool logFailures)
+    : shared(std::make_shared<Shared>()) {
+    shared->label = std::string(what);
+    shared->logFailures = logFailures;
+    Open(document && document->is_object() ? std::move(document) : nullptr);
+}
+
+void JsonObjectReader::Open(std::shared_ptr<const nlohmann::json> document) {
+    shared->document = std::move(document);
     object = shared->document ? shared->document.get() : &EmptyObject();
     if (!shared->document) {
         shared->failed = true;
         shared->error = "JSON for " + shared->label + " is not a valid object";
-        if (logFailures) Log::Warning(shared->error + "; kept the previous values");
+        if (shared->logFailures) Log::Warning(shared->error + "; kept the previous values");
+        return;
     }
+    shared->opened.emplace_back(object, std::string());
 }
 
 JsonObjectReader::JsonObjectReader(const nlohmann::json& element, const JsonObjectReader& from,
                                    std::string elementPath)
-    : shared(from.shared), object(&element), path(std::move(elementPath)) {}
+    : shared(from.shared), object(&element), path(std::move(elementPath)) {
+    if (&element != &EmptyObject()) shared->opened.emplace_back(object, path);
+}
 
 const nlohmann::json* JsonObjectReader::Find(const char* name) const {
     if (!Ok()) return nullptr;
     const auto it = object->find(name);
-    return it == object->end() ? nullptr : &*it;
+    if (it == object->end()) return nullptr;
+    shared->asked.push_back(&*it);
+    return &*it;
+}
+
+std::vector<std::string> JsonObjectReader::UnknownKeys() const {
+    std::vector<std::string> unknown;
+    if (!Ok()) return unknown;
+    std::vector<const nlohmann::json*> asked = shared->asked;
+    std::sort(asked.begin(), asked.end());
+    std::vector<const nlohmann::json*> done;  // objects opened twice are named once
+    for (const auto& [opened, at] : shared->opened) {
+        if (std::find(done.begin(), done.end(), opened) != done.end()) continue;
+        done.push_back(opened);
+        for (auto it = opened->begin(); it != opened->end(); ++it)
+            if (!std::binary_search(asked.begin(), asked.end(), &*it)) unknown.push_back(at + it.key());
+    }
+    return unknown;
 }
 
 void JsonObjectReader::Fail(const char* name, const char* expected) {
@@ -200,9 +233,37 @@ void JsonObjectReader::Read(const char* name, std::vector<float>& field) {
     field = std::move(items);
 }
 
+void JsonObjectReader::Read(const char* name, std::vector<std::vector<float>>& field) {
+    const nlohmann::json* v = Find(name);
+    if (!v) return;
+    std::vector<std::vector<float>> rows;
+    bool sound = v->is_array();
+    for (size_t i = 0; sound && i < v->size(); ++i) {
+        const nlohmann::json& row = (*v)[i];
+        sound = row.is_array();
+        std::vector<float> values;
+        for (size_t k = 0; sound && k < row.size(); ++k) {
+            sound = row[k].is_number() && FitsFloat(row[k].get<double>());
+            if (sound) values.push_back(static_cast<float>(row[k].get<double>()));
+        }
+        if (sound) rows.push_back(std::move(values));
+    }
+    if (!sound) {
+        Fail(name, "an array of arrays of numbers");
+        return;
+    }
+    field = std::move(rows);
+}
+
+bool JsonObjectReader::Room(const char* name, size_t more) {
+    if (shared->opened.size() + more <= shared->objectLimit) return true;
+    Reject(name, "takes the text past " + std::to_string(shared->objectLimit) + " objects");
+    return false;
+}
+
 JsonObjectReader JsonObjectReader::ReadObject(const char* name) {
     const nlohmann::json* v = Find(name);
-    if (v && v->is_object()) return JsonObjectReader(*v, *this, path + name + ".");
+    if (v && v->is_object() && Room(name, 1)) return JsonObjectReader(*v, *this, path + name + ".");
     if (v) Fail(name, "an object");
     return JsonObjectReader(EmptyObject(), *this, path + name + ".");
 }
@@ -215,6 +276,7 @@ std::vector<JsonObjectReader> JsonObjectReader::ReadObjects(const char* name) {
         Fail(name, "an array of objects");
         return readers;
     }
+    if (!Room(name, v->size())) return readers;
     readers.reserve(v->size());
     for (size_t i = 0; i < v->size(); ++i) {
         if (!(*v)[i].is_object()) {

@@ -188,8 +188,19 @@ void PhysicsScene::FixedStep(float step) {
             c->boxWorkedOut = true;
         }
     }
-    for (Rigidbody* b : bodies)
+    bool anyBody = false;
+    for (Rigidbody* b : bodies) {
+        anyBody = anyBody || b->inWorld;
         if (b->inWorld && !b->rb->isActive()) dynamics->updateSingleAabb(b->rb);
+    }
+    if (!anyBody) {
+        // Without a body every object is static and the filter pairs none of them, so nothing
+        // collides, moves or is solved: only the broadphase's own upkeep of the step is left,
+        // which keeps its trees as a whole step would.
+        dynamics->updateAabbs();
+        dynamics->computeOverlappingPairs();
+        return;
+    }
     // One Bullet step of exactly the fixed step: the world already counts the steps.
     dynamics->stepSimulation(step, 0, step);
     for (Rigidbody* b : bodies)

@@ -97,6 +97,10 @@ void ParticleSystem::ForEachChildSystem(F&& f) const {
 }
 
 void ParticleSystem::OnEnable() {
+    if (!enabledBefore) {
+        enabledBefore = true;
+        if (firstEnableHook) firstEnableHook(*this);
+    }
     enabledSystems.push_back(this);
     enableOrder = nextEnableOrder++;
     GetGameObject().GetWorld().AddSystemStep(&ParticleSystem::StepAll);
@@ -125,6 +129,7 @@ void ParticleSystem::ResetStatics() {
     enabledSystems.clear();
     steppingSystems.clear();
     stoppedThisFrame.clear();
+    firstEnableHook = nullptr;
     firstEnableOrder = nextEnableOrder;
 }
 
@@ -235,8 +240,9 @@ void ParticleSystem::Spawn(int count) {
         Vector3 origin;
         Quaternion rotation;
         GetTransform().GetPositionAndRotation(origin, rotation);  // one walk up the parents
-        const Vector3 velocity = (rotation * Vector3::Forward()) * main.startSpeed;
-        moving = (moving && liveCount > 0) || velocity != Vector3::Zero();
+        const Vector3 forward = rotation * Vector3::Forward();
+        const Vector3 velocity = forward * main.startSpeed;
+        moving = (moving && liveCount > 0) || velocity != Vector3::Zero() || main.gravityModifier != 0.0f;
         const Color& c = main.startColor;
         const float values[kFields] = {
             0.0f,          main.startLifetime, origin.x, origin.y, origin.z, velocity.x,
@@ -246,9 +252,63 @@ void ParticleSystem::Spawn(int count) {
             float* run = Run(static_cast<Field>(f)) + liveCount;
             std::fill(run, run + added, values[f]);
         }
+        if (shape.enabled || main.startSpeedSpread != 0.0f || main.startSizeSpread != 0.0f)
+            Scatter(liveCount, added, origin, forward, rotation * Vector3::Right(), rotation * Vector3::Up());
         liveCount += added;
     }
     Wake();
+}
+
+float ParticleSystem::Noise() {
+    // xorshift32: cheap, and the system's own, so effects never move the game's draws.
+    noiseState ^= noiseState << 13;
+    noiseState ^= noiseState >> 17;
+    noiseState ^= noiseState << 5;
+    return static_cast<float>(noiseState >> 8) * (2.0f / 16777216.0f) - 1.0f;
+}
+
+void ParticleSystem::Scatter(size_t first, size_t count, Vector3 origin, Vector3 forward, Vector3 right, Vector3 up) {
+    constexpr float kPi = 3.14159265f;
+    const float cosMax = std::cos(std::clamp(shape.angle, 0.0f, 180.0f) * kPi / 180.0f);
+    float* const px = Run(kPosX);
+    float* const py = Run(kPosY);
+    float* const pz = Run(kPosZ);
+    float* const vx = Run(kVelX);
+    float* const vy = Run(kVelY);
+    float* const vz = Run(kVelZ);
+    float* const size = Run(kSize);
+    for (size_t i = first; i < first + count; ++i) {
+        Vector3 dir = forward;
+        Vector3 start = origin;
+        if (shape.enabled) {
+            const float phi = kPi * Noise();
+            const Vector3 across = right * std::cos(phi) + up * std::sin(phi);
+            if (shape.shapeType == ParticleSystemShapeType::Sphere) {
+                const float z = Noise();
+                dir = forward * z + across * std::sqrt(std::fmax(0.0f, 1.0f - z * z));
+                start = origin + dir * (shape.radius * 0.5f * (Noise() + 1.0f));
+            } else {
+                const float c = cosMax + (1.0f - cosMax) * 0.5f * (Noise() + 1.0f);
+                dir = forward * c + across * std::sqrt(std::fmax(0.0f, 1.0f - c * c));
+                start = origin + across * (shape.radius * std::sqrt(0.5f * (Noise() + 1.0f)));
+            }
+        }
+        const float speed = main.startSpeed * (1.0f + main.startSpeedSpread * Noise());
+        px[i] = start.x, py[i] = start.y, pz[i] = start.z;
+        vx[i] = dir.x * speed, vy[i] = dir.y * speed, vz[i] = dir.z * speed;
+        size[i] = main.startSize * (1.0f + main.startSizeSpread * Noise());
+    }
+}
+
+Color ParticleSystem::CurrentColor(const Particle& p) const {
+    if (!colorOverLifetime.enabled) return p.color;
+    const Color k = colorOverLifetime.color.Evaluate(p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f);
+    return {p.color.r * k.r, p.color.g * k.g, p.color.b * k.b, p.color.a * k.a};
+}
+
+float ParticleSystem::CurrentSize(const Particle& p) const {
+    if (!sizeOverLifetime.enabled) return p.size;
+    return p.size * std::fmax(0.0f, sizeOverLifetime.size.Evaluate(p.lifetime > 0.0f ? p.age / p.lifetime : 1.0f));
 }
 
 // Emission over the span [from, to) of the current cycle.
@@ -307,6 +367,14 @@ void ParticleSystem::Step() {
 // particle that dies moves too, which nobody sees; the survivors' values are those of one
 // particle stepped alone. Particles that all stand still (a system of speed 0) only age.
 void ParticleSystem::AgeAndMove(float dt) {
+    if (main.gravityModifier != 0.0f && liveCount > 0) {
+        // Before the move, as a step of the engine's physics would.
+        const float pull = 9.81f * main.gravityModifier * dt;
+        float* const vy = Run(kVelY);
+        for (size_t i = 0; i < liveCount; ++i)
+            vy[i] -= pull;
+        moving = true;
+    }
     const ParticleRuns runs{Run(kAge),
                             Run(kLifetime),
                             {Run(kPosX), Run(kPosY), Run(kPosZ)},

@@ -2,8 +2,15 @@
 // An emitter of short-lived particles. It keeps what play, stop and the emission settings
 // make of it: how many particles live, how old each is, whether it still emits. Particles
 // live their start lifetime in the system's own time (game time, or real time if asked,
-// times its simulation speed) and fly straight along the object's forward axis; nothing
-// else acts on them. The world steps every system once a frame, after Update.
+// times its simulation speed) and fly along the object's forward axis, or spread over the
+// shape's cone or sphere, pulled down by gravity where the system has some. The world steps
+// every system once a frame, after Update.
+//
+// The look is the system's too: a window draws each particle as the renderer module's sprite,
+// tinted by its start colour times the colour over its lifetime and sized by its start size
+// times the size over its lifetime (CurrentColor, CurrentSize). Spreads are drawn from the
+// system's own sequence, never the game's generator, so an effect leaves the game's draws as
+// they were and plays the same way each run.
 //
 // Play, Stop, Pause and Clear act on the systems of active child objects too unless
 // `withChildren` is false, so one call drives a whole effect. Storage for maxParticles is
@@ -16,10 +23,13 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/animation/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Gradient.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
@@ -29,6 +39,13 @@ class World;
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 // What the system does to its object once it has stopped and its last particle is gone.
 enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
+
+// Where particles start and which way they fly: along the forward axis alone, within a cone
+// round it, or out from a sphere's centre in any direction.
+enum class ParticleSystemShapeType { Cone, Sphere };
+// How a particle's colour meets what lies behind it: blended by its alpha, or added to it
+// (a glow, a flame, a spark), so that many of them brighten where they crowd.
+enum class ParticleSystemBlend { Alpha, Additive };
 
 struct ParticleSystemBurst {
     float time = 0.0f;  // seconds into each cycle
@@ -52,6 +69,32 @@ public:
         bool playOnAwake = true;  // plays whenever the object becomes active
         int maxParticles = 1000;
         ParticleSystemStopAction stopAction = ParticleSystemStopAction::None;
+        // Each particle's speed and size are drawn within these parts of their start values
+        // either side (0: all the same); its lifetime is always the start lifetime.
+        float startSpeedSpread = 0.0f;
+        float startSizeSpread = 0.0f;
+        float gravityModifier = 0.0f;  // times 9.81 units per second squared, down the world's y
+    };
+    struct ShapeModule {
+        bool enabled = false;  // off: every particle starts at the object and flies along its forward
+        ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
+        float angle = 25.0f;   // the cone's half angle, degrees
+        float radius = 0.0f;   // particles start this far from the object at most
+    };
+    struct ColorOverLifetimeModule {
+        bool enabled = false;
+        Gradient color;  // over the particle's life, 0 to 1, times its start colour
+    };
+    struct SizeOverLifetimeModule {
+        bool enabled = false;
+        AnimationCurve size;  // over the particle's life, 0 to 1, times its start size
+    };
+    struct RendererModule {
+        std::string sprite;  // empty: a soft round dot
+        ParticleSystemBlend blend = ParticleSystemBlend::Alpha;
+        // 0: a square facing the camera; above 0 the square is stretched along the particle's
+        // motion by its speed times this many seconds (a streak for sparks).
+        float lengthScale = 0.0f;
     };
     struct EmissionModule {
         bool enabled = true;
@@ -95,14 +138,25 @@ public:
     float GetTime() const { return cycleTime; }
     // The live particles, read by value; valid until the system next changes.
     ParticleView GetParticles() const;
+    // A live particle's colour and size as its age makes them, through the modules over its
+    // lifetime.
+    Color CurrentColor(const Particle& p) const;
+    float CurrentSize(const Particle& p) const;
 
     // The enabled systems on active objects, in enabling order: what a window draws.
     static const std::vector<ParticleSystem*>& EnabledSystems() { return enabledSystems; }
-    // Forgets the registry; for a test process between worlds.
+    // Forgets the registry and the hook; for a test process between worlds.
     static void ResetStatics();
+    // Called once for each system, when it is first enabled and before it plays on awake: the
+    // scene's way to give its effects their authored looks wherever and whenever it builds them.
+    static void SetFirstEnableHook(std::function<void(ParticleSystem&)> hook) { firstEnableHook = std::move(hook); }
 
     MainModule main;
     EmissionModule emission;
+    ShapeModule shape;
+    ColorOverLifetimeModule colorOverLifetime;
+    SizeOverLifetimeModule sizeOverLifetime;
+    RendererModule renderer;
     std::function<void()> onStopped;  // called for ParticleSystemStopAction::Callback
 
 private:
@@ -119,6 +173,10 @@ private:
     void EmitOver(float from, float to);
     void Spawn(int count);
     void ResetBursts();
+    // The particles from `first` on, just spawned alike, each given its own start.
+    void Scatter(size_t first, size_t count, Vector3 origin, Vector3 forward, Vector3 right, Vector3 up);
+    // A float in [-1, 1) from the system's own sequence.
+    float Noise();
     void StopIfDone();
     void RunStopAction();
 
@@ -164,8 +222,10 @@ private:
     // Orders from before the last ResetStatics belong to a forgotten registry.
     static inline uint64_t firstEnableOrder = 1;
     static inline std::vector<Ref<ParticleSystem>> stoppedThisFrame;
+    static inline std::function<void(ParticleSystem&)> firstEnableHook;
 
     uint64_t enableOrder = 0;  // while in enabledSystems; 0 otherwise
+    bool enabledBefore = false;
     State state = State::Stopped;
     bool emitting = false;
     bool stopActionPending = false;
@@ -178,6 +238,7 @@ private:
     size_t room = 0;  // particles the store holds
     size_t liveCount = 0;
     bool moving = false;  // some live particle has a velocity
+    uint32_t noiseState = 0x9E3779B9u;
     std::vector<BurstState> bursts;
 };
 

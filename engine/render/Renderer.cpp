@@ -13,6 +13,10 @@ const std::shared_ptr<Material> kNoMaterial;
 }  // namespace
 
 void Renderer::OnEnable() {
+    if (!enabledBefore) {
+        enabledBefore = true;
+        if (firstEnableHook) firstEnableHook(*this);
+    }
     enabledRenderers.push_back(this);
 }
 

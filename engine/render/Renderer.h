@@ -6,6 +6,7 @@
 // Materials follow the engine rule: the shared materials are the assets several renderers
 // use; GetMaterial() and GetMaterials() give this renderer its own copies, made on first use,
 // so a colour change there touches no other renderer.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,8 +53,14 @@ public:
 
     // The enabled renderers on active objects, in enabling order: what a window draws.
     static const std::vector<Renderer*>& EnabledRenderers() { return enabledRenderers; }
-    // Forgets the registry; for a test process between worlds.
-    static void ResetStatics() { enabledRenderers.clear(); }
+    // Forgets the registry and the hook; for a test process between worlds.
+    static void ResetStatics() {
+        enabledRenderers.clear();
+        firstEnableHook = nullptr;
+    }
+    // Called once for each renderer, when it is first enabled: the scene's way to give what it
+    // builds the looks it authored for them by name, wherever and whenever it builds them.
+    static void SetFirstEnableHook(std::function<void(Renderer&)> hook) { firstEnableHook = std::move(hook); }
 
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
@@ -63,6 +70,8 @@ public:
 
 private:
     static inline std::vector<Renderer*> enabledRenderers;
+    static inline std::function<void(Renderer&)> firstEnableHook;
+    bool enabledBefore = false;
     std::vector<std::shared_ptr<Material>> slots;
     std::vector<bool> ownSlots;  // per slot: holds this renderer's own copy
     MaterialPropertyBlock propertyBlock;

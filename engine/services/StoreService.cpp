@@ -38,6 +38,24 @@ std::string AsideName(const std::string& file) {
     return target;
 }
 
+// The same day of the month `months` later, or that month's last day when it is shorter.
+DateTime AddMonths(DateTime from, int months) {
+    int y = from.Year();
+    int m = from.Month() - 1 + months;
+    y += m / 12;
+    m = m % 12 + 1;
+    const int d = std::min(from.Day(), DateTime::DaysInMonth(y, m));
+    return DateTime(y, m, d, from.Hour(), from.Minute(), from.Second());
+}
+
+// A receipt's "YYYY-MM-DD HH:MM:SS".
+std::optional<DateTime> ReceiptTime(const std::string& text) {
+    if (text.size() != 19 || text[10] != ' ') return std::nullopt;
+    std::string iso = text;
+    iso[10] = 'T';
+    return DateTime::Parse(iso);
+}
+
 }  // namespace
 
 const char* ToString(PurchaseFailureReason reason) {
@@ -66,6 +84,8 @@ std::string LocalStoreService::ToLine(const Receipt& r) {
     j["state"] = StateName(r.state);
     if (!r.granted.empty()) j["granted"] = r.granted;
     j["time"] = r.time;
+    if (!r.expires.empty()) j["expires"] = r.expires;
+    if (r.lapsed) j["lapsed"] = true;
     return j.dump();
 }
 
@@ -91,8 +111,20 @@ bool LocalStoreService::FromLine(std::string_view line, Receipt& out, std::strin
     Receipt r;
     std::string state;
     if (!text("transactionID", r.transactionID, true) || !text("productID", r.productID, true) ||
-        !text("state", state, true) || !text("granted", r.granted, false) || !text("time", r.time, false))
+        !text("state", state, true) || !text("granted", r.granted, false) || !text("time", r.time, false) ||
+        !text("expires", r.expires, false))
         return false;
+    if (!r.expires.empty() && (!ReceiptTime(r.expires) || !ReceiptTime(r.time))) {
+        problem = "expires wants a time YYYY-MM-DD HH:MM:SS, as time has";
+        return false;
+    }
+    if (const auto it = j.find("lapsed"); it != j.end()) {
+        if (!it->is_boolean()) {
+            problem = "lapsed is not true or false";
+            return false;
+        }
+        r.lapsed = it->get<bool>();
+    }
     if (state == "deferred")
         r.state = ReceiptState::Deferred;
     else if (state == "pending")
@@ -200,10 +232,11 @@ void LocalStoreService::Poll(double now) {
             listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable, "store unreachable");
             return;
         }
+        RunSubscriptions();
         for (const Receipt& r : receipts) {
             StoreProduct* p = Find(r.productID);
             if (!p || r.state != ReceiptState::Complete || p->definition.type == ProductType::Consumable) continue;
-            p->hasReceipt = true;
+            p->hasReceipt = !r.lapsed;
             p->transactionID = r.transactionID;
         }
         initialized = true;
@@ -218,6 +251,7 @@ void LocalStoreService::Poll(double now) {
         for (const std::string& id : unfinished)
             Deliver(id);
     }
+    if (initialized && nextSubscriptionEnd && DateTime::Now() >= *nextSubscriptionEnd) RunSubscriptions();
     if (deferredPayments.empty()) return;
     // Taken out first: a delivery may defer another purchase.
     std::vector<std::string> cleared;
@@ -291,6 +325,8 @@ void LocalStoreService::Buy(StoreProduct& product, ReceiptState state) {
     r.price = product.definition.price;
     r.state = state;
     r.time = DateTime::Now().ToString();
+    if (product.definition.type == ProductType::Subscription)
+        r.expires = AddMonths(DateTime::Now(), std::max(1, subscriptionMonths)).ToString();
     const std::string id = r.transactionID;
     receipts.push_back(std::move(r));
     // On file before the game hears of it: a kill from here on finds the purchase at the next start.
@@ -320,8 +356,64 @@ void LocalStoreService::Deliver(const std::string& transactionID) {
     if (!r || !product || deferred || result != PurchaseProcessingResult::Complete) return;
     r->state = ReceiptState::Complete;
     r->granted = product->definition.title;
-    if (product->definition.type != ProductType::Consumable) product->hasReceipt = true;
+    if (product->definition.type != ProductType::Consumable) product->hasReceipt = !r->lapsed;
     WriteReceipts();
+    NoteSubscriptionEnds();
+}
+
+const LocalStoreService::Receipt* LocalStoreService::LastSubscriptionReceipt(std::string_view productID) const {
+    for (auto it = receipts.rbegin(); it != receipts.rend(); ++it)
+        if (it->productID == productID && it->state != ReceiptState::Deferred && !it->expires.empty()) return &*it;
+    return nullptr;
+}
+
+std::optional<SubscriptionInfo> LocalStoreService::GetSubscriptionInfo(const StoreProduct& product,
+                                                                       const std::string&) const {
+    if (product.definition.type != ProductType::Subscription) return std::nullopt;
+    const Receipt* r = LastSubscriptionReceipt(product.definition.id);
+    if (!r) return std::nullopt;
+    const std::optional<DateTime> bought = ReceiptTime(r->time);
+    const std::optional<DateTime> ends = ReceiptTime(r->expires);
+    if (!bought || !ends) return std::nullopt;
+    SubscriptionInfo info;
+    info.subscribed = !r->lapsed;
+    info.expired = r->lapsed || DateTime::Now() >= *ends;
+    info.purchaseDate = *bought;
+    info.expireDate = *ends;
+    return info;
+}
+
+void LocalStoreService::RunSubscriptions() {
+    const DateTime now = DateTime::Now();
+    bool changed = false;
+    for (Receipt& r : receipts) {
+        if (r.expires.empty() || r.lapsed || r.state != ReceiptState::Complete) continue;
+        std::optional<DateTime> ends = ReceiptTime(r.expires);
+        if (!ends || now < *ends) continue;
+        changed = true;
+        if (!subscriptionsRenew) {
+            r.lapsed = true;
+            if (StoreProduct* p = Find(r.productID)) p->hasReceipt = false;
+            Log::Info("Store: subscription " + r.productID + " lapsed at " + r.expires);
+            continue;
+        }
+        // A clock moved far ahead renews once per period it skipped, as the store would have.
+        while (*ends <= now)
+            ends = AddMonths(*ends, std::max(1, subscriptionMonths));
+        r.expires = ends->ToString();
+        Log::Info("Store: subscription " + r.productID + " renewed until " + r.expires);
+    }
+    if (changed) WriteReceipts();
+    NoteSubscriptionEnds();
+}
+
+void LocalStoreService::NoteSubscriptionEnds() {
+    nextSubscriptionEnd.reset();
+    for (const Receipt& r : receipts) {
+        if (r.expires.empty() || r.lapsed || r.state != ReceiptState::Complete) continue;
+        const std::optional<DateTime> ends = ReceiptTime(r.expires);
+        if (ends && (!nextSubscriptionEnd || *ends < *nextSubscriptionEnd)) nextSubscriptionEnd = ends;
+    }
 }
 
 void LocalStoreService::Fail(const StoreProduct& product, PurchaseFailureReason reason) {

@@ -13,9 +13,18 @@
 // the whole file is replaced at each change, so a kill leaves the old or the new one. A
 // damaged file is moved aside with one log line and the store starts without receipts.
 // It records the receipts it holds, for tests and diagnostics.
+//
+// A subscription runs from its purchase for subscriptionMonths calendar months (a receipt may
+// carry another expiry); when the local clock (DateTime::Now, never the wall clock) passes its
+// expiry it renews for another period, or lapses when subscriptionsRenew is off, and the
+// receipt says so. The game hears of a renewal or a lapse at the next initialisation, as from
+// a real store.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/time/DateTime.h"
 
 namespace engine {
 
@@ -57,11 +66,27 @@ public:
     virtual void InitiatePurchase(const StoreProduct& product) = 0;
 };
 
+// What the store knows of a subscription product: dates in local time.
+struct SubscriptionInfo {
+    bool subscribed = false;  // a purchase of it is on record
+    bool expired = true;      // its period has passed without renewal
+    DateTime purchaseDate;
+    DateTime expireDate;
+};
+
 class StoreExtensions {
 public:
     virtual ~StoreExtensions() = default;
     // The purchase being delivered waits for its payment.
     virtual bool IsPurchasedProductDeferred(const StoreProduct& product) const = 0;
+    // None for a product that is not a subscription or was never bought. `introJson` is the
+    // product's introductory-price data, which may be empty.
+    virtual std::optional<SubscriptionInfo> GetSubscriptionInfo(const StoreProduct& product,
+                                                                const std::string& introJson) const {
+        (void)product;
+        (void)introJson;
+        return std::nullopt;
+    }
 };
 
 class StoreListener {
@@ -95,6 +120,8 @@ public:
         ReceiptState state = ReceiptState::Pending;
         std::string granted;  // the product's title once the purchase is complete
         std::string time;     // local date and time of the purchase
+        std::string expires;  // a subscription's end, local date and time; empty otherwise
+        bool lapsed = false;  // a subscription that ran out without renewal
     };
 
     // Empty: receipts in memory only. Read at the next Initialize.
@@ -107,6 +134,8 @@ public:
     const std::vector<StoreProduct>& Products() const override { return products; }
     void InitiatePurchase(const StoreProduct& product) override;
     bool IsPurchasedProductDeferred(const StoreProduct& product) const override;
+    std::optional<SubscriptionInfo> GetSubscriptionInfo(const StoreProduct& product,
+                                                        const std::string& introJson) const override;
 
     // The product waiting for the player's answer under Ask, else none.
     const StoreProduct* PromptedProduct() const;
@@ -118,6 +147,8 @@ public:
     Answer answer = Answer::Buy;
     double deferredSeconds = 20.0;
     bool unavailable = false;  // the store cannot be reached: initialisation fails
+    int subscriptionMonths = 1;     // the period of a subscription bought from here on
+    bool subscriptionsRenew = true;  // false: a subscription lapses at its end
 
     static constexpr size_t kMaxReceiptsBytes = 4u << 20;
     // One receipt as the line the file holds, and back; false for a line that is not one.
@@ -133,6 +164,11 @@ private:
     // Hands the purchase to the listener and books its answer.
     void Deliver(const std::string& transactionID);
     void Fail(const StoreProduct& product, PurchaseFailureReason reason);
+    // Renews or lapses the subscriptions whose end the local clock has passed.
+    void RunSubscriptions();
+    const Receipt* LastSubscriptionReceipt(std::string_view productID) const;
+    // The earliest end among the running subscriptions, so that Poll parses no dates per frame.
+    void NoteSubscriptionEnds();
     std::string NewTransactionID();
 
     struct DeferredPayment {
@@ -147,6 +183,7 @@ private:
     std::string deliveringDeferred;  // the transaction being delivered while it waits for payment
     std::string runToken;
     std::string prompted;  // product id under Ask
+    std::optional<DateTime> nextSubscriptionEnd;
     int nextTransaction = 1;
     bool initPending = false;
     bool initialized = false;

@@ -85,13 +85,20 @@ DateTime DateTime::Now() {
     }
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
+    // The game asks every frame; the local time of a second is worked out once for that second.
+    thread_local std::time_t lastSecond = -1;
+    thread_local int64_t lastSecondTicks = 0;
+    if (t != lastSecond) {
+        std::tm local{};
+        localtime_r(&t, &local);
+        lastSecondTicks = DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                   local.tm_min, local.tm_sec)
+                              .tickCount;
+        lastSecond = t;
+    }
     const auto micros =
         std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1'000'000;
-    DateTime dt(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                local.tm_sec);
-    return DateTime(dt.tickCount + micros * 10);
+    return DateTime(lastSecondTicks + micros * 10);
 }
 
 void DateTime::SetNow(std::optional<DateTime> fixed) {

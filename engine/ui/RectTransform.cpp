@@ -27,14 +27,18 @@ Canvas* RectTransform::RootCanvas() const {
     return found;
 }
 
+namespace {
+RectTransform::Frame RootFrame(Vector2 pivot, Vector2 s) {
+    RectTransform::Frame f;
+    f.origin = Mul(pivot, s);
+    f.local = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    return f;
+}
+}  // namespace
+
 RectTransform::Frame RectTransform::ComputeFrame() const {
-    Frame f;
-    if (auto* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) {
-        const Vector2 s = canvas->size();
-        f.origin = Mul(pivot, s);
-        f.local = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
-        return f;
-    }
+    if (auto* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas())
+        return RootFrame(pivot, canvas->size());
     Frame parent;
     if (RectTransform* p = ParentRect(*this)) {
         parent = p->ComputeFrame();
@@ -43,12 +47,24 @@ RectTransform::Frame RectTransform::ComputeFrame() const {
         parent.local = {0.0f, 0.0f, static_cast<float>(Screen::Width()),
                         static_cast<float>(Screen::Height())};
     }
+    return FrameUnder(parent);
+}
+
+RectTransform::Frame RectTransform::ComputeFrameIn(const Frame& parent) const {
+    if (auto* canvas = GetGameObject().GetComponent<Canvas>(); canvas && canvas->IsRootCanvas())
+        return RootFrame(pivot, canvas->size());
+    return FrameUnder(parent);
+}
+
+RectTransform::Frame RectTransform::FrameUnder(const Frame& parent) const {
     const Rect& P = parent.local;
     const Vector2 lo = P.min() + Mul(anchorMin, P.size());
     const Vector2 hi = P.min() + Mul(anchorMax, P.size());
-    const Vector2 s = size();
+    // size() would ask every parent for its size again; the parent's frame holds it.
+    const Vector2 s = Mul(anchorMax - anchorMin, P.size()) + sizeDelta;
     const Vector2 pivotInParent = lo + Mul(hi - lo, pivot) + anchoredPosition;
     const Vector3 ls = GetTransform().localScale;
+    Frame f;
     f.origin = parent.origin + Mul(parent.scale, pivotInParent);
     f.scale = Mul(parent.scale, Vector2(ls.x, ls.y));
     f.local = {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
@@ -92,8 +108,9 @@ Rect RectTransform::GetRect() const {
     return ComputeFrame().local;
 }
 
-Rect RectTransform::GetCanvasRect() const {
-    const Frame f = ComputeFrame();
+Rect RectTransform::GetCanvasRect() const { return CanvasRectOf(ComputeFrame()); }
+
+Rect RectTransform::CanvasRectOf(const Frame& f) {
     const Vector2 a = f.origin + Mul(f.scale, f.local.min());
     const Vector2 b = f.origin + Mul(f.scale, f.local.min() + f.local.size());
     return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};

@@ -49,11 +49,17 @@ public:
         Rect local;
     };
     Frame ComputeFrame() const;
+    // The frame when its parent's is `parent` (what ComputeFrame works out above it), so that
+    // siblings and children need not walk up again; a root canvas's frame ignores `parent`.
+    Frame ComputeFrameIn(const Frame& parent) const;
+    // A frame's rectangle in canvas units, as GetCanvasRect gives it.
+    static Rect CanvasRectOf(const Frame& f);
 
     static RectTransform* ParentRect(const Component& c);
 
 private:
     Vector2 ParentSize() const;
+    Frame FrameUnder(const Frame& parent) const;
 };
 
 }  // namespace engine

@@ -27,9 +27,11 @@ Vector2 ScrollRect::Overshoot() const {
     const RectTransform* view = viewport ? viewport.Get() : GetGameObject().GetComponent<RectTransform>();
     const RectTransform* parent = c ? RectTransform::ParentRect(*c) : nullptr;
     if (!c || !view || !parent) return {};
-    const Rect r = c->GetCanvasRect();
-    const Rect v = view->GetCanvasRect();
-    const Vector2 scale = parent->ComputeFrame().scale;
+    // The content's frame and, most often, the view's come from its parent's.
+    const RectTransform::Frame pf = parent->ComputeFrame();
+    const Rect r = RectTransform::CanvasRectOf(c->ComputeFrameIn(pf));
+    const Rect v = view == parent ? RectTransform::CanvasRectOf(pf) : view->GetCanvasRect();
+    const Vector2 scale = pf.scale;
     Vector2 move;
     if (horizontal && scale.x != 0.0f) move.x = Correction(r.XMin(), r.XMax(), v.XMin(), v.XMax(), false) / scale.x;
     if (vertical && scale.y != 0.0f) move.y = Correction(r.YMin(), r.YMax(), v.YMin(), v.YMax(), true) / scale.y;

@@ -32,6 +32,8 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     bool enableAutoSizing = false;
+    // Lines broken between words to fit the rectangle's width; off, a line runs on past it.
+    bool wordWrap = false;
     float fontSizeMin = 18.0f;
     float fontSizeMax = 72.0f;
     // Outline width in font units: 0 draws none.

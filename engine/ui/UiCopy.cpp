@@ -35,11 +35,31 @@ void CopyInto(const GameObject& original, GameObject& copy) {
             auto& i = copy.AddComponent<Image>();
             CopyGraphic(*image, i);
             i.sprite = image->sprite;
+            i.type = image->type;
+            i.fillMethod = image->fillMethod;
+            i.fillOrigin = image->fillOrigin;
             i.fillAmount = image->fillAmount;
+            i.fillClockwise = image->fillClockwise;
+            i.fillCenter = image->fillCenter;
+            i.preserveAspect = image->preserveAspect;
         } else if (const auto* text = CastCache::As<const Text>(c.get())) {
             auto& t = copy.AddComponent<Text>();
             CopyGraphic(*text, t);
+            // The whole style: a copy left at the defaults draws its text at another size and
+            // place than the original (a price at 36 units in a 34-unit button).
             t.text = text->text;
+            t.fontSize = text->fontSize;
+            t.fontStyle = text->fontStyle;
+            t.alignment = text->alignment;
+            t.richText = text->richText;
+            t.enableAutoSizing = text->enableAutoSizing;
+            t.fontSizeMin = text->fontSizeMin;
+            t.fontSizeMax = text->fontSizeMax;
+            t.outlineColor = text->outlineColor;
+            t.outlineWidth = text->outlineWidth;
+            t.underlay = text->underlay;
+            t.underlayColor = text->underlayColor;
+            t.underlayOffset = text->underlayOffset;
         } else if (const auto* button = CastCache::As<const Button>(c.get())) {
             auto& b = copy.AddComponent<Button>();
             b.interactable = button->interactable;

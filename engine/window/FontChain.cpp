@@ -117,6 +117,68 @@ void FontChain::FindMissing(const std::string& utf8, std::u32string& missing) {
     }
 }
 
+int FontChain::Width(const std::string& utf8, int pixelSize) {
+    Decode(utf8, codepoints);
+    int widest = 0, line = 0;
+    std::string piece;
+    size_t pieceFont = 0;
+    const auto flush = [&] {
+        int w = 0, h = 0;
+        if (!piece.empty() && TTF_SizeUTF8(Font(pieceFont, pixelSize), piece.c_str(), &w, &h) == 0) line += w;
+        piece.clear();
+    };
+    for (const char32_t c : codepoints) {
+        if (c == '\n') {
+            flush();
+            widest = std::max(widest, line);
+            line = 0;
+            continue;
+        }
+        const size_t font = FontFor(c, pixelSize);
+        if (font != pieceFont) flush();
+        pieceFont = font;
+        Encode(c, piece);
+    }
+    flush();
+    return std::max(widest, line);
+}
+
+std::string FontChain::Wrap(const std::string& utf8, int pixelSize, int width) {
+    if (width <= 0 || Width(utf8, pixelSize) <= width) return utf8;
+    std::u32string all;
+    Decode(utf8, all);
+    // Breaks are allowed after a space and round characters of scripts without spaces.
+    const auto unspaced = [](char32_t c) { return c >= 0x2E80; };
+    std::string out, line, word;
+    const auto fits = [&](const std::string& candidate) { return Width(candidate, pixelSize) <= width; };
+    const auto place = [&] {
+        if (word.empty()) return;
+        if (line.empty() || fits(line + word)) {
+            line += word;
+        } else {
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            out += line + "\n";
+            line = word;
+        }
+        word.clear();
+    };
+    for (size_t i = 0; i < all.size(); ++i) {
+        const char32_t c = all[i];
+        if (c == '\n') {
+            place();
+            out += line + "\n";
+            line.clear();
+            continue;
+        }
+        if (unspaced(c)) place();
+        Encode(c, word);
+        if (c == ' ' || unspaced(c)) place();
+    }
+    place();
+    return out + line;
+}
+
 SDL_Surface* FontChain::Render(const std::string& utf8, int pixelSize) {
     TTF_Font* first = Font(0, pixelSize);
     if (!first || utf8.empty()) return nullptr;

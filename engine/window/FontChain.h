@@ -26,6 +26,12 @@ public:
     // White glyphs on a clear RGBA32 surface, lines split at '\n' and left-aligned; the caller
     // frees it. Null when no font opens or the text is empty.
     SDL_Surface* Render(const std::string& utf8, int pixelSize);
+    // The widest line's width in pixels, as Render would lay it out.
+    int Width(const std::string& utf8, int pixelSize);
+    // The text with line breaks put in so that each line fits `width` pixels: between words,
+    // or between two characters of a script written without spaces; a word wider than the
+    // width keeps a line of its own. Breaks already in the text stay.
+    std::string Wrap(const std::string& utf8, int pixelSize, int width);
 
     // Closes the open fonts (before SDL_ttf stops); they reopen when asked for again.
     void Close();

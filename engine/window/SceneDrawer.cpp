@@ -21,6 +21,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -156,6 +157,19 @@ bool IsStrip(const Renderer& r) {
     return dynamic_cast<const TrailRenderer*>(&r) || dynamic_cast<const LineRenderer*>(&r);
 }
 
+// The canvas a renderer or an effect is laid out in, by its own rect transform or one above it.
+const Canvas* CanvasOf(const Component& r) {
+    if (const RectTransform* rect = r.GetGameObject().GetComponent<RectTransform>()) return rect->RootCanvas();
+    const RectTransform* above = RectTransform::ParentRect(r);
+    return above ? above->RootCanvas() : nullptr;
+}
+
+// The picture particles are drawn as when their system names none.
+const std::string& SoftDot() {
+    static const std::string name = "particle_soft";
+    return name;
+}
+
 }  // namespace
 
 SceneDrawer::Placement SceneDrawer::Placement::Translated(Vector3 local) const {
@@ -260,9 +274,23 @@ bool SceneDrawer::Draw(const Letterbox& v) {
     DrawBatch(seeThrough, &seeThroughIndex, true);
     glDisable(GL_LIGHTING);
     unlit.clear();
+    blended.clear();
+    added.clear();
     GatherStrips();
     GatherParticles();
+    for (const SpriteRenderer* sprite : worldSprites)
+        GatherWorldSprite(*sprite);
     DrawBatch(unlit, nullptr, false);
+    const bool textured = atlas && atlas->Texture();
+    if (textured) {
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, atlas->Texture());
+    }
+    DrawPictures(blended);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    DrawPictures(added);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (textured) glDisable(GL_TEXTURE_2D);
     glDepthMask(GL_TRUE);
     glDisable(GL_FOG);
     glDisable(GL_DEPTH_TEST);
@@ -404,18 +432,24 @@ void SceneDrawer::ApplyFog() {
 void SceneDrawer::Gather() {
     solidParts.clear();
     clearParts.clear();
+    worldSprites.clear();
     for (const Renderer* r : Renderer::EnabledRenderers()) {
         if (r->shadowCastingMode == ShadowCastingMode::ShadowsOnly || IsStrip(*r)) continue;
-        const RectTransform* rect = r->GetGameObject().GetComponent<RectTransform>();
-        // The UI's sprites: laid out by their own rect transforms or one above them.
-        if (dynamic_cast<const SpriteRenderer*>(r) &&
-            (rect ? rect->RootCanvas() != nullptr : RectTransform::ParentRect(*r) != nullptr))
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r)) {
+            // The UI's sprites: laid out by their own rect transforms or one above them.
+            const RectTransform* rect = r->GetGameObject().GetComponent<RectTransform>();
+            if (!(rect ? rect->RootCanvas() != nullptr : RectTransform::ParentRect(*r) != nullptr))
+                worldSprites.push_back(sprite);
             continue;
+        }
         if (const PrimitiveShapes* shapes = r->GetGameObject().GetComponent<PrimitiveShapes>();
             shapes && !shapes->shapes.empty()) {
             GatherPrimitives(*r, *shapes);
             continue;
         }
+        // A renderer under a screen's canvas holds a colour for the interface (a button's
+        // icon tint), laid out in pixels: nothing of the scene.
+        if (const Canvas* canvas = CanvasOf(*r); canvas && canvas->IsScreenSpace()) continue;
         const Color c = SurfaceColor(*r);
         if (c.a <= 0.0f || GatherColliderShape(*r, c)) continue;
         const Bounds b = r->GetBounds();
@@ -885,31 +919,116 @@ void SceneDrawer::GatherLine(const LineRenderer& line) {
 }
 
 void SceneDrawer::GatherParticles() {
-    const Vector3 r{right[0], right[1], right[2]}, u{up[0], up[1], up[2]};
     boxesReady = false;
     for (const ParticleSystem* ps : ParticleSystem::EnabledSystems()) {
-        // A sphere round the system's quads, to pick the boxes worth testing once for all.
-        Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-        float largest = 0.0f;
-        bool any = false;
-        for (const ParticleSystem::Particle& p : ps->GetParticles()) {
-            lo = {std::fmin(lo.x, p.position.x), std::fmin(lo.y, p.position.y), std::fmin(lo.z, p.position.z)};
-            hi = {std::fmax(hi.x, p.position.x), std::fmax(hi.y, p.position.y), std::fmax(hi.z, p.position.z)};
-            largest = std::fmax(largest, p.size);
-            any = true;
-        }
-        if (!any) continue;
-        FindOccluders((lo + hi) * 0.5f, (hi - lo).Magnitude() * 0.5f + largest);
-        for (const ParticleSystem::Particle& p : ps->GetParticles()) {
-            const float h = p.size * 0.5f;
-            const Vector3 rx = r * h, uy = u * h, c = p.position;
-            const Vector3 corners[4] = {c - rx - uy, c + rx - uy, c + rx + uy, c - rx + uy};
-            if (Hidden(corners)) continue;
-            const Vector3 &a = corners[0], &b = corners[1], &d = corners[2], &e = corners[3];
-            Unlit(a, p.color), Unlit(b, p.color), Unlit(d, p.color);
-            Unlit(a, p.color), Unlit(d, p.color), Unlit(e, p.color);
-        }
+        if (ps->ParticleCount() == 0) continue;
+        // The interface's effects fly in its pixels, drawn over it (UiDrawer).
+        if (const Canvas* canvas = CanvasOf(*ps); canvas && canvas->IsScreenSpace()) continue;
+        GatherParticleSystem(*ps);
     }
+}
+
+const SpriteAtlas::Region* SceneDrawer::PictureOf(const std::string& sprite) {
+    if (!atlas || !atlas->Texture()) return nullptr;
+    const SpriteAtlas::Region* region = sprite.empty() ? nullptr : atlas->Find(sprite);
+    return region ? region : &atlas->White();
+}
+
+void SceneDrawer::PictureQuad(std::vector<PictureVertex>& out, const Vector3 (&p)[4],
+                              const SpriteAtlas::Region* region, Color c, bool flipX, bool flipY) {
+    // The atlas's v0 is the picture's top.
+    float u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    if (region) u0 = region->u0, u1 = region->u1, v0 = region->v1, v1 = region->v0;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const PictureVertex a{p[0].x, p[0].y, p[0].z, u0, v0, c.r, c.g, c.b, c.a};
+    const PictureVertex b{p[1].x, p[1].y, p[1].z, u1, v0, c.r, c.g, c.b, c.a};
+    const PictureVertex d{p[2].x, p[2].y, p[2].z, u1, v1, c.r, c.g, c.b, c.a};
+    const PictureVertex e{p[3].x, p[3].y, p[3].z, u0, v1, c.r, c.g, c.b, c.a};
+    out.push_back(a), out.push_back(b), out.push_back(d);
+    out.push_back(a), out.push_back(d), out.push_back(e);
+}
+
+void SceneDrawer::GatherParticleSystem(const ParticleSystem& ps) {
+    const Vector3 r{right[0], right[1], right[2]}, u{up[0], up[1], up[2]};
+    const float stretch = ps.renderer.lengthScale;
+    // A sphere round the system's quads, to pick the boxes worth testing once for all.
+    Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+    float largest = 0.0f;
+    for (const ParticleSystem::Particle& p : ps.GetParticles()) {
+        lo = {std::fmin(lo.x, p.position.x), std::fmin(lo.y, p.position.y), std::fmin(lo.z, p.position.z)};
+        hi = {std::fmax(hi.x, p.position.x), std::fmax(hi.y, p.position.y), std::fmax(hi.z, p.position.z)};
+        float reach = p.size * 2.0f;  // a size over the lifetime may grow it
+        if (stretch > 0.0f) reach += p.velocity.Magnitude() * stretch;
+        largest = std::fmax(largest, reach);
+    }
+    FindOccluders((lo + hi) * 0.5f, (hi - lo).Magnitude() * 0.5f + largest);
+    const SpriteAtlas::Region* region = PictureOf(ps.renderer.sprite.empty() ? SoftDot() : ps.renderer.sprite);
+    std::vector<PictureVertex>& out = ps.renderer.blend == ParticleSystemBlend::Additive ? added : blended;
+    for (const ParticleSystem::Particle& p : ps.GetParticles()) {
+        const Color c = ps.CurrentColor(p);
+        const float size = ps.CurrentSize(p);
+        if (c.a <= 0.0f || size <= 0.0f) continue;
+        const float h = size * 0.5f;
+        Vector3 across = r * h, along = u * h;
+        if (stretch > 0.0f) {
+            // Along the motion as the camera sees it, lengthened by its speed.
+            const Vector3 seen = p.velocity - forward * Vector3::Dot(p.velocity, forward);
+            const float speed = seen.Magnitude();
+            if (speed > 1e-4f) {
+                const Vector3 dir = seen * (1.0f / speed);
+                along = dir * (h + 0.5f * speed * stretch);
+                across = Vector3::Cross(forward, dir) * h;
+            }
+        }
+        const Vector3 centre = p.position;
+        const Vector3 corners[4] = {centre - across - along, centre + across - along, centre + across + along,
+                                    centre - across + along};
+        if (Hidden(corners)) continue;
+        if (region) {
+            PictureQuad(out, corners, region, c);
+            continue;
+        }
+        const Vector3 &a = corners[0], &b = corners[1], &d = corners[2], &e = corners[3];
+        Unlit(a, c), Unlit(b, c), Unlit(d, c);
+        Unlit(a, c), Unlit(d, c), Unlit(e, c);
+    }
+}
+
+void SceneDrawer::GatherWorldSprite(const SpriteRenderer& sprite) {
+    const auto& material = sprite.GetSharedMaterial();
+    const Color c = material ? material->color : sprite.color;
+    if (c.a <= 0.0f) return;
+    const Transform& t = sprite.GetGameObject().GetTransform();
+    const Vector3 scale = t.LossyScale();
+    const Bounds b = sprite.GetLocalBounds();
+    const Vector3 x = t.Right() * (scale.x * b.Size().x * 0.5f), y = t.Up() * (scale.y * b.Size().y * 0.5f);
+    const Vector3 centre = t.TransformPoint(b.center);
+    if (OutOfView(centre, x.Magnitude() + y.Magnitude())) return;
+    const Vector3 corners[4] = {centre - x - y, centre + x - y, centre + x + y, centre - x + y};
+    const SpriteAtlas::Region* region = PictureOf(sprite.sprite);
+    if (region) {
+        PictureQuad(blended, corners, region, c, sprite.flipX, sprite.flipY);
+        return;
+    }
+    Unlit(corners[0], c), Unlit(corners[1], c), Unlit(corners[2], c);
+    Unlit(corners[0], c), Unlit(corners[2], c), Unlit(corners[3], c);
+}
+
+void SceneDrawer::DrawPictures(const std::vector<PictureVertex>& batch) {
+    if (batch.empty()) return;
+    const PictureVertex& v = batch.front();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(PictureVertex), &v.x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(PictureVertex), &v.u);
+    glColorPointer(4, GL_FLOAT, sizeof(PictureVertex), &v.r);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glColor4f(1, 1, 1, 1);
 }
 
 void SceneDrawer::FindOccluders(Vector3 centre, float radius) {

@@ -4,10 +4,13 @@
 // object's frame), else in its first material's colour and alpha as the sphere or capsule of a
 // sphere or capsule collider on its object, else as a shaded box fitted to its world bounds;
 // lit by the scene's sun (or a light over the camera's shoulder) and the ambient light; trails and lines as
-// camera-facing strips in their colours and widths; live particles as small quads facing the camera; the sky
-// as the clear colour and the scene's fog. Sprites laid out by rect transforms are the user interface's
-// (UiDrawer). It only reads the engine's state, so drawing a frame never changes the game. Needs a current
-// OpenGL context (GameWindow).
+// camera-facing strips in their colours and widths; live particles as their systems' sprites (a soft round
+// dot unless a system names another) facing the camera, or stretched along their motion, tinted and sized
+// as their ages make them, blended or added to what lies behind; sprites in the world as their pictures on
+// their objects' planes; the sky as the clear colour and the scene's fog. Sprites laid out by rect
+// transforms, and whatever else stands under a screen's canvas, are the user interface's (UiDrawer). It only
+// reads the engine's state, so drawing a frame never changes the game. Needs a current OpenGL context
+// (GameWindow).
 //
 // The software renderer pays for every draw call and every covered pixel, so the frame is
 // gathered into three vertex arrays in world space and drawn with one call each: the opaque
@@ -21,19 +24,24 @@
 // renderer rasterises and depth-tests every pixel it is given, hidden or not, and the ground
 // and the walls lie behind most of the frame. The arrays keep their room from frame to frame.
 // The clear, the opaque layer and the rest of the scene are each flushed as they are done, so
-// the software renderer's threads fill their pixels while the next part is prepared.
+// the software renderer's threads fill their pixels while the next part is prepared. Pictures
+// come from the sprite atlas (UseAtlas), so the particles and world sprites take two more draw
+// calls, the blended and the added; without an atlas they are plain quads.
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/window/Letterbox.h"
+#include "engine/window/SpriteAtlas.h"
 
 namespace engine {
 
 class Camera;
 class LineRenderer;
 class PrimitiveShapes;
+class ParticleSystem;
 class Renderer;
+class SpriteRenderer;
 class TrailRenderer;
 
 class SceneDrawer {
@@ -46,6 +54,9 @@ public:
     bool Draw(const Letterbox& view);
     // A window that is the game's screen.
     bool Draw(int width, int height) { return Draw(Letterbox::Fit(width, height, width, height)); }
+
+    // Particles and world sprites are drawn with their pictures from `art` (kept by the caller).
+    void UseAtlas(SpriteAtlas* art) { atlas = art; }
 
     // Window pixels per world unit at `p` for the camera of the last Draw (at least 1).
     float PixelsPerUnitAt(Vector3 p) const;
@@ -79,6 +90,10 @@ private:
     };
     struct Vertex {
         float x, y, z, nx, ny, nz, r, g, b, a;
+    };
+    // A corner of a picture: unlit, textured.
+    struct PictureVertex {
+        float x, y, z, u, v, r, g, b, a;
     };
 
     void ApplyCamera(const Camera& camera, int width, int height);
@@ -133,6 +148,15 @@ private:
     // the two triangles back to the pair before.
     void StripPair(Vector3 p, Vector3 along, float width, Color c, bool first);
     void GatherParticles();
+    void GatherParticleSystem(const ParticleSystem& ps);
+    // A world sprite on its object's plane, over its local bounds' x and y.
+    void GatherWorldSprite(const SpriteRenderer& sprite);
+    // A picture's quad through four corners (counter-clockwise from its lower left).
+    void PictureQuad(std::vector<PictureVertex>& out, const Vector3 (&corners)[4], const SpriteAtlas::Region* region,
+                     Color c, bool flipX = false, bool flipY = false);
+    // The region of a sprite, or the atlas's white patch; null without an atlas.
+    const SpriteAtlas::Region* PictureOf(const std::string& sprite);
+    static void DrawPictures(const std::vector<PictureVertex>& batch);
     // An opaque box drawn this frame, ready to test sight lines against: its centre, the rows
     // of the inverse of its axes (into the unit cube's space), the eye in that space and a
     // sphere round it.
@@ -161,6 +185,10 @@ private:
     std::vector<Vertex> seeThrough;
     std::vector<unsigned> seeThroughIndex;
     std::vector<Vertex> unlit;
+    std::vector<PictureVertex> blended;  // world sprites and particles blended by their alpha
+    std::vector<PictureVertex> added;    // particles added to what lies behind
+    std::vector<const SpriteRenderer*> worldSprites;  // found by Gather
+    SpriteAtlas* atlas = nullptr;
     std::vector<Occluder> boxes;
     std::vector<Cover> covers;
     bool boxesReady = false;

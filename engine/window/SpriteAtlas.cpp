@@ -35,6 +35,13 @@ bool Opaque(const SDL_Surface* rgba, int x, int y) {
     return static_cast<const unsigned char*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] == 255;
 }
 
+bool AnyVisible(const SDL_Surface* rgba) {
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x)
+            if (static_cast<const unsigned char*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] != 0) return true;
+    return false;
+}
+
 // The larger of two opaque rectangles round the middle texel: the middle row's run grown up
 // and down while whole, and the middle column's grown sideways; enough for the flat shapes
 // of the art (a panel's rounded corners cost it a corner's width either way).
@@ -113,6 +120,10 @@ int SpriteAtlas::Load(const std::string& artFolder) {
             missingSaid.insert(file.stem().string());  // said here; not again when drawn
             continue;
         }
+        // A picture the rasteriser reads as wholly clear (a gradient it cannot place) would
+        // leave its sprite invisible without a word.
+        if (!AnyVisible(rgba))
+            Log::Warning(fmt::format("window: art {} draws nothing (every pixel is clear)", file.string()));
         pictures.push_back({file.stem().string(), rgba});
     }
     // Shelves, tallest pictures first.

@@ -3,7 +3,8 @@
 // SDL_image at the size the file gives, packed once at start-up into one atlas, so a frame
 // binds one texture however many sprites it draws. A file that cannot be read is one line in
 // the log naming it; so is a sprite name met with no picture (once). Either is drawn as a
-// plain quad. Load needs no display; Upload needs a current OpenGL context.
+// plain quad. A picture that the rasteriser reads as wholly clear is one line too. Load needs
+// no display; Upload needs a current OpenGL context.
 //
 // The texture also holds a white patch, for plain quads, and an area below the pictures that
 // takes rendered texts, so that a canvas's pictures, texts and plain quads all share one

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -52,8 +53,10 @@ using Skin = UiDrawer::Skin;
 void Vertex(const Skin& s, float x, float y) {
     if (s.region) {
         const SpriteAtlas::Region& t = *s.region;
-        const float fx = s.r.width != 0.0f ? (x - s.r.x) / s.r.width : 0.0f;
-        const float fy = s.r.height != 0.0f ? (y - s.r.y) / s.r.height : 0.0f;
+        float fx = s.r.width != 0.0f ? (x - s.r.x) / s.r.width : 0.0f;
+        float fy = s.r.height != 0.0f ? (y - s.r.y) / s.r.height : 0.0f;
+        if (s.flipX) fx = 1.0f - fx;
+        if (s.flipY) fy = 1.0f - fy;
         glTexCoord2f(t.u0 + (t.u1 - t.u0) * fx, t.v1 - (t.v1 - t.v0) * fy);  // v0 is the top
     }
     glVertex2f(x, y);
@@ -183,6 +186,8 @@ void UiDrawer::Draw(const Letterbox& view) {
         if (!canvas->IsScreenSpace() || !canvas->IsActiveAndEnabled()) continue;
         if (canvas->GetGameObject().ActiveInHierarchy()) DrawBranch(canvas->GetGameObject(), Clip{});
     }
+    ApplyClip(Clip{});
+    DrawInterfaceParticles();
     UseTexture(0);
     glDisable(GL_SCISSOR_TEST);
     ForgetUnseenTexts();
@@ -190,8 +195,11 @@ void UiDrawer::Draw(const Letterbox& view) {
 
 void UiDrawer::DrawWorldCanvases(const SceneDrawer& view) {
     glMatrixMode(GL_MODELVIEW);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);  // a canvas's layers lie in one plane: the order of drawing decides
+    // Over the scene: a bar or label standing in the world is read whatever stands nearer (a
+    // monster's arm before its health bar); a canvas's layers lie in one plane, so the order
+    // of drawing decides.
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
     glDisable(GL_LIGHTING);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -215,7 +223,6 @@ void UiDrawer::DrawWorldCanvases(const SceneDrawer& view) {
     UseTexture(0);
     worldView = nullptr;
     glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
 }
 
 void UiDrawer::ApplyClip(const Clip& clip) {
@@ -374,6 +381,47 @@ void UiDrawer::DrawBranch(const GameObject& go, const Clip& clip) {
         ApplyClip(clip);
 }
 
+void UiDrawer::DrawInterfaceParticles() {
+    bool began = false;
+    for (const ParticleSystem* ps : ParticleSystem::EnabledSystems()) {
+        if (ps->ParticleCount() == 0) continue;
+        const RectTransform* own = ps->GetGameObject().GetComponent<RectTransform>();
+        const RectTransform* rect = own ? own : RectTransform::ParentRect(*ps);
+        const Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+        if (!canvas || !canvas->IsScreenSpace()) continue;
+        // Where the system stands on the screen: its rect's pivot, moved by its own transforms
+        // up to that rect when it has none of its own.
+        const Vector2 k = rect->ScreenScale();
+        Vector2 at = rect->PivotScreenPosition();
+        if (!own)
+            for (const Transform* t = &ps->GetTransform(); t && t != &rect->GetTransform(); t = t->Parent())
+                at = {at.x + t->localPosition.x * k.x, at.y + t->localPosition.y * k.y};
+        const Vector3 origin = ps->GetTransform().Position();
+        static const std::string softDot = "particle_soft";
+        const std::string& name = ps->renderer.sprite.empty() ? softDot : ps->renderer.sprite;
+        const Skin skin = BeginPicture(name, Rect{0, 0, 1, 1});
+        if (!began) {
+            began = true;
+            glColor4f(1, 1, 1, 1);
+        }
+        const bool add = ps->renderer.blend == ParticleSystemBlend::Additive;
+        if (add) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glBegin(GL_QUADS);
+        for (const ParticleSystem::Particle& p : ps->GetParticles()) {
+            const Color c = ps->CurrentColor(p);
+            const float size = ps->CurrentSize(p);
+            if (c.a <= 0.0f || size <= 0.0f) continue;
+            const float x = at.x + (p.position.x - origin.x) * k.x, y = at.y + (p.position.y - origin.y) * k.y;
+            const float hw = 0.5f * size * k.x, hh = 0.5f * size * k.y;
+            glColor4f(c.r, c.g, c.b, c.a);
+            const Skin s{skin.region, Rect{x - hw, y - hh, 2.0f * hw, 2.0f * hh}};
+            Vertex(s, x - hw, y - hh), Vertex(s, x + hw, y - hh), Vertex(s, x + hw, y + hh), Vertex(s, x - hw, y + hh);
+        }
+        glEnd();
+        if (add) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
 // A mesh made in code, in the element's own units round its pivot, coloured by vertex.
 void UiDrawer::DrawRectMesh(const Mesh& mesh, const RectTransform& rect) {
     const size_t n = mesh.vertices.size();
@@ -401,7 +449,10 @@ void UiDrawer::DrawSprite(const SpriteRenderer& sprite, const Rect& r) {
     const float alpha = c.a * CanvasGroup::GroupAlpha(sprite.GetGameObject());
     if (alpha <= 0.0f) return;
     glColor4f(c.r, c.g, c.b, alpha);
-    QuadAround(r.XMin(), r.YMin(), r.XMax(), r.YMax(), BeginPicture(sprite.sprite, r), hiding ? &hidden : nullptr);
+    Skin skin = BeginPicture(sprite.sprite, r);
+    skin.flipX = sprite.flipX;
+    skin.flipY = sprite.flipY;
+    QuadAround(r.XMin(), r.YMin(), r.XMax(), r.YMax(), skin, hiding ? &hidden : nullptr);
 }
 
 // A picture drawn over the whole of its rectangle in full colour, from a part of the atlas
@@ -551,7 +602,12 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
     if (pixelSize < 1) return;
     TextTexture& entry = texts[&text];
     entry.seenFrame = frame;
-    if (!Refresh(entry, text, pixelSize) || !(entry.texture || entry.inAtlas)) return;
+    // Wrapped to the rectangle's width in the texture's pixels.
+    const int wrapWidth =
+        text.wordWrap && r.width > 0.0f
+            ? static_cast<int>(r.width * (worldView ? static_cast<float>(pixelSize) / units : pixelsPerUnit))
+            : 0;
+    if (!Refresh(entry, text, pixelSize, wrapWidth) || !(entry.texture || entry.inAtlas)) return;
 
     // On the screen a texture pixel is a window pixel; in the world the texture is fitted to
     // the font size, whatever step its pixel size was rounded to.
@@ -585,14 +641,17 @@ void UiDrawer::DrawText(const Text& text, const Rect& r, float unitScale, float 
     textured(x, y);
 }
 
-bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize) {
+bool UiDrawer::Refresh(TextTexture& entry, const Text& text, int pixelSize, int wrapWidth) {
     // A text whose place in the atlas was given to others since is rendered again.
     const bool placed = !entry.inAtlas || (SharedTexture() && entry.generation == atlas->TextGeneration());
-    if (entry.pixelSize == pixelSize && entry.source == text.text && placed) return true;
+    if (entry.pixelSize == pixelSize && entry.wrapWidth == wrapWidth && entry.source == text.text && placed)
+        return true;
     entry.inAtlas = false;
     entry.source = text.text;
     entry.pixelSize = pixelSize;
+    entry.wrapWidth = wrapWidth;
     entry.text = text.richText ? WithoutTags(text.text) : text.text;
+    if (wrapWidth > 0) entry.text = fonts.Wrap(entry.text, pixelSize, wrapWidth);
     entry.width = entry.height = 0;
     if (entry.text.empty()) return false;
     // White glyphs, tinted when drawn, so a colour change needs no new texture.

@@ -1,7 +1,7 @@
 #pragma once
 // Draws every active screen-space canvas over the scene, bottom canvas first and each in
 // hierarchy order: images (colour, effective alpha, fill), sprites laid out by rect
-// transforms (their colour, or their material's when they have one), texts (size, colour,
+// transforms (their colour, or their material's when they have one, mirrored as they ask), texts (size, colour,
 // alignment) and buttons that have no image of their own (as an outline), at their rect
 // transforms' screen rectangles. The canvases already scale from their reference size to
 // the game's screen, so rectangles are the screen's pixels, which the window shows where its
@@ -12,7 +12,7 @@
 // pixel it blends, and a bar's back, drain and fill often lie over one another whole.
 //
 // World-space canvases are drawn the same way in the scene, in their canvas units placed by
-// their transforms, seen through the scene's camera; texts there without a rect transform
+// their transforms, seen through the scene's camera and over what the scene drew there; texts there without a rect transform
 // stand at their own transforms. Their texts are rendered at about the pixel size they
 // take on the screen.
 //
@@ -68,6 +68,7 @@ public:
     struct Skin {
         const SpriteAtlas::Region* region = nullptr;
         Rect r;
+        bool flipX = false, flipY = false;  // the picture mirrored across the rectangle
     };
 
 private:
@@ -75,6 +76,7 @@ private:
         std::string text;  // as rendered, rich-text tags removed
         std::string source;
         int pixelSize = 0;
+        int wrapWidth = 0;     // pixels it was wrapped to; 0: one line as written
         unsigned texture = 0;  // its own, until it is in the atlas
         int width = 0;
         int height = 0;
@@ -93,6 +95,9 @@ private:
     };
 
     void DrawBranch(const GameObject& go, const Clip& clip);
+    // The effects of the screen's canvases, over them: each particle as its system's sprite at
+    // its offset from the system, in the canvas's units round the nearest rect transform.
+    void DrawInterfaceParticles();
     void ApplyClip(const Clip& clip);
     // True when nothing of `r` (in the units being drawn) can show through `clip`.
     bool Unseen(const Clip& clip, const Rect& r) const;
@@ -114,7 +119,7 @@ private:
     void DrawText(const Text& text, const Rect& r, float unitScale, float pixelsPerUnit);
     void DrawWorldText(const Text& text);
     void DrawRectMesh(const Mesh& mesh, const RectTransform& rect);
-    bool Refresh(TextTexture& entry, const Text& text, int pixelSize);
+    bool Refresh(TextTexture& entry, const Text& text, int pixelSize, int wrapWidth);
     // Before the frame's first draw from the atlas: the texts remade since go into it.
     void MoveTextsIntoAtlas();
     bool SharedTexture() const { return atlas && atlas->Texture(); }

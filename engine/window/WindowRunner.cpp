@@ -39,6 +39,7 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
     SpriteAtlas atlas;
     if (!options.artFolder.empty() && atlas.Load(options.artFolder) > 0 && atlas.Upload()) {
         ui.UseAtlas(&atlas);
+        scene.UseAtlas(&atlas);
         std::vector<Image*> images;
         world.FindObjectsOfType(images, true);
         for (const Image* image : images)

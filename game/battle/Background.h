@@ -9,7 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
-#include "game/planets/PlanetType.h"
+#include "game/core/save/PlanetType.h"
 
 namespace engine {
 class Material;

@@ -2,9 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/battle/PlayerController.h"
-#include "game/battle/equipment/EquipSlotType.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/core/SoundPlayer.h"
+#include "game/core/save/EquipSlotType.h"
 
 namespace game {
 

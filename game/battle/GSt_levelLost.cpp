@@ -50,7 +50,7 @@ void GSt_levelLost::Apply() {
     MyFirebaseRemoteConfig::LogEvent("level_" + std::to_string(level) + "_lose");
     // Kept here: the league's bookkeeping below clears its flag.
     lastBattleIsPVP = PVPscreenMenu::pvpBattleStarted;
-    PlayerPrefsController::TrackLastBattleResult_set(false, lastBattleIsPVP);
+    TrackLastBattleResult(false, lastBattleIsPVP);
     if (level >= MyFirebaseRemoteConfig::banner_grace_level) PlayerPrefsController::WriteBannerActivated();
     PVPscreenMenu::CheckTournamentState(
         EnemyController::inst ? -EnemyController::inst->getHealthPercent() : 0.0f, -1);

@@ -56,7 +56,7 @@ void GSt_lvlComplete::Apply() {
     MyFirebaseRemoteConfig::LogEvent("level_" + std::to_string(level) + "_win");
     if (GameManager::inst) GameManager::inst->TrackAdjust_onWin_special();
     const bool pvp = PVPscreenMenu::pvpBattleStarted;
-    PlayerPrefsController::TrackLastBattleResult_set(true, pvp);
+    TrackLastBattleResult(true, pvp);
     PlayerPrefsController::LevelComplete();
     if (PlayerPrefsController::level > MyFirebaseRemoteConfig::banner_grace_level)
         PlayerPrefsController::WriteBannerActivated();

@@ -19,6 +19,8 @@ public:
     static float PixelsToCm(float pixels);
     // Empties all five handler slots of the input listener.
     static void ClearInputHandlers();
+    // Stores the fight just ended (the fighters' numbers and its kind) as the last battle's record.
+    static void TrackLastBattleResult(bool win, bool pvp);
 
     // The player level seen by the last PREPARE.
     static inline int lastLevel = 0;

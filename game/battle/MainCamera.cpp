@@ -63,7 +63,6 @@ float MainCamera::A55() {
 
 void MainCamera::Init() {
     inst = this;
-    inited = true;
     if (engine::GameObject* cover = skyboxLoaderGO.Get()) {
         skyboxLoaderSpriteRenderer = cover->GetComponent<engine::SpriteRenderer>();
         if (engine::SpriteRenderer* sprite = skyboxLoaderSpriteRenderer.Get())

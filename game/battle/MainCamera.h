@@ -149,7 +149,6 @@ public:
     bool noiseActive = false;
     TweenValue tweenReturnToPrepare;
     bool quickRestoringCameraRot = false;
-    bool inited = false;
 
 private:
     // The sky-and-fog set-up of a move towards a location with this sky and fog.

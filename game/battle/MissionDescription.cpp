@@ -6,10 +6,13 @@
 #include "engine/log/Log.h"
 #include "engine/math/SaturatingInt.h"
 #include "engine/random/Random.h"
+#include "game/battle/Background.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyController.h"
 #include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
 
 namespace game {
@@ -142,6 +145,51 @@ float MissionDescription::currentRelativeHardness() const {
                          : missionHardType == MissionHardType::MEDIUM ? 0.5f
                                                                       : 1.0f;
     return h + (target - h) * 0.3f;
+}
+
+int MissionDescription::PointerID() const {
+    return missionPointer ? missionPointer->pointerID : 0;
+}
+
+void MissionDescription::SaveData(bool write) const {
+    PlanetMissionData data;
+    data.missionHardType = static_cast<int>(missionHardType);
+    data.missionLevel = missionLevel;
+    data.enemyID = enemy ? enemy->id : -1;
+    data.enemyAltered = enemyAltered;
+    data.backgroundID = background ? background->tupleID.second : 0;
+    data.coinsReward = coinsReward;
+    data.planetPointsReward = planetPointsReward;
+    for (const engine::Ref<Enemy>& e : challengeEnemies)
+        if (e) data.challengeEnemyIDs.push_back(e->id);
+    data.isWeaken = isWeaken;
+    data.attempts = attempts;
+    PlayerPrefsController::SetDataForPlanetMission(missionPlanet, PointerID(), data, write);
+}
+
+bool MissionDescription::LoadSavedData() {
+    const auto data = PlayerPrefsController::GetDataForPlanetMission(missionPlanet, PointerID());
+    if (!data) return false;
+    const EnemyController* director = EnemyController::inst.Get();
+    missionHardType = static_cast<MissionHardType>(data->missionHardType);
+    missionLevel = data->missionLevel;
+    enemy = director ? director->GetEnemyByID(data->enemyID) : nullptr;
+    enemyAltered = data->enemyAltered;
+    const PlanetScene* planetScene = missionPointer ? missionPointer->parentPlanet.Get() : nullptr;
+    background = planetScene ? planetScene->GetBackgroundByID(data->backgroundID) : nullptr;
+    coinsReward = data->coinsReward;
+    planetPointsReward = data->planetPointsReward;
+    challengeEnemies.clear();
+    if (director)
+        for (const int id : data->challengeEnemyIDs)
+            if (Enemy* e = director->GetEnemyByID(id); e && e->id == id) challengeEnemies.emplace_back(e);
+    isWeaken = data->isWeaken;
+    attempts = data->attempts;
+    return true;
+}
+
+void MissionDescription::AddAttempt() {
+    attempts = PlayerPrefsController::AddPlanetMissionAttempts(missionPlanet, PointerID(), attempts);
 }
 
 }  // namespace game

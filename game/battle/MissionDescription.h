@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
+#include "game/core/save/PlanetType.h"
 #include "game/enemies/MissionHardType.h"
-#include "game/planets/PlanetType.h"
 
 namespace game {
 
@@ -34,6 +34,14 @@ public:
     // Drawn towards the difficulty's own value from player level 8 on.
     float currentRelativeHardness() const;
     void currentRelativeHardness(float value) { currentRelativeHardness_ = value; }
+
+    // The record in the save store, under this mission's planet and pointer (0 without one).
+    int PointerID() const;
+    void SaveData(bool write) const;
+    // False, and nothing changed, when no readable record is stored. An unknown enemy id reads
+    // as the director's fallback enemy; the challenge list keeps only the enemies its ids name.
+    bool LoadSavedData();
+    void AddAttempt();  // saved at once
 
     // Offsets from the player level: minimum included, end excluded.
     static inline int missionEasyLevelDiffRangeMin = -10;

@@ -37,7 +37,6 @@ void UnhighlightAll() {
 
 void ObservableParent::Init() {
     inst = this;
-    inited = true;
     tweenRestoreRot = TweenValue(
         1.0f, [this](float v) { ApplyRotation(v); }, &Easing::InOutQuad::inst);
     tweenRestoreRot.onComplete = [] { UnhighlightAll(); };

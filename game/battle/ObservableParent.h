@@ -88,7 +88,6 @@ public:
     engine::Vector3 swordRotFrom;
     TweenValue tweenRestoreSwordRotation;
     std::function<void()> onMouseDown;
-    bool inited = false;
 
 private:
     void TurnTo(engine::Vector3 rotation, float time);

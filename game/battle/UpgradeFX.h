@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/battle/equipment/EquipSlotType.h"
+#include "game/core/save/EquipSlotType.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModuleTrigger.h"
+#include "game/enemies/SceneFields.h"
 
 namespace game {
 
@@ -153,13 +154,14 @@ void AngryDinoModuleTeeth::SetPieces(const std::vector<engine::GameObject*>& pie
     for (engine::GameObject* tooth : pieces) teethParts.emplace_back(tooth);
 }
 
-void AngryDinoModuleTeeth::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "break") breakSound = clip;
-}
-
-void AngryDinoModuleTeeth::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "peTeethUpper") peTeethUpper = effect;
-    if (name == "peTeethLower") peTeethLower = effect;
+const SceneFields<EnemyModule>* AngryDinoModuleTeeth::Fields() const {
+    static const SceneFields<EnemyModule> fields =
+        SceneFields<EnemyModule>::Of(SceneFields<AngryDinoModuleTeeth>{
+            .sounds = {{"break", &AngryDinoModuleTeeth::breakSound}},
+            .effects = {{"peTeethUpper", &AngryDinoModuleTeeth::peTeethUpper},
+                        {"peTeethLower", &AngryDinoModuleTeeth::peTeethLower}},
+        });
+    return &fields;
 }
 
 }  // namespace game

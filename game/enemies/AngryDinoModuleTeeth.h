@@ -32,8 +32,7 @@ public:
     engine::Vector3 GetCoreSpawnPos() const override;
     void Disable() override;
     void SetPieces(const std::vector<engine::GameObject*>& pieces) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    const SceneFields<EnemyModule>* Fields() const override;
 
     // Authored; smrs follows the same order.
     std::vector<engine::Ref<engine::GameObject>> teethParts;

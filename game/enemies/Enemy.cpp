@@ -10,6 +10,7 @@
 #include "game/battle/EnemyHitAddVFX.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/HealthBar.h"
+#include "game/battle/KnockedOutEffect.h"
 #include "game/battle/MainCamera.h"
 #include "game/battle/MissionDescription.h"
 #include "game/battle/PlayerController.h"
@@ -26,6 +27,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/LandingFX.h"
+#include "game/enemies/SceneFields.h"
 
 namespace game {
 
@@ -109,6 +111,41 @@ float Enemy::GetCorrectedDamage(float damage, bool projectile, float crit, uint8
     }
     if (blocking) damage *= GetBlockedDamageMultiplier(projectile);
     return damage;
+}
+
+bool Enemy::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
+    using F = SceneFields<Enemy>;
+    return F::Store(Fields(), &F::sounds, &F::soundLists, *this, name, clip);
+}
+
+bool Enemy::SetPose(std::string_view name, engine::Vector3 value) {
+    using F = SceneFields<Enemy>;
+    return F::Store<engine::Vector3>(Fields(), &F::poses, nullptr, *this, name, value);
+}
+
+bool Enemy::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
+    using F = SceneFields<Enemy>;
+    return F::Store<engine::AnimationCurve>(Fields(), &F::curves, nullptr, *this, name, curve);
+}
+
+bool Enemy::SetGradient(std::string_view name, const engine::Gradient& gradient) {
+    using F = SceneFields<Enemy>;
+    return F::Store<engine::Gradient>(Fields(), &F::gradients, nullptr, *this, name, gradient);
+}
+
+bool Enemy::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
+    using F = SceneFields<Enemy>;
+    return F::Store(Fields(), &F::effects, &F::effectLists, *this, name, effect);
+}
+
+bool Enemy::SetBone(std::string_view name, engine::Transform* bone) {
+    using F = SceneFields<Enemy>;
+    return F::Store<engine::Ref<engine::Transform>>(Fields(), &F::bones, nullptr, *this, name, bone);
+}
+
+bool Enemy::SetFlag(std::string_view name, bool value) {
+    using F = SceneFields<Enemy>;
+    return F::Store<bool>(Fields(), &F::flags, nullptr, *this, name, value);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -368,11 +405,23 @@ void Enemy::CheckPunchCancel(bool anyway) {
 
 bool Enemy::StartBlocking() {
     blocking = true;
+    if (reactions.block) Animate(reactions.block);
     return true;
 }
 
 void Enemy::EndBlocking() {
     blocking = false;
+    if (reactions.blockEnd) Animate(reactions.blockEnd);
+}
+
+void Enemy::Tease() {
+    if (!reactions.tease) return;
+    Animate(reactions.tease);
+    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
+}
+
+engine::Routine Enemy::TeaseSoundCoroutine() {
+    co_return;
 }
 
 namespace {
@@ -423,12 +472,16 @@ void Enemy::InflictDamageToThePlayer(float damage, DamageType damageType, float 
         player->DealDamage(damage * m, s * damage * m, damageType);
 }
 
+bool Enemy::TakesHits() const {
+    return !knockedOut && GameManager::inst && GameManager::inst->GetGameState() == GameStateType::ACTIVE;
+}
+
 void Enemy::DealDamage(float damage, bool projectile, float crit) {
-    if (knockedOut) return;
-    if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::ACTIVE) return;
+    if (!TakesHits()) return;
     uint8_t kind = 0;
     const float damageAsPassed = damage;
     damage = GetCorrectedDamage(damage, projectile, crit, kind);
+    OnHitArriving();
 
     uint8_t hitMode = 0;
     if (hasBodyParts) {
@@ -439,22 +492,19 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
             hitMode = std::max(hitMode, code);
         }
     }
+    if (!ScaleHit(damage, hitMode)) return;
     CheckPunchCancel(false);
     OnHitTaken(damageAsPassed);
 
     health -= damage;
-    if (health < minHealthMargin) health = 0.0f;
+    if (health < KnockOutMargin()) health = 0.0f;
     if (HealthBar* bar = HealthBar::inst.Get())
         bar->SetVal(health / getHealthTotal(), true, damage * 100.0f, kind);
 
     const engine::Vector3 hitPos =
         PunchFX::inst ? PunchFX::inst->GetTransform().Position() : GetTransform().Position();
     if (health == 0.0f) {
-        KnockOut();
-        if (EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get())
-            hitFx->Play(hitPos, 100.0f, damageParticlesGradient(), hitMode);
-        PlayDamageSound(projectile, true);
-        VibrationUnit::Vibrate(50);
+        OnKnockedOutByHit(damage, projectile, hitMode, hitPos);
         return;
     }
     if (blocking)
@@ -466,9 +516,17 @@ void Enemy::DealDamage(float damage, bool projectile, float crit) {
         hitFx->Play(hitPos, damage, damageParticlesGradient(), hitMode);
 }
 
+void Enemy::OnKnockedOutByHit(float /*damage*/, bool projectile, uint8_t hitMode, engine::Vector3 hitPos) {
+    KnockOut();
+    if (EnemyHitAddVFX* hitFx = EnemyHitAddVFX::inst.Get())
+        hitFx->Play(hitPos, 100.0f, damageParticlesGradient(), hitMode);
+    PlayDamageSound(projectile, true);
+    VibrationUnit::Vibrate(50);
+}
+
 void Enemy::OnPartKnockedOffByHit() {
     blocking = false;
-    if (attackStarted) CheckPunchCancel(true);
+    if (AttackUnderWay()) CheckPunchCancel(true);
 }
 
 void Enemy::OnHitWhileBlocking() {
@@ -519,6 +577,10 @@ void Enemy::KnockOut() {
         director->PlayChargeAura(false, nullptr, auraTransformValues, true);
     }
     if (Scope* scope = Scope::inst.Get()) scope->ShowHitCross(3);
+    if (reactions.knockOut) Animate(reactions.knockOut);
+    if (reactions.knockOutStars)
+        if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
+            stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
 }
 
 engine::Routine Enemy::KnockOutCoroutine() {
@@ -533,6 +595,16 @@ void Enemy::Stun() {
     if (StunnedEffect* fx = StunnedEffect::inst.Get())
         fx->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
     if (bossEnemy && EnemyController::inst) EnemyController::inst->PlayBossAura(false);
+    if (reactions.stun) Animate(reactions.stun);
+    if (reactions.stunHeld && animator) {
+        animator->SetBool(reactions.stunHeld, true);
+        if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
+    }
+}
+
+engine::Routine Enemy::DisableStunnedCoroutine() {
+    co_await engine::WaitSeconds{stunnedTime - 1.0f};
+    if (animator) animator->SetBool(reactions.stunHeld, false);
 }
 
 engine::Routine Enemy::StunnedCoroutine() {

@@ -30,6 +30,7 @@
 #include "game/core/MyList.h"
 #include "game/core/TransformValues.h"
 #include "game/core/TweenValue.h"
+#include "game/enemies/AttackRoll.h"
 #include "game/enemies/DamageType.h"
 #include "game/enemies/EnemyType.h"
 #include "game/enemies/MissionHardType.h"
@@ -44,6 +45,8 @@ namespace game {
 
 class EnemyAltered;
 class EnemyModule;
+template <class Owner>
+struct SceneFields;
 class EnemyWeaponAbstract;
 class Shaker;
 
@@ -111,9 +114,15 @@ public:
     virtual void StrikeItself() {}
     virtual void OnAttackPerformed() {}
     virtual engine::Routine UnrestrictActionsOnAttackCoroutine(float delay);
+    // The base reactions play the animations of `reactions` (below), so a monster overrides
+    // one only for what it does besides: KnockOut its knock-out (and the stars), Stun its stun
+    // (and the held bool), StartBlocking a real block and EndBlocking the way back to idle.
     virtual bool StartBlocking();
     virtual void EndBlocking();
-    virtual void Tease() {}
+    // The taunt during the player's revive: its animation, then TeaseSoundCoroutine on a shown
+    // enemy; nothing for an enemy without one.
+    virtual void Tease();
+    virtual engine::Routine TeaseSoundCoroutine();
 
     // ---- hooks of the shared flows ----
     // What Init sets that others read before the enemy's first fight: a value every enemy
@@ -127,24 +136,42 @@ public:
     // Whether Prepare readies body part `index` this fight; a part left out stays hidden, is
     // never aimed at and never carries the boosted core.
     virtual bool PreparesBodyPart(int /*index*/) const { return true; }
-    // A sound the scene authors for the enemy under its own name (a roar, a bite); names the
-    // enemy does not play are ignored.
-    virtual void SetSound(std::string_view /*name*/, const engine::AudioClipRef& /*clip*/) {}
+    // The fields the scene authors for the enemy by name, which the setters below fill; none for
+    // an enemy without any.
+    virtual const SceneFields<Enemy>* Fields() const { return nullptr; }
+    // A sound the scene authors for the enemy under its own name (a roar, a bite); false, with
+    // nothing kept, for a name the enemy does not have.
+    virtual bool SetSound(std::string_view name, const engine::AudioClipRef& clip);
     // The poses and timing curves of the enemy's own moves, authored by name likewise.
-    virtual void SetPose(std::string_view /*name*/, engine::Vector3 /*value*/) {}
-    virtual void SetCurve(std::string_view /*name*/, const engine::AnimationCurve& /*curve*/) {}
-    virtual void SetGradient(std::string_view /*name*/, const engine::Gradient& /*gradient*/) {}
+    virtual bool SetPose(std::string_view name, engine::Vector3 value);
+    virtual bool SetCurve(std::string_view name, const engine::AnimationCurve& curve);
+    virtual bool SetGradient(std::string_view name, const engine::Gradient& gradient);
     // An effect the scene places on one of the enemy's parts (a muzzle flash).
-    virtual void SetEffect(std::string_view /*name*/, engine::ParticleSystem* /*effect*/) {}
+    virtual bool SetEffect(std::string_view name, engine::ParticleSystem* effect);
     // A node of the model the enemy moves itself (a head to spin, a pivot to turn the body on).
-    virtual void SetBone(std::string_view /*name*/, engine::Transform* /*bone*/) {}
+    virtual bool SetBone(std::string_view name, engine::Transform* bone);
     // A switch of the enemy's scene setup (which parts its model has).
-    virtual void SetFlag(std::string_view /*name*/, bool /*value*/) {}
+    virtual bool SetFlag(std::string_view name, bool value);
     // A hit that knocked a part off: it ends the block and the attack under way.
     virtual void OnPartKnockedOffByHit();
+    // Whether an attack is under way for a knock-off to cancel. An attack that clears
+    // attackStarted before its last blow (a breath of partial hits) answers for that part too.
+    virtual bool AttackUnderWay() const { return attackStarted; }
+    // Whether a hit counts at all: not while knocked out or outside the active fight.
+    virtual bool TakesHits() const;
+    // After the correction, before the body parts take the hit.
+    virtual void OnHitArriving() {}
+    // After the body parts, what of the hit reaches health (a weak point's share, a block's);
+    // false ends the hit there.
+    virtual bool ScaleHit(float& /*damage*/, uint8_t /*hitMode*/) { return true; }
     // After the attack's cancel check, before health is taken: the damage as passed in, before
     // any correction (a shield that drains by the blow's raw size reads it).
     virtual void OnHitTaken(float /*damageAsPassed*/) {}
+    // Health below it after a hit is none.
+    virtual float KnockOutMargin() const { return minHealthMargin; }
+    // The hit that took the last health: the knock-out, the hit effect at full size, the
+    // knock-out sound and a long vibration.
+    virtual void OnKnockedOutByHit(float damage, bool projectile, uint8_t hitMode, engine::Vector3 hitPos);
     virtual void AnimateBlocked() {}
     virtual void AnimatePunched() {}
     // The blocked hit: the blocked animation, the blocked sound and a short vibration.
@@ -159,6 +186,17 @@ public:
     virtual void PlayDamageSound(bool projectile, bool knockOut);
     virtual engine::Routine PunchedCoroutine();
 
+    // The animations of the base reactions, as trigger ids read at Init (0: none).
+    struct Reactions {
+        int knockOut = 0;
+        bool knockOutStars = false;  // the knocked-out stars over the enemy with it
+        int stun = 0;
+        int stunHeld = 0;  // a bool held from the stun until a second before it ends
+        int block = 0;     // a real block's
+        int blockEnd = 0;  // back to idle when the block ends
+        int tease = 0;
+    };
+
     // ---- not virtual ----
     // A negative time blocks for blockTimeLong of the stat set in use.
     bool Block(float time);
@@ -168,6 +206,8 @@ public:
     void Shake(float force);
     engine::Routine StartDelayBeforeBehaveCoroutine();
     engine::Routine StunnedCoroutine();
+    // Clears the held stun bool a second before the stun ends.
+    engine::Routine DisableStunnedCoroutine();
     // The parts' shared set-up, run by Init, Prepare and Disable: the knock-off callbacks, the
     // level health and the core-boosted part (a random start, then the first part good for
     // boosting, wrapping round once), and hiding them.
@@ -286,6 +326,9 @@ public:
     // The model with its parts, weapon and effects, which only a fight needs; content hands
     // over its builder where it builds the enemy on first need.
     engine::DeferredPart body;
+    Reactions reactions;
+    // The monster's attack roll, from its entry.
+    AttackRoll attackRoll;
 
 protected:
     // InitShared, unless the start-up ran it already while this Init waited for the body.
@@ -296,6 +339,7 @@ protected:
 private:
     bool initDeferred = false;
     void WhiteBlinkStep(float v);
+
 };
 
 }  // namespace game

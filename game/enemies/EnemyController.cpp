@@ -58,24 +58,24 @@ void EnemyController::Init() {
         if (!e) continue;
         e->InitOrDefer();
         enemiesIDsSequenceArray[i] = e->id;
-        PlayerPrefsController::EnemyTimesUsed_sync(*e, true, false);
+        PlayerPrefsController::EnemyTimesUsed_sync(e->id, e->timesUsed, true, false);
     }
     SortEnemiesByTimesUsed_descend(enemies);
 
     if (Enemy* r = ridodev.Get()) {
         r->InitOrDefer();
-        PlayerPrefsController::EnemyTimesUsed_sync(*r, true, false);
+        PlayerPrefsController::EnemyTimesUsed_sync(r->id, r->timesUsed, true, false);
     }
     if (PlayerEnemy* p = enemyPlayer.Get()) p->InitOrDefer();
     for (const engine::Ref<Enemy>& herd : herds) {
         if (!herd) continue;
         herd->InitOrDefer();
-        PlayerPrefsController::EnemyTimesUsed_sync(*herd, true, false);
+        PlayerPrefsController::EnemyTimesUsed_sync(herd->id, herd->timesUsed, true, false);
     }
     for (const engine::Ref<Enemy>& boss : bosses) {
         if (!boss) continue;
         boss->InitOrDefer();
-        PlayerPrefsController::EnemyTimesUsed_sync(*boss, true, false);
+        PlayerPrefsController::EnemyTimesUsed_sync(boss->id, boss->timesUsed, true, false);
     }
     SortEnemiesByTimesUsed_descend(bosses);
 

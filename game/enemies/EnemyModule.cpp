@@ -18,6 +18,7 @@
 #include "game/enemies/EnemyModuleTrigger.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/Outline.h"
+#include "game/enemies/SceneFields.h"
 
 namespace game {
 
@@ -402,6 +403,16 @@ void EnemyModule::Disable() {
     tweenOutlineBlink.Break();
     if (multipleModule && !intact && notIntactBaseObject) notIntactBaseObject->SetActive(false);
     GetGameObject().SetActive(false);
+}
+
+bool EnemyModule::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
+    using F = SceneFields<EnemyModule>;
+    return F::Store(Fields(), &F::sounds, &F::soundLists, *this, name, clip);
+}
+
+bool EnemyModule::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
+    using F = SceneFields<EnemyModule>;
+    return F::Store(Fields(), &F::effects, &F::effectLists, *this, name, effect);
 }
 
 }  // namespace game

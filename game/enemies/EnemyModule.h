@@ -43,6 +43,8 @@ class EnemyModuleTossed;
 class EnemyModuleTrigger;
 class EnemyWeaponAbstract;
 class Outline;
+template <class Owner>
+struct SceneFields;
 
 class EnemyModule : public engine::Behaviour {
 public:
@@ -76,10 +78,12 @@ public:
     virtual void TryCollectCore();
     virtual void Disable();
     // Scene data of a part kind, authored by name: the objects it shows its condition by (a
-    // dinosaur's teeth), a sound, an effect on it; names the kind does not use are ignored.
+    // dinosaur's teeth), a sound, an effect on it; a setter is false, keeping nothing, for a
+    // name the kind does not have.
     virtual void SetPieces(const std::vector<engine::GameObject*>& /*pieces*/) {}
-    virtual void SetSound(std::string_view /*name*/, const engine::AudioClipRef& /*clip*/) {}
-    virtual void SetEffect(std::string_view /*name*/, engine::ParticleSystem* /*effect*/) {}
+    virtual const SceneFields<EnemyModule>* Fields() const { return nullptr; }
+    bool SetSound(std::string_view name, const engine::AudioClipRef& clip);
+    bool SetEffect(std::string_view name, engine::ParticleSystem* effect);
 
     float health() const { return health_; }
     // Also sets every piece of a composite part, recursively.

@@ -23,6 +23,8 @@ namespace game {
 
 void CustomizationMenu::Awake() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
     flowChecker.currState = FlowChecker::FlowState::OFF;
     tween_showHide = TweenValue(
         showTime,

@@ -11,9 +11,10 @@
 #include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
-#include "game/inventory/CustomizationType.h"
+#include "game/core/save/CustomizationType.h"
 
 namespace engine {
 class Button;
@@ -52,6 +53,8 @@ public:
     void EnsurePanel();
 
     static inline engine::Ref<CustomizationMenu> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
     engine::DeferredPart panel;
     // Each pool's outfit ids, in the pools' and the cells' order, for the questions that need
     // no cell.

@@ -63,6 +63,8 @@ bool AnySpecCanGrow(const EquipItem& item) {
 
 void EquipItemScreen::Awake() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
 }
 
 void EquipItemScreen::OnDestroy() {
@@ -76,6 +78,8 @@ void EquipItemScreen::ResetStatics() {
 
 void EquipItemScreen::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
     flowChecker = FlowChecker();
 
     tweenShowUp = TweenValue(

@@ -15,6 +15,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -79,6 +80,8 @@ public:
     static void ResetStatics();
 
     static inline engine::Ref<EquipItemScreen> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
     static constexpr int UPGRADE_PRICE_CARDS_MIN = 1;
     static constexpr const char* kLevelPrefix = "等级 : ";
 

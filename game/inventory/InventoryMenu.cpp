@@ -71,7 +71,6 @@ void InventoryMenu::Init() {
     SetActive(go_scrollListCollider, false);
     flowChecker.currState = FlowChecker::FlowState::OFF;
     setComponentsEnabled(false);
-    inited = true;
 }
 
 void InventoryMenu::PulseBadges(float v) {

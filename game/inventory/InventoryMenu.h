@@ -63,7 +63,6 @@ public:
     float upgradeNotif_scaleFrom = 0.92f;
     float upgradeNotif_scaleDiff = 0.44f;
     TweenValue tween_upgradeNotifications;
-    bool inited = false;
 
 private:
     void OnSlideComplete();

@@ -7,7 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "game/core/TweenValue.h"
-#include "game/inventory/CustomizationType.h"
+#include "game/core/save/CustomizationType.h"
 #include "game/inventory/ModuleEquipper.h"
 
 namespace game {

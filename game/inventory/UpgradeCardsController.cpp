@@ -43,7 +43,6 @@ void UpgradeCardsController::Init() {
         cardsAmounts[static_cast<size_t>(k)] = PlayerPrefsController::GetUpgradeCardsOfEquipType(k);
     }
     loot = MyList<Loot*>(5);
-    inited = true;
 }
 
 bool UpgradeCardsController::ValidKind(int cardID) const {

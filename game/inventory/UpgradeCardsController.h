@@ -51,7 +51,6 @@ public:
     std::vector<int> cardsAmounts;
     std::vector<std::unique_ptr<Loot>> cardsAsLoot;
     MyList<Loot*> loot{5};
-    bool inited = false;
 
 private:
     bool ValidKind(int cardID) const;

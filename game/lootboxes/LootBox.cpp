@@ -78,7 +78,6 @@ void LootBox::Init() {
         LightIntensityUpdate(v);
     }, &Easing::InQuad::inst);
     tweenHide.onComplete = [this] { OnBoxHidden(); };
-    inited = true;
     Disable();
 }
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/Easing.h"
 #include "game/core/TweenValue.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 
 namespace engine {
 class Light;
@@ -84,7 +84,6 @@ private:
     void HopStep(float t);
     void StartHopping();
 
-    bool inited = false;
     int openCycle = 0;
 };
 

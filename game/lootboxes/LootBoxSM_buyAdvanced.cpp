@@ -6,6 +6,7 @@ namespace game {
 
 void LootBoxSM_buyAdvanced::Awake() {
     inst = this;
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemoteData(); });
 }
 
 void LootBoxSM_buyAdvanced::ResetStatics() {

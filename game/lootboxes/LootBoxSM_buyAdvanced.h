@@ -1,5 +1,6 @@
 #pragma once
 // The blue-box shop: one box for the remote `blue_box_price_cores`.
+#include "engine/scene/Signal.h"
 #include "game/lootboxes/LootBoxSM_buySingle.h"
 
 namespace game {
@@ -11,6 +12,8 @@ public:
     static void ResetStatics();
 
     static inline engine::Ref<LootBoxSM_buyAdvanced> inst;
+
+    engine::Subscription remoteValuesListener;  // connected where inst is set
 
 protected:
     void SetInst() override { inst = this; }

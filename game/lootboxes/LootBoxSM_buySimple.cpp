@@ -35,6 +35,9 @@ bool ScreenAcceptsInput() {
 
 void LootBoxSM_buySimple::Awake() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemoteData(); });
 }
 
 void LootBoxSM_buySimple::ResetStatics() {
@@ -43,6 +46,9 @@ void LootBoxSM_buySimple::ResetStatics() {
 
 void LootBoxSM_buySimple::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemoteData(); });
     lootBoxType = LootBoxType::SIMPLE;
     InitShop();
     if (OfferCooldownTimer* timer = buyForAdsCooldownTimer.Get()) {

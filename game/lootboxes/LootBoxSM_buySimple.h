@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "game/core/TweenValue.h"
 #include "game/lootboxes/LootBoxSubMenu.h"
 
@@ -51,6 +52,10 @@ public:
     static void ResetStatics();
 
     static inline engine::Ref<LootBoxSM_buySimple> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
+
+    engine::Subscription remoteValuesListener;  // connected where inst is set
     static constexpr const char* kFreeBoxesCaption = "打开 x";
     static constexpr int ADJUST_CHANCES_AFTER_BOXES = 5;
     static constexpr float EQUIP_OR_CARDS_ADJUSTED_CHANCE = 0.5f;

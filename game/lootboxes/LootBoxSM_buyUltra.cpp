@@ -6,6 +6,7 @@ namespace game {
 
 void LootBoxSM_buyUltra::Awake() {
     inst = this;
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemoteData(); });
 }
 
 void LootBoxSM_buyUltra::ResetStatics() {

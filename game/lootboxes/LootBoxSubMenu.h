@@ -11,7 +11,7 @@
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/lootboxes/LootChancesController.h"
 #include "game/lootboxes/UnitedLoot_EquipItem.h"
 #include "game/lootboxes/UnitedLoot_UpCard.h"

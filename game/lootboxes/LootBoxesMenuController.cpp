@@ -70,7 +70,6 @@ void LootBoxesMenuController::Init() {
     if (Swipe* s = swipeBoxesController.Get()) s->Init();
     if (LootBoxSceneController* scene = LootBoxSceneController::inst.Get()) scene->Init();
     lastTimeOpenedLbCached = lastTimeOpenedLb();
-    inited = true;
 }
 
 void LootBoxesMenuController::EnsureLootReveal() {

@@ -15,7 +15,7 @@
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 
 namespace engine {
 class Image;
@@ -86,7 +86,6 @@ public:
     static constexpr float MODULES_SHOWUP_DELAY = 0.5f;
     static constexpr float RESTORE_CAN_CLICK_DELAY = 1.4f;
 
-    bool inited = false;
     FlowChecker flowChecker;
     std::array<engine::Ref<LootBoxSubMenu>, 3> sm_modules_buy;
     engine::Ref<LootBoxSM_buyTutorial> module_buyTutorial;

@@ -9,7 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "game/battle/equipment/EquipmentSpec.h"
 #include "game/core/MyList.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 
 namespace game {
 

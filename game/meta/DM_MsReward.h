@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/lootboxes/LootBoxType.h"
-#include "game/meta/DM_MsRewardState.h"
+#include "game/core/save/DM_MsRewardState.h"
+#include "game/core/save/LootBoxType.h"
 
 namespace game {
 

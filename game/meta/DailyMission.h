@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/TweenValue.h"
-#include "game/meta/DailyMissionState.h"
+#include "game/core/save/DailyMissionState.h"
 
 namespace game {
 

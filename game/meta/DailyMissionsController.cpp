@@ -73,6 +73,15 @@ float DailyMissionsController::OutBack(float p) {
 
 void DailyMissionsController::Init() {
     inst = this;
+    earningsListener = PlayerPrefsController::OnCurrencyEarned.Connect(
+        [this](PlayerPrefsController::Currency currency, int amount) {
+            using C = PlayerPrefsController::Currency;
+            if (currency == C::GOLDA) dm_earnCoins.AddProgress(amount, false);
+            if (currency == C::CORES) dm_earnCores.AddProgress(amount, false);
+            if (currency == C::PLANET_POINTS) dm_collectMedals.AddProgress(amount, false);
+        });
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
     dmTimesPreparedEver = P::DailyMissins_timesPrepared_get();
     dmRefreshTimesUsedToday = P::DM_refreshTimesUsedToday_get();
     dmAddTimesUsedToday = P::DM_addTimesUsedToday_get();
@@ -150,7 +159,6 @@ void DailyMissionsController::Init() {
     if (img_collider) img_collider->GetGameObject().SetActive(false);
     if (rt_innerWrapper) rt_innerWrapper->GetGameObject().SetActive(false);
     flowChecker = FlowChecker();
-    inited = true;
 }
 
 void DailyMissionsController::InitMissions() {

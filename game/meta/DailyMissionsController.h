@@ -17,6 +17,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -83,7 +84,9 @@ public:
     static constexpr const char* RV_ADDED = "RV_daily_missions_added";
 
     static inline engine::Ref<DailyMissionsController> inst;
-    bool inited = false;
+
+    engine::Subscription earningsListener;  // connected where inst is set
+    engine::Subscription skipitsListener;   // connected where inst is set
     bool showsSkipitsIcon = false;
 
     MyList<DailyMission*> allMissions{14};

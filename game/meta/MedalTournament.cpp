@@ -41,7 +41,6 @@ void WireRow(TournamentPlayerWindow& row) {
 
 void MedalTournament::Init() {
     inst = this;
-    inited = true;
     flowChecker.currState = FlowChecker::FlowState::OFF;
     if (Tournament_MainButton* button = mainButton.Get()) button->Init();
     currState = PlayerPrefsController::GetTournamentCurrState();

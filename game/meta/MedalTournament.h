@@ -16,7 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
-#include "game/meta/MedalTournamentState.h"
+#include "game/core/save/MedalTournamentState.h"
 
 namespace engine {
 class Button;
@@ -53,7 +53,6 @@ public:
     static constexpr int GOLDA_FOR_POS_26_50 = 250;
     static constexpr int ROWS = 50;
 
-    bool inited = false;
     engine::DeferredPart screen;
     CurrState currState = CurrState::COOLDOWN;
     engine::Ref<Tournament_MainButton> mainButton;

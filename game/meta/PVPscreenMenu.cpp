@@ -37,6 +37,8 @@
 #include "game/ui/MM_Btn_PVP.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/StarterPack_Promo.h"
 
 namespace game {
 
@@ -64,7 +66,6 @@ PVPscreenMenuState SavedState() {
 
 void PVPscreenMenu::Init() {
     inst = this;
-    inited = true;
     flowChecker.currState = FS::OFF;
     currState = SavedState();
     if (const auto start = PvpLeaderboard::ReadTime(timeID)) dtEnd = start->AddDays(7);
@@ -226,7 +227,10 @@ engine::Routine PVPscreenMenu::TryToShowIAPpromosCRT() {
     co_await engine::WaitSeconds{0.4f};
     const TutorialController* tutorial = TutorialController::inst.Get();
     if (tutorial && tutorial->InMenuTutorialActive) co_return;
+    const DailyMissionsController* daily = DailyMissionsController::inst.Get();
+    if (daily && daily->IsMenuActive()) co_return;
     ++promoChecks;
+    if (IAP_Controller* shop = IAP_Controller::inst.Get()) shop->TryToShowPromo();
 }
 
 engine::DateTime PVPscreenMenu::WeekStart(engine::DateTime now) {
@@ -407,9 +411,10 @@ void PVPscreenMenu::ShowUp() {
         }
         if (board && board->scrollRect_viewport) board->scrollRect_viewport->SetEnabled(true);
         if (TournamentDecoFX* fx = fx_weeklyPrize.Get()) fx->StartFX(-1.0f);
-        // The starter pack's promotion and the VIP popup would hold the particles back; neither
-        // opens over this screen yet.
-        if (engine::ParticleSystem* pe = pe_weeklyPrize.Get()) pe->Play();
+        const StarterPack_Promo* promo = StarterPack_Promo::inst.Get();
+        const VipPack* vip = VipPack::inst.Get();
+        const bool covered = (promo && promo->IsMenuActive()) || (vip && vip->IsMenuActive());
+        if (engine::ParticleSystem* pe = pe_weeklyPrize.Get(); pe && !covered) pe->Play();
         if (text_timer) text_timer->color = Tween::GetColorWithAlpha(timerColorStd, 0.0f);
     }
     if (currState == PvpCurrState::CLAIM) {
@@ -460,8 +465,8 @@ void PVPscreenMenu::HideDown() {
     if (mm && mm->isActive && !pvpBattleStarted)
         if (EnemyController* enemies = EnemyController::inst.Get()) enemies->Disable();
     if (mm) mm->HideDown(true);
-    // The starter pack's promotion and the VIP popup would be asked to close here; neither
-    // opens over this screen yet.
+    if (StarterPack_Promo* promo = StarterPack_Promo::inst.Get()) promo->TryToHideDown();
+    if (VipPack* vip = VipPack::inst.Get()) vip->TryToHideDown();
     if (CountersGUI* counters = CountersGUI::inst.Get()) counters->Show();
 }
 

@@ -23,7 +23,7 @@
 #include "engine/time/DateTime.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
-#include "game/meta/PVPscreenMenuState.h"
+#include "game/core/save/PVPscreenMenuState.h"
 #include "game/meta/PvpMilestoneReward.h"
 #include "game/meta/PvpWeeklyReward.h"
 
@@ -99,7 +99,6 @@ public:
     static constexpr float POS_Y_HIDDEN = -1100.0f;
     static constexpr float SIZE_Y_ADD = -100.0f;
 
-    bool inited = false;
     engine::DeferredPart parts;
     std::string timeID = "p17";
     engine::DateTime dtEnd;

@@ -105,7 +105,6 @@ void PatrolScreen::Init() {
             if (flowChecker.currState != FS::ON || !HideDown()) return;
             if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
         };
-    inited = true;
     Deact();
 }
 

@@ -58,7 +58,6 @@ public:
     static constexpr float TIME_HIDE_DOWN = 0.17f;
 
     static inline engine::Ref<PatrolScreen> inst;
-    bool inited = false;
 
     engine::DateTime time_patrolStart;
     engine::DateTime time_patrolEnd;

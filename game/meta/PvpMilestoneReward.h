@@ -1,7 +1,7 @@
 #pragma once
 // One league milestone: reached once the player's place is placeFrom or better, and paid once a
 // week in coins and cores. Its state per week is kept in the save store by its index.
-#include "game/meta/PvpMilestoneRewardState.h"
+#include "game/core/save/PvpMilestoneRewardState.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The reward of a band of final places of the league's week; placeFrom is the worst place that
 // still earns it. The table is ordered from the best band to the worst, and only boxes the
 // weekly popup grants (ADVANCED, ULTRA) are authored.
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/monsters/MonsterKit.h"
 
+#include <array>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -36,38 +37,29 @@ engine::Transform* MonsterKit::MovedBody(Enemy& enemy) {
     return parent && parent != &enemy.GetTransform() ? parent : &enemy.GetTransform();
 }
 
-namespace {
-DamageType Roll(float r, bool allowWeapon, const MonsterKit::AttackRoll& roll) {
-    if (allowWeapon)
-        return r < roll.simple ? DamageType::SIMPLE : (r < roll.hard ? DamageType::HARD : DamageType::PROJECTILE);
-    return r < roll.simpleWithout ? DamageType::SIMPLE : DamageType::HARD;
-}
-}  // namespace
-
-DamageType MonsterKit::RollPatternAttack(float r, bool allowWeapon) {
-    return Roll(r, allowWeapon, AttackRoll{});
-}
-
 float MonsterKit::BreakGap(DamageType type, bool altered, float simple, float simpleAltered) {
     const float gap = altered ? simpleAltered : simple;
     return type == DamageType::SIMPLE ? gap : gap * 0.8f;
-}
-
-DamageType MonsterKit::RollPunchFirstAttack(float r, bool allowWeapon, float simpleBelow, float hardBelow,
-                                             float simpleBelowUnarmed) {
-    if (allowWeapon)
-        return r < simpleBelow ? DamageType::SIMPLE : (r < hardBelow ? DamageType::HARD : DamageType::PROJECTILE);
-    return r < simpleBelowUnarmed ? DamageType::SIMPLE : DamageType::HARD;
 }
 
 bool MonsterKit::CoinToss() {
     return Tween::RandomBoolean();
 }
 
-DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, AttackRoll roll, bool hardFromLevel3) {
+float MonsterKit::OpenAttack(Enemy& enemy) {
     enemy.Enemy::Attack();
     enemy.restrictActionsOnAttackCondition = true;
-    DamageType type = enemy.CorrectDamageType(Roll(engine::Random::Value(), allowWeapon, roll), allowWeapon);
+    return engine::Random::Value();
+}
+
+DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, bool hardFromLevel3) {
+    static constexpr std::array<DamageType, 3> kArmed = {DamageType::SIMPLE, DamageType::HARD,
+                                                         DamageType::PROJECTILE};
+    static constexpr std::array<DamageType, 2> kUnarmed = {DamageType::SIMPLE, DamageType::HARD};
+    const float r = OpenAttack(enemy);
+    const DamageType rolled = allowWeapon ? enemy.attackRoll.PickFrom(r, false, false, kArmed)
+                                          : enemy.attackRoll.PickFrom(r, true, false, kUnarmed);
+    DamageType type = enemy.CorrectDamageType(rolled, allowWeapon);
     if (hardFromLevel3 && type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
     return type;
 }
@@ -93,22 +85,6 @@ void MonsterKit::EndStrike(Enemy& enemy, DamageType type, float pause) {
         enemy.StartRoutine(enemy.UnrestrictActionsOnAttackCoroutine(enemy.GetCorrectDelayBetweenActions(pause)));
 }
 
-bool MonsterKit::StartBlock(Enemy& enemy, int blockCondition) {
-    enemy.blocking = true;
-    enemy.Animate(blockCondition);
-    return true;
-}
-
-void MonsterKit::EndBlock(Enemy& enemy, int idleCondition) {
-    enemy.Enemy::EndBlocking();
-    enemy.Animate(idleCondition);
-}
-
-void MonsterKit::Tease(Enemy& enemy, int teaseCondition, engine::Routine sound) {
-    enemy.Animate(teaseCondition);
-    if (enemy.GetGameObject().ActiveInHierarchy()) enemy.StartRoutine(std::move(sound));
-}
-
 engine::Routine MonsterKit::SoundAfter(float delay, engine::AudioClipRef clip, float volume, uint8_t source,
                                        float pitch) {
     co_await engine::WaitSeconds{delay};
@@ -121,12 +97,6 @@ engine::Routine MonsterKit::FistsAfter(float delay, int times, float every) {
         if (i > 0) co_await engine::WaitSeconds{every};
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayFists(false);
     }
-}
-
-engine::Routine MonsterKit::ResetBoolAfter(Enemy& enemy, int condition, float delay) {
-    co_await engine::WaitSeconds{delay};
-    // The routine runs on the enemy's own object, so the enemy is still there.
-    if (enemy.animator) enemy.animator->SetBool(condition, false);
 }
 
 float MonsterKit::AlteredHealthTotal(const Enemy& enemy) {

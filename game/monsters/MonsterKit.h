@@ -1,8 +1,9 @@
 #pragma once
 // What the regular monsters share beyond the Enemy flow: reading their animation conditions
 // by parameter position, the pattern's attack roll and the attack's break window, and the glue
-// of their steps (the attack's opening, the strike's launch and landing, the block, the tease,
-// the timed sounds, the integrity steps), so that a monster supplies only its own values.
+// of their steps (the attack's opening, the strike's launch and landing, the timed sounds, the
+// integrity steps), so that a monster supplies only its own values. The knock-out, stun, block
+// and taunt are the base's (Enemy::reactions).
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -26,9 +27,6 @@ public:
     // is missing or lists fewer parameters, the conditions then left at 0.
     static bool ReadConditions(const engine::Animator* animator, std::initializer_list<int*> conditions,
                                std::string_view who);
-    // With the weapon: r < 0.3 SIMPLE, r < 0.5 HARD, else PROJECTILE; without: r < 0.6
-    // SIMPLE, else HARD.
-    static DamageType RollPatternAttack(float r, bool allowWeapon);
     // What a whole-body move moves: the parent of the animated model (the model itself shakes
     // on hits), else the enemy's own transform.
     static engine::Transform* MovedBody(Enemy& enemy);
@@ -37,17 +35,15 @@ public:
     static float BreakGap(DamageType type, bool altered, float simple = 0.7f, float simpleAltered = 0.6f);
 
     // ---- the glue every regular monster's steps share; each supplies only its values ----
-    // Where a roll falls: with the weapon below `simple` SIMPLE, below `hard` HARD, else
-    // PROJECTILE; without it below `simpleWithout` SIMPLE, else HARD. The pattern's by default.
-    struct AttackRoll {
-        float simple = 0.3f;
-        float hard = 0.5f;
-        float simpleWithout = 0.6f;
-    };
     // The opening of Attack: the base's start, no new action until the attack's pause is over,
-    // one random roll, the anti-repeat rule; with `hardFromLevel3` a HARD blow is struck as
-    // SIMPLE on the player's levels 1 and 2.
-    static DamageType RollAttack(Enemy& enemy, bool allowWeapon, AttackRoll roll, bool hardFromLevel3);
+    // one random roll on the monster's attackRoll (with the weapon the kinds SIMPLE, HARD,
+    // PROJECTILE, without it the reduced bounds and SIMPLE, HARD; each below its bound), the
+    // anti-repeat rule; with `hardFromLevel3` a HARD blow is struck as SIMPLE on the player's
+    // levels 1 and 2.
+    static DamageType RollAttack(Enemy& enemy, bool allowWeapon, bool hardFromLevel3);
+    // The same opening for a monster that rolls its own kinds: the base's start, no new action
+    // until the attack's pause is over; the roll in [0, 1].
+    static float OpenAttack(Enemy& enemy);
     // The close of Strike once its animation and attackTime are set: the attack is under way
     // from now with its break window, HARD shows the punch aura and PROJECTILE the fire aura,
     // and the strike tween lands it after attackTime.
@@ -55,12 +51,6 @@ public:
     // The close of a landed blow: the charge aura of a HARD or PROJECTILE attack stopped, then
     // the pause (shorter for a boss-level enemy) before the loop may act again.
     static void EndStrike(Enemy& enemy, DamageType type, float pause);
-    // A real block: blocking, with its animation; always accepted.
-    static bool StartBlock(Enemy& enemy, int blockCondition);
-    // The base's end of the block, then back to idle.
-    static void EndBlock(Enemy& enemy, int idleCondition);
-    // The taunt during the player's revive: its animation and, on a shown monster, its sound.
-    static void Tease(Enemy& enemy, int teaseCondition, engine::Routine sound);
     // A monster's own clip after `delay` seconds.
     static engine::Routine SoundAfter(float delay, engine::AudioClipRef clip, float volume, uint8_t source,
                                       float pitch);
@@ -71,9 +61,6 @@ public:
     // The pattern's share of a blocked hit that gets through, by how many of the two guarding
     // parts are gone: none 0.5 (a projectile 0.75), one 0.75 (0.9), both all of it.
     static float PatternBlockShare(bool projectile, int guardsLost);
-    // A bool animation parameter set back to false after `delay` seconds (a stun pose held
-    // until shortly before the stun ends).
-    static engine::Routine ResetBoolAfter(Enemy& enemy, int condition, float delay);
     // One knock-off of a two-part integrity table: from all parts to this part missing, from the
     // other part missing to both missing; any other state stays.
     template <class State>
@@ -84,10 +71,6 @@ public:
             state = bothMissing;
     }
 
-    // The roll of the monsters that punch first: with the weapon r < simpleBelow SIMPLE,
-    // r < hardBelow HARD, else PROJECTILE; without it r < simpleBelowUnarmed SIMPLE, else HARD.
-    static DamageType RollPunchFirstAttack(float r, bool allowWeapon, float simpleBelow, float hardBelow,
-                                           float simpleBelowUnarmed);
     // A two-handed monster's integrity after losing a hand: both hands -> that one missing,
     // the other one missing -> none; any other state stays. Each monster declares its own
     // enumeration with the members BOTH_HANDS, LEFT_HAND_MISSING, RIGHT_HAND_MISSING, NO_HANDS.

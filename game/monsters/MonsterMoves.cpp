@@ -3,28 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/KnockedOutEffect.h"
+#include "game/battle/ObservableParent.h"
 #include "game/core/SoundPlayer.h"
 #include "game/enemies/Enemy.h"
 #include "game/monsters/MonsterTranslate.h"
 
 namespace game {
-
-void MonsterMoves::StunWithBool(Enemy& enemy, int damaged, int stunned) {
-    enemy.Animate(damaged);
-    if (enemy.animator) enemy.animator->SetBool(stunned, true);
-    if (enemy.GetGameObject().ActiveInHierarchy())
-        enemy.StartRoutine(ClearBoolAfter(enemy, stunned, enemy.stunnedTime - 1.0f));
-}
-
-engine::Routine MonsterMoves::ClearBoolAfter(Enemy& enemy, int condition, float delay) {
-    co_await engine::WaitSeconds{delay};
-    if (enemy.animator) enemy.animator->SetBool(condition, false);
-}
-
-void MonsterMoves::PlayKnockedOutStars(Enemy& enemy) {
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(enemy.stunnedEffectTargetTransform.Get(), enemy.stunnedEffectTargetOffset);
-}
 
 void MonsterMoves::StopKnockedOutStars(const Enemy& enemy) {
     if (!enemy.knockedOut) return;
@@ -41,6 +25,19 @@ void MonsterMoves::DodgeBy(Enemy& enemy, MonsterTranslate& translate, int dodge,
     const engine::Vector3 from = translate.body ? translate.body->localPosition : engine::Vector3{};
     translate.MoveBy(from, offset, {}, 1.0f, easing);
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f, 1.1f);
+}
+
+bool MonsterMoves::AimFacesLeft() {
+    const ObservableParent* aim = ObservableParent::inst.Get();
+    return aim && aim->isFacedToLeft();
+}
+
+void MonsterMoves::DodgeFromAim(Enemy& enemy, MonsterTranslate& translate, int dodge, engine::Vector3 pose,
+                                const Easing* easing, bool aimFacesLeft) {
+    enemy.Animate(dodge);
+    if (aimFacesLeft) pose.x = -pose.x;
+    translate.MoveBodyTo(pose, 1.0f, easing);
+    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
 }
 
 }  // namespace game

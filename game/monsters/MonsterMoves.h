@@ -1,8 +1,8 @@
 #pragma once
-// Small moves that several regular monsters make the same way: the stun shown by an animation
-// bool that drops a second before the stun ends, the knocked-out stars, a sound on one of the
-// sound player's sources, and an easing made from an authored curve. Each is null-safe: a
-// missing animator, sound player or effect makes the step do nothing.
+// Small moves that several regular monsters make the same way: the knocked-out stars put
+// away, a sound on one of the sound player's sources, an easing made from an authored curve and
+// the sideways dodge. Each is null-safe: a missing animator, sound player or effect makes the
+// step do nothing.
 #include <cstdint>
 #include <memory>
 
@@ -19,10 +19,6 @@ class MonsterTranslate;
 
 class MonsterMoves {
 public:
-    // After the base stun: `damaged` played, the bool `stunned` set, and cleared again at
-    // stunnedTime - 1 s by a routine on the enemy (so hiding it ends the routine).
-    static void StunWithBool(Enemy& enemy, int damaged, int stunned);
-    static void PlayKnockedOutStars(Enemy& enemy);
     // The stars are stopped only for an enemy that was knocked out, as its Disable asks.
     static void StopKnockedOutStars(const Enemy& enemy);
     static void Sound(const engine::AudioClipRef& clip, float volume, uint8_t source, float pitch);
@@ -34,9 +30,13 @@ public:
     // from where it is and turned back to zero over 1 s, and the whoosh; blocking stays false.
     static void DodgeBy(Enemy& enemy, MonsterTranslate& translate, int dodge, engine::Vector3 offset,
                         const Easing* easing);
-
-private:
-    static engine::Routine ClearBoolAfter(Enemy& enemy, int condition, float delay);
+    // Whether the player's aim faces left (none: it does not). An aim straight ahead answers
+    // by a coin toss, so a move asks once and passes the answer on.
+    static bool AimFacesLeft();
+    // The dodge away from the aim: `dodge` played, the body moved to `pose` over 1 s, mirrored
+    // across x when `aimFacesLeft`, and the whoosh; blocking stays false.
+    static void DodgeFromAim(Enemy& enemy, MonsterTranslate& translate, int dodge, engine::Vector3 pose,
+                             const Easing* easing, bool aimFacesLeft);
 };
 
 }  // namespace game

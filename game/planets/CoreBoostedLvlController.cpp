@@ -84,7 +84,8 @@ void CoreBoostedLvlController::CheckCooldownUntilLvl(MissionPointer* pointer) {
 }
 
 void CoreBoostedLvlController::Prepare(const MissionDescription& mission) {
-    PlayerPrefsController::SetCoreBoostedMissionData(&mission, false);
+    PlayerPrefsController::SetCoreBoostedMissionData(std::pair{mission.missionPlanet, mission.PointerID()},
+                                                     false);
     currState = CurrState::PREPARED;
     PlayerPrefsController::SetCoreBoostedLvlCurrState(currState, false);
     const engine::DateTime now = engine::DateTime::Now();
@@ -95,7 +96,7 @@ void CoreBoostedLvlController::Prepare(const MissionDescription& mission) {
 
 void CoreBoostedLvlController::ScheduleNextMission(int offset, int lvlToCountFrom) {
     isActive = false;
-    PlayerPrefsController::SetCoreBoostedMissionData(nullptr, false);
+    PlayerPrefsController::SetCoreBoostedMissionData(std::nullopt, false);
     const int base = lvlToCountFrom >= 0 ? lvlToCountFrom : PlayerPrefsController::level;
     if (offset <= 0) offset = engine::Random::Range(NEXT_AFTER_LVLS_MIN, NEXT_AFTER_LVLS_MAX);
     PlayerPrefsController::SetCoreBoostedMissionCooldownUntilLvl(base + offset, false);

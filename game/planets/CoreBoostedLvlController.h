@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/DateTime.h"
 #include "game/core/TweenValue.h"
-#include "game/planets/CoreBoostedLvlControllerState.h"
+#include "game/core/save/CoreBoostedLvlControllerState.h"
 
 namespace engine {
 class ParticleSystem;

@@ -40,10 +40,14 @@ void SetScale(const engine::Ref<engine::RectTransform>& rect, float s) {
 
 void EnemyWeaken_missionScreen::Awake() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
 }
 
 void EnemyWeaken_missionScreen::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
     flowChecker = FlowChecker();
     if (rt_projectileFX) projectileStartPos = rt_projectileFX->anchoredPosition;
 

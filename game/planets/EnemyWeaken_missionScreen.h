@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
 
@@ -36,6 +37,8 @@ public:
     void OnButtonPressed();
 
     static inline engine::Ref<EnemyWeaken_missionScreen> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
     static constexpr const char* RV_PLACEMENT = "RV_enemy_weaken";
 
     engine::Ref<engine::GameObject> go_enemyNotWeaken;

@@ -8,9 +8,9 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
-#include "game/lootboxes/LootBoxType.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/MM_Btn_Lootboxes.h"
 

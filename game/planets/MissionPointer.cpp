@@ -76,7 +76,7 @@ bool MissionPointer::CheckMissionState() {
     state = PlayerPrefsController::GetMissionPointerState(type, pointerID);
     scaleMultiplier_curr = 1.0f;
     if (state == MissionPointerState::WITHOUT_MISSION) return false;
-    if (!PlayerPrefsController::GetDataForPlanetMission(missionDescription)) return false;
+    if (!missionDescription.LoadSavedData()) return false;
     if (SingleBoss()) scaleMultiplier_curr = BOSS_SCALE_MULTIPLIER;
     return true;
 }
@@ -222,7 +222,7 @@ void MissionPointer::OnEnemyWeaken_write() {
         md.missionHardType = MissionHardType::MEDIUM;
     // Halves go to the even neighbour: 3 -> 2, 5 -> 2, 7 -> 4.
     md.missionLevel = static_cast<int>(std::nearbyint(static_cast<float>(md.missionLevel) * 0.5f));
-    PlayerPrefsController::SetDataForPlanetMission(md, true);
+    md.SaveData(true);
     md.CalculateRelativeHardness();
 }
 

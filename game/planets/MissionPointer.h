@@ -15,7 +15,7 @@
 #include "game/battle/MissionDescription.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
-#include "game/planets/MissionPointerState.h"
+#include "game/core/save/MissionPointerState.h"
 #include "game/planets/PlanetScene.h"
 
 namespace game {

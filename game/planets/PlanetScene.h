@@ -22,8 +22,8 @@
 #include "game/core/Easing.h"
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
+#include "game/core/save/PlanetType.h"
 #include "game/enemies/MissionHardType.h"
-#include "game/planets/PlanetType.h"
 
 namespace engine {
 class ParticleSystem;

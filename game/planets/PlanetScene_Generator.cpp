@@ -130,10 +130,11 @@ void PlanetScene::CreateNewMissionsPack() {
         list_hardTypes.Add(H::HARD);
         if (sequences) sequences->ClearState();
     } else if (planetType == PlanetType::EARTH && special &&
-               nextPack > engine::SaturatingAdd(bossEvery,
-                                                std::max(0, PlayerPrefsController::EnemyLastMPackUsed_get(*special)))) {
+               nextPack >
+                   engine::SaturatingAdd(
+                       bossEvery, std::max(0, PlayerPrefsController::EnemyLastMPackUsed_get(special->id)))) {
         kind = PackKind::SPECIAL_ENEMY;
-        PlayerPrefsController::EnemyLastMPackUsed_set(*special, nextPack, false);
+        PlayerPrefsController::EnemyLastMPackUsed_set(special->id, nextPack, false);
         n = engine::Random::Range(2, pointers + 1);
         if (sequences) sequences->ClearState();
         AddHardTypesByCount(n);
@@ -205,7 +206,7 @@ void PlanetScene::CreateNewMissionsPack() {
         } else if (specialMission) {
             md.enemy = special;
             ++special->timesUsed;
-            PlayerPrefsController::EnemyTimesUsed_sync(*special, false, false);
+            PlayerPrefsController::EnemyTimesUsed_sync(special->id, special->timesUsed, false, false);
         } else {
             SetEnemyForMission(md, i == challengeMission ? challengeCount : 0);
         }
@@ -231,7 +232,7 @@ void PlanetScene::CreateNewMissionsPack() {
                                       : clock                    ? clock->GetPosition(i)
                                                                  : pointer->GetTransform().Position();
         pointer->SetPosition(place, false);
-        PlayerPrefsController::SetDataForPlanetMission(md, false);
+        md.SaveData(false);
         pointer->SetState(MissionPointerState::HAS_MISSION, false, false);
     }
     PlayerPrefsController::OnNewPlanetMissionsPackCreated();
@@ -273,7 +274,7 @@ void PlanetScene::TakeEnemy(MissionDescription& md, Enemy* enemy, bool challenge
     else
         md.enemy = enemy;
     ++enemy->timesUsed;
-    PlayerPrefsController::EnemyTimesUsed_sync(*enemy, false, false);
+    PlayerPrefsController::EnemyTimesUsed_sync(enemy->id, enemy->timesUsed, false, false);
 }
 
 Enemy* PlanetScene::RandomNotHerdEnemy() {

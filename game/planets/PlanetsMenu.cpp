@@ -37,6 +37,9 @@
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/StarterPack_Promo.h"
+#include "game/services/VipPack.h"
 
 namespace game {
 
@@ -71,7 +74,6 @@ void PlanetsMenu::Init() {
     if (AreaClearedFX* banner = areaClearedFX.Get()) banner->Init();
     if (!enemyWeaken_main) enemyWeaken_main = EnemyWeaken_main::inst;
     if (EnemyWeaken_main* weaken = enemyWeaken_main.Get()) weaken->Init();
-    inited = true;
     SetScreenActive(false);
 }
 
@@ -81,6 +83,7 @@ void PlanetsMenu::Update() {
     if (timeCapacitor_vipPack >= 10.0f) {
         timeCapacitor_vipPack = 0.0f;
         ++vipChecks;
+        if (VipPack* vip = VipPack::inst.Get()) vip->TryToShowUp(true, false, false);
     }
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->UpdatePos();
 }
@@ -170,6 +173,8 @@ bool PlanetsMenu::HideDown(bool startMission) {
     }
     tweenShowHide.Start();
     missionsAnimationActive = false;
+    if (StarterPack_Promo* promo = StarterPack_Promo::inst.Get()) promo->TryToHideDown();
+    if (VipPack* vip = VipPack::inst.Get()) vip->TryToHideDown();
     return true;
 }
 
@@ -249,13 +254,14 @@ int PlanetsMenu::OnMissionComplete() {
     if (CoreBoostedLvlController* boosted = CoreBoostedLvlController::inst.Get())
         boosted->OnPlanetMissionComplete(mission);
     ppRewardToShow = mission.planetPointsReward;
-    PlayerPrefsController::SetLastCompleteMission_PPreward(mission, false);
+    PlayerPrefsController::SetLastCompleteMission_PPreward(mission.missionPlanet, mission.PointerID(),
+                                                           mission.planetPointsReward, false);
     PlayerPrefsController::AddPlanetPoints(mission.planetPointsReward);
     return mission.coinsReward;
 }
 
 void PlanetsMenu::OnMissionFail() {
-    if (startedMission) PlayerPrefsController::AddPlanetMissionAttempts(*startedMission);
+    if (startedMission) startedMission->AddAttempt();
 }
 
 int PlanetsMenu::currPPreward() const {
@@ -266,7 +272,9 @@ void PlanetsMenu::AddPPreward(int ppAdded) {
     if (!startedMission) return;
     startedMission->planetPointsReward += ppAdded;
     ppRewardToShow = startedMission->planetPointsReward;
-    PlayerPrefsController::SetLastCompleteMission_PPreward(*startedMission, false);
+    PlayerPrefsController::SetLastCompleteMission_PPreward(startedMission->missionPlanet,
+                                                           startedMission->PointerID(),
+                                                           startedMission->planetPointsReward, false);
     PlayerPrefsController::AddPlanetPoints(ppAdded);
 }
 
@@ -293,7 +301,11 @@ engine::Routine PlanetsMenu::TryToShowIAPpromosCRT() {
     co_await engine::WaitSeconds{0.4f};
     const PlanetsMenu* menu = inst.Get();
     if (menu && menu->somePlanetButtonsAlreadyPressed) co_return;
+    const DailyMissionsController* daily = DailyMissionsController::inst.Get();
+    const TutorialController* tutorial = TutorialController::inst.Get();
+    if ((daily && daily->IsMenuActive()) || (tutorial && tutorial->InMenuTutorialActive)) co_return;
     ++promoChecks;
+    if (IAP_Controller* shop = IAP_Controller::inst.Get()) shop->TryToShowPromo();
 }
 
 // ---- back on the map ----

@@ -13,7 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 
 namespace game {
 
@@ -72,7 +72,6 @@ public:
     void OnPlanetUnlockClicked();
 
     static inline engine::Ref<PlanetsMenu> inst;
-    bool inited = false;
 
     // Scene references.
     engine::Ref<PlanetsSceneController> planetsSceneController;

@@ -1,5 +1,6 @@
 #include "game/planets/PlanetsSceneController.h"
 
+#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/Background.h"
@@ -7,15 +8,15 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
+#include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/MissionPointer.h"
+#include "game/planets/PlanetLock.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/SequencesController.h"
-#include "game/planets/PlanetLock.h"
 #include "game/ui/MM_Btn_Missions.h"
-#include "engine/random/Random.h"
 
 namespace game {
 
@@ -30,11 +31,22 @@ engine::ParticleSystem* ChildEffect(engine::Transform& t, int child) {
 
 void PlanetsSceneController::Awake() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemotePrices(); });
 }
 
 void PlanetsSceneController::EnsurePlanets() {
     for (const engine::Ref<PlanetScene>& p : planets)
         if (p) p->EnsureBody();
+}
+
+void PlanetsSceneController::ApplyRemotePrices() {
+    if (!initOk) return;
+    const auto& prices = MyFirebaseRemoteConfig::prices_medals_planets;
+    for (size_t i = 1; i < prices.size(); ++i)
+        if (PlanetScene* planet = GetPlanetByType(prices[i].first))
+            planet->costPlanetPointsToUnlock = prices[i].second;
 }
 
 PlanetScene* PlanetsSceneController::SavedPlanet() const {
@@ -44,6 +56,9 @@ PlanetScene* PlanetsSceneController::SavedPlanet() const {
 
 void PlanetsSceneController::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemotePrices(); });
     flowChecker = FlowChecker();
     if (engine::SpriteRenderer* sprite = sr_darken.Get()) {
         color_darken = sprite->color;

@@ -15,10 +15,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/scene/Transform.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
-#include "game/planets/PlanetType.h"
+#include "game/core/save/PlanetType.h"
 
 namespace engine {
 class Material;
@@ -82,6 +83,10 @@ public:
     void ToggleBossPE(MissionPointer* pointer, bool toggleOn);
 
     static inline engine::Ref<PlanetsSceneController> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
+
+    engine::Subscription remoteValuesListener;  // connected where inst is set
     // Set at the end of Init; remote prices are pushed into the planets only after it.
     static inline bool initOk = false;
     static void ResetStatics() { initOk = false; }
@@ -135,6 +140,7 @@ public:
     float fogDensity = 0.028f;
 
 private:
+    void ApplyRemotePrices();  // the remote medal prices of the planets, once the map is built
     void StartTurnTo(PlanetScene* planet);
     void OnRotatorStep(float v);
     PlanetScene* SavedPlanet() const;

@@ -17,9 +17,9 @@
 #include "engine/scene/Transform.h"
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
+#include "game/core/save/PlanetType.h"
+#include "game/core/save/SequencesControllerState.h"
 #include "game/enemies/MissionHardType.h"
-#include "game/planets/PlanetType.h"
-#include "game/planets/SequencesControllerState.h"
 
 namespace game {
 

@@ -28,6 +28,7 @@
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/RewardCatcher.h"
+#include "game/services/VipPack.h"
 
 namespace game {
 
@@ -99,6 +100,7 @@ void AdsController::UpdateSpecifiedPositions() {
     if (ButtonPlay::inst) ButtonPlay::inst->UpdatePos_main();
     if (ButtonRepair::inst) ButtonRepair::inst->UpdatePos_main();
     if (PVPscreenMenu::inst) PVPscreenMenu::inst->SwitchPos_main(true);
+    if (VipPack::inst) VipPack::inst->SwitchPos_main();
     if (EnemyWeaken_main::inst) EnemyWeaken_main::inst->SwitchPos_main();
     if (MainCamera::inst) MainCamera::inst->SwitchPos_main();
     if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->SwitchPos_main();

@@ -22,6 +22,8 @@ bool IAP_AdClaimBtn::Activated() {
 
 void IAP_AdClaimBtn::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
     flowChecker = FlowChecker{};
     rt = GetComponent<engine::RectTransform>();
     stdScale = GetTransform().localScale.x;

@@ -4,6 +4,7 @@
 // by the cooldown it shares with the shop's combo tile, so a claim on either shows on both.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
 
@@ -28,6 +29,8 @@ public:
     static bool Activated();
 
     static inline engine::Ref<IAP_AdClaimBtn> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
     engine::Ref<engine::RectTransform> rt;
     float stdScale = 1.0f;
     engine::Ref<engine::RectTransform> rt_star;

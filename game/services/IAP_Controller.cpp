@@ -21,6 +21,9 @@
 #include "game/services/IAP_offer.h"
 #include "game/services/IAP_subdivision.h"
 #include "game/services/OfferCooldownTimer.h"
+#include "game/services/Offer_StarterPack.h"
+#include "game/services/VipPack.h"
+#include "game/services/VipPackIapShopOffer.h"
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/TutorialController.h"
 
@@ -44,10 +47,15 @@ std::string IAP_Controller::AmountText(int amount) {
 
 void IAP_Controller::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { UpdateRVcomboTxt(); });
     flowChecker = FlowChecker{};
     if (engine::Image* bg = bgImg.Get()) color_imgBg = bg->color;
     offersForMoney.Drop();
     InitScreen();
+    if (VipPack* vip = vipPack.Get()) vip->Init();
+    if (Offer_StarterPack* pack = starterPack.Get()) pack->Init();
     InitOffers();
     // Laid out in the scene with the starter pack; without one running the shop closes the gap.
     if (engine::RectTransform* special = rt_specOffersSubdivision.Get())
@@ -59,7 +67,6 @@ void IAP_Controller::Init() {
     if (engine::RectTransform* wrapper = rt_bgWrapper.Get()) wrapper->anchoredPosition = {0.0f, POS_Y_OFF};
     InitializePurchasing();
     StartRoutine(EnableLoggingAfterStart());
-    inited = true;
 }
 
 void IAP_Controller::InitScreen() {
@@ -105,6 +112,8 @@ bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUp, Action onHideSta
     SwitchPos_main();
     const TutorialController* tutorial = TutorialController::inst.Get();
     const bool T = tutorial && tutorial->iapTutorialActive;
+    if (VipPack* vip = vipPack.Get())
+        if (VipPackIapShopOffer* tile = vip->iapShopOffer.Get()) tile->ShowUp();
     if (IAP_deco* deco = decoHeader.Get()) deco->Show(0.3f);
     if (IAP_deco* deco = decoFooter.Get()) deco->Show(0.3f);
     // Which tiles are shown is settled before the sections start: a section without a stagger
@@ -143,12 +152,15 @@ bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUp, Action onHideSta
         tween->Start();
     }
     if (OfferCooldownTimer* timer = comboCoolDownTimer.Get()) timer->CheckDelay(true);
+    if (Offer_StarterPack* pack = starterPack.Get()) pack->TryToShowUp();
     return true;
 }
 
 bool IAP_Controller::HideDown(bool force) {
     if (!force && (flowChecker.currState == FS::OFF || flowChecker.currState == FS::FLOW_TO_OFF)) return false;
     flowChecker.currState = FS::FLOW_TO_OFF;
+    if (VipPack* vip = vipPack.Get())
+        if (VipPackIapShopOffer* tile = vip->iapShopOffer.Get()) tile->HideDown();
     if (IAP_deco* deco = decoHeader.Get()) deco->Hide();
     if (IAP_deco* deco = decoFooter.Get()) deco->Hide();
     const int n = static_cast<int>(subdivisions.size());
@@ -183,6 +195,7 @@ void IAP_Controller::OnBgTweenComplete() {
     flowChecker.currState = FS::OFF;
     if (engine::RectTransform* wrapper = rt_bgWrapper.Get()) wrapper->anchoredPosition = {0.0f, POS_Y_OFF};
     if (engine::Canvas* c = canvas.Get()) c->sortingOrder = sortingOrder_normal;
+    if (Offer_StarterPack* pack = starterPack.Get()) pack->TryToHideDown();
     // Kept: a later close of the same opening runs it again only if the caller opens anew.
     if (onHideDownCompleteAction) {
         const Action complete = onHideDownCompleteAction;

@@ -21,6 +21,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/services/StoreService.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/MyList.h"
@@ -43,6 +44,7 @@ class IAP_offer;
 class IAP_subdivision;
 class MyButton;
 class OfferCooldownTimer;
+class Offer_StarterPack;
 class VipPack;
 
 class IAP_Controller : public engine::Behaviour, public engine::StoreListener {
@@ -77,6 +79,11 @@ public:
     void CheckSkipitsIcon(bool hasSkipits);
     // The combo offer is not cooling down.
     bool CanBuySomething();
+    // Runs the action that many frames later, on the shop.
+    void AfterFramesOnShop(int frames, Action action);
+    // At most one purchase promotion after a return to the main menu: the starter pack's or
+    // the VIP subscription's, by level and by which was shown last.
+    void TryToShowPromo();
     // A whole amount as the shop writes it ("1,500").
     static std::string AmountText(int amount);
 
@@ -89,6 +96,8 @@ public:
 
     // ---- Store-side fields ----
     static inline engine::Ref<IAP_Controller> inst;
+    engine::Subscription skipitsListener;       // connected where inst is set
+    engine::Subscription remoteValuesListener;  // connected where inst is set
     engine::Ref<IAP_offer> offer_noAds;
     std::vector<engine::Ref<IAP_offer>> offers_cores;
     std::vector<engine::Ref<IAP_offer>> offers_golda;
@@ -110,6 +119,7 @@ public:
     engine::Ref<VipPack> vipPack;
     engine::Ref<OfferCooldownTimer> comboCoolDownTimer;
     engine::Ref<IAP_AdClaimBtn> adClaimBtn;
+    engine::Ref<Offer_StarterPack> starterPack;
     // The store products the catalogue adds beside the offers (the VIP subscriptions, sold by
     // their own popup), so that the store knows every product the game may sell.
     std::vector<engine::ProductDefinition> extraProducts;
@@ -163,7 +173,6 @@ public:
     engine::Ref<engine::Text> txt_offer_rv_combo_cores;
     engine::Ref<engine::GameObject> go_offer_rv_combo_adsIcon;
     engine::Ref<engine::GameObject> go_offer_rv_combo_skipitsIcon;
-    bool inited = false;
 
 private:
     // Store side.

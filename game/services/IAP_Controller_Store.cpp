@@ -21,6 +21,8 @@
 #include "game/services/IAP_AdClaimBtn.h"
 #include "game/services/IAP_offer.h"
 #include "game/services/OfferCooldownTimer.h"
+#include "game/services/Offer_StarterPack.h"
+#include "game/services/VipPack.h"
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/EarnedSkipitsEffect.h"
@@ -114,8 +116,21 @@ void IAP_Controller::OnInitialized(engine::StoreController& controller, engine::
         intro_json_subscription = it == introductory_info_dict.end() ? std::string() : it->second;
         break;
     }
-    // The VIP subscription takes the owned product (or its absence) from here once it is in
-    // the game; until then it keeps what it read from the save data.
+    // Exactly one report per run, two frames on, so that the scene has settled.
+    const engine::StoreProduct* owned = product_subscription;
+    const std::string intro = intro_json_subscription;
+    StartRoutine(AfterFrames(2, [owned, intro] {
+        VipPack* pack = VipPack::inst.Get();
+        if (!pack) return;
+        if (owned)
+            pack->InitSubscriptionManager(owned, intro, false);
+        else
+            pack->NoActiveSubscriptionFound();
+    }));
+}
+
+void IAP_Controller::AfterFramesOnShop(int frames, Action action) {
+    StartRoutine(AfterFrames(frames, std::move(action)));
 }
 
 void IAP_Controller::OnInitializeFailed(engine::InitializationFailureReason, const std::string& message) {
@@ -171,11 +186,18 @@ engine::PurchaseProcessingResult IAP_Controller::ProcessPurchase(const engine::S
         engine::Log::Info("Purchase " + tx + " of " + id + ": no-ads is already owned; left pending, nothing granted");
         return engine::PurchaseProcessingResult::Pending;
     }
+    const Offer_StarterPack* pack = starterPack.Get();
+    if (pack && offer == pack->iapOffer.Get() && PlayerPrefsController::IsIAPstarterPackReceived()) {
+        engine::Log::Info("Purchase " + tx + " of " + id + ": the starter pack is already owned; left pending, nothing granted");
+        return engine::PurchaseProcessingResult::Pending;
+    }
     engine::Log::Info("Product " + id + " purchased, transactionID: " + tx);
     bool report = false;
     {
         // The goods and the record of this transaction land together or not at all.
         const engine::PlayerPrefs::SaveBatch batch;
+        if (purchased.definition.type == engine::ProductType::Subscription)
+            if (VipPack* vip = VipPack::inst.Get()) vip->InitSubscriptionManager(&purchased, intro_json_subscription, true);
         report = offer->onPurchaseComplete && offer->onPurchaseComplete();
         engine::PlayerPrefs::SetInt(GRANTED_TRANSACTION_KEY + tx, 1);
         engine::PlayerPrefs::Save();

@@ -7,7 +7,6 @@ namespace game {
 
 void NotificationController::Init() {
     inst = this;
-    inited = true;
     controller = AndroidNotificationController::Create();
     if (!controller) engine::Log::Warning("Notifications: the service could not be set up; none will be scheduled");
 }

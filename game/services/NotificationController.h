@@ -24,7 +24,6 @@ public:
     void SendNotificationNewDailyMissionsAvailable(engine::DateTime fireTime);
 
     static inline engine::Ref<NotificationController> inst;
-    bool inited = false;
     // None when making it failed.
     std::unique_ptr<NotifiactionControllerAbstract> controller;
 };

@@ -6,6 +6,9 @@ namespace game {
 
 void CoresGUI::Init() {
     inst = this;
+    coresListener = PlayerPrefsController::OnCoresChanged.Connect([this](const auto& change) {
+        if (change.updateTxt) UpdateText(0, true);
+    });
     InitCounter();
     UpdateText(0, false);
 }

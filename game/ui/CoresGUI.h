@@ -2,6 +2,7 @@
 // The cores counter of the HUD. It remembers the value it shows, so that battle cores reaching
 // the HUD can count it up one at a time.
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "game/ui/CurrencyCounterGUI.h"
 
 namespace game {
@@ -14,6 +15,8 @@ public:
     void UpdateText(int quantity, bool animateText);
 
     static inline engine::Ref<CoresGUI> inst;
+
+    engine::Subscription coresListener;  // connected where inst is set
     int coresDisplayed = 0;
 };
 

@@ -7,6 +7,9 @@ namespace game {
 
 void GoldaGUI::Init() {
     inst = this;
+    goldaListener = PlayerPrefsController::OnGoldaChanged.Connect([this](const auto& change) {
+        if (change.updateTxt) UpdateGoldaText(0, true);
+    });
     InitCounter();
     UpdateGoldaText(0, false);
 }

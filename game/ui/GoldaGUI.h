@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "game/ui/CurrencyCounterGUI.h"
 
 namespace game {
@@ -18,6 +19,8 @@ public:
     std::string GetCurrGoldaText() const;
 
     static inline engine::Ref<GoldaGUI> inst;
+
+    engine::Subscription goldaListener;  // connected where inst is set
 };
 
 }  // namespace game

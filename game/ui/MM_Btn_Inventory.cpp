@@ -26,11 +26,17 @@ bool IsOn(const FlowChecker& fc) {
 
 void MM_Btn_Inventory::Awake() {
     inst = this;
+    goldaListener = PlayerPrefsController::OnGoldaChanged.Connect([this](const auto& change) {
+        if (change.checkNotifs) CheckAndStartNotif();
+    });
 }
 
 void MM_Btn_Inventory::Init() {
     BaseInit();
     inst = this;
+    goldaListener = PlayerPrefsController::OnGoldaChanged.Connect([this](const auto& change) {
+        if (change.checkNotifs) CheckAndStartNotif();
+    });
     tween_mainBtn_notification_rotation = TweenValue(
         time_mainBtn_notification, [this](float v) { SetIconRotation(curve_notification.Evaluate(v) * 16.5f); });
     tween_mainBtn_notification_rotation.looping = Tween::Looping::REPEAT;

@@ -4,6 +4,7 @@
 // and only then does that badge pulse. The icon wiggles while either badge is on. Reward
 // upgrade cards land on its glow, enabled or not.
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Signal.h"
 #include "game/ui/MM_Btn.h"
 
 namespace game {
@@ -28,6 +29,8 @@ public:
     void CheckAndStartNotif_onNewSkinAdded();
 
     static inline engine::Ref<MM_Btn_Inventory> inst;
+
+    engine::Subscription goldaListener;  // connected where inst is set
     engine::Ref<engine::GameObject> go_mainBtnNotification_newEquip;
     engine::Ref<engine::GameObject> go_mainBtnNotification_levelUp;
     float time_mainBtn_notification = 0.75f;

@@ -17,11 +17,15 @@ using FS = FlowChecker::FlowState;
 
 void MM_Btn_Lootboxes::Awake() {
     inst = this;
+    lootBoxesListener =
+        PlayerPrefsController::OnLootBoxesChanged.Connect([this](LootBoxType) { CheckAndStartNotif(); });
 }
 
 void MM_Btn_Lootboxes::Init() {
     BaseInit();
     inst = this;
+    lootBoxesListener =
+        PlayerPrefsController::OnLootBoxesChanged.Connect([this](LootBoxType) { CheckAndStartNotif(); });
     if (go_notif_hasLootboxesQuantity) go_notif_hasLootboxesQuantity->SetActive(false);
     if (go_notif_canGetLootboxesForRV) go_notif_canGetLootboxesForRV->SetActive(false);
     tween_notification = TweenValue(

@@ -4,6 +4,7 @@
 // decoration spins. A tooltip invites a player who has not opened a box for ten levels. Reward
 // boxes land on its glow.
 #include <string>
+#include "engine/scene/Signal.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@ public:
 
     static constexpr int NEXT_TIME_TOOL_TIP_OFFSET = 10;
     static inline engine::Ref<MM_Btn_Lootboxes> inst;
+    engine::Subscription lootBoxesListener;  // connected where inst is set
 
     engine::Ref<engine::GameObject> go_notif_hasLootboxesQuantity;
     engine::Ref<engine::Text> text_notifQuantity;

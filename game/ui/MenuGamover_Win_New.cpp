@@ -15,6 +15,10 @@ namespace game {
 
 void MenuGamover_Win_New::Awake() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    remoteValuesListener =
+        MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { OnFirebaseFetchComplete(); });
     if (!parts.Pending()) SetUpParts();
     GetGameObject().SetActive(false);
 }

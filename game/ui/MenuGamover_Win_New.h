@@ -10,6 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,10 @@ public:
     void EnsureParts();
 
     static inline engine::Ref<MenuGamover_Win_New> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
+
+    engine::Subscription remoteValuesListener;  // connected where inst is set
     static constexpr float POS_Y_NO_ADS = -175.0f;
     static constexpr float POS_Y_BANNER_ANDROID = -130.0f;
     static constexpr float ADD_POS_Y = 50.0f;

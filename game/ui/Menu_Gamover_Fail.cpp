@@ -6,6 +6,7 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/ui/DarkenScreen.h"
 #include "game/ui/ReviveTimer.h"
 
@@ -13,6 +14,8 @@ namespace game {
 
 void Menu_Gamover_Fail::Awake() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
 }
 
 void Menu_Gamover_Fail::Start() {

@@ -8,6 +8,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/TweenValue.h"
@@ -38,6 +39,8 @@ public:
     void EnsureCountdown() { countdown.Ensure(); }
 
     static inline engine::Ref<Menu_Gamover_Fail> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
     engine::Ref<ReviveTimer> reviveTimer;
     engine::Ref<engine::Text> dull_txt;
     engine::Ref<engine::Button> dull_btn;

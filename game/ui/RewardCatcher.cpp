@@ -16,7 +16,6 @@ void RewardCatcher::Init() {
     GetGameObject().GetComponentsInChildren(modules, false);
     for (RewardCatcherModule* module : modules)
         module->Init();
-    inited = true;
 }
 
 void RewardCatcher::SwitchPos_main() {

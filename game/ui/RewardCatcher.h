@@ -18,7 +18,6 @@ public:
     engine::Ref<engine::RectTransform> rt;
     float posY_noAds = -400.0f;
     float posY_ads_Android = -390.0f;
-    bool inited = false;
 };
 
 }  // namespace game

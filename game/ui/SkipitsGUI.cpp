@@ -6,6 +6,9 @@ namespace game {
 
 void SkipitsGUI::Init() {
     inst = this;
+    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect([this](const auto& change) {
+        if (change.updateTxt) UpdateText(-1, true);
+    });
     InitCounter();
     UpdateText(-1, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The skip-it ticket counter of the HUD.
 #include "engine/scene/Ref.h"
+#include "engine/scene/Signal.h"
 #include "game/ui/CurrencyCounterGUI.h"
 
 namespace game {
@@ -13,6 +14,8 @@ public:
     void UpdateText(int quantity, bool animateText);
 
     static inline engine::Ref<SkipitsGUI> inst;
+
+    engine::Subscription skipitsListener;  // connected where inst is set
 };
 
 }  // namespace game

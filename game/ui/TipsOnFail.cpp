@@ -56,7 +56,6 @@ void TipsOnFail::Init() {
     shown.reserve(256);
     currTipStr_toShow.reserve(256);
     GetGameObject().SetActive(false);
-    inited = true;
 }
 
 void TipsOnFail::BreakTipTweens() {

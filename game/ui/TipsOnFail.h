@@ -53,7 +53,6 @@ public:
     TweenValue tween_showSign;
     TweenValue tween_underscore;
     TweenValue tween_showGotIt;
-    bool inited = false;
 
 private:
     void OnSlideComplete();

@@ -24,7 +24,7 @@
 #include "game/core/Easing.h"
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
-#include "game/lootboxes/LootBoxType.h"
+#include "game/core/save/LootBoxType.h"
 
 namespace engine {
 class GameObject;

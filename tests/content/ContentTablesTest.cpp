@@ -6,11 +6,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "content/ContentStatics.h"
+#include "content/EnemyContent.h"
+#include "content/HerdContent.h"
+#include "engine/render/TextureTints.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
@@ -120,6 +125,9 @@ TEST(ContentTables, CountsThatSizeTheSceneAreBounded) {
         {"weapons.json", "/shields/debrisPieces", "shields.debrisPieces"},
         {"arena.json", "/effects/starCarriers", "effects.starCarriers"},
         {"enemies.json", "/rocketLauncher/exhaust/maxParticles", "rocketLauncher.exhaust.maxParticles"},
+        {"enemies.json", "/rocketLauncher/exhaust/rateOverTime", "rocketLauncher.exhaust.rateOverTime"},
+        {"league_robot.json", "/shields/0/parts", "shields[0].parts"},
+        {"league_robot.json", "/weapons/0/trails", "weapons[0].trails"},
     };
     for (const Case& c : cases) {
         for (const double value : {1e9, -1.0, 2147483648.0}) {
@@ -136,6 +144,18 @@ TEST(ContentTables, CountsThatSizeTheSceneAreBounded) {
             EXPECT_NE(error.find(c.named), std::string::npos) << error;
         }
     }
+    // Each object of a table builds something, so their number is bounded as well: a list of
+    // nine thousand poses, sixty bytes each, is refused before any is built.
+    TempDir dir;
+    nlohmann::json doc = nlohmann::json::parse(BuiltInText("enemies.json"));
+    nlohmann::json& poses = doc["monsters"][0]["poses"];
+    poses = nlohmann::json::array();
+    for (int i = 0; i < 9000; ++i)
+        poses.push_back({{"name", "posStd"}, {"value", {0.0, 0.0, 0.0}}});
+    std::ofstream(dir.File("enemies.json")) << doc.dump();
+    std::string error;
+    EXPECT_FALSE(content::LoadEnemyTable(dir.path, error));
+    EXPECT_NE(error.find("monsters[0].poses takes the text past 8192 objects"), std::string::npos) << error;
     ReloadBuiltIn();
 }
 
@@ -190,16 +210,18 @@ void Walk(const nlohmann::json& v, const std::string& at, std::vector<std::strin
 // Each field of each table, one at a time: of the wrong kind, far out of range, emptied or
 // doubled. The loader refuses with one line or keeps a table it can build from; it never
 // crashes (the sanitizer build runs this too), and a field of the wrong kind is never taken.
+// The damage is done to the parsed document and undone after each check, so each case costs
+// one check of the table, not a copy, a write and a parse of the whole file.
 TEST(ContentTables, EveryDamagedFieldIsRefusedOrHarmless) {
     LogCapture log;
-    TempDir dir;
     for (const content::ContentTable& table : content::ContentTableList()) {
-        const nlohmann::json original = nlohmann::json::parse(BuiltInText(table.name));
+        const auto doc = std::make_shared<nlohmann::json>(nlohmann::json::parse(BuiltInText(table.name)));
         std::vector<std::string> pointers;
-        Walk(original, "", pointers);
+        Walk(*doc, "", pointers);
+        const std::string what = std::string("the table ") + table.name;
         for (const std::string& pointer : pointers) {
             const nlohmann::json::json_pointer at(pointer);
-            const nlohmann::json& field = original[at];
+            nlohmann::json& field = (*doc)[at];
             std::vector<std::pair<nlohmann::json, bool>> mutations;  // value, must be refused
             if (field.is_number()) {
                 mutations = {{"x", true}, {2147483648LL, false}, {-1e300, false}};
@@ -214,22 +236,82 @@ TEST(ContentTables, EveryDamagedFieldIsRefusedOrHarmless) {
             } else if (field.is_object()) {
                 mutations = {{nlohmann::json::object(), false}, {7, true}};
             }
+            nlohmann::json original = std::move(field);
             for (const auto& [value, refused] : mutations) {
                 SCOPED_TRACE(std::string(table.name) + " " + pointer + " = " + value.dump());
-                nlohmann::json doc = original;
-                doc[at] = value;
-                std::ofstream(dir.File(table.name), std::ios::trunc) << doc.dump();
+                (*doc)[at] = value;
                 std::string error;
-                const bool loaded = table.load(dir.path, error);
+                const bool kept = table.check(doc, what, error);
                 if (refused) {
-                    EXPECT_FALSE(loaded);
+                    EXPECT_FALSE(kept);
                 }
-                if (!loaded) {
-                    EXPECT_NE(error.find(dir.File(table.name)), std::string::npos) << error;
+                if (!kept) {
+                    EXPECT_NE(error.find(what), std::string::npos) << error;
                     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
                 }
             }
+            (*doc)[at] = std::move(original);
+        }
+    }
+}
+
+// A misspelt field would be a default nobody chose: each table that loads names every field it
+// does not read, in one warning line, at the top and nested alike; the shipped tables have none.
+TEST(ContentTables, EveryUnknownFieldIsNamedInOneWarningLine) {
+    LogCapture log;
+    ReloadBuiltIn();
+    EXPECT_EQ(log.Count("unknown field"), 0);
+    for (const content::ContentTable& table : content::ContentTableList()) {
+        SCOPED_TRACE(table.name);
+        nlohmann::json doc = nlohmann::json::parse(BuiltInText(table.name));
+        doc["speling"] = 1;
+        std::vector<std::string> pointers;
+        Walk(doc, "", pointers);
+        std::string nested;
+        for (const std::string& pointer : pointers)
+            if (doc[nlohmann::json::json_pointer(pointer)].is_object()) {
+                nested = pointer;
+                break;
+            }
+        if (!nested.empty()) doc[nlohmann::json::json_pointer(nested)]["misspelt"] = true;
+        TempDir dir;
+        std::ofstream(dir.File(table.name)) << doc.dump();
+        engine::Log::ClearCaptured();
+        std::string error;
+        ASSERT_TRUE(table.load(dir.path, error)) << error;
+        ASSERT_EQ(log.Count("unknown field"), 1);
+        EXPECT_TRUE(log.Contains(dir.File(table.name)));
+        EXPECT_TRUE(log.Contains("speling"));
+        if (!nested.empty()) {
+            EXPECT_TRUE(log.Contains("misspelt")) << nested;
         }
     }
     ReloadBuiltIn();
+}
+
+// A table another folder gave, one a caller kept and the defaults kept after a failure are a
+// session's own: the statics' reset forgets them, so the next session reads the game's tables,
+// and the texture tints go with them. The game's own tables, the same for every session, stay.
+TEST(ContentTables, TheStaticsResetForgetsEveryTableButTheGamesOwn) {
+    const content::HerdTable* own = content::CurrentHerdTable();
+    ASSERT_NE(own, nullptr);
+    const float ownHealth = own->healthTotal;
+    TempDir dir;
+    CopyTables(dir);
+    nlohmann::json herd = nlohmann::json::parse(BuiltInText("herd.json"));
+    herd["healthTotal"] = ownHealth + 1.0f;
+    std::ofstream(dir.File("herd.json"), std::ios::trunc) << herd.dump();
+    std::string error;
+    ASSERT_TRUE(content::LoadContentTables(dir.path, error)) << error;
+    EXPECT_FLOAT_EQ(content::CurrentHerdTable()->healthTotal, ownHealth + 1.0f);
+    engine::TextureTints::Register("tint", {1.0f, 0.0f, 0.0f, 1.0f});
+
+    content::ResetContentStatics();
+    EXPECT_EQ(content::ContentFolder(), VELKARON_CONTENT_DIR);
+    ASSERT_NE(content::CurrentHerdTable(), nullptr);
+    EXPECT_FLOAT_EQ(content::CurrentHerdTable()->healthTotal, ownHealth);
+    EXPECT_EQ(engine::TextureTints::Find("tint"), nullptr);
+    const content::HerdTable* reread = content::CurrentHerdTable();
+    content::ResetContentStatics();
+    EXPECT_EQ(content::CurrentHerdTable(), reread) << "the game's own table is kept";
 }

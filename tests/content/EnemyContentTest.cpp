@@ -17,6 +17,7 @@
 #include "content/HerdContent.h"
 #include "content/LeagueRobotContent.h"
 #include "engine/animation/Animator.h"
+#include "engine/random/Random.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/GSt_prepare.h"
@@ -24,7 +25,9 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/herd/SmallEnemiesHerd.h"
 #include "game/enemies/league/PlayerEnemy.h"
+#include "game/monsters/AngryPlant/AngryPlant.h"
 #include "game/monsters/AngryRobot1/AngryRobot1.h"
+#include "game/monsters/AngryTrooperRobot/AngryTrooperRobot.h"
 #include "game/monsters/bosses/EnemyBossAbstract.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/GameSceneFixture.h"
@@ -97,9 +100,11 @@ TEST(EnemyContent, ADamagedRosterIsRefusedWithOneLineNamingTheProblem) {
              t["monsters"][0]["prefab"] = "AngryToaster";
          },
          "field monsters[0].prefab names no kind of monster"},
-        {"a body part of no kind", [](nlohmann::json& t) { t["monsters"][0]["bodyParts"][2]["kind"] = "Wing"; },
+        {"a body part of no kind",
+         [](nlohmann::json& t) { t["monsters"][0]["bodyParts"][2]["kind"] = "Wing"; },
          "field monsters[0].bodyParts[2].kind is not a body-part kind"},
-        {"a projectile of no kind", [](nlohmann::json& t) { t["monsters"][0]["weapon"]["projectile"] = "Pie"; },
+        {"a projectile of no kind",
+         [](nlohmann::json& t) { t["monsters"][0]["weapon"]["projectile"] = "Pie"; },
          "field monsters[0].weapon.projectile is not a projectile kind"},
         {"no body parts", [](nlohmann::json& t) { t["monsters"][0]["bodyParts"] = nlohmann::json::array(); },
          "field monsters[0].bodyParts has no body parts"},
@@ -111,6 +116,21 @@ TEST(EnemyContent, ADamagedRosterIsRefusedWithOneLineNamingTheProblem) {
          "field monsters[1].prefab repeats an earlier monster"},
         {"a scene kind of no kind", [](nlohmann::json& t) { t["monsters"][0]["sceneKind"] = "Aquarium"; },
          "field monsters[0].sceneKind is not a monster scene kind"},
+        {"an attack roll falling",
+         [](nlohmann::json& t) {
+             t["monsters"][0]["attackRoll"]["full"] = {0.5, 0.3};
+         },
+         "field monsters[0].attackRoll.full is not one to three rising bounds from 0 to 1"},
+        {"an attack roll past 1",
+         [](nlohmann::json& t) { t["monsters"][0]["attackRoll"]["reduced"] = {1.5}; },
+         "field monsters[0].attackRoll.reduced is not one to three"},
+        {"an attack roll of four bounds",
+         [](nlohmann::json& t) {
+             t["monsters"][0]["attackRoll"]["full"] = {0.1, 0.2, 0.3, 0.4};
+         },
+         "field monsters[0].attackRoll.full is not one to three"},
+        {"an attack roll without its full bounds",
+         [](nlohmann::json& t) { t["monsters"][0]["attackRoll"].erase("full"); }, "attackRoll.full"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -357,5 +377,81 @@ TEST(EnemyContent, TheBossesHerdAndLeagueRobotBuiltOnNeedAreTheOnesBuiltWhole) {
             EXPECT_EQ(robot->aimCurves.size(), wholeRobot.aimCurves.size());
             EXPECT_TRUE(robot->weaponFist);
         }
+    }
+}
+
+// Each name an entry authors lands in its class's field (the lists each naming adds to, the
+// fields a class inherits from the one it extends), and a name the class has no field for is
+// named in a warning instead of being dropped without a word.
+TEST(EnemyContent, EveryAuthoredNameFindsItsFieldAndAnUnknownOneIsNamed) {
+    nlohmann::json text = ShippedTable();
+    nlohmann::json plant, trooper;
+    for (const nlohmann::json& m : text["monsters"]) {
+        if (m["prefab"] == "AngryPlant") plant = m;
+        if (m["prefab"] == "AngryTrooperRobot") trooper = m;
+    }
+    ASSERT_TRUE(plant.is_object() && trooper.is_object());
+    plant["sounds"].push_back({{"name", "bitee"}, {"clip", "plant_bite"}, {"length", 0.5}});
+    plant["poses"] = nlohmann::json::array({{{"name", "posNowhere"}, {"value", {0.0, 1.0, 0.0}}}});
+    text["monsters"] = nlohmann::json::array({plant, trooper});
+    content::EnemyTable table;
+    std::string error;
+    ASSERT_TRUE(content::ParseEnemyTable(text.dump(), "test", table, error)) << error;
+
+    LogCapture log;
+    TestScene scene;
+    auto* built = content::BuildMonster(scene.world, nullptr, table, table.monsters[0]).GetComponent<game::AngryPlant>();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->biteClip);
+    EXPECT_EQ(built->smokeFXs.size(), 3u);
+    EXPECT_NE(built->stinksGO.Get(), nullptr);
+    EXPECT_NE(built->rotatorTransform.Get(), nullptr);
+    EXPECT_TRUE(log.Contains("the enemy table: AngryPlant has no sound bitee (not read)"));
+    EXPECT_TRUE(log.Contains("the enemy table: AngryPlant has no pose posNowhere (not read)"));
+    EXPECT_EQ(log.Count("(not read)"), 2);
+
+    auto* soldier =
+        content::BuildMonster(scene.world, nullptr, table, table.monsters[1]).GetComponent<game::AngryTrooperRobot>();
+    ASSERT_NE(soldier, nullptr);
+    EXPECT_TRUE(soldier->soldierRobot) << "its own flag";
+    EXPECT_TRUE(soldier->teaseClip) << "a sound of the galaxy robot it extends";
+    EXPECT_NE(soldier->flamesFX.Get(), nullptr);
+    EXPECT_EQ(log.Count("(not read)"), 2);
+}
+
+// A monster rolls its attacks on the bounds its entry gives: the first robot's, moved, picks
+// another kind for the same draw, and a monster's kinds of its own follow its bounds alike.
+TEST(EnemyContent, AMonstersAttackRollIsItsEntrys) {
+    nlohmann::json text = ShippedTable();
+    nlohmann::json robot = TealRobot(text);
+    robot["attackRoll"] = {{"full", {0.1, 0.2}}, {"reduced", {0.9}}};
+    text["monsters"] = nlohmann::json::array({robot});
+    content::EnemyTable table;
+    std::string error;
+    ASSERT_TRUE(content::ParseEnemyTable(text.dump(), "test", table, error)) << error;
+    EXPECT_FLOAT_EQ(table.monsters[0].attackRoll.full.at[1], 0.2f);
+    EXPECT_EQ(table.monsters[0].attackRoll.reduced.count, 1);
+
+    GameSceneFixture game(5);
+    auto* teal = content::BuildMonster(game.scene.world, nullptr, table, table.monsters[0])
+                     .GetComponent<game::AngryRobot1>();
+    ASSERT_NE(teal, nullptr);
+    teal->Init();
+    teal->Prepare(false, 5, game::MissionHardType::MEDIUM, 0, false);
+    struct Case {
+        float r;
+        bool armed;
+        game::DamageType kind;
+    };
+    for (const Case c :
+         {Case{0.15f, true, game::DamageType::HARD}, Case{0.25f, true, game::DamageType::PROJECTILE},
+          Case{0.8f, false, game::DamageType::SIMPLE}, Case{0.95f, false, game::DamageType::HARD}}) {
+        SCOPED_TRACE(c.r);
+        teal->useWeapon_ = c.armed;
+        teal->damageTypeList.Drop();
+        engine::Random::QueueFloatDraws({c.r});
+        teal->Attack();
+        EXPECT_EQ(teal->damageTypeToStrike, c.kind);
+        teal->CheckPunchCancel(true);
     }
 }

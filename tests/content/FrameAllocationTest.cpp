@@ -9,12 +9,12 @@
 #include <utility>
 
 #include "content/GameScene.h"
+#include "content/ContentStatics.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
-#include "game/GameStatics.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
@@ -136,7 +136,7 @@ TEST(FrameAllocation, FightFramesOfTheRobotAimingAndFiringAGunAllocateNothing) {
                                                 {GunFightScript::kRocketLauncher, "rocket launcher"}};
     for (const auto& [gunID, why] : guns) {
         SCOPED_TRACE(why);
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         GameSceneFixture game(3);
         game.scene.StepFrames(180, GameSceneFixture::kFrame);
         ASSERT_TRUE(GunFightScript::EnterFight(game, gunID));
@@ -218,7 +218,7 @@ TEST(FrameAllocation, AClawThatGrewBackIsKnockedOffAgainWithoutAllocating) {
     constexpr int kLeftClaw = 1;
     for (const bool logFile : {false, true}) {
         SCOPED_TRACE(logFile ? "events written to the log file" : "events kept in memory");
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         TempDir dir;
         FightFixture fight({.enemyID = kWreck, .level = 5});
         ASSERT_TRUE(fight.InFight());

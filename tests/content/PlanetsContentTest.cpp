@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/ContentTables.h"
+#include "content/ContentStatics.h"
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
 #include "content/PlanetsContent.h"
@@ -14,7 +15,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameStatics.h"
 #include "game/battle/Background.h"
 #include "game/battle/MissionDescription.h"
 #include "game/enemies/Enemy.h"
@@ -226,7 +226,7 @@ TEST(PlanetsContent, ACallThatReachesThePlanetsBeforeAnyShowFindsThemBuilt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         DeferredMapRun f(1);
         f.run.StepFrames(f.scene.world, 2);
         ASSERT_EQ(f.BodiesPending(), 5);
@@ -235,7 +235,7 @@ TEST(PlanetsContent, ACallThatReachesThePlanetsBeforeAnyShowFindsThemBuilt) {
         EXPECT_EQ(f.map->planets[0]->list_pointers.Count(), 5);
     }
     // A pack made that way is a whole one, on EARTH's pointers.
-    game::ResetGameStatics();
+    content::ResetContentStatics();
     DeferredMapRun f(1);
     f.run.StepFrames(f.scene.world, 2);
     f.map->StartNewMissionsPackFX();
@@ -254,7 +254,7 @@ TEST(PlanetsContent, AMapBuiltOnFirstNeedDealsTheMissionsOfOneBuiltAtStartUp) {
     int next[2] = {};
     for (int built = 0; built < 2; ++built) {
         SCOPED_TRACE(built ? "bodies at once" : "bodies on the first show");
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         DeferredMapRun f(5, built == 1);
         EXPECT_EQ(f.BodiesPending(), built ? 0 : 5);
         EXPECT_EQ(f.drawsWhileBuilding, 0u);

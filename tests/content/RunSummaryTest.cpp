@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameStatics.h"
+#include "content/ContentStatics.h"
 #include "game/battle/PlayerController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/ButtonPlay.h"
@@ -32,7 +32,7 @@ TEST(RunSummary, CountsEachFightByItsEndOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.win ? "win" : "loss");
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         GameSceneFixture game;
         content::RunSummary summary;
         summary.Start();

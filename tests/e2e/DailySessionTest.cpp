@@ -10,6 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/DateTime.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "support/PromotionsSeen.h"
 #include "support/RunGame.h"
 #include "support/TempDir.h"
 
@@ -55,6 +56,7 @@ TEST(DailySession, AScriptClaimsThePatrolAMissionAndAMilestoneOnASetClockAndARes
     PlayerPrefs::SetInt("dm25_8", 1);
     P::SetTimeTicks_byID("dmWmsR", DateTime(2026, 3, 2, 0, 0, 10).TicksText());
     PlayerPrefs::SetInt("dm27a", 2);
+    MarkPromotionsSeen();
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Close();
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "content/GameScene.h"
+#include "content/ContentStatics.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameStatics.h"
 #include "game/battle/ControlButton.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GSt_prepare.h"
@@ -32,6 +32,7 @@
 #include "game/ui/MenuGamover_Win_New.h"
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/TutorialController.h"
+#include "support/PromotionsSeen.h"
 #include "support/TempDir.h"
 #include "support/TestScene.h"
 #include "tests/game/inventory/InventoryFixture.h"
@@ -47,12 +48,13 @@ constexpr int kAxe = 103;
 struct ProgramRun {
     // level > 0: a save that has reached that level before the program starts.
     explicit ProgramRun(const std::string& path, int level = 0) {
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         engine::PlayerPrefs::Open(path);
         if (level > 0) {
             engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, level);
             // Rated already: the rating's popup covers no menu this road taps.
             engine::PlayerPrefs::SetInt(game::PlayerPrefsController::RATE_US_OK, 1);
+            MarkPromotionsSeen();
             engine::PlayerPrefs::Save();
         }
         engine::Input::Install(scene.world);

@@ -17,16 +17,17 @@
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/MissionDescription.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
-#include "game/lootboxes/LootBoxType.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/planets/SequencesController.h"
+#include "support/PromotionsSeen.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -40,6 +41,9 @@ struct PlanetRoad {
         engine::PlayerPrefs::OpenInMemory();
         // MOON open brings the mission sequences to EARTH.
         if (moonOpen) engine::PlayerPrefs::SetInt("m_7943_1", 1);
+        // The road's time budget is for fights; the autopilot's closing of the purchase
+        // promotions is played in the road of the lessons.
+        MarkPromotionsSeen();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         content::Autopilot::Attach(scene.world);
@@ -127,9 +131,9 @@ TEST(PlanetRoad, TheAutopilotPlaysTwentyLevelsPastTheLessonsOnThePlanetMap) {
 
 TEST(PlanetRoad, WithMoonOpenTheSequencesComeTheirBoxesAreClaimedAndTheRoadGoesOn) {
     PlanetRoad road(true);
-    road.PlayToLevel(31, 3000.0);
+    road.PlayToLevel(45, 3000.0);
 
-    ASSERT_EQ(PlayerPrefsController::level, 31) << "stuck at level " << PlayerPrefsController::level;
+    ASSERT_EQ(PlayerPrefsController::level, 45) << "stuck at level " << PlayerPrefsController::level;
     EXPECT_EQ(road.plainFightsFromLevel3, 0);
     EXPECT_TRUE(road.sequenceSeen) << road.missionFights << " missions, " << road.leagueFights << " league matches";
     // Its box was claimed (the SIMPLE loot box it pays the autopilot opens at its next visit).

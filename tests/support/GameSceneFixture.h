@@ -22,6 +22,7 @@
 #include "game/ui/EarnedSkipitsEffect.h"
 #include "game/ui/Menu_Gamover_Fail.h"
 #include "game/ui/TutorialController.h"
+#include "support/PromotionsSeen.h"
 #include "support/TestScene.h"
 
 // Outside the fixture, so that its default members are complete where the constructor's
@@ -32,6 +33,8 @@ struct GameSceneBuiltUpFront {
     bool equipment = true;
     // The rating asked for and answered, so that its popup covers no menu a test taps.
     bool rateUsAnswered = true;
+    // The purchase promotions were seen long ago, so none covers the screens a test taps.
+    bool promotionsSeen = true;
 };
 
 struct GameSceneFixture {
@@ -50,6 +53,7 @@ struct GameSceneFixture {
         if (!opened && (freshStore || !engine::PlayerPrefs::IsOpen())) engine::PlayerPrefs::OpenInMemory();
         if (upFront.rateUsAnswered) engine::PlayerPrefs::SetInt("s0id4434", 1);
         engine::Input::Install(scene.world);
+        if (upFront.promotionsSeen) MarkPromotionsSeen();
         content::BuildGameScene(scene.world);
         if (upFront.roster) BuildWholeRoster();
         // Tests reach into the planets' bodies, which the game builds when the map first shows.

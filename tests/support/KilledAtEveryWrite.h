@@ -116,7 +116,7 @@ inline const std::vector<std::string_view> kHoldings = {
 // those of the first run (killed at the operation's first write: nothing of it) or those of the
 // finished run (the whole of it). Returns the number of runs; fails the test otherwise.
 inline int ExpectWholeOrUndone(const std::function<void(const std::string& store, const std::function<void()>& arm)>& child,
-                               int limit = 400) {
+                               int limit = 400, const std::vector<std::string_view>& holdings = kHoldings) {
     using Holdings = std::map<std::string, std::string>;
     std::vector<Holdings> seen;
     bool finished = false;
@@ -142,7 +142,7 @@ inline int ExpectWholeOrUndone(const std::function<void(const std::string& store
             return runs;
         }
         finished = code == kFinished;
-        seen.push_back(Read(store, kHoldings));
+        seen.push_back(Read(store, holdings));
     }
     if (!finished) {
         ADD_FAILURE() << "the operation never finished its writes";

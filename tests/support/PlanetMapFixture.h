@@ -12,6 +12,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
+#include "support/PromotionsSeen.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "support/TestScene.h"
@@ -27,6 +28,7 @@ struct PlanetMapFixture {
         engine::PlayerPrefs::SetInt(game::PlayerPrefsController::TUTORIAL_IAP, 1);
         // Rated already, so that the rating's popup covers no map a test taps.
         engine::PlayerPrefs::SetInt(game::PlayerPrefsController::RATE_US_OK, 1);
+        MarkPromotionsSeen();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);
         menu = game::PlanetsMenu::inst.Get();

@@ -2,18 +2,12 @@
 // process as well as one process per test.
 #include <gtest/gtest.h>
 
-#include "content/ContentTables.h"
-#include "engine/render/TextureTints.h"
-#include "game/GameStatics.h"
+#include "content/ContentStatics.h"
 
 namespace {
 
 class ResetStaticsListener : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override {
-        game::ResetGameStatics();
-        content::SetContentFolder("");
-        engine::TextureTints::Clear();
-    }
+    void OnTestStart(const testing::TestInfo&) override { content::ResetContentStatics(); }
 };
 
 const bool installed = [] {

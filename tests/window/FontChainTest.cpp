@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStatics.h"
 #include "content/DeferredParts.h"
 #include "engine/ui/Text.h"
-#include "game/GameStatics.h"
 #include "game/battle/equipment/TotalDMG.h"
 #include "game/ui/GUImessage.h"
 #include "game/ui/OopsMsg.h"
@@ -37,7 +37,7 @@ std::set<std::string> TextsTheGameShows() {
                                    // The counters' and rewards' number formats.
                                    "0123456789", "+-x$%.,:/", "x10", "+100", "-10 DMG"};
     for (const char* demo : {"first-fight.txt", "lost-fight.txt"}) {
-        game::ResetGameStatics();  // a fresh process's state for each session
+        content::ResetContentStatics();  // a fresh process's state for each session
         ScriptedGame game(ScriptedGame::Demo(demo));
         EXPECT_TRUE(game.bound) << game.error;
         if (const game::TutorialController* t = game::TutorialController::inst.Get())
@@ -149,4 +149,47 @@ TEST(FontChain, AMissingFallbackFontIsLeftOutAndTheFirstStillDraws) {
     std::u32string missing;
     chain.FindMissing("Play 最", missing);
     EXPECT_EQ(missing, U"最");
+}
+
+// Each wrapped line fits the width, and the words come back as they were; a text written
+// without spaces breaks between its characters; a word wider than the line keeps one alone.
+TEST(FontChain, WrapsBetweenWordsToFitAWidth) {
+    TtfSession ttf;
+    ASSERT_TRUE(ttf.started);
+    engine::FontChain chain(kChain);
+    struct Case {
+        std::string text;
+        int width;
+        int leastLines;
+    };
+    const Case cases[] = {
+        {"Watch the wind-up: dodge just before the blow lands.", 400, 3},
+        {"一个一个一个一个一个一个一个一个", 200, 3},
+        {"Unbreakablewordthatislong and short", 130, 2},
+        {"Fits", 400, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string wrapped = chain.Wrap(c.text, 40, c.width);
+        std::vector<std::string> lines(1);
+        for (char ch : wrapped) {
+            if (ch == '\n')
+                lines.emplace_back();
+            else
+                lines.back() += ch;
+        }
+        EXPECT_GE(static_cast<int>(lines.size()), c.leastLines);
+        std::string joined;
+        for (const std::string& line : lines) {
+            // A line of one word may be wider than the width only when that word is.
+            const bool oneWord = line.find(' ') == std::string::npos && c.text.find(' ') != std::string::npos;
+            if (!oneWord || chain.Width(line, 40) <= c.width) {
+                EXPECT_LE(chain.Width(line, 40), c.width) << line;
+            } else {
+                EXPECT_EQ(line, "Unbreakablewordthatislong");
+            }
+            joined += (joined.empty() || c.text.find(' ') == std::string::npos ? "" : " ") + line;
+        }
+        EXPECT_EQ(joined, c.text);
+    }
 }

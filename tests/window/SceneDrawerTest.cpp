@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PrimitiveShapes.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/window/SpriteAtlas.h"
+#include "support/TempDir.h"
 #include "support/TestScene.h"
 #include "window/DrawTarget.h"
 
@@ -314,6 +318,70 @@ TEST(SceneDrawer, DrawsEveryParticleThatABoxDoesNotWhollyHide) {
         EXPECT_TRUE(Near(at(1.2f, -1.2f, 5.7f), Color::Green())) << "beside the box";
         EXPECT_TRUE(Near(at(0.75f, -0.2f, 5.7f), Color::Green())) << "past the box's edge";
     }
+}
+
+namespace {
+
+// An art folder of two pictures: a white disc filling its square, and a square red on its
+// left half and blue on its right.
+struct TwoPictures {
+    TempDir dir;
+    engine::SpriteAtlas atlas;
+    TwoPictures() {
+        std::ofstream(dir.File("dot.svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="32" fill="#fff"/></svg>)";
+        std::ofstream(dir.File("halves.svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="32" height="64" fill="#f00"/><rect x="32" width="32" height="64" fill="#00f"/></svg>)";
+    }
+    bool Ready() { return atlas.Load(dir.path) == 2 && atlas.Upload(); }
+};
+
+}  // namespace
+
+// A particle is its system's picture, not a square: round where the picture is round, tinted
+// by its colour; added ones sum where they overlap, blended ones cover; a streak runs along its
+// motion. A sprite in the world is its picture on its object's plane.
+TEST(SceneDrawer, DrawsParticlesAndWorldSpritesAsTheirPictures) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    TwoPictures art;
+    ASSERT_TRUE(art.Ready());
+    ShapeScene s;
+    const auto dot = [&](Vector3 at, Color colour, engine::ParticleSystemBlend blend, float speed = 0.0f) {
+        auto& ps = s.scene.Add<engine::ParticleSystem>("Dot");
+        ps.GetGameObject().GetTransform().SetPosition(at);
+        ps.GetGameObject().GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});  // forward: +x
+        ps.main.startSpeed = speed;
+        ps.main.startSize = 1.6f;
+        ps.main.startColor = colour;
+        ps.renderer.sprite = "dot";
+        ps.renderer.blend = blend;
+        ps.renderer.lengthScale = speed > 0.0f ? 1.0f : 0.0f;
+        ps.Emit(1);
+        return &ps;
+    };
+    dot({-1.0f, 1.0f, 5.0f}, Color::Green(), engine::ParticleSystemBlend::Alpha);
+    dot({1.0f, 1.0f, 5.0f}, Color::Red(), engine::ParticleSystemBlend::Additive);
+    dot({1.0f, 1.0f, 5.0f}, Color::Green(), engine::ParticleSystemBlend::Additive);
+    engine::ParticleSystem* streak = dot({-1.0f, -1.0f, 5.0f}, Color::Green(), engine::ParticleSystemBlend::Alpha, 2.0f);
+    streak->main.startSize = 0.4f;
+    streak->Clear();
+    streak->Emit(1);  // 0.4 across, and 0.4 + 2 units a second times a second along its flight
+    auto& sprite = s.scene.Add<engine::SpriteRenderer>("Picture");
+    sprite.sprite = "halves";
+    sprite.GetGameObject().GetTransform().SetPosition({1.0f, -1.0f, 5.0f});
+    sprite.GetGameObject().GetTransform().localScale = {1.2f, 1.2f, 1.0f};
+    engine::SceneDrawer drawer;
+    drawer.UseAtlas(&art.atlas);
+    ASSERT_TRUE(drawer.Draw(DrawTarget::kSize, DrawTarget::kSize));
+    EXPECT_TRUE(Near(target.At(Px(-1.0f), Px(1.0f)), Color::Green())) << "the disc's middle";
+    EXPECT_TRUE(Near(target.At(Px(-1.0f + 0.7f), Px(1.0f + 0.7f)), Color::Black())) << "the quad's corner is clear";
+    EXPECT_TRUE(Near(target.At(Px(1.0f), Px(1.0f)), Color(1.0f, 1.0f, 0.0f, 1.0f))) << "added, red and green make yellow";
+    EXPECT_TRUE(Near(target.At(Px(1.0f - 0.3f), Px(-1.0f)), Color::Red())) << "the picture's left half";
+    EXPECT_TRUE(Near(target.At(Px(1.0f + 0.3f), Px(-1.0f)), Color::Blue())) << "its right half";
+    EXPECT_TRUE(Near(target.At(Px(-1.0f + 0.8f), Px(-1.0f)), Color::Green())) << "the streak, along its flight";
+    EXPECT_TRUE(Near(target.At(Px(-1.0f), Px(-1.0f + 0.35f)), Color::Black())) << "and narrow across it";
 }
 
 namespace {

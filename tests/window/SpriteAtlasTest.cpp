@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentStatics.h"
 #include "content/DeferredParts.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/GameStatics.h"
 #include "game/battle/HealthBar.h"
 #include "game/battle/Scope.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
@@ -26,7 +26,7 @@ namespace {
 std::set<std::string> SpritesTheContentUses() {
     std::set<std::string> names;
     for (const char* demo : {"first-fight.txt", "lost-fight.txt"}) {
-        game::ResetGameStatics();  // a fresh process's state for each session
+        content::ResetContentStatics();  // a fresh process's state for each session
         ScriptedGame game(ScriptedGame::Demo(demo));
         EXPECT_TRUE(game.bound) << game.error;
         std::vector<engine::Image*> images;
@@ -75,19 +75,24 @@ TEST(SpriteAtlas, EverySpriteTheContentUsesHasArtThatLoads) {
     engine::SpriteAtlas atlas;
     EXPECT_GE(atlas.Load(VELKARON_ART_DIR), static_cast<int>(names.size()));
     EXPECT_EQ(engine::Log::Count("cannot be read"), 0);
+    EXPECT_EQ(engine::Log::Count("draws nothing"), 0) << "a picture the rasteriser leaves clear";
     for (const std::string& name : names)
         EXPECT_TRUE(atlas.Has(name)) << "no art for '" << name << "': add content/art/" << name << ".svg";
     engine::Log::StopCapture();
 }
 
-TEST(SpriteAtlas, AMissingOrDamagedPictureIsOneLineNamingItAndAPlainQuad) {
+TEST(SpriteAtlas, AMissingDamagedOrClearPictureIsOneLineNamingIt) {
     TempDir dir;
     std::ofstream(dir.File("good.svg"))
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)";
     std::ofstream(dir.File("broken.svg")) << "<svg width=";
+    // Gradient stops placed in fractions the rasteriser takes for pixels: nothing shows.
+    std::ofstream(dir.File("clear.svg"))
+        << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient></defs><circle cx="4" cy="4" r="4" fill="url(#g)"/></svg>)svg";
     engine::Log::StartCapture();
     engine::SpriteAtlas atlas;
-    EXPECT_EQ(atlas.Load(dir.File("")), 1);
+    EXPECT_EQ(atlas.Load(dir.File("")), 2);
+    EXPECT_EQ(engine::Log::Count("clear.svg draws nothing"), 1);
     EXPECT_NE(atlas.Find("good"), nullptr);
     EXPECT_EQ(atlas.Find("broken"), nullptr);
     EXPECT_EQ(atlas.Find("absent"), nullptr);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -362,4 +363,45 @@ TEST(UiDrawer, DrawsAPictureAsItLooksUnderWhatALaterSiblingHides) {
         }
         EXPECT_LE(worst, 1) << "at " << worstAt % DrawTarget::kSize << "," << worstAt / DrawTarget::kSize;
     }
+}
+
+// A sprite mirrored as it asks; the canvas's effects drawn over it, each particle its system's
+// picture at its offset from the system, in the canvas's pixels.
+TEST(UiDrawer, DrawsMirroredSpritesAndTheCanvasesEffectsOverThem) {
+    SKIP_WITHOUT_DISPLAY();
+    DrawTarget target;
+    ASSERT_TRUE(target.Open()) << target.error;
+    TempDir art;
+    std::ofstream(art.File("halves.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><rect width="32" height="64" fill="#f00"/><rect x="32" width="32" height="64" fill="#00f"/></svg>)";
+    std::ofstream(art.File("dot.svg"))
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="32" fill="#fff"/></svg>)";
+    engine::SpriteAtlas atlas;
+    ASSERT_EQ(atlas.Load(art.path), 2);
+    ASSERT_TRUE(atlas.Upload());
+    TestScene scene;
+    GameObject& root = scene.Object("Canvas");
+    root.AddComponent<engine::Canvas>().referenceResolution = {200.0f, 200.0f};
+    GameObject& picture = scene.Object("Picture", &root.GetTransform());
+    Place(picture, {0.0f, 0.0f}, {120.0f, 120.0f});  // 40..160 on both axes
+    auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "halves";
+    sprite.flipX = true;
+    GameObject& effect = scene.Object("Effect", &root.GetTransform());
+    Place(effect, {50.0f, 50.0f}, {10.0f, 10.0f});  // its pivot at 150,150
+    auto& ps = effect.AddComponent<engine::ParticleSystem>();
+    ps.main.startSpeed = 0.0f;
+    ps.main.startSize = 30.0f;
+    ps.main.startColor = Color::Green();
+    ps.renderer.sprite = "dot";
+    ps.Emit(1);
+    scene.Step();
+    Clear();
+    engine::UiDrawer drawer({VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE});
+    drawer.UseAtlas(&atlas);
+    drawer.Draw(DrawTarget::kSize, DrawTarget::kSize);
+    EXPECT_TRUE(Near(target.At(70, 100), Color::Blue())) << "mirrored: the right half on the left";
+    EXPECT_TRUE(Near(target.At(130, 100), Color::Red()));
+    EXPECT_TRUE(Near(target.At(150, 150), Color::Green())) << "the effect over the picture, at its rect's pivot";
+    EXPECT_TRUE(Near(target.At(137, 137), Color::Red())) << "round: the dot's quad corner shows what lies below";
 }

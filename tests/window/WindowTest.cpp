@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/input/Screen.h"
+#include "content/ContentStatics.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveShapes.h"
 #include "engine/render/Renderer.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameStatics.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/league/PlayerEnemy.h"
 #include "game/ui/ButtonPlay.h"
@@ -293,7 +293,7 @@ engine::Rect Shown(const engine::Rect& r) {
 }
 
 Moment ReadMoment(const std::string& demo, int frames) {
-    game::ResetGameStatics();  // a fresh process's state for each session
+    content::ResetContentStatics();  // a fresh process's state for each session
     engine::Screen::SetResolution(1080, 1920);
     ScriptedGame game(ScriptedGame::Demo(demo));
     EXPECT_TRUE(game.bound) << game.error;

@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/battle/equipment/EquipSlotType.h"
 #include "game/core/TransformValues.h"
 #include "game/core/TweenValue.h"
+#include "game/core/save/EquipSlotType.h"
 
 namespace game {
 

@@ -10,9 +10,9 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/equipment/EquipSlotType.h"
 #include "game/core/Easing.h"
 #include "game/core/TweenValue.h"
+#include "game/core/save/EquipSlotType.h"
 
 namespace game {
 

@@ -1,20 +1,13 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/RemoteRange.h"
-#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
-#include "game/lootboxes/LootBoxSM_buySimple.h"
-#include "game/lootboxes/LootBoxSM_buyUltra.h"
-#include "game/planets/PlanetScene.h"
-#include "game/planets/PlanetsSceneController.h"
-#include "game/services/IAP_Controller.h"
-#include "game/services/kit/RemoteConfigValues.h"
-#include "game/ui/MenuGamover_Win_New.h"
 
 namespace game {
 namespace {
@@ -73,7 +66,7 @@ int MyFirebaseRemoteConfig::ClampToInt(int64_t value) {
     return static_cast<int>(value);
 }
 
-void MyFirebaseRemoteConfig::GetMyValues() {
+void MyFirebaseRemoteConfig::GetMyValues(RemoteConfig::Defaults leading) {
     const std::string firebaseTest = Config().GetString("firebase_test");
     const std::string testName = Config().GetString("test_name");
     const std::string testId = Config().GetString("test_id");
@@ -83,12 +76,6 @@ void MyFirebaseRemoteConfig::GetMyValues() {
 
     const std::string noRecord;
     RemoteConfig::Defaults d = {
-        {"int_grace_time", V(RemoteConfigValues::int_grace_time)},
-        {"int_grace_level", V(RemoteConfigValues::int_grace_level)},
-        {"cooldown_between_INTs", V(RemoteConfigValues::cooldown_between_INTs)},
-        {"cooldown_after_RVs", V(RemoteConfigValues::cooldown_after_RVs)},
-        {"show_int_if_fail", V(RemoteConfigValues::show_int_if_fail)},
-        {"int_in_stage", V(RemoteConfigValues::int_in_stage)},
         {"firebase_test", V(firebaseTest)},
         {"test_name", V(testName)},
         {"test_id", V(testId)},
@@ -130,6 +117,7 @@ void MyFirebaseRemoteConfig::GetMyValues() {
         {"show_banner_in_stage", V(show_banner_in_stage)},
         {"music_enabled_by_default", V(music_enabled_by_default)},
     };
+    d.insert(d.begin(), std::make_move_iterator(leading.begin()), std::make_move_iterator(leading.end()));
     for (size_t i = 0; i < PLANET_PRICE_KEYS.size(); ++i)
         d.emplace_back(PLANET_PRICE_KEYS[i], V(int64_t{prices_medals_planets[i + 1].second}));
     d.emplace_back("win_reward_screen_option", V(int64_t{win_reward_screen_option}));
@@ -146,7 +134,6 @@ void MyFirebaseRemoteConfig::ReadValues() {
     ReadInt("cooldown_after_RV_special_offer", cooldown_after_RV_special_offer, 0, kWeekMinutes);
     ReadInt("coins_for_RV_special_offer", coins_for_RV_special_offer, 0, kManyCoins);
     ReadInt("cores_for_RV_special_offer", cores_for_RV_special_offer, 0, kManyCores);
-    if (IAP_Controller::inst) IAP_Controller::inst->UpdateRVcomboTxt();
 
     // A rate of 1 or more was sent in percent.
     if (damage_grow_every_level >= 1.0f) damage_grow_every_level /= 100.0f;
@@ -159,9 +146,6 @@ void MyFirebaseRemoteConfig::ReadValues() {
     ReadInt("green_box_price_cores", green_box_price_cores, 1, kManyCores);
     ReadInt("blue_box_price_cores", blue_box_price_cores, 1, kManyCores);
     ReadInt("red_box_price_cores", red_box_price_cores, 1, kManyCores);
-    if (LootBoxSM_buySimple::inst) LootBoxSM_buySimple::inst->ApplyRemoteData();
-    if (LootBoxSM_buyAdvanced::inst) LootBoxSM_buyAdvanced::inst->ApplyRemoteData();
-    if (LootBoxSM_buyUltra::inst) LootBoxSM_buyUltra::inst->ApplyRemoteData();
 
     ReadInt("chances_to_get_core_per_body_part", chances_to_get_core_per_body_part, 0, 100);
     ReadRecord(chances_for_cores, ReplaceAll(Config().GetString("chances_for_cores"), "%", "percent"));
@@ -196,13 +180,6 @@ void MyFirebaseRemoteConfig::ReadValues() {
     for (size_t i = 0; i < PLANET_PRICE_KEYS.size(); ++i)
         ReadInt(PLANET_PRICE_KEYS[i], prices_medals_planets[i + 1].second, 0, kManyCoins);
 
-    if (PlanetsSceneController::initOk && PlanetsSceneController::inst) {
-        for (size_t i = 1; i < prices_medals_planets.size(); ++i)
-            if (PlanetScene* planet =
-                    PlanetsSceneController::inst->GetPlanetByType(prices_medals_planets[i].first))
-                planet->costPlanetPointsToUnlock = prices_medals_planets[i].second;
-    }
-
     win_reward_screen_option = ClampToInt(Config().GetLong("win_reward_screen_option"));
     if (win_reward_screen_option > 2) win_reward_screen_option = 2;
     if (win_reward_screen_option < 0) win_reward_screen_option = 0;
@@ -211,7 +188,7 @@ void MyFirebaseRemoteConfig::ReadValues() {
     ReadRecord(win_reward_rv_setup, Config().GetString("win_reward_rv_setup"));
 
     firebaseFetchComplete = true;
-    if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->OnFirebaseFetchComplete();
+    OnValuesRead.Emit();
     if (SoundPlayer::inst) {
         engine::Log::Info("_SOUND define by firebase");
         SoundPlayer::inst->OnFirebaseFetchComplete();
@@ -225,6 +202,7 @@ void MyFirebaseRemoteConfig::LogEvent(std::string_view eventName) {
 }
 
 void MyFirebaseRemoteConfig::ResetStatics() {
+    OnValuesRead.Clear();
     damage_grow_every_level = 0.07f;
     enemyLifeIncrease_every_level = 0.1f;
     cooldown_after_RV_special_offer = 30;

@@ -4,24 +4,29 @@
 // values have arrived, GetMyValues posts the game's defaults and copies every game key into
 // the fields. Nothing is stored: each run starts from the defaults. Also the game's one
 // analytics call, gated until the values have arrived and off in the editor.
+// The screens that show remote values (prices, rewards) listen to OnValuesRead; this reader
+// names none of them.
 #include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/scene/Signal.h"
+#include "engine/services/RemoteConfig.h"
 #include "game/core/save/ChancesForCores.h"
+#include "game/core/save/PlanetType.h"
 #include "game/core/save/SubscriptionOfferSetup.h"
 #include "game/core/save/UpgradeCosts.h"
 #include "game/core/save/WinRewardRvSetup.h"
 #include "game/core/save/WinRewardSetup_v2.h"
-#include "game/planets/PlanetType.h"
 
 namespace game {
 
 class MyFirebaseRemoteConfig {
 public:
-    static void GetMyValues();
+    // `leading`: the defaults of other readers of the service (the adverts' values), posted first.
+    static void GetMyValues(engine::RemoteConfig::Defaults leading = {});
     // Sent only once the remote values have arrived and never in the editor; dropped, not queued.
     static void LogEvent(std::string_view eventName);
 
@@ -69,6 +74,8 @@ public:
     static inline WinRewardRvSetup win_reward_rv_setup;
 
     static inline bool firebaseFetchComplete = false;
+    // Once every value is read, before the sound settles on the remote default.
+    static inline engine::Signal<> OnValuesRead;
     // Whether the game runs in the editor; the game manager installs it. None: not the editor.
     static inline std::function<bool()> isEditor;
 

@@ -10,20 +10,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "game/core/SoundPlayer.h"
-#include "game/inventory/CustomizationMenu.h"
-#include "game/inventory/EquipItemScreen.h"
-#include "game/lootboxes/LootBoxSM_buySimple.h"
-#include "game/meta/DailyMissionsController.h"
-#include "game/planets/EnemyWeaken_missionScreen.h"
-#include "game/planets/PlanetsSceneController.h"
-#include "game/services/IAP_AdClaimBtn.h"
-#include "game/services/IAP_Controller.h"
-#include "game/ui/CoresGUI.h"
-#include "game/ui/GoldaGUI.h"
-#include "game/ui/MM_Btn_Inventory.h"
-#include "game/ui/MenuGamover_Win_New.h"
-#include "game/ui/Menu_Gamover_Fail.h"
-#include "game/ui/SkipitsGUI.h"
 
 namespace game {
 namespace {
@@ -323,46 +309,27 @@ void PlayerPrefsController::AddLvlAttemptsCount() {
 
 void PlayerPrefsController::AddGolda(int amount, bool updateTxt, bool checkNotifs) {
     golda = ClampedCurrency(golda, amount);
-    if (amount > 0 && DailyMissionsController::inst)
-        DailyMissionsController::inst->dm_earnCoins.AddProgress(amount, false);
+    if (amount > 0) OnCurrencyEarned.Emit(Currency::GOLDA, amount);
     WriteInt(GOLD_KEY, golda, true);
-    if (updateTxt && GoldaGUI::inst) GoldaGUI::inst->UpdateGoldaText(0, true);
-    if (checkNotifs && MM_Btn_Inventory::inst) MM_Btn_Inventory::inst->CheckAndStartNotif();
+    OnGoldaChanged.Emit({amount, updateTxt, checkNotifs});
 }
 
-void PlayerPrefsController::AddCores(int amount, bool updateTxt, bool /*checkNotifs*/) {
+void PlayerPrefsController::AddCores(int amount, bool updateTxt, bool checkNotifs) {
     cores = ClampedCurrency(cores, amount);
-    if (amount > 0 && DailyMissionsController::inst)
-        DailyMissionsController::inst->dm_earnCores.AddProgress(amount, false);
+    if (amount > 0) OnCurrencyEarned.Emit(Currency::CORES, amount);
     WriteInt(CORES_KEY, cores, true);
-    if (updateTxt && CoresGUI::inst) CoresGUI::inst->UpdateText(0, true);
+    OnCoresChanged.Emit({amount, updateTxt, checkNotifs});
 }
 
 void PlayerPrefsController::AddSkipits(int amount, bool updateTxt) {
     skipits = ClampedCurrency(skipits, amount);
     WriteInt(SKIPITS_KEY, skipits, true);
-    if (updateTxt && SkipitsGUI::inst) SkipitsGUI::inst->UpdateText(-1, true);
-    RefreshSkipitsIcons();
-}
-
-void PlayerPrefsController::RefreshSkipitsIcons() {
-    const bool hasSkipits = skipits > 0;
-    if (MenuGamover_Win_New::inst) MenuGamover_Win_New::inst->CheckSkipitsIcon(hasSkipits);
-    if (Menu_Gamover_Fail::inst) Menu_Gamover_Fail::inst->CheckSkipitsIcon(hasSkipits);
-    if (LootBoxSM_buySimple::inst) LootBoxSM_buySimple::inst->CheckSkipitsIcon(hasSkipits);
-    if (EnemyWeaken_missionScreen::inst) EnemyWeaken_missionScreen::inst->CheckSkipitsIcon(hasSkipits);
-    if (PlanetsSceneController::inst) PlanetsSceneController::inst->CheckSkipitsIcon(hasSkipits);
-    if (CustomizationMenu::inst) CustomizationMenu::inst->CheckSkipitsIcon(hasSkipits);
-    if (EquipItemScreen::inst) EquipItemScreen::inst->CheckSkipitsIcon(hasSkipits);
-    if (IAP_AdClaimBtn::inst) IAP_AdClaimBtn::inst->CheckSkipitsIcon(hasSkipits);
-    if (IAP_Controller::inst) IAP_Controller::inst->CheckSkipitsIcon(hasSkipits);
-    if (DailyMissionsController::inst) DailyMissionsController::inst->CheckSkipitsIcon(hasSkipits);
+    OnSkipitsChanged.Emit({amount, updateTxt, true});
 }
 
 void PlayerPrefsController::AddPlanetPoints(int amount) {
     planetPoints = ClampedCurrency(planetPoints, amount);
-    if (amount > 0 && DailyMissionsController::inst)
-        DailyMissionsController::inst->dm_collectMedals.AddProgress(amount, false);
+    if (amount > 0) OnCurrencyEarned.Emit(Currency::PLANET_POINTS, amount);
     WriteInt(PLANET_POINTS_KEY, planetPoints, true);
 }
 
@@ -660,6 +627,12 @@ void PlayerPrefsController::ResetStatics() {
     winrateMultiplierType_ = WinRateMultiplierType::NORMAL;
     winrateFailsCount_ = 0;
     inited = false;
+    // Listeners of an earlier scene must not hear this one.
+    OnCurrencyEarned.Clear();
+    OnGoldaChanged.Clear();
+    OnCoresChanged.Clear();
+    OnSkipitsChanged.Clear();
+    OnLootBoxesChanged.Clear();
     RATE_US_OK = "s0id4434";
     RATE_US_SHOWN_FIRST = "s0id4479";
     RATE_US_SHOWN_LAST = "s0id44ag";

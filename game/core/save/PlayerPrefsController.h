@@ -18,30 +18,47 @@
 #include <utility>
 
 #include "engine/math/Vector3.h"
-#include "game/battle/equipment/EquipSlotType.h"
+#include "engine/scene/Signal.h"
+#include "game/core/save/BattleResultNumbers.h"
+#include "game/core/save/CoreBoostedLvlControllerState.h"
+#include "game/core/save/CustomizationType.h"
+#include "game/core/save/DM_MsRewardState.h"
+#include "game/core/save/DailyMissionState.h"
+#include "game/core/save/EquipSlotType.h"
 #include "game/core/save/LevelType.h"
+#include "game/core/save/LootBoxType.h"
+#include "game/core/save/MedalTournamentState.h"
+#include "game/core/save/MissionPointerState.h"
+#include "game/core/save/PVPscreenMenuState.h"
+#include "game/core/save/PlanetMissionData.h"
+#include "game/core/save/PlanetType.h"
+#include "game/core/save/PvpMilestoneRewardState.h"
+#include "game/core/save/SequencesControllerState.h"
 #include "game/core/save/WinRateMultiplierType.h"
-#include "game/inventory/CustomizationType.h"
-#include "game/lootboxes/LootBoxType.h"
-#include "game/meta/DM_MsRewardState.h"
-#include "game/meta/DailyMissionState.h"
-#include "game/meta/MedalTournamentState.h"
-#include "game/meta/PVPscreenMenuState.h"
-#include "game/meta/PvpMilestoneRewardState.h"
-#include "game/planets/CoreBoostedLvlControllerState.h"
-#include "game/planets/MissionPointerState.h"
-#include "game/planets/PlanetType.h"
-#include "game/planets/SequencesControllerState.h"
 
 namespace game {
-
-class Enemy;
-class MissionDescription;
 
 class PlayerPrefsController {
 public:
     using ItemID =
         std::pair<int, int>;  // (base id, sub id); a sub id of 0 or less shares the base item's keys
+
+    // ---- Announcements ----
+    // The store names no screen: a family of values announces its change and whoever shows
+    // it listens (connect at set-up, keep the Subscription as a field). A change is announced
+    // once it is saved, so a listener reads the cached field; an earning is announced before
+    // the save, so what counts it is saved together with the earning.
+    enum class Currency { GOLDA, CORES, SKIPITS, PLANET_POINTS };
+    struct CurrencyChange {
+        int amount = 0;
+        bool updateTxt = true;
+        bool checkNotifs = true;
+    };
+    static inline engine::Signal<Currency, int> OnCurrencyEarned;  // a positive amount only
+    static inline engine::Signal<const CurrencyChange&> OnGoldaChanged;
+    static inline engine::Signal<const CurrencyChange&> OnCoresChanged;
+    static inline engine::Signal<const CurrencyChange&> OnSkipitsChanged;
+    static inline engine::Signal<LootBoxType> OnLootBoxesChanged;
 
     // ---- Cached values (Init) ----
     static void Init();
@@ -110,9 +127,10 @@ public:
     static void DM_milestone_firstTimeClaim_tutorComplete_set();
 
     // ---- Enemies ----
-    static void EnemyTimesUsed_sync(Enemy& enemy, bool readOrSave, bool write);
-    static int EnemyLastMPackUsed_get(const Enemy& enemy);
-    static void EnemyLastMPackUsed_set(const Enemy& enemy, int currMissionPack, bool write);
+    // readOrSave: read the stored count into `timesUsed` (kept when none is stored), else store it.
+    static void EnemyTimesUsed_sync(int enemyID, int& timesUsed, bool readOrSave, bool write);
+    static int EnemyLastMPackUsed_get(int enemyID);
+    static void EnemyLastMPackUsed_set(int enemyID, int currMissionPack, bool write);
     static int GetEnemyLevel(int enemyID);
     static void SetEnemyLevel(int enemyID, int enemyLevel);
 
@@ -198,7 +216,7 @@ public:
     static int GetTrackedUpgradesQuantity(bool write);
     static void AddTrackedLootBoxesOpened(int add, bool write);
     static int GetTrackedLootBoxesOpened(bool write);
-    static void TrackLastBattleResult_set(bool win, bool pvp);
+    static void TrackLastBattleResult_set(bool win, const BattleResultNumbers& numbers);
     // (level, win, player health x100, enemy health x100, one strike x100, enemy damage x100, type)
     static std::tuple<int, int, int, int, int, int, LevelType> TrackLastBattleResult_get();
 
@@ -216,15 +234,19 @@ public:
     static MissionPointerState GetMissionPointerState(PlanetType planetType, int pointerID);
     static void SetMissionPointerState(PlanetType planetType, int pointerID, MissionPointerState state,
                                        bool write);
-    static bool GetDataForPlanetMission(MissionDescription& missionDescription);
-    static void SetDataForPlanetMission(const MissionDescription& missionDescription, bool write);
-    static void AddPlanetMissionAttempts(MissionDescription& missionDescription);
-    static void SetLastCompleteMission_PPreward(const MissionDescription& missionDescription, bool write);
+    // None when the mission's record is missing or damaged.
+    static std::optional<PlanetMissionData> GetDataForPlanetMission(PlanetType planet, int pointerID);
+    static void SetDataForPlanetMission(PlanetType planet, int pointerID, const PlanetMissionData& data,
+                                        bool write);
+    // Returns attempts + 1, saved.
+    static int AddPlanetMissionAttempts(PlanetType planet, int pointerID, int attempts);
+    static void SetLastCompleteMission_PPreward(PlanetType planet, int pointerID, int planetPointsReward,
+                                                bool write);
     static std::tuple<int, int, int> GetLastCompleteMission_PPreward();
     static void ClearLastCompleteMission_PPreward();
     static std::pair<PlanetType, int> GetCoreBoostedMissionData();
-    // No mission (null): no core-boosted mission.
-    static void SetCoreBoostedMissionData(const MissionDescription* mission, bool save);
+    // (planet, pointer id); none: no core-boosted mission.
+    static void SetCoreBoostedMissionData(std::optional<std::pair<PlanetType, int>> mission, bool save);
     static int GetCoreBoostedMissionCooldownUntilLvl();
     static void SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool write);
     static CoreBoostedLvlControllerState GetCoreBoostedLvlCurrState();
@@ -538,7 +560,6 @@ private:
     static int ReadBounded(std::string_view key, int defaultValue, int min, int max);
     // Reads a read-once record: a non-empty text is cleared (and saved) before it is returned.
     static std::string TakeRecord(const char* key);
-    static void RefreshSkipitsIcons();
     // Sums that the stored counts could push past the int range saturate instead of wrapping.
     static int SaturatingAdd(int a, int b);
     // An enum's stored value.

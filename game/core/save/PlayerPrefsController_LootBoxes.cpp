@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/ui/MM_Btn_Lootboxes.h"
 
 namespace game {
 using engine::PlayerPrefs;
@@ -17,7 +16,7 @@ int PlayerPrefsController::GetLootBoxesOfTypeQuantity(LootBoxType lootBoxType) {
 }
 void PlayerPrefsController::SetLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantity, bool write) {
     WriteInt(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), quantity, write);
-    if (MM_Btn_Lootboxes::inst) MM_Btn_Lootboxes::inst->CheckAndStartNotif();
+    OnLootBoxesChanged.Emit(lootBoxType);
 }
 void PlayerPrefsController::AddLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantityToAdd,
                                                        bool write) {

@@ -5,31 +5,25 @@
 #include <fmt/format.h>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/battle/Background.h"
-#include "game/battle/MissionDescription.h"
-#include "game/enemies/Enemy.h"
-#include "game/enemies/EnemyController.h"
-#include "game/planets/MissionPointer.h"
-#include "game/planets/PlanetScene.h"
 
 namespace game {
 using engine::PlayerPrefs;
 
 // ---------------------------------------------------------------- enemies
 
-void PlayerPrefsController::EnemyTimesUsed_sync(Enemy& enemy, bool readOrSave, bool write) {
-    const std::string key = Key(ENEMY_TIMES_USED_ID, enemy.id);
+void PlayerPrefsController::EnemyTimesUsed_sync(int enemyID, int& timesUsed, bool readOrSave, bool write) {
+    const std::string key = Key(ENEMY_TIMES_USED_ID, enemyID);
     if (readOrSave) {
-        enemy.timesUsed = PlayerPrefs::GetInt(key, enemy.timesUsed);
+        timesUsed = PlayerPrefs::GetInt(key, timesUsed);
         return;
     }
-    WriteInt(key, enemy.timesUsed, write);
+    WriteInt(key, timesUsed, write);
 }
-int PlayerPrefsController::EnemyLastMPackUsed_get(const Enemy& enemy) {
-    return PlayerPrefs::GetInt(Key(ENEMY_LAST_MPACK_USED_ID, enemy.id), -1);
+int PlayerPrefsController::EnemyLastMPackUsed_get(int enemyID) {
+    return PlayerPrefs::GetInt(Key(ENEMY_LAST_MPACK_USED_ID, enemyID), -1);
 }
-void PlayerPrefsController::EnemyLastMPackUsed_set(const Enemy& enemy, int currMissionPack, bool write) {
-    WriteInt(Key(ENEMY_LAST_MPACK_USED_ID, enemy.id), currMissionPack, write);
+void PlayerPrefsController::EnemyLastMPackUsed_set(int enemyID, int currMissionPack, bool write) {
+    WriteInt(Key(ENEMY_LAST_MPACK_USED_ID, enemyID), currMissionPack, write);
 }
 int PlayerPrefsController::GetEnemyLevel(int enemyID) {
     return PlayerPrefs::GetInt(Key(ENEMY_LEVEL_KEY, enemyID), 0);
@@ -82,69 +76,60 @@ void PlayerPrefsController::SetMissionPointerState(PlanetType planetType, int po
     WriteInt(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), I(state), write);
 }
 
-namespace {
-int PointerIdOf(const MissionDescription& m) {
-    return m.missionPointer ? m.missionPointer->pointerID : 0;
-}
-}  // namespace
-
-void PlayerPrefsController::SetDataForPlanetMission(const MissionDescription& m, bool write) {
-    const int planet = I(m.missionPlanet);
-    const int pointer = PointerIdOf(m);
-    const int enemyID = m.enemy ? m.enemy->id : -1;
-    const int bgID = m.background ? m.background->tupleID.second : 0;
-    PlayerPrefs::SetString(Key(PLANET_MISSION_DATA, planet, pointer),
-                           fmt::format("{}.{}.{}.{}.{}.{}.{}", I(m.missionHardType), m.missionLevel, enemyID,
-                                       m.enemyAltered ? 1 : 0, bgID, m.coinsReward, m.planetPointsReward));
+void PlayerPrefsController::SetDataForPlanetMission(PlanetType planetType, int pointer,
+                                                    const PlanetMissionData& m, bool write) {
+    const int planet = I(planetType);
+    PlayerPrefs::SetString(
+        Key(PLANET_MISSION_DATA, planet, pointer),
+        fmt::format("{}.{}.{}.{}.{}.{}.{}", m.missionHardType, m.missionLevel, m.enemyID,
+                    m.enemyAltered ? 1 : 0, m.backgroundID, m.coinsReward, m.planetPointsReward));
     std::string challenge;
-    for (const engine::Ref<Enemy>& e : m.challengeEnemies)
-        if (e) challenge += std::to_string(e->id) + ".";
+    for (const int id : m.challengeEnemyIDs)
+        challenge += std::to_string(id) + ".";
     PlayerPrefs::SetString(Key(CHALLENGE_MISSION_ENEMIES_DATA, planet, pointer), challenge);
     PlayerPrefs::SetInt(Key(PLANET_MISSION_WEAKEN, planet, pointer), m.isWeaken ? 1 : -1);
     WriteInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), m.attempts, write);
 }
 
-bool PlayerPrefsController::GetDataForPlanetMission(MissionDescription& m) {
-    const int planet = I(m.missionPlanet);
-    const int pointer = PointerIdOf(m);
+std::optional<PlanetMissionData> PlayerPrefsController::GetDataForPlanetMission(PlanetType planetType,
+                                                                                int pointer) {
+    const int planet = I(planetType);
     const auto r = ParseRecord<7>(PlayerPrefs::GetString(Key(PLANET_MISSION_DATA, planet, pointer), ""));
-    if (!r) return false;
-    const EnemyController* director = EnemyController::inst.Get();
-    m.missionHardType = static_cast<MissionHardType>((*r)[0]);
+    if (!r) return std::nullopt;
+    PlanetMissionData m;
+    m.missionHardType = (*r)[0];
     m.missionLevel = (*r)[1];
-    m.enemy = director ? director->GetEnemyByID((*r)[2]) : nullptr;
+    m.enemyID = (*r)[2];
     m.enemyAltered = (*r)[3] > 0;
-    const PlanetScene* planetScene = m.missionPointer ? m.missionPointer->parentPlanet.Get() : nullptr;
-    m.background = planetScene ? planetScene->GetBackgroundByID((*r)[4]) : nullptr;
+    m.backgroundID = (*r)[4];
     m.coinsReward = (*r)[5];
     m.planetPointsReward = (*r)[6];
 
-    m.challengeEnemies.clear();
     const std::string list = PlayerPrefs::GetString(Key(CHALLENGE_MISSION_ENEMIES_DATA, planet, pointer), "");
     size_t i = 0;
     while (i < list.size()) {
         size_t end = list.find_first_of(std::string_view(splitSeparator.data(), splitSeparator.size()), i);
         if (end == std::string::npos) end = list.size();
         int id = 0;
-        // The lookup falls back to the first regular enemy for an unknown id; the list keeps
-        // only the enemies its ids name.
-        if (end > i && ParseInt32(std::string_view(list).substr(i, end - i), id) && director)
-            if (Enemy* e = director->GetEnemyByID(id); e && e->id == id) m.challengeEnemies.emplace_back(e);
+        if (end > i && ParseInt32(std::string_view(list).substr(i, end - i), id))
+            m.challengeEnemyIDs.push_back(id);
         i = end + 1;
     }
     m.isWeaken = ReadFlag(Key(PLANET_MISSION_WEAKEN, planet, pointer));
     m.attempts = PlayerPrefs::GetInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), 0);
-    return true;
+    return m;
 }
 
-void PlayerPrefsController::AddPlanetMissionAttempts(MissionDescription& m) {
-    m.attempts = SaturatingAdd(m.attempts, 1);
-    WriteInt(Key(PLANET_MISSION_ATTEMPTS, I(m.missionPlanet), PointerIdOf(m)), m.attempts, true);
+int PlayerPrefsController::AddPlanetMissionAttempts(PlanetType planet, int pointer, int attempts) {
+    const int raised = SaturatingAdd(attempts, 1);
+    WriteInt(Key(PLANET_MISSION_ATTEMPTS, I(planet), pointer), raised, true);
+    return raised;
 }
 
-void PlayerPrefsController::SetLastCompleteMission_PPreward(const MissionDescription& m, bool write) {
+void PlayerPrefsController::SetLastCompleteMission_PPreward(PlanetType planet, int pointer,
+                                                            int planetPointsReward, bool write) {
     PlayerPrefs::SetString(PLANET_LAST_COMPLETE_MISSION_PP_REWARD,
-                           fmt::format("{}.{}.{}", I(m.missionPlanet), PointerIdOf(m), m.planetPointsReward));
+                           fmt::format("{}.{}.{}", I(planet), pointer, planetPointsReward));
     if (write) PlayerPrefs::Save();
 }
 std::tuple<int, int, int> PlayerPrefsController::GetLastCompleteMission_PPreward() {
@@ -161,10 +146,10 @@ std::pair<PlanetType, int> PlayerPrefsController::GetCoreBoostedMissionData() {
     if (!r) return {PlanetType::EARTH, -1};
     return {static_cast<PlanetType>((*r)[0]), (*r)[1]};
 }
-void PlayerPrefsController::SetCoreBoostedMissionData(const MissionDescription* mission, bool save) {
-    PlayerPrefs::SetString(
-        PLANET_MISSION_CORE_BOOSTED,
-        mission ? fmt::format("{}.{}", I(mission->missionPlanet), PointerIdOf(*mission)) : "");
+void PlayerPrefsController::SetCoreBoostedMissionData(std::optional<std::pair<PlanetType, int>> mission,
+                                                      bool save) {
+    PlayerPrefs::SetString(PLANET_MISSION_CORE_BOOSTED,
+                           mission ? fmt::format("{}.{}", I(mission->first), mission->second) : "");
     if (save) PlayerPrefs::Save();
 }
 int PlayerPrefsController::GetCoreBoostedMissionCooldownUntilLvl() {

@@ -6,10 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/battle/PlayerController.h"
-#include "game/enemies/EnemyController.h"
-#include "game/enemies/EnemyType.h"
-#include "game/planets/PlanetsMenu.h"
 
 namespace game {
 namespace {
@@ -69,25 +65,12 @@ int PlayerPrefsController::GetTrackedLootBoxesOpened(bool write) {
     return count;
 }
 
-void PlayerPrefsController::TrackLastBattleResult_set(bool win, bool pvp) {
-    const PlayerController* player = PlayerController::inst.Get();
-    const EnemyController* enemies = EnemyController::inst.Get();
-    const int playerHealth = RoundHalfEven100(player ? player->healthMax : 0.0f);
-    const int enemyHealth = RoundHalfEven100(enemies ? enemies->getHealthTotal() : 0.0f);
-    const int oneStrike = RoundHalfEven100(player ? player->GetOneStrikeDamage() : 0.0f);
-    const int enemyDamage = RoundHalfEven100(enemies ? enemies->GetAverageDamageCurr() : 0.0f);
-    LevelType type = LevelType::ORDINARY;
-    if (pvp)
-        type = LevelType::PVP;
-    else if (enemies && enemies->currEnemyType() == EnemyType::BOSS)
-        type = LevelType::BOSS;
-    else if (PlanetsMenu::inst && PlanetsMenu::inst->LastMissionIsCoreBoosted())
-        type = LevelType::CORE_BOOSTED;
-    else if (PlanetsMenu::inst && PlanetsMenu::inst->LastMissionIsChallenge())
-        type = LevelType::CHALLENGE;
-    PlayerPrefs::SetString(TRACK_LAST_BATTLE_RESULT,
-                           fmt::format("{}.{}.{}.{}.{}.{}.{}", level, win ? 1 : 0, playerHealth, enemyHealth,
-                                       oneStrike, enemyDamage, I(type)));
+void PlayerPrefsController::TrackLastBattleResult_set(bool win, const BattleResultNumbers& n) {
+    PlayerPrefs::SetString(
+        TRACK_LAST_BATTLE_RESULT,
+        fmt::format("{}.{}.{}.{}.{}.{}.{}", level, win ? 1 : 0, RoundHalfEven100(n.playerHealth),
+                    RoundHalfEven100(n.enemyHealth), RoundHalfEven100(n.oneStrikeDamage),
+                    RoundHalfEven100(n.enemyDamage), I(n.type)));
     PlayerPrefs::Save();
 }
 

@@ -15,6 +15,7 @@
 #include "game/battle/Scope.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/SceneFields.h"
 #include "game/enemies/herd/SmallEnemiesStructure.h"
 #include "game/enemies/herd/SmallEnemyAbstract.h"
 #include "game/enemies/herd/SmallEnemySeat.h"
@@ -49,15 +50,15 @@ void SmallEnemiesHerd::Init() {
     GetGameObject().SetActive(false);
 }
 
-void SmallEnemiesHerd::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "windownOpenCurve") windownOpenCurve = curve;
-    if (name == "windownCloseCurve") windownCloseCurve = curve;
-    if (name == "curveArc") curveArc = curve;
-    if (name == "curveArcSmooth") curveArcSmooth = curve;
-}
-
-void SmallEnemiesHerd::SetGradient(std::string_view name, const engine::Gradient& gradient) {
-    if (name == "particlesGradient") particlesGradient = gradient;
+const SceneFields<Enemy>* SmallEnemiesHerd::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<SmallEnemiesHerd>{
+        .curves = {{"windownOpenCurve", &SmallEnemiesHerd::windownOpenCurve},
+                   {"windownCloseCurve", &SmallEnemiesHerd::windownCloseCurve},
+                   {"curveArc", &SmallEnemiesHerd::curveArc},
+                   {"curveArcSmooth", &SmallEnemiesHerd::curveArcSmooth}},
+        .gradients = {{"particlesGradient", &SmallEnemiesHerd::particlesGradient}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- difficulty

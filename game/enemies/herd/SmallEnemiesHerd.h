@@ -49,8 +49,7 @@ public:
     // The herd never strikes as a whole.
     void Strike(DamageType /*damageType*/) override {}
     void Tease() override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetGradient(std::string_view name, const engine::Gradient& gradient) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     // ---- for the small enemies ----
     // The near structure first with the near preference, unless it is full; likewise the far.

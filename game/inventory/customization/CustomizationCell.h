@@ -7,7 +7,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "game/inventory/CustomizationType.h"
+#include "game/core/save/CustomizationType.h"
 #include "game/inventory/customization/ItemUnlockType.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "game/inventory/CustomizationType.h"
+#include "game/core/save/CustomizationType.h"
 
 namespace engine {
 class RectTransform;

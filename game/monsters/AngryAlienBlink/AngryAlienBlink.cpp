@@ -7,12 +7,13 @@
 #include "game/battle/BlessRays.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/battle/MainCamera.h"
-#include "game/battle/ObservableParent.h"
+#include "game/monsters/MonsterMoves.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/AngryAlienBlink/AlienBlinkStone.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -32,30 +33,26 @@ float RandomRingSpeed() {
 
 // ---------------------------------------------------------------- scene data
 
-void AngryAlienBlink::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "gg") ggClip = clip;
-}
-
-void AngryAlienBlink::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posAttackSpin") posAttackSpin = value;
-    if (name == "rotAttackSpin") rotAttackSpin = value;
-    if (name == "posAttackProjectile") posAttackProjectile = value;
-    if (name == "posAttackEyeBeam") posAttackEyeBeam = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryAlienBlink::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveAttackSpin") curveAttackSpin = curve;
-    if (name == "curveAttackProjectile") curveAttackProjectile = curve;
-    if (name == "curveAttackEyeBeam") curveAttackEyeBeam = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveStoneFlyX") curveStoneFlyX = curve;
-    if (name == "curveStoneFlyX_back") curveStoneFlyX_back = curve;
-    if (name == "curveStonesSpinSpeed") curveStonesSpinSpeed = curve;
+const SceneFields<Enemy>* AngryAlienBlink::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryAlienBlink>{
+        .sounds = {{"tease", &AngryAlienBlink::teaseClip}, {"gg", &AngryAlienBlink::ggClip}},
+        .poses = {{"posStd", &AngryAlienBlink::posStd},
+                  {"posArrive", &AngryAlienBlink::posArrive},
+                  {"posAttackSpin", &AngryAlienBlink::posAttackSpin},
+                  {"rotAttackSpin", &AngryAlienBlink::rotAttackSpin},
+                  {"posAttackProjectile", &AngryAlienBlink::posAttackProjectile},
+                  {"posAttackEyeBeam", &AngryAlienBlink::posAttackEyeBeam},
+                  {"posDodge", &AngryAlienBlink::posDodge}},
+        .curves = {{"curveArrive", &AngryAlienBlink::curveArrive},
+                   {"curveAttackSpin", &AngryAlienBlink::curveAttackSpin},
+                   {"curveAttackProjectile", &AngryAlienBlink::curveAttackProjectile},
+                   {"curveAttackEyeBeam", &AngryAlienBlink::curveAttackEyeBeam},
+                   {"curveDodge", &AngryAlienBlink::curveDodge},
+                   {"curveStoneFlyX", &AngryAlienBlink::curveStoneFlyX},
+                   {"curveStoneFlyX_back", &AngryAlienBlink::curveStoneFlyX_back},
+                   {"curveStonesSpinSpeed", &AngryAlienBlink::curveStonesSpinSpeed}},
+    });
+    return &fields;
 }
 
 void AngryAlienBlink::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {
@@ -72,6 +69,7 @@ void AngryAlienBlink::Init() {
                                 &spinAttackCondition, &stabAttackCondition, &takeDamageCondition, &dieCondition,
                                 &teasingCondition},
                                "AngryAlienBlink");
+    reactions = {.knockOut = dieCondition, .knockOutStars = true, .stun = takeDamageCondition, .tease = teasingCondition};
     punchedRestrictTime = 0.85f;
     dmgSoundPunch = {1.4f, 2, 1.25f};
     dmgSoundShot = {1.8f, 2, 1.25f};
@@ -358,9 +356,6 @@ void AngryAlienBlink::KnockOut() {
     // No knock-out point of its own: it falls to the volley's pose.
     translate.MoveTo(posAttackProjectile, {}, 0.4f, &Easing::InOutQuad::inst);
     CutRingBoost();
-    Animate(dieCondition);
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
     stunSpin.TurnBackIfRunning();
     for (size_t i = 2; i < bodyParts.size(); ++i)
         if (EnemyModule* part = bodyParts[i].Get(); part && !part->tossed) part->TossAway(false);
@@ -374,23 +369,14 @@ engine::Routine AngryAlienBlink::KnockOutCoroutine() {
 
 void AngryAlienBlink::Stun() {
     Enemy::Stun();
-    Animate(takeDamageCondition);
     stunSpin.Spin();
 }
 
 bool AngryAlienBlink::StartBlocking() {
-    const ObservableParent* aim = ObservableParent::inst.Get();
-    const bool left = aim && aim->isFacedToLeft();
-    AnimateRight(left);
-    Animate(dodgeCondition);
-    translate.MoveBodyTo({left ? -posDodge.x : posDodge.x, posDodge.y, posDodge.z}, 1.0f, easingDodge.get());
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
+    const bool aimFacesLeft = MonsterMoves::AimFacesLeft();
+    AnimateRight(aimFacesLeft);
+    MonsterMoves::DodgeFromAim(*this, translate, dodgeCondition, posDodge, easingDodge.get(), aimFacesLeft);
     return true;
-}
-
-void AngryAlienBlink::Tease() {
-    Animate(teasingCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryAlienBlink::TeaseSoundCoroutine() {

@@ -37,23 +37,19 @@ public:
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
     void OnActivate() override;
-    void KnockOut() override;
     engine::Routine KnockOutCoroutine() override;
+    void KnockOut() override;
     void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     EnemyBlinkDamageType CorrectDamageType(EnemyBlinkDamageType kind) { return currDamageTypeList.Correct(kind); }
     void Strike(EnemyBlinkDamageType kind);
@@ -63,7 +59,7 @@ public:
     void OnStoneTossed();
     engine::Routine TeseCoroutine();
     engine::Routine AttackStabSoundCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     static void ResetStatics() { inst = nullptr; }
     static inline engine::Ref<AngryAlienBlink> inst;

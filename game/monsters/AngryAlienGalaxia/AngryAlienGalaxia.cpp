@@ -7,6 +7,7 @@
 #include "game/battle/KnockedOutEffect.h"
 #include "game/core/SoundPlayer.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -30,6 +31,11 @@ void AngryAlienGalaxia::Init() {
                                 &punchCondition, &damagedCondition, &knockoutCondition, &teaseCondition,
                                 &idleCondition},
                                "AngryAlienGalaxia");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundPunch = {1.4f, 2, 0.8f};
     dmgSoundShot = {1.8f, 2, 0.8f};
@@ -71,29 +77,25 @@ engine::Routine AngryAlienGalaxia::TeseSoundCoroutine() {
     return MonsterKit::SoundAfter(1.3f, teaseClip, 1.0f, 0, 1.0f);
 }
 
-void AngryAlienGalaxia::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "nayden") naydenClip = clip;
-}
-
-void AngryAlienGalaxia::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posPunchHard") posPunchHard = value;
-    if (name == "posFire") posFire = value;
-    if (name == "posKnockout") posKnockout = value;
-}
-
-void AngryAlienGalaxia::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveFire") curveFire = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
+const SceneFields<Enemy>* AngryAlienGalaxia::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryAlienGalaxia>{
+        .sounds = {{"tease", &AngryAlienGalaxia::teaseClip}, {"nayden", &AngryAlienGalaxia::naydenClip}},
+        .poses = {{"posStd", &AngryAlienGalaxia::posStd},
+                  {"posArrive", &AngryAlienGalaxia::posArrive},
+                  {"posPunchHard", &AngryAlienGalaxia::posPunchHard},
+                  {"posFire", &AngryAlienGalaxia::posFire},
+                  {"posKnockout", &AngryAlienGalaxia::posKnockout}},
+        .curves = {{"curveFire", &AngryAlienGalaxia::curveFire},
+                   {"curveKnockout", &AngryAlienGalaxia::curveKnockout},
+                   {"curveDamaged", &AngryAlienGalaxia::curveDamaged}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryAlienGalaxia::Attack() {
-    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {0.4f, 0.5f, 0.8f}, false));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), false));
 }
 
 void AngryAlienGalaxia::Strike(DamageType type) {
@@ -174,24 +176,6 @@ void AngryAlienGalaxia::PlayDamageSound(bool projectile, bool knockOut) {
 void AngryAlienGalaxia::KnockOut() {
     Enemy::KnockOut();
     translate.MoveTo(posKnockout, {}, 0.96f, easingKnockout.get());
-    Animate(knockoutCondition);
-}
-
-void AngryAlienGalaxia::Stun() {
-    Enemy::Stun();
-    Animate(damagedCondition);
-}
-
-bool AngryAlienGalaxia::StartBlocking() {
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryAlienGalaxia::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryAlienGalaxia::Tease() {
-    MonsterKit::Tease(*this, teaseCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryAlienGalaxia::TeaseSoundCoroutine() {

@@ -27,22 +27,16 @@ public:
     void Disable() override;
     void Arrive() override;
     void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
-    bool StartBlocking() override;
-    void EndBlocking() override;
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const { return useWeapon() && !gunTossed; }
     // 0.7 once the hook is gone.

@@ -5,7 +5,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +17,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
 #include "game/enemies/LandingFX.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterHands.h"
 #include "game/monsters/MonsterKindHistory.h"
 #include "game/monsters/MonsterKit.h"
@@ -44,6 +44,7 @@ void AngryAlienWreck::Init() {
                                {&dodgeCondition, &rollAttackCondition, &projectileCondition, &snapCondition,
                                 &smashCondition, &rightCondition, &damageCondition, &dieCondition, &teaseCondition},
                                "AngryAlienWreck");
+    reactions = {.knockOut = dieCondition, .stun = damageCondition, .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     // The claws' regrowth: smoke and a sound when one starts, the attacks back when it is done.
     for (int i : {RIGHT_CLAW, LEFT_CLAW}) {
@@ -100,42 +101,33 @@ void AngryAlienWreck::Disable() {
     MonsterMoves::StopKnockedOutStars(*this);
 }
 
-void AngryAlienWreck::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "clawRestored") clawRestoredClip = clip;
-    if (name == "bounce") bounceClip = clip;
-    if (name == "projectile") projectileClip = clip;
-    if (name == "roll") rollClip = clip;
-}
-
-void AngryAlienWreck::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posSnap") posSnap = value;
-    if (name == "posSmash") posSmash = value;
-    if (name == "rotProjectile") rotProjectile = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryAlienWreck::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArriveY") curveArriveY = curve;
-    if (name == "curveArriveZ") curveArriveZ = curve;
-    if (name == "curveArriveScale") curveArriveScale = curve;
-    if (name == "curveSnap") curveSnap = curve;
-    if (name == "curveSmash") curveSmash = curve;
-    if (name == "curveProjectile") curveProjectile = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveStunnedRot") curveStunnedRot = curve;
-    if (name == "curveStunnedRotX") curveStunnedRotX = curve;
-}
-
-void AngryAlienWreck::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "smokeFX_right") smokeFX_right = effect;
-    if (name == "smokeFX_left") smokeFX_left = effect;
-}
-
-void AngryAlienWreck::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "headBone") headBoneTransform = bone;
-    if (name == "rotator") rotatorTransform = bone;
+const SceneFields<Enemy>* AngryAlienWreck::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryAlienWreck>{
+        .sounds = {{"clawRestored", &AngryAlienWreck::clawRestoredClip},
+                   {"bounce", &AngryAlienWreck::bounceClip},
+                   {"projectile", &AngryAlienWreck::projectileClip},
+                   {"roll", &AngryAlienWreck::rollClip}},
+        .poses = {{"posStd", &AngryAlienWreck::posStd},
+                  {"posArrive", &AngryAlienWreck::posArrive},
+                  {"posSnap", &AngryAlienWreck::posSnap},
+                  {"posSmash", &AngryAlienWreck::posSmash},
+                  {"rotProjectile", &AngryAlienWreck::rotProjectile},
+                  {"posDodge", &AngryAlienWreck::posDodge}},
+        .curves = {{"curveArriveY", &AngryAlienWreck::curveArriveY},
+                   {"curveArriveZ", &AngryAlienWreck::curveArriveZ},
+                   {"curveArriveScale", &AngryAlienWreck::curveArriveScale},
+                   {"curveSnap", &AngryAlienWreck::curveSnap},
+                   {"curveSmash", &AngryAlienWreck::curveSmash},
+                   {"curveProjectile", &AngryAlienWreck::curveProjectile},
+                   {"curveDodge", &AngryAlienWreck::curveDodge},
+                   {"curveStunnedRot", &AngryAlienWreck::curveStunnedRot},
+                   {"curveStunnedRotX", &AngryAlienWreck::curveStunnedRotX}},
+        .effects = {{"smokeFX_right", &AngryAlienWreck::smokeFX_right},
+                    {"smokeFX_left", &AngryAlienWreck::smokeFX_left}},
+        .bones = {{"headBone", &AngryAlienWreck::headBoneTransform},
+                  {"rotator", &AngryAlienWreck::rotatorTransform}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- arrival
@@ -186,17 +178,10 @@ engine::Routine AngryAlienWreck::TeseSoundCoroutine() {
 // ---------------------------------------------------------------- attacks
 
 void AngryAlienWreck::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    Kind kind = Kind::ROLL;
-    if (r <= 0.25f)
-        kind = Kind::SNAP;
-    else if (r <= 0.5f)
-        kind = Kind::PROJECTILE;
-    else if (r <= 0.75f)
-        kind = Kind::SMASH;
-    Strike(CorrectDamageType(kind));
+    const float r = MonsterKit::OpenAttack(*this);
+    // The bounds count in.
+    Strike(CorrectDamageType(attackRoll.PickFrom(
+        r, false, true, std::array{Kind::SNAP, Kind::PROJECTILE, Kind::SMASH, Kind::ROLL})));
 }
 
 Kind AngryAlienWreck::CorrectDamageType(Kind kind) {
@@ -371,12 +356,10 @@ void AngryAlienWreck::PlayDamageSound(bool /*projectile*/, bool knockOut) {
 void AngryAlienWreck::KnockOut() {
     Enemy::KnockOut();
     tweenTranslate.MoveTo(posStd, {}, 1.0f, &Easing::OutQuad::inst);
-    Animate(dieCondition);
 }
 
 void AngryAlienWreck::Stun() {
     Enemy::Stun();
-    Animate(damageCondition);
     stunWobble.Start();
 }
 
@@ -391,11 +374,6 @@ bool AngryAlienWreck::StartBlocking() {
 engine::Routine AngryAlienWreck::DodgeCoroutine() {
     co_await engine::WaitSeconds{1.0f};
     MonsterMoves::Sound(bounceClip, 0.9f, 0, 1.0f);
-}
-
-void AngryAlienWreck::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryAlienWreck::TeaseSoundCoroutine() {

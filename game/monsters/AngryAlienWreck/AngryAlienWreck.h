@@ -41,18 +41,12 @@ public:
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
-    void SetBone(std::string_view name, engine::Transform* bone) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     EnemyWreckDamageType CorrectDamageType(EnemyWreckDamageType kind);
     void Strike(EnemyWreckDamageType kind);

@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -49,6 +50,12 @@ void AngryBlackKnight::Init() {
                                 &stunnedCondition, &teasingCondition, &blockCondition, &blockedCondition,
                                 &damagedCondition, &knockoutCondition, &punchCondition},
                                "AngryBlackKnight");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = teasingCondition};
     dmgSoundShot = {0.4f, 0, 1.0f};
     easingAxeLight = std::make_unique<Easing::Curve>(curveAxeLight);
     easingAxeHard = std::make_unique<Easing::Curve>(curveAxeHard);
@@ -82,22 +89,22 @@ engine::Routine AngryBlackKnight::TeseSoundCoroutine() {
     return MonsterKit::FistsAfter(89.0f / 60.0f, 2);
 }
 
-void AngryBlackKnight::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posArrive") posArrive = value;
-    if (name == "posStd") posStd = value;
-    if (name == "posAxeLight") posAxeLight = value;
-    if (name == "posAxeHard") posAxeHard = value;
-}
-
-void AngryBlackKnight::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveAxeLight") curveAxeLight = curve;
-    if (name == "curveAxeHard") curveAxeHard = curve;
+const SceneFields<Enemy>* AngryBlackKnight::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryBlackKnight>{
+        .poses = {{"posArrive", &AngryBlackKnight::posArrive},
+                  {"posStd", &AngryBlackKnight::posStd},
+                  {"posAxeLight", &AngryBlackKnight::posAxeLight},
+                  {"posAxeHard", &AngryBlackKnight::posAxeHard}},
+        .curves = {{"curveAxeLight", &AngryBlackKnight::curveAxeLight},
+                   {"curveAxeHard", &AngryBlackKnight::curveAxeHard}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryBlackKnight::Attack() {
-    Strike(MonsterKit::RollAttack(*this, useWeapon(), {0.5f, 0.7f, 0.6f}, false));
+    Strike(MonsterKit::RollAttack(*this, useWeapon(), false));
 }
 
 void AngryBlackKnight::Strike(DamageType type) {
@@ -163,31 +170,11 @@ void AngryBlackKnight::AfterHitReaction() {
 void AngryBlackKnight::KnockOut() {
     Enemy::KnockOut();
     Recover();
-    Animate(knockoutCondition);
 }
 
 void AngryBlackKnight::Stun() {
     Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
     Recover();
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryBlackKnight::DisableStunnedCoroutine() {
-    return MonsterKit::ResetBoolAfter(*this, stunnedCondition, stunnedTime - 1.0f);
-}
-
-bool AngryBlackKnight::StartBlocking() {
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryBlackKnight::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryBlackKnight::Tease() {
-    MonsterKit::Tease(*this, teasingCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryBlackKnight::TeaseSoundCoroutine() {

@@ -30,15 +30,11 @@ public:
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
-    bool StartBlocking() override;
-    void EndBlocking() override;
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     // 1 with the axe, 0.7 without.
     float getDamageMultiplier() const;
@@ -48,8 +44,7 @@ public:
     // Back to the stand and the axe to rest in 0.5 s, cutting a swing's move short.
     void Recover();
     engine::Routine TeseSoundCoroutine();
-    engine::Routine DisableStunnedCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     static constexpr int SHIELD = 0;
     static constexpr int AXE = 5;

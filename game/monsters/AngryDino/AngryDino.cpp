@@ -8,6 +8,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -41,6 +42,12 @@ void AngryDino::Init() {
                                 &stunnedCondition, &roarCondition, &blockCondition, &blockedCondition,
                                 &damagedCondition, &damaged1Condition, &knockoutCondition},
                                "AngryDino");
+    reactions = {.knockOut = knockoutCondition,
+                 .knockOutStars = true,
+                 .stun = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = roarCondition};
     dmgSoundKnockOut = {0.5f, 2, 0.8f};
     dmgSoundPunch = {0.5f, 0, 1.0f};
     dmgSoundShot = {0.5f, 0, 1.0f};
@@ -79,16 +86,19 @@ engine::Routine AngryDino::RoarCoroutine() {
     return MonsterKit::SoundAfter(1.9f, roarClip, 1.0f, 0, 1.0f);
 }
 
-void AngryDino::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "roar") roarClip = clip;
-    if (name == "bite") biteClip = clip;
-    if (name == "vzhooh") vzhoohClip = clip;
+const SceneFields<Enemy>* AngryDino::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryDino>{
+        .sounds = {{"roar", &AngryDino::roarClip},
+                   {"bite", &AngryDino::biteClip},
+                   {"vzhooh", &AngryDino::vzhoohClip}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryDino::Attack() {
-    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {}, true));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), true));
 }
 
 void AngryDino::Strike(DamageType type) {
@@ -171,30 +181,6 @@ void AngryDino::PlayDamageSound(bool projectile, bool knockOut) {
     Enemy::PlayDamageSound(projectile, knockOut);
     if (knockOut)
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayBirds();
-}
-
-void AngryDino::KnockOut() {
-    Enemy::KnockOut();
-    Animate(knockoutCondition);
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
-}
-
-void AngryDino::Stun() {
-    Enemy::Stun();
-    Animate(stunnedCondition);
-}
-
-bool AngryDino::StartBlocking() {
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryDino::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryDino::Tease() {
-    MonsterKit::Tease(*this, roarCondition, TeaseSoundCoroutine());
 }
 
 engine::Routine AngryDino::TeaseSoundCoroutine() {

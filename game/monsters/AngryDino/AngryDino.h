@@ -22,17 +22,12 @@ public:
                  bool isCoreBoosted) override;
     void Disable() override;
     void Arrive() override;
-    void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
-    bool StartBlocking() override;
-    void EndBlocking() override;
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     bool PreparesBodyPart(int index) const override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
+    const SceneFields<Enemy>* Fields() const override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
@@ -44,7 +39,7 @@ public:
     void OnWeaponTossed();
     engine::Routine RoarCoroutine();
     engine::Routine AttackSoundCoroutine(bool bite);
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     static constexpr float SECOND_LEVEL_HEALTH = 0.4f;
     static constexpr int WEAPON_MOUNT = 1;

@@ -1,6 +1,5 @@
 #include "game/monsters/AngryDragonRed/AngryDragonRed.h"
 
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/time/Time.h"
@@ -10,6 +9,7 @@
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -22,30 +22,24 @@ const engine::Prefabs::Kind kKind{"AngryDragonRed", engine::Prefabs::AddAs<Angry
 
 // ---------------------------------------------------------------- scene data
 
-void AngryDragonRed::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "gg") ggClip = clip;
-    if (name == "blast") blastClip = clip;
-    if (name == "fire") fireClip = clip;
-    if (name == "bite") biteClip = clip;
-}
-
-void AngryDragonRed::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveAttackBite") curveAttackBite = curve;
-    if (name == "curveAttackBiteHard_Y") curveAttackBiteHard_Y = curve;
-    if (name == "curveAttackBiteHard_Z") curveAttackBiteHard_Z = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryDragonRed::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "fireFX") fireFX = effect;
-}
-
-void AngryDragonRed::SetFlag(std::string_view name, bool value) {
-    if (name == "metalDragon") metalDragon = value;
+const SceneFields<Enemy>* AngryDragonRed::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryDragonRed>{
+        .sounds = {{"tease", &AngryDragonRed::teaseClip},
+                   {"gg", &AngryDragonRed::ggClip},
+                   {"blast", &AngryDragonRed::blastClip},
+                   {"fire", &AngryDragonRed::fireClip},
+                   {"bite", &AngryDragonRed::biteClip}},
+        .curves = {{"curveArrive", &AngryDragonRed::curveArrive},
+                   {"curveAttackBite", &AngryDragonRed::curveAttackBite},
+                   {"curveAttackBiteHard_Y", &AngryDragonRed::curveAttackBiteHard_Y},
+                   {"curveAttackBiteHard_Z", &AngryDragonRed::curveAttackBiteHard_Z},
+                   {"curveDodge", &AngryDragonRed::curveDodge},
+                   {"curveKnockout", &AngryDragonRed::curveKnockout},
+                   {"curveDamaged", &AngryDragonRed::curveDamaged}},
+        .effects = {{"fireFX", &AngryDragonRed::fireFX}},
+        .flags = {{"metalDragon", &AngryDragonRed::metalDragon}},
+    });
+    return &fields;
 }
 
 void AngryDragonRed::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {
@@ -60,6 +54,7 @@ void AngryDragonRed::Init() {
                                {&dodgeCondition, &blastCondition, &fireCondition, &biteHardCondition, &biteCondition,
                                 &damageCondition, &knockoutCondition, &teasingCondition},
                                "AngryDragonRed");
+    reactions = {.knockOut = knockoutCondition, .knockOutStars = true, .stun = damageCondition, .tease = teasingCondition};
     punchedRestrictTime = 0.85f;
     fireDamagePartial = fireDamageTotal / static_cast<float>(FIRE_HITS);
     easingArrive = std::make_unique<Easing::Curve>(curveArrive);
@@ -150,17 +145,10 @@ void AngryDragonRed::MoveStep(float t) {
 // ---------------------------------------------------------------- attacks
 
 void AngryDragonRed::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    Kind kind = Kind::BLAST;
-    if (r <= 0.4f)
-        kind = Kind::BITE;
-    else if (r <= 0.6f)
-        kind = Kind::BITE_HARD;
-    else if (r <= 0.8f)
-        kind = Kind::FIRE;
-    Strike(CorrectDamageType(kind));
+    const float r = MonsterKit::OpenAttack(*this);
+    // The bounds count in.
+    Strike(CorrectDamageType(attackRoll.PickFrom(
+        r, false, true, std::array{Kind::BITE, Kind::BITE_HARD, Kind::FIRE, Kind::BLAST})));
 }
 
 void AngryDragonRed::Strike(DamageType damageType) {
@@ -305,9 +293,6 @@ void AngryDragonRed::PlayDamageSound(bool projectileHit, bool knockOut) {
 void AngryDragonRed::KnockOut() {
     Enemy::KnockOut();
     MoveTo(posKnockout, 0.4f, easingKnockout.get());
-    Animate(knockoutCondition);
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
     stunSpin.TurnBackIfRunning();
 }
 
@@ -317,7 +302,6 @@ engine::Routine AngryDragonRed::KnockOutCoroutine() {
 
 void AngryDragonRed::Stun() {
     Enemy::Stun();
-    Animate(damageCondition);
     stunSpin.Spin();
 }
 
@@ -326,11 +310,6 @@ bool AngryDragonRed::StartBlocking() {
     MoveTo(posDodge, 1.0f, easingDodge.get());
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
     return true;
-}
-
-void AngryDragonRed::Tease() {
-    Animate(teasingCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryDragonRed::TeaseSoundCoroutine() {

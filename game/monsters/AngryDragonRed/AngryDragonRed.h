@@ -30,23 +30,18 @@ public:
     engine::Routine ArriveCoroutine() override;
     // The base cancel; a breath cut short also puts its fire out.
     void CheckPunchCancel(bool anyway) override;
-    void KnockOut() override;
     engine::Routine KnockOutCoroutine() override;
+    void KnockOut() override;
     void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
-    void SetFlag(std::string_view name, bool value) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
 
     EnemyDragonDamageType CorrectDamageType(EnemyDragonDamageType kind) { return currDamageTypeList.Correct(kind); }
@@ -55,7 +50,7 @@ public:
     void CheckBeginFire();
     void StopFire();
     engine::Routine AttackSoundCoroutine(EnemyDragonDamageType kind);
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
     // From the current position toward `target`; the hard-bite lunge shapes y and z by curves.
     void MoveTo(engine::Vector3 target, float time, const Easing* easing, bool hardBite = false);
 

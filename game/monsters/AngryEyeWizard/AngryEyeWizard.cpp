@@ -1,18 +1,18 @@
 #include "game/monsters/AngryEyeWizard/AngryEyeWizard.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/time/Time.h"
 #include "game/battle/BlessRays.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/battle/MainCamera.h"
-#include "game/battle/ObservableParent.h"
+#include "game/monsters/MonsterMoves.h"
 #include "game/core/SoundPlayer.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/AngryEyeWizard/WizardEye.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -26,31 +26,25 @@ const engine::Prefabs::Kind kKind{"AngryEyeWizard", engine::Prefabs::AddAs<Angry
 
 // ---------------------------------------------------------------- scene data
 
-void AngryEyeWizard::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-}
-
-void AngryEyeWizard::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posAttackSlash") posAttackSlash = value;
-    if (name == "posAttackProjectile") posAttackProjectile = value;
-    if (name == "posAttackEyeBeam") posAttackEyeBeam = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryEyeWizard::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveAttackSlash") curveAttackSlash = curve;
-    if (name == "curveAttackProjectile") curveAttackProjectile = curve;
-    if (name == "curveAttackEyeBeam") curveAttackEyeBeam = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryEyeWizard::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "eyeChargeFX") eyeChargeFX = effect;
+const SceneFields<Enemy>* AngryEyeWizard::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryEyeWizard>{
+        .sounds = {{"tease", &AngryEyeWizard::teaseClip}},
+        .poses = {{"posStd", &AngryEyeWizard::posStd},
+                  {"posArrive", &AngryEyeWizard::posArrive},
+                  {"posAttackSlash", &AngryEyeWizard::posAttackSlash},
+                  {"posAttackProjectile", &AngryEyeWizard::posAttackProjectile},
+                  {"posAttackEyeBeam", &AngryEyeWizard::posAttackEyeBeam},
+                  {"posDodge", &AngryEyeWizard::posDodge}},
+        .curves = {{"curveArrive", &AngryEyeWizard::curveArrive},
+                   {"curveAttackSlash", &AngryEyeWizard::curveAttackSlash},
+                   {"curveAttackProjectile", &AngryEyeWizard::curveAttackProjectile},
+                   {"curveAttackEyeBeam", &AngryEyeWizard::curveAttackEyeBeam},
+                   {"curveDodge", &AngryEyeWizard::curveDodge},
+                   {"curveKnockout", &AngryEyeWizard::curveKnockout},
+                   {"curveDamaged", &AngryEyeWizard::curveDamaged}},
+        .effects = {{"eyeChargeFX", &AngryEyeWizard::eyeChargeFX}},
+    });
+    return &fields;
 }
 
 void AngryEyeWizard::PlayTease() {
@@ -65,6 +59,7 @@ void AngryEyeWizard::Init() {
                                {&dodgeCondition, &rightCondition, &projectileCondition, &eyeAttackCondition,
                                 &punchCondition, &damageCondition, &knockoutCondition, &teaseCondition},
                                "AngryEyeWizard");
+    reactions = {.knockOut = knockoutCondition, .knockOutStars = true, .stun = damageCondition, .tease = teaseCondition};
     punchedRestrictTime = 0.85f;
     dmgSoundKnockOut = {2.0f, 2, 0.8f};
     dmgSoundPunch = {1.7f, 2, 1.0f};
@@ -131,14 +126,10 @@ Kind AngryEyeWizard::ConvertDamageType(DamageType type) {
 }
 
 void AngryEyeWizard::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    DamageType type = DamageType::HARD;
-    if (r <= 0.4f)
-        type = DamageType::SIMPLE;
-    else if (r <= 0.6f)
-        type = DamageType::PROJECTILE;
+    const float r = MonsterKit::OpenAttack(*this);
+    // The bounds count in.
+    const DamageType type = attackRoll.PickFrom(
+        r, false, true, std::array{DamageType::SIMPLE, DamageType::PROJECTILE, DamageType::HARD});
     Strike(ConvertDamageType(CorrectDamageType(type, true)));
 }
 
@@ -248,9 +239,6 @@ void AngryEyeWizard::AnimateRight(bool right) {
 void AngryEyeWizard::KnockOut() {
     Enemy::KnockOut();
     translate.MoveTo(posKnockout, {}, 0.4f, easingKnockout.get());
-    Animate(knockoutCondition);
-    if (KnockedOutEffect* stars = KnockedOutEffect::inst.Get())
-        stars->Play(stunnedEffectTargetTransform.Get(), stunnedEffectTargetOffset);
     stunSpin.TurnBackIfRunning();
     for (size_t i = 1; i < bodyParts.size(); ++i)
         if (EnemyModule* part = bodyParts[i].Get(); part && !part->tossed) part->TossAway(false);
@@ -264,23 +252,14 @@ engine::Routine AngryEyeWizard::KnockOutCoroutine() {
 
 void AngryEyeWizard::Stun() {
     Enemy::Stun();
-    Animate(damageCondition);
     stunSpin.Spin();
 }
 
 bool AngryEyeWizard::StartBlocking() {
-    const ObservableParent* aim = ObservableParent::inst.Get();
-    const bool left = aim && aim->isFacedToLeft();
-    AnimateRight(left);
-    Animate(dodgeCondition);
-    translate.MoveBodyTo({left ? -posDodge.x : posDodge.x, posDodge.y, posDodge.z}, 1.0f, easingDodge.get());
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
+    const bool aimFacesLeft = MonsterMoves::AimFacesLeft();
+    AnimateRight(aimFacesLeft);
+    MonsterMoves::DodgeFromAim(*this, translate, dodgeCondition, posDodge, easingDodge.get(), aimFacesLeft);
     return true;
-}
-
-void AngryEyeWizard::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryEyeWizard::TeaseSoundCoroutine() {

@@ -32,23 +32,18 @@ public:
     void Disable() override;
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
-    void KnockOut() override;
     engine::Routine KnockOutCoroutine() override;
+    void KnockOut() override;
     void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     static EnemyEyeWizardDamageType ConvertDamageType(DamageType type);
     void Strike(EnemyEyeWizardDamageType kind);
@@ -56,7 +51,7 @@ public:
     void AnimateRight(bool right);
     engine::Routine TeseCoroutine();
     engine::Routine AttackStabSoundCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     int dodgeCondition = 0;
     int rightCondition = 0;  // a bool parameter

@@ -12,6 +12,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EyeballCovidMask.h"
 #include "game/enemies/EyeballEye.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/EyeLaserBeam.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -23,32 +24,26 @@ const engine::Prefabs::Kind kKind{"AngryEyeball", engine::Prefabs::AddAs<AngryEy
 
 // ---------------------------------------------------------------- scene data
 
-void AngryEyeball::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "vzhooh") vzhoohClip = clip;
-    if (name == "laserShot") laserShotSound = clip;
-}
-
-void AngryEyeball::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posArrive") posArrive = value;
-    if (name == "posPunch") posPunch = value;
-    if (name == "posDodge") posDodge = value;
-    if (name == "rotDodge") rotDodge = value;
-    if (name == "posFire") posFire = value;
-}
-
-void AngryEyeball::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curvePunch") curvePunch = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "fireCurve") fireCurve = curve;
-    if (name == "beamRotCurve") beamRotCurve = curve;
-    if (name == "beamScaleCurve") beamScaleCurve = curve;
-    if (name == "laserDamageMultiplierCurve") laserDamageMultiplierCurve = curve;
-}
-
-void AngryEyeball::SetGradient(std::string_view name, const engine::Gradient& gradient) {
-    if (name == "defaultBeamColorGradient") defaultBeamColorGradient = gradient;
+const SceneFields<Enemy>* AngryEyeball::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryEyeball>{
+        .sounds = {{"tease", &AngryEyeball::teaseClip},
+                   {"vzhooh", &AngryEyeball::vzhoohClip},
+                   {"laserShot", &AngryEyeball::laserShotSound}},
+        .poses = {{"posArrive", &AngryEyeball::posArrive},
+                  {"posPunch", &AngryEyeball::posPunch},
+                  {"posDodge", &AngryEyeball::posDodge},
+                  {"rotDodge", &AngryEyeball::rotDodge},
+                  {"posFire", &AngryEyeball::posFire}},
+        .curves = {{"curveArrive", &AngryEyeball::curveArrive},
+                   {"curvePunch", &AngryEyeball::curvePunch},
+                   {"curveDodge", &AngryEyeball::curveDodge},
+                   {"fireCurve", &AngryEyeball::fireCurve},
+                   {"beamRotCurve", &AngryEyeball::beamRotCurve},
+                   {"beamScaleCurve", &AngryEyeball::beamScaleCurve},
+                   {"laserDamageMultiplierCurve", &AngryEyeball::laserDamageMultiplierCurve}},
+        .gradients = {{"defaultBeamColorGradient", &AngryEyeball::defaultBeamColorGradient}},
+    });
+    return &fields;
 }
 
 void AngryEyeball::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {
@@ -69,6 +64,10 @@ void AngryEyeball::Init() {
                                {&dodgeCondition, &attackLightCondition, &attackHardCondition, &damagedCondition,
                                 &knockoutCondition, &teaseCondition, &stunnedCondition, &fireCondition},
                                "AngryEyeball");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.5f;
     dmgSoundKnockOut = {0.5f, 2, 2.0f};
     dmgSoundPunch = {0.5f, 2, 2.5f};
@@ -195,11 +194,7 @@ void AngryEyeball::FinishLaserShot() {
 // ---------------------------------------------------------------- attacks
 
 void AngryEyeball::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    Strike(CorrectDamageType(MonsterKit::RollPatternAttack(r, weaponAllowed), weaponAllowed));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), false));
 }
 
 void AngryEyeball::Strike(DamageType type) {
@@ -314,23 +309,10 @@ void AngryEyeball::KnockOut() {
     Enemy::KnockOut();
     needCorrection = true;
     Move({}, {}, 0.3f, &Easing::InOutQuad::inst);
-    Animate(knockoutCondition);
 }
 
 engine::Routine AngryEyeball::KnockOutCoroutine() {
     co_await engine::WaitSeconds{knockOutTime};
-}
-
-void AngryEyeball::Stun() {
-    Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryEyeball::DisableStunnedCoroutine() {
-    co_await engine::WaitSeconds{stunnedTime - 1.0f};
-    if (animator) animator->SetBool(stunnedCondition, false);
 }
 
 bool AngryEyeball::StartBlocking() {
@@ -341,11 +323,6 @@ bool AngryEyeball::StartBlocking() {
     Move(posDodge * side, rotDodge * side, 1.0f, easingDodge.get());
     Play(vzhoohClip, 0.9f, 1, 1.1f);
     return true;
-}
-
-void AngryEyeball::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryEyeball::TeaseSoundCoroutine() {

@@ -33,30 +33,23 @@ public:
     engine::Routine ArriveCoroutine() override;
     // The base cancel; a cancelled shot is finished at once, its beams hidden.
     void CheckPunchCancel(bool anyway) override;
-    void KnockOut() override;
     engine::Routine KnockOutCoroutine() override;
-    void Stun() override;
+    void KnockOut() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnPartKnockedOffByHit() override;
     void OnHitTaken(float damageAsPassed) override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetGradient(std::string_view name, const engine::Gradient& gradient) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     bool allowWeapon() const { return useWeapon() && eyesCountRemain > 0; }
     float laserDamageMultiplier() const;
     engine::Routine TeseSoundCoroutine();
     engine::Routine AttackSoundCoroutine(DamageType type);
-    engine::Routine DisableStunnedCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
     // A move by offsets; with needCorrection the offsets are a pose about the rest point.
     void Move(engine::Vector3 posOffset, engine::Vector3 rotOffset, float time, const Easing* easing);
     void FinishLaserShot();

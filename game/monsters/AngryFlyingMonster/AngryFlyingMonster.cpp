@@ -7,6 +7,7 @@
 #include "game/battle/MainCamera.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 #include "game/monsters/MonsterMoves.h"
 
@@ -24,6 +25,11 @@ void AngryFlyingMonster::Init() {
                                {&dodgeCondition, &attackLightCondition, &attackHardCondition, &fireCondition,
                                 &damagedCondition, &knockoutCondition, &teaseCondition, &stunnedCondition},
                                "AngryFlyingMonster");
+    reactions = {.knockOut = knockoutCondition,
+                 .knockOutStars = true,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.85f;
     dmgSoundKnockOut = {0.6f, 2, 0.875f};
     dmgSoundPunch = {0.5f, 2, 1.1f};
@@ -61,37 +67,30 @@ engine::Routine AngryFlyingMonster::TeseSoundCoroutine() {
     MonsterMoves::Sound(teaseClip, 1.0f, 2, 1.25f);
 }
 
-void AngryFlyingMonster::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "vzhooh") vzhoohClip = clip;
-    if (name == "bite") biteClip = clip;
-}
-
-void AngryFlyingMonster::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posAttack1") posAttack1 = value;
-    if (name == "posAttack2") posAttack2 = value;
-    if (name == "posDodge") posDodge = value;
-    if (name == "posFire") posFire = value;
-}
-
-void AngryFlyingMonster::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveAttack1") curveAttack1 = curve;
-    if (name == "curvePunch") curvePunch = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "fireCurve") fireCurve = curve;
+const SceneFields<Enemy>* AngryFlyingMonster::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryFlyingMonster>{
+        .sounds = {{"tease", &AngryFlyingMonster::teaseClip},
+                   {"vzhooh", &AngryFlyingMonster::vzhoohClip},
+                   {"bite", &AngryFlyingMonster::biteClip}},
+        .poses = {{"posStd", &AngryFlyingMonster::posStd},
+                  {"posArrive", &AngryFlyingMonster::posArrive},
+                  {"posAttack1", &AngryFlyingMonster::posAttack1},
+                  {"posAttack2", &AngryFlyingMonster::posAttack2},
+                  {"posDodge", &AngryFlyingMonster::posDodge},
+                  {"posFire", &AngryFlyingMonster::posFire}},
+        .curves = {{"curveArrive", &AngryFlyingMonster::curveArrive},
+                   {"curveAttack1", &AngryFlyingMonster::curveAttack1},
+                   {"curvePunch", &AngryFlyingMonster::curvePunch},
+                   {"curveDodge", &AngryFlyingMonster::curveDodge},
+                   {"fireCurve", &AngryFlyingMonster::fireCurve}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryFlyingMonster::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    Strike(CorrectDamageType(MonsterKit::RollPatternAttack(r, weaponAllowed), weaponAllowed));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), false));
 }
 
 void AngryFlyingMonster::Strike(DamageType type) {
@@ -174,18 +173,11 @@ void AngryFlyingMonster::AfterHitReaction() {
 void AngryFlyingMonster::KnockOut() {
     Enemy::KnockOut();
     tweenTranslate.MoveBodyTo(posStd, 0.4f, &Easing::InOutQuad::inst);
-    Animate(knockoutCondition);
-    MonsterMoves::PlayKnockedOutStars(*this);
 }
 
 engine::Routine AngryFlyingMonster::KnockOutCoroutine() {
     // A flyer's fall shakes nothing.
     co_await engine::WaitSeconds{knockOutTime};
-}
-
-void AngryFlyingMonster::Stun() {
-    Enemy::Stun();
-    MonsterMoves::StunWithBool(*this, damagedCondition, stunnedCondition);
 }
 
 bool AngryFlyingMonster::StartBlocking() {
@@ -194,11 +186,6 @@ bool AngryFlyingMonster::StartBlocking() {
     tweenTranslate.MoveBy(from, posDodge, {}, 1.0f, easingDodge.get());
     MonsterMoves::Sound(vzhoohClip, 0.9f, 1, 1.1f);
     return true;
-}
-
-void AngryFlyingMonster::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryFlyingMonster::TeaseSoundCoroutine() {

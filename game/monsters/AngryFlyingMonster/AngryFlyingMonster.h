@@ -23,24 +23,19 @@ public:
     void Disable() override;
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
-    void KnockOut() override;
     engine::Routine KnockOutCoroutine() override;
-    void Stun() override;
+    void KnockOut() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void AnimatePunched() override;
     void AfterHitReaction() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
+    const SceneFields<Enemy>* Fields() const override;
 
     bool allowWeapon() const { return useWeapon(); }
     engine::Routine TeseSoundCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
     engine::Routine AttackSoundCoroutine(DamageType type);
 
     int dodgeCondition = 0;

@@ -13,6 +13,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -46,6 +47,10 @@ void AngryGalaxyRobot::InitRobot(bool extraPart) {
         {&dodgeCondition, &punchCondition, &punchHardCondition, &fireCondition, &leftHandCondition,
          &damagedCondition, &knockoutCondition, &teaseCondition, &stunnedCondition},
         "AngryGalaxyRobot");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     easingArrive = std::make_unique<Easing::Curve>(curveArrive);
     easingPunch = std::make_unique<Easing::Curve>(curvePunch);
@@ -120,79 +125,44 @@ engine::Routine AngryGalaxyRobot::TeaseSoundCoroutine() {
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{2}, 0.9f);
 }
 
-void AngryGalaxyRobot::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    struct Named {
-        const char* name;
-        engine::AudioClipRef* field;
-    };
-    const Named clips[] = {{"tease", &teaseClip},
-                           {"vzhooh", &vzhoohClip},
-                           {"nayden", &naydenClip},
-                           {"projectile", &projectileClip},
-                           {"windUp", &windUpClip}};
-    for (const Named& c : clips)
-        if (name == c.name) *c.field = clip;
-}
-
-void AngryGalaxyRobot::SetPose(std::string_view name, engine::Vector3 value) {
-    struct Named {
-        const char* name;
-        engine::Vector3* field;
-    };
-    const Named poses[] = {{"posStd", &posStd},
-                           {"posArrive", &posArrive},
-                           {"posPunch", &posPunch},
-                           {"rotPunchLeft", &rotPunchLeft},
-                           {"posPunchHard", &posPunchHard},
-                           {"posFire", &posFire},
-                           {"rotFireLeft", &rotFireLeft},
-                           {"posDodge", &posDodge},
-                           {"posKnockout", &posKnockout}};
-    for (const Named& p : poses)
-        if (name == p.name) *p.field = value;
-}
-
-void AngryGalaxyRobot::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    struct Named {
-        const char* name;
-        engine::AnimationCurve* field;
-    };
-    const Named curves[] = {{"curveArrive", &curveArrive},
-                            {"curvePunch", &curvePunch},
-                            {"curvePunchHard", &curvePunchHard},
-                            {"curveFire", &curveFire},
-                            {"curveDodge", &curveDodge},
-                            {"curveKnockout", &curveKnockout},
-                            {"curveDamaged", &curveDamaged},
-                            {"curveStunnedRot", &curveStunnedRot},
-                            {"curveStunnedRotX", &curveStunnedRotX}};
-    for (const Named& c : curves)
-        if (name == c.name) *c.field = curve;
-}
-
-void AngryGalaxyRobot::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "projectileFX_left") projectileFX_left = effect;
-    if (name == "projectileFX_right") projectileFX_right = effect;
-    if (name == "flamesFX") flamesFX = effect;
-}
-
-void AngryGalaxyRobot::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "headBoneTransform") headBoneTransform = bone;
-}
-
-void AngryGalaxyRobot::SetFlag(std::string_view name, bool value) {
-    if (name == "galaxyRobot") galaxyRobot = value;
+const SceneFields<Enemy>* AngryGalaxyRobot::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryGalaxyRobot>{
+        .sounds = {{"tease", &AngryGalaxyRobot::teaseClip},
+                   {"vzhooh", &AngryGalaxyRobot::vzhoohClip},
+                   {"nayden", &AngryGalaxyRobot::naydenClip},
+                   {"projectile", &AngryGalaxyRobot::projectileClip},
+                   {"windUp", &AngryGalaxyRobot::windUpClip}},
+        .poses = {{"posStd", &AngryGalaxyRobot::posStd},
+                  {"posArrive", &AngryGalaxyRobot::posArrive},
+                  {"posPunch", &AngryGalaxyRobot::posPunch},
+                  {"rotPunchLeft", &AngryGalaxyRobot::rotPunchLeft},
+                  {"posPunchHard", &AngryGalaxyRobot::posPunchHard},
+                  {"posFire", &AngryGalaxyRobot::posFire},
+                  {"rotFireLeft", &AngryGalaxyRobot::rotFireLeft},
+                  {"posDodge", &AngryGalaxyRobot::posDodge},
+                  {"posKnockout", &AngryGalaxyRobot::posKnockout}},
+        .curves = {{"curveArrive", &AngryGalaxyRobot::curveArrive},
+                   {"curvePunch", &AngryGalaxyRobot::curvePunch},
+                   {"curvePunchHard", &AngryGalaxyRobot::curvePunchHard},
+                   {"curveFire", &AngryGalaxyRobot::curveFire},
+                   {"curveDodge", &AngryGalaxyRobot::curveDodge},
+                   {"curveKnockout", &AngryGalaxyRobot::curveKnockout},
+                   {"curveDamaged", &AngryGalaxyRobot::curveDamaged},
+                   {"curveStunnedRot", &AngryGalaxyRobot::curveStunnedRot},
+                   {"curveStunnedRotX", &AngryGalaxyRobot::curveStunnedRotX}},
+        .effects = {{"projectileFX_left", &AngryGalaxyRobot::projectileFX_left},
+                    {"projectileFX_right", &AngryGalaxyRobot::projectileFX_right},
+                    {"flamesFX", &AngryGalaxyRobot::flamesFX}},
+        .bones = {{"headBoneTransform", &AngryGalaxyRobot::headBoneTransform}},
+        .flags = {{"galaxyRobot", &AngryGalaxyRobot::galaxyRobot}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryGalaxyRobot::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    const bool weaponAllowed = allowWeapon();
-    DamageType type = CorrectDamageType(MonsterKit::RollPunchFirstAttack(r, weaponAllowed, 0.4f, 0.5f, 0.8f),
-                                        weaponAllowed);
+    DamageType type = MonsterKit::RollAttack(*this, allowWeapon(), false);
     // A hard punch takes both hands: with one left it fires from it, weapon or not.
     if (type == DamageType::HARD && integrityState != Integrity::BOTH_HANDS)
         type = integrityState == Integrity::NO_HANDS ? DamageType::SIMPLE : DamageType::PROJECTILE;
@@ -299,23 +269,14 @@ void AngryGalaxyRobot::KnockOut() {
     if (flamesFX) flamesFX->Stop();
     translate.MoveTo(posKnockout, {}, 1.0f, easingKnockout.get());
     tweenStunnedRot.Break();
-    Animate(knockoutCondition);
 }
 
 void AngryGalaxyRobot::Stun() {
     Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
     tweenStunnedRot.Break();
     tweenStunnedRot.SetTime(stunnedTime);
     tweenStunnedRot.Start();
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(windUpClip, 1.0f, uint8_t{0}, 1.0f);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryGalaxyRobot::DisableStunnedCoroutine() {
-    co_await engine::WaitSeconds{std::max(0.0f, stunnedTime - 1.0f)};
-    if (animator) animator->SetBool(stunnedCondition, false);
 }
 
 void AngryGalaxyRobot::StunnedRotStep(float v) {
@@ -342,11 +303,6 @@ bool AngryGalaxyRobot::StartBlocking() {
     translate.MoveBy(from, posDodge, {}, 1.0f, easingDodge.get());
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(vzhoohClip, 0.9f, uint8_t{1}, 1.1f);
     return true;
-}
-
-void AngryGalaxyRobot::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 // ---------------------------------------------------------------- integrity

@@ -49,21 +49,14 @@ public:
     void StrikeItself() override;
     // The dodge: a move by posDodge, never a block.
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     bool PreparesBodyPart(int index) const override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
-    void SetBone(std::string_view name, engine::Transform* bone) override;
-    void SetFlag(std::string_view name, bool value) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const { return useWeapon() && integrityState != GalaxyRobotIntegrityState::NO_HANDS; }
     // 1 with both hands, 0.6 with one, 0 with none.
@@ -75,7 +68,6 @@ public:
     void OnLeftHandTossed();
     void OnRightHandTossed();
     engine::Routine AttackSoundCoroutine(DamageType damageType);
-    engine::Routine DisableStunnedCoroutine();
 
     static constexpr int LEFT_HAND = 3;
     static constexpr int RIGHT_HAND = 4;

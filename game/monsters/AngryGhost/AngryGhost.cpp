@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/battle/MainCamera.h"
-#include "game/battle/ObservableParent.h"
+#include "game/monsters/MonsterMoves.h"
 #include "game/battle/WhiteScreenLightning.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -34,6 +34,7 @@ void AngryGhost::Init() {
                                {&dodgeCondition, &projectileCondition, &spinCondition, &slashCondition,
                                 &leftCondition, &damageCondition, &dieCondition, &teaseCondition},
                                "AngryGhost");
+    reactions = {.knockOut = dieCondition, .stun = damageCondition, .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundKnockOut = {2.0f, 2, 0.5f};
     dmgSoundPunch = {1.7f, 2, 0.65f};
@@ -110,42 +111,31 @@ engine::Routine AngryGhost::TeseSoundCoroutine() {
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySoundFX(teaseClip, 1.0f, uint8_t{0}, 1.0f);
 }
 
-void AngryGhost::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-}
-
-void AngryGhost::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    struct Named {
-        const char* name;
-        engine::AnimationCurve* field;
-    };
-    const Named curves[] = {{"curveArrive", &curveArrive},     {"curveProjectile", &curveProjectile},
-                            {"curveSlash", &curveSlash},       {"curveDodge", &curveDodge},
-                            {"curveKnockout", &curveKnockout}, {"curveDamaged", &curveDamaged}};
-    for (const Named& c : curves)
-        if (name == c.name) *c.field = curve;
-}
-
-void AngryGhost::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "smokesFX") smokesFX.emplace_back(effect);
-}
-
-void AngryGhost::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "rotatorTransform") rotatorTransform = bone;
+const SceneFields<Enemy>* AngryGhost::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryGhost>{
+        .sounds = {{"tease", &AngryGhost::teaseClip}},
+        .curves = {{"curveArrive", &AngryGhost::curveArrive},
+                   {"curveProjectile", &AngryGhost::curveProjectile},
+                   {"curveSlash", &AngryGhost::curveSlash},
+                   {"curveDodge", &AngryGhost::curveDodge},
+                   {"curveKnockout", &AngryGhost::curveKnockout},
+                   {"curveDamaged", &AngryGhost::curveDamaged}},
+        .effectLists = {{"smokesFX", &AngryGhost::smokesFX}},
+        .bones = {{"rotatorTransform", &AngryGhost::rotatorTransform}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryGhost::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     const bool weapon = useWeapon();
-    DamageType type;
-    if (weapon)
-        type = r <= 0.4f ? DamageType::SIMPLE : (r <= 0.75f ? DamageType::PROJECTILE : DamageType::HARD);
-    else
-        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
+    // With the weapon the bounds count in, without it they do not.
+    const DamageType type =
+        weapon ? attackRoll.PickFrom(r, false, true,
+                                     std::array{DamageType::SIMPLE, DamageType::PROJECTILE, DamageType::HARD})
+               : attackRoll.PickFrom(r, true, false, std::array{DamageType::SIMPLE, DamageType::HARD});
     Strike(CorrectDamageType(type, weapon));
 }
 
@@ -237,13 +227,11 @@ void AngryGhost::KnockOut() {
     Enemy::KnockOut();
     PlaySmokes(false);
     translate.MoveTo(posKnockout, {}, 1.0f, easingKnockout.get());
-    Animate(dieCondition);
     ReturnSpinToRest();
 }
 
 void AngryGhost::Stun() {
     Enemy::Stun();
-    Animate(damageCondition);
     stunnedModeOn = true;
     tweenStunnedRot.Break();
     tweenStunnedRot.SetTime(stunnedTime);
@@ -269,12 +257,9 @@ void AngryGhost::StunnedRotStep(float v) {
 }
 
 bool AngryGhost::StartBlocking() {
-    const ObservableParent* aim = ObservableParent::inst.Get();
-    const bool right = aim && aim->isFacedToLeft();
-    AnimateRight(right);
-    Animate(dodgeCondition);
-    translate.MoveBodyTo({right ? -posDodge.x : posDodge.x, posDodge.y, posDodge.z}, 1.0f, easingDodge.get());
-    if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayWzhooh(0.9f);
+    const bool aimFacesLeft = MonsterMoves::AimFacesLeft();
+    AnimateRight(aimFacesLeft);
+    MonsterMoves::DodgeFromAim(*this, translate, dodgeCondition, posDodge, easingDodge.get(), aimFacesLeft);
     return true;
 }
 
@@ -283,9 +268,8 @@ void AngryGhost::AnimateRight(bool right) {
 }
 
 void AngryGhost::Tease() {
-    Animate(teaseCondition);
+    Enemy::Tease();
     if (WhiteScreenLightning* flash = WhiteScreenLightning::inst.Get()) flash->PlayEffect(1.0f);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryGhost::TeaseSoundCoroutine() {

@@ -38,16 +38,12 @@ public:
     void StrikeItself() override;
     // The dodge: always accepted, never a block.
     bool StartBlocking() override;
-    void EndBlocking() override {}
     void Tease() override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
-    void SetBone(std::string_view name, engine::Transform* bone) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const { return useWeapon(); }
     // The bool leftCondition: the dodge to the right leaves it off.

@@ -1,7 +1,6 @@
 #include "game/monsters/AngryGolemFire/AngryGolemFire.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +9,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterHands.h"
 #include "game/monsters/MonsterKit.h"
 #include "game/monsters/MonsterMoves.h"
@@ -31,6 +31,10 @@ void AngryGolemFire::Init() {
                                 &damagedCondition, &knockoutCondition, &teaseCondition, &stunnedCondition,
                                 &spinCondition, &spitCondition},
                                "AngryGolemFire");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundKnockOut = {1.0f, 2, 0.5f};
     dmgSoundPunch = {0.7f, 2, 0.65f};
@@ -110,56 +114,46 @@ engine::Routine AngryGolemFire::TeseSoundCoroutine() {
     PlayTease();
 }
 
-void AngryGolemFire::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "tease2") teaseClip2 = clip;
-    if (name == "spit") spitClip = clip;
-    if (name == "windUp") windUpClip = clip;
-}
-
-void AngryGolemFire::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posSpit") posSpit = value;
-    if (name == "posSpin") posSpin = value;
-    if (name == "posShoot") posShoot = value;
-    if (name == "posKnockout") posKnockout = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryGolemFire::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveSpit") curveSpit = curve;
-    if (name == "curveSpin") curveSpin = curve;
-    if (name == "curveShoot") curveShoot = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-    if (name == "curveStunnedRot") curveStunnedRot = curve;
-    if (name == "curveStunnedRotX") curveStunnedRotX = curve;
-}
-
-void AngryGolemFire::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "flamesFX") flamesFX.emplace_back(effect);
-}
-
-void AngryGolemFire::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "inner") innerTransform = bone;
-    if (name == "headBone") headBoneTransform = bone;
+const SceneFields<Enemy>* AngryGolemFire::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryGolemFire>{
+        .sounds = {{"tease", &AngryGolemFire::teaseClip},
+                   {"tease2", &AngryGolemFire::teaseClip2},
+                   {"spit", &AngryGolemFire::spitClip},
+                   {"windUp", &AngryGolemFire::windUpClip}},
+        .poses = {{"posStd", &AngryGolemFire::posStd},
+                  {"posArrive", &AngryGolemFire::posArrive},
+                  {"posSpit", &AngryGolemFire::posSpit},
+                  {"posSpin", &AngryGolemFire::posSpin},
+                  {"posShoot", &AngryGolemFire::posShoot},
+                  {"posKnockout", &AngryGolemFire::posKnockout},
+                  {"posDodge", &AngryGolemFire::posDodge}},
+        .curves = {{"curveArrive", &AngryGolemFire::curveArrive},
+                   {"curveSpit", &AngryGolemFire::curveSpit},
+                   {"curveSpin", &AngryGolemFire::curveSpin},
+                   {"curveShoot", &AngryGolemFire::curveShoot},
+                   {"curveDodge", &AngryGolemFire::curveDodge},
+                   {"curveKnockout", &AngryGolemFire::curveKnockout},
+                   {"curveDamaged", &AngryGolemFire::curveDamaged},
+                   {"curveStunnedRot", &AngryGolemFire::curveStunnedRot},
+                   {"curveStunnedRotX", &AngryGolemFire::curveStunnedRotX}},
+        .effectLists = {{"flamesFX", &AngryGolemFire::flamesFX}},
+        .bones = {{"inner", &AngryGolemFire::innerTransform},
+                  {"headBone", &AngryGolemFire::headBoneTransform}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryGolemFire::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     const bool weaponAllowed = allowWeapon();
-    DamageType type;
-    if (weaponAllowed)
-        type = r <= 0.5f ? DamageType::SIMPLE : (r <= 0.73f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
+    // With the weapon the bounds count in, without it they do not.
+    DamageType type =
+        weaponAllowed
+            ? attackRoll.PickFrom(r, false, true,
+                                  std::array{DamageType::SIMPLE, DamageType::HARD, DamageType::PROJECTILE})
+            : attackRoll.PickFrom(r, true, false, std::array{DamageType::SIMPLE, DamageType::HARD});
     type = CorrectDamageType(type, weaponAllowed);
     // The history keeps the spin; a missing hand changes what is struck.
     if (type == DamageType::HARD && integrityState != Integrity::BOTH_HANDS)
@@ -254,12 +248,10 @@ void AngryGolemFire::KnockOut() {
     PlayFlames(false);
     tweenTranslate.MoveTo(posKnockout, {}, 1.0f, easingKnockout.get());
     stunWobble.Break();
-    Animate(knockoutCondition);
 }
 
 void AngryGolemFire::Stun() {
     Enemy::Stun();
-    MonsterMoves::StunWithBool(*this, damagedCondition, stunnedCondition);
     stunWobble.Start();
     MonsterMoves::Sound(windUpClip, 1.0f, 0, 1.0f);
 }
@@ -267,11 +259,6 @@ void AngryGolemFire::Stun() {
 bool AngryGolemFire::StartBlocking() {
     MonsterMoves::DodgeBy(*this, tweenTranslate, dodgeCondition, posDodge, easingDodge.get());
     return true;
-}
-
-void AngryGolemFire::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryGolemFire::TeaseSoundCoroutine() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +13,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/AngryPlant/AngryPlantFlowerProjectile.h"
 #include "game/monsters/MonsterKindHistory.h"
 #include "game/monsters/MonsterKit.h"
@@ -54,6 +54,10 @@ void AngryPlant::Init() {
                                {&dodgeCondition, &flowersCondition, &projectileCondition, &breatheCondition,
                                 &biteCondition, &damageCondition, &dieCondition, &teaseCondition, &stunnedCondition},
                                "AngryPlant");
+    reactions = {.knockOut = dieCondition,
+                 .stun = damageCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundKnockOut = {2.5f, 2, 1.9f};
     dmgSoundPunch = {2.0f, 2, 2.0f};
@@ -161,36 +165,37 @@ engine::Routine AngryPlant::TeseSoundCoroutine() {
     MonsterMoves::Sound(teaseClip, 1.0f, 0, 1.0f);
 }
 
-void AngryPlant::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "flowerRestored") flowerRestoredClip = clip;
-    if (name == "bite") biteClip = clip;
-    if (name == "breathe") breatheClip = clip;
-    if (name == "flowers") flowersClip = clip;
-    if (name == "tease") teaseClip = clip;
-    if (name == "digOut") digOutSound = clip;
-    if (name == "digIn") digInSound = clip;
+const SceneFields<Enemy>* AngryPlant::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryPlant>{
+        .sounds = {{"flowerRestored", &AngryPlant::flowerRestoredClip},
+                   {"bite", &AngryPlant::biteClip},
+                   {"breathe", &AngryPlant::breatheClip},
+                   {"flowers", &AngryPlant::flowersClip},
+                   {"tease", &AngryPlant::teaseClip},
+                   {"digOut", &AngryPlant::digOutSound},
+                   {"digIn", &AngryPlant::digInSound}},
+        .curves = {{"curveBite", &AngryPlant::curveBite},
+                   {"curveProjectile", &AngryPlant::curveProjectile},
+                   {"curveKnockout", &AngryPlant::curveKnockout},
+                   {"curveDamaged", &AngryPlant::curveDamaged}},
+        .effects = {{"dirtFX", &AngryPlant::dirtFX},
+                    {"breatheFX", &AngryPlant::breatheFX},
+                    {"dirtParticles", &AngryPlant::dirtParticles}},
+        .effectLists = {{"smokeFX", &AngryPlant::smokeFXs},
+                        {"muzzleFX", &AngryPlant::muzzleFXs},
+                        {"cloudFX", &AngryPlant::cloudFXs}},
+        .bones = {{"rotator", &AngryPlant::rotatorTransform}, {"nest", &AngryPlant::nestTransform}},
+    });
+    return &fields;
 }
 
-void AngryPlant::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveBite") curveBite = curve;
-    if (name == "curveProjectile") curveProjectile = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryPlant::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "smokeFX") smokeFXs.emplace_back(effect);
-    if (name == "dirtFX") dirtFX = effect;
-    if (name == "breatheFX") breatheFX = effect;
-    if (name == "dirtParticles") dirtParticles = effect;
-    if (name == "stinks" && effect) stinksGO = &effect->GetGameObject();
-    if (name == "muzzleFX") muzzleFXs.emplace_back(effect);
-    if (name == "cloudFX") cloudFXs.emplace_back(effect);
-}
-
-void AngryPlant::SetBone(std::string_view name, engine::Transform* bone) {
-    if (name == "rotator") rotatorTransform = bone;
-    if (name == "nest") nestTransform = bone;
+bool AngryPlant::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
+    // The stink effect stands for its whole object.
+    if (name == "stinks") {
+        if (effect) stinksGO = &effect->GetGameObject();
+        return true;
+    }
+    return Enemy::SetEffect(name, effect);
 }
 
 // ---------------------------------------------------------------- body moves
@@ -206,14 +211,13 @@ void AngryPlant::MoveBodyKeepingRotation(engine::Vector3 position, float time, c
 // ---------------------------------------------------------------- attacks
 
 void AngryPlant::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
-    Kind kind;
-    if (flowersCount > 0)
-        kind = r <= 0.45f ? Kind::BITE : (r <= 0.6f ? Kind::PROJECTILE : (r <= 0.75f ? Kind::BREATHE : Kind::FLOWERS));
-    else
-        kind = r <= 0.4f ? Kind::BITE : (r <= 0.7f ? Kind::PROJECTILE : Kind::BREATHE);
+    const float r = MonsterKit::OpenAttack(*this);
+    // The bounds count in; without flowers the reduced ones, and never a barrage.
+    const Kind kind =
+        flowersCount > 0
+            ? attackRoll.PickFrom(r, false, true,
+                                  std::array{Kind::BITE, Kind::PROJECTILE, Kind::BREATHE, Kind::FLOWERS})
+            : attackRoll.PickFrom(r, true, true, std::array{Kind::BITE, Kind::PROJECTILE, Kind::BREATHE});
     Strike(CorrectDamageType(kind));
 }
 
@@ -426,12 +430,6 @@ void AngryPlant::AnimatePunched() {
 void AngryPlant::KnockOut() {
     Enemy::KnockOut();
     MoveBody(posKnockout, {}, 1.0f, easingKnockout.get());
-    Animate(dieCondition);
-}
-
-void AngryPlant::Stun() {
-    Enemy::Stun();
-    MonsterMoves::StunWithBool(*this, damageCondition, stunnedCondition);
 }
 
 bool AngryPlant::StartBlocking() {
@@ -447,11 +445,6 @@ engine::Routine AngryPlant::DodgeCoroutine() {
     co_await engine::WaitSeconds{1.3f};
     Play(dirtFX);
     MonsterMoves::Sound(digOutSound, 1.0f, 0, 1.0f);
-}
-
-void AngryPlant::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryPlant::TeaseSoundCoroutine() {

@@ -40,24 +40,21 @@ public:
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
     void CheckPunchCancel(bool anyway) override;
+    // The breathing stage deals its hits after attackStarted is cleared.
+    bool AttackUnderWay() const override { return attackStarted || breathAttacking; }
     void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     // Reached only when the game forces a strike: mapped onto its own kinds, past its roll and
     // its anti-repeat rule.
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimatePunched() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
-    void SetBone(std::string_view name, engine::Transform* bone) override;
+    const SceneFields<Enemy>* Fields() const override;
+    bool SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     // 0.4 with no flower, 0.6, 0.8, 1 with three or more; scales the breath and the barrage.
     float getDamageMultiplier() const;

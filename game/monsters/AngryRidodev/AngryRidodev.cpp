@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyModuleMaterial.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -42,6 +43,11 @@ void AngryRidodev::Init() {
                                 &rightCondition, &damagedCondition, &stunnedCondition, &knockoutCondition,
                                 &idleCondition},
                                "AngryRidodev");
+    // It never taunts.
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition};
     dmgSoundKnockOut = {2.0f, 2, 0.85f};
     dmgSoundPunch = {1.8f, 0, 1.0f};
     dmgSoundShot = {1.25f, 0, 1.0f};
@@ -126,21 +132,17 @@ void AngryRidodev::Arrive() {
             director->PlayBossAura(true, auraBoneTransform.Get());
 }
 
-void AngryRidodev::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "bite") biteClip = clip;
-    if (name == "flushDown") flushDownClip = clip;
-}
-
-void AngryRidodev::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveIdleSongPitchOnHit") curveIdleSongPitchOnHit = curve;
-    if (name == "curveIdleSongPitchOnStun") curveIdleSongPitchOnStun = curve;
-    if (name == "curveIdleSongVolOnBite") curveIdleSongVolOnBite = curve;
-    if (name == "curveIdleSongPitchOnAttack") curveIdleSongPitchOnAttack = curve;
-    if (name == "curveIdleSongPitchOnKnockout") curveIdleSongPitchOnKnockout = curve;
-}
-
-void AngryRidodev::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "waterFlashParticFX") waterFlashParticFX = effect;
+const SceneFields<Enemy>* AngryRidodev::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryRidodev>{
+        .sounds = {{"bite", &AngryRidodev::biteClip}, {"flushDown", &AngryRidodev::flushDownClip}},
+        .curves = {{"curveIdleSongPitchOnHit", &AngryRidodev::curveIdleSongPitchOnHit},
+                   {"curveIdleSongPitchOnStun", &AngryRidodev::curveIdleSongPitchOnStun},
+                   {"curveIdleSongVolOnBite", &AngryRidodev::curveIdleSongVolOnBite},
+                   {"curveIdleSongPitchOnAttack", &AngryRidodev::curveIdleSongPitchOnAttack},
+                   {"curveIdleSongPitchOnKnockout", &AngryRidodev::curveIdleSongPitchOnKnockout}},
+        .effects = {{"waterFlashParticFX", &AngryRidodev::waterFlashParticFX}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- the songs
@@ -238,7 +240,7 @@ void AngryRidodev::AnimateRight(bool right) {
 }
 
 void AngryRidodev::Attack() {
-    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {}, true));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), true));
 }
 
 void AngryRidodev::Strike(DamageType type) {
@@ -305,7 +307,6 @@ void AngryRidodev::PlayDamageSound(bool projectile, bool knockOut) {
 
 void AngryRidodev::KnockOut() {
     Enemy::KnockOut();
-    Animate(knockoutCondition);
     PitchIdleSongOnKnockout();
     if (GetGameObject().ActiveInHierarchy()) StartRoutine(KnockoutCoroutine());
 }
@@ -320,17 +321,12 @@ engine::Routine AngryRidodev::KnockoutCoroutine() {
 
 void AngryRidodev::Stun() {
     Enemy::Stun();
-    Animate(stunnedCondition);
     PitchIdleSongOnDamaged(false);
 }
 
 bool AngryRidodev::StartBlocking() {
     if (integrityState == Integrity::NO_HANDS) return false;
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryRidodev::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
+    return Enemy::StartBlocking();
 }
 
 // ---------------------------------------------------------------- integrity

@@ -42,11 +42,7 @@ public:
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override;
-    void Tease() override {}  // it never taunts
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    const SceneFields<Enemy>* Fields() const override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;

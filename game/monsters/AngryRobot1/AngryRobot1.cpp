@@ -41,6 +41,11 @@ void AngryRobot1::Init() {
                                 &teasingCondition, &blockCondition, &blockedCondition, &punchedLeftCondition,
                                 &punchedRightCondition, &knockoutCondition, &punchHeadCondition, &fireCondition},
                                "AngryRobot1");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = teasingCondition};
 
     Disable();
 }
@@ -66,7 +71,7 @@ engine::Routine AngryRobot1::TeseSoundCoroutine() {
 // ---------------------------------------------------------------- attacks
 
 void AngryRobot1::Attack() {
-    Strike(MonsterKit::RollAttack(*this, allowWeapon(), {}, true));
+    Strike(MonsterKit::RollAttack(*this, allowWeapon(), true));
 }
 
 void AngryRobot1::Strike(DamageType type) {
@@ -138,27 +143,9 @@ void AngryRobot1::AnimateBlocked() {
     Animate(blockedCondition);
 }
 
-void AngryRobot1::KnockOut() {
-    Enemy::KnockOut();
-    Animate(knockoutCondition);
-}
-
-void AngryRobot1::Stun() {
-    Enemy::Stun();
-    Animate(stunnedCondition);
-}
-
 bool AngryRobot1::StartBlocking() {
     if (integrityState == Integrity::NO_HANDS || firstLevel) return false;
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryRobot1::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryRobot1::Tease() {
-    MonsterKit::Tease(*this, teasingCondition, TeaseSoundCoroutine());
+    return Enemy::StartBlocking();
 }
 
 engine::Routine AngryRobot1::TeaseSoundCoroutine() {

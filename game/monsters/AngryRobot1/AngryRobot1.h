@@ -21,14 +21,10 @@ public:
     void Prepare(bool altered, int level, MissionHardType missionHardType, uint8_t isWeaken,
                  bool isCoreBoosted) override;
     void Arrive() override;
-    void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override;
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
@@ -38,7 +34,7 @@ public:
     void OnLeftArmTossed();
     void OnRightArmTossed();
     engine::Routine TeseSoundCoroutine();
-    engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     // The health of the first level's fight, whatever the scaling.
     static constexpr float FIRST_LEVEL_HEALTH = 0.3f;

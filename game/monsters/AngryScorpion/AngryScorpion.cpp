@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +15,7 @@
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyProjectile.h"
 #include "game/enemies/LandingFX.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterHands.h"
 #include "game/monsters/MonsterKit.h"
 #include "game/monsters/MonsterMoves.h"
@@ -42,6 +42,10 @@ void AngryScorpion::Init() {
                                 &leftCondition, &damageCondition, &stunnedCondition, &knockoutCondition,
                                 &teaseCondition},
                                "AngryScorpion");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damageCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundPunch = {0.4f, 0, 1.0f};
     dmgSoundShot = {0.4f, 0, 1.0f};
@@ -105,42 +109,35 @@ engine::Routine AngryScorpion::TeseSoundCoroutine() {
     MonsterMoves::Sound(teaseClip, 0.4f, 0, 1.0f);
 }
 
-void AngryScorpion::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "nayden") naydenClip = clip;
-    if (name == "clawRestored") clawRestoredClip = clip;
-}
-
-void AngryScorpion::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posArrive") posArrive = value;
-    if (name == "posDodge") posDodge = value;
-}
-
-void AngryScorpion::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveArrive") curveArrive = curve;
-    if (name == "curveDodge") curveDodge = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryScorpion::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "smokeFX_right") smokeFX_right = effect;
-    if (name == "smokeFX_left") smokeFX_left = effect;
+const SceneFields<Enemy>* AngryScorpion::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryScorpion>{
+        .sounds = {{"tease", &AngryScorpion::teaseClip},
+                   {"nayden", &AngryScorpion::naydenClip},
+                   {"clawRestored", &AngryScorpion::clawRestoredClip}},
+        .poses = {{"posStd", &AngryScorpion::posStd},
+                  {"posArrive", &AngryScorpion::posArrive},
+                  {"posDodge", &AngryScorpion::posDodge}},
+        .curves = {{"curveArrive", &AngryScorpion::curveArrive},
+                   {"curveDodge", &AngryScorpion::curveDodge},
+                   {"curveKnockout", &AngryScorpion::curveKnockout},
+                   {"curveDamaged", &AngryScorpion::curveDamaged}},
+        .effects = {{"smokeFX_right", &AngryScorpion::smokeFX_right},
+                    {"smokeFX_left", &AngryScorpion::smokeFX_left}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryScorpion::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     const bool weaponAllowed = allowWeapon();
-    DamageType type;
-    if (weaponAllowed)
-        type = r <= 0.5f ? DamageType::SIMPLE : (r <= 0.77f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.8f ? DamageType::SIMPLE : DamageType::HARD;
+    // With the weapon the bounds count in, without it they do not.
+    DamageType type =
+        weaponAllowed
+            ? attackRoll.PickFrom(r, false, true,
+                                  std::array{DamageType::SIMPLE, DamageType::HARD, DamageType::PROJECTILE})
+            : attackRoll.PickFrom(r, true, false, std::array{DamageType::SIMPLE, DamageType::HARD});
     // The history keeps the roll; the parts left change what is struck.
     type = CorrectDamageType(type, weaponAllowed);
     if (!hasSting && type == DamageType::HARD) type = DamageType::SIMPLE;
@@ -235,12 +232,6 @@ void AngryScorpion::PlayDamageSound(bool projectile, bool knockOut) {
 void AngryScorpion::KnockOut() {
     Enemy::KnockOut();
     tweenTranslate.MoveTo({}, {}, 1.0f, easingKnockout.get());
-    Animate(knockoutCondition);
-}
-
-void AngryScorpion::Stun() {
-    Enemy::Stun();
-    MonsterMoves::StunWithBool(*this, damageCondition, stunnedCondition);
 }
 
 bool AngryScorpion::StartBlocking() {
@@ -252,11 +243,6 @@ bool AngryScorpion::StartBlocking() {
 engine::Routine AngryScorpion::DodgeCoroutine() {
     co_await engine::WaitSeconds{1.0f};
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayEnemyLanding(0.7f, 1.2f);
-}
-
-void AngryScorpion::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryScorpion::TeaseSoundCoroutine() {

@@ -20,6 +20,8 @@ class EnemyProjectile;
 
 class AngryScorpion : public Enemy {
 public:
+    // The two-handed monsters' integrity state, declared by that name in each of them; here the
+    // hands are the claws.
     enum class GalaxyRobotIntegrityState { BOTH_HANDS = 0, NO_HANDS = 1, LEFT_HAND_MISSING = 2, RIGHT_HAND_MISSING = 3 };
 
     void Init() override;
@@ -29,22 +31,16 @@ public:
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
     void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimatePunched() override;
     void PlayDamageSound(bool projectile, bool knockOut) override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const { return useWeapon() && integrityState != GalaxyRobotIntegrityState::NO_HANDS; }
     // By the parts attached, read when each blow or spit lands: 1 with all three, 0.833 with

@@ -8,6 +8,7 @@
 #include "game/battle/KnockedOutEffect.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -43,6 +44,12 @@ void AngryTankerRobot::Init() {
                                 &punchHardCondition, &fireCondition, &leftHandCondition, &damagedCondition,
                                 &knockoutCondition, &teaseCondition, &stunnedCondition},
                                "AngryTankerRobot");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .block = blockCondition,
+                 .blockEnd = idleCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     easingPunch = std::make_unique<Easing::Curve>(curvePunch);
     easingPunchHard = std::make_unique<Easing::Curve>(curvePunchHard);
@@ -87,47 +94,37 @@ engine::Routine AngryTankerRobot::TeseSoundCoroutine() {
     return MonsterKit::SoundAfter(1.3f, teaseClip, 1.0f, 0, 1.0f);
 }
 
-void AngryTankerRobot::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "tease") teaseClip = clip;
-    if (name == "vzhooh") vzhoohClip = clip;
-    if (name == "projectile") projectileClip = clip;
-}
-
-void AngryTankerRobot::SetPose(std::string_view name, engine::Vector3 value) {
-    struct Named {
-        const char* name;
-        engine::Vector3* field;
-    };
-    const Named poses[] = {{"posStd", &posStd},           {"posArrive", &posArrive},
-                           {"posPunch", &posPunch},       {"posPunchHard", &posPunchHard},
-                           {"posFire", &posFire},         {"posKnockout", &posKnockout},
-                           {"rotPunchLeft", &rotPunchLeft}, {"rotPunchRight", &rotPunchRight},
-                           {"rotFireLeft", &rotFireLeft}, {"rotFireRight", &rotFireRight}};
-    for (const Named& p : poses)
-        if (name == p.name) *p.field = value;
-}
-
-void AngryTankerRobot::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curvePunch") curvePunch = curve;
-    if (name == "curvePunchHard") curvePunchHard = curve;
-    if (name == "curveFire") curveFire = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryTankerRobot::SetGradient(std::string_view name, const engine::Gradient& gradient) {
-    if (name == "innerEyeGradient") innerEyeGradient = gradient;
-}
-
-void AngryTankerRobot::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "projectileFX_left") projectileFX_left = effect;
-    if (name == "projectileFX_right") projectileFX_right = effect;
+const SceneFields<Enemy>* AngryTankerRobot::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryTankerRobot>{
+        .sounds = {{"tease", &AngryTankerRobot::teaseClip},
+                   {"vzhooh", &AngryTankerRobot::vzhoohClip},
+                   {"projectile", &AngryTankerRobot::projectileClip}},
+        .poses = {{"posStd", &AngryTankerRobot::posStd},
+                  {"posArrive", &AngryTankerRobot::posArrive},
+                  {"posPunch", &AngryTankerRobot::posPunch},
+                  {"posPunchHard", &AngryTankerRobot::posPunchHard},
+                  {"posFire", &AngryTankerRobot::posFire},
+                  {"posKnockout", &AngryTankerRobot::posKnockout},
+                  {"rotPunchLeft", &AngryTankerRobot::rotPunchLeft},
+                  {"rotPunchRight", &AngryTankerRobot::rotPunchRight},
+                  {"rotFireLeft", &AngryTankerRobot::rotFireLeft},
+                  {"rotFireRight", &AngryTankerRobot::rotFireRight}},
+        .curves = {{"curvePunch", &AngryTankerRobot::curvePunch},
+                   {"curvePunchHard", &AngryTankerRobot::curvePunchHard},
+                   {"curveFire", &AngryTankerRobot::curveFire},
+                   {"curveKnockout", &AngryTankerRobot::curveKnockout},
+                   {"curveDamaged", &AngryTankerRobot::curveDamaged}},
+        .gradients = {{"innerEyeGradient", &AngryTankerRobot::innerEyeGradient}},
+        .effects = {{"projectileFX_left", &AngryTankerRobot::projectileFX_left},
+                    {"projectileFX_right", &AngryTankerRobot::projectileFX_right}},
+    });
+    return &fields;
 }
 
 // ---------------------------------------------------------------- attacks
 
 void AngryTankerRobot::Attack() {
-    DamageType type = MonsterKit::RollAttack(*this, allowWeapon(), {0.4f, 0.5f, 0.8f}, false);
+    DamageType type = MonsterKit::RollAttack(*this, allowWeapon(), false);
     // A hard punch needs both hands: with one left it shoots from it, weapon or not.
     if (type == DamageType::HARD && integrityState != Integrity::BOTH_HANDS)
         type = integrityState == Integrity::NO_HANDS ? DamageType::SIMPLE : DamageType::PROJECTILE;
@@ -218,31 +215,11 @@ void AngryTankerRobot::AnimateBlocked() {
 void AngryTankerRobot::KnockOut() {
     Enemy::KnockOut();
     translate.MoveTo(posKnockout, {}, 0.96f, easingKnockout.get());
-    Animate(knockoutCondition);
-}
-
-void AngryTankerRobot::Stun() {
-    Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryTankerRobot::DisableStunnedCoroutine() {
-    return MonsterKit::ResetBoolAfter(*this, stunnedCondition, stunnedTime - 1.0f);
 }
 
 bool AngryTankerRobot::StartBlocking() {
     if (integrityState == Integrity::NO_HANDS) return false;
-    return MonsterKit::StartBlock(*this, blockCondition);
-}
-
-void AngryTankerRobot::EndBlocking() {
-    MonsterKit::EndBlock(*this, idleCondition);
-}
-
-void AngryTankerRobot::Tease() {
-    MonsterKit::Tease(*this, teaseCondition, TeaseSoundCoroutine());
+    return Enemy::StartBlocking();
 }
 
 engine::Routine AngryTankerRobot::TeaseSoundCoroutine() {

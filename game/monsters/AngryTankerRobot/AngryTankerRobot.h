@@ -32,23 +32,16 @@ public:
     void Disable() override;
     void Arrive() override;
     void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override;
-    void Tease() override;
     void OnBodyPartTossed(int index) override;
     void AnimateBlocked() override;
     void AnimatePunched() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetGradient(std::string_view name, const engine::Gradient& gradient) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     bool allowWeapon() const;
     // 1 with both hands, 0.6 with one, 0 with none.
@@ -56,7 +49,6 @@ public:
     void OnLeftHandTossed();
     void OnRightHandTossed();
     engine::Routine AttackSoundCoroutine(DamageType damageType);
-    engine::Routine DisableStunnedCoroutine();
 
     static constexpr int LEFT_HAND = 1;
     static constexpr int RIGHT_HAND = 2;

@@ -2,6 +2,7 @@
 
 #include "engine/resources/Prefabs.h"
 #include "game/core/SoundPlayer.h"
+#include "game/enemies/SceneFields.h"
 
 namespace game {
 
@@ -13,9 +14,11 @@ void AngryTrooperRobot::Init() {
     InitRobot(soldierRobot);
 }
 
-void AngryTrooperRobot::SetFlag(std::string_view name, bool value) {
-    AngryGalaxyRobot::SetFlag(name, value);
-    if (name == "soldierRobot") soldierRobot = value;
+const SceneFields<Enemy>* AngryTrooperRobot::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(
+        SceneFields<AngryTrooperRobot>{.flags = {{"soldierRobot", &AngryTrooperRobot::soldierRobot}}},
+        AngryGalaxyRobot::Fields());
+    return &fields;
 }
 
 void AngryTrooperRobot::PlayVoice() {

@@ -9,7 +9,7 @@ class AngryTrooperRobot : public AngryGalaxyRobot {
 public:
     // The galaxy robot's set-up; body part 5 follows soldierRobot, whatever galaxyRobot says.
     void Init() override;
-    void SetFlag(std::string_view name, bool value) override;
+    const SceneFields<Enemy>* Fields() const override;
     engine::Routine TeseSoundCoroutine() override;
     engine::Routine TeaseSoundCoroutine() override;
 

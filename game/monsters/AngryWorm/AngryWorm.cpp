@@ -11,6 +11,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
 
 namespace game {
@@ -21,37 +22,30 @@ const engine::Prefabs::Kind kKind{"AngryWorm", engine::Prefabs::AddAs<AngryWorm>
 
 // ---------------------------------------------------------------- scene data
 
-void AngryWorm::SetSound(std::string_view name, const engine::AudioClipRef& clip) {
-    if (name == "digOut") digOutSound = clip;
-    if (name == "digIn") digInSound = clip;
-    if (name == "tease") teaseClip = clip;
-    if (name == "bite") biteClip = clip;
-    if (name == "projectile") projectileClip = clip;
-    if (name == "dirt") dirtClips.push_back(clip);
-}
-
-void AngryWorm::SetPose(std::string_view name, engine::Vector3 value) {
-    if (name == "posStd") posStd = value;
-    if (name == "posAttack2_Light") posAttack2_Light = value;
-    if (name == "rotAttack2_Light") rotAttack2_Light = value;
-    if (name == "posAttack1_Strong") posAttack1_Strong = value;
-    if (name == "rotAttack1_Strong") rotAttack1_Strong = value;
-    if (name == "posSpit") posSpit = value;
-    if (name == "rotSpit") rotSpit = value;
-    if (name == "posKnockout") posKnockout = value;
-}
-
-void AngryWorm::SetCurve(std::string_view name, const engine::AnimationCurve& curve) {
-    if (name == "curveAttackLight") curveAttackLight = curve;
-    if (name == "curveAttackStrong") curveAttackStrong = curve;
-    if (name == "curveSpit") curveSpit = curve;
-    if (name == "curveKnockout") curveKnockout = curve;
-    if (name == "curveDamaged") curveDamaged = curve;
-}
-
-void AngryWorm::SetEffect(std::string_view name, engine::ParticleSystem* effect) {
-    if (name == "projectileFX") projectileFX = effect;
-    if (name == "dirtParticles") dirtParticles = effect;
+const SceneFields<Enemy>* AngryWorm::Fields() const {
+    static const SceneFields<Enemy> fields = SceneFields<Enemy>::Of(SceneFields<AngryWorm>{
+        .sounds = {{"digOut", &AngryWorm::digOutSound},
+                   {"digIn", &AngryWorm::digInSound},
+                   {"tease", &AngryWorm::teaseClip},
+                   {"bite", &AngryWorm::biteClip},
+                   {"projectile", &AngryWorm::projectileClip}},
+        .soundLists = {{"dirt", &AngryWorm::dirtClips}},
+        .poses = {{"posStd", &AngryWorm::posStd},
+                  {"posAttack2_Light", &AngryWorm::posAttack2_Light},
+                  {"rotAttack2_Light", &AngryWorm::rotAttack2_Light},
+                  {"posAttack1_Strong", &AngryWorm::posAttack1_Strong},
+                  {"rotAttack1_Strong", &AngryWorm::rotAttack1_Strong},
+                  {"posSpit", &AngryWorm::posSpit},
+                  {"rotSpit", &AngryWorm::rotSpit},
+                  {"posKnockout", &AngryWorm::posKnockout}},
+        .curves = {{"curveAttackLight", &AngryWorm::curveAttackLight},
+                   {"curveAttackStrong", &AngryWorm::curveAttackStrong},
+                   {"curveSpit", &AngryWorm::curveSpit},
+                   {"curveKnockout", &AngryWorm::curveKnockout},
+                   {"curveDamaged", &AngryWorm::curveDamaged}},
+        .effects = {{"projectileFX", &AngryWorm::projectileFX}, {"dirtParticles", &AngryWorm::dirtParticles}},
+    });
+    return &fields;
 }
 
 void AngryWorm::Play(const engine::AudioClipRef& clip, float vol, uint8_t source, float pitch) {
@@ -74,6 +68,10 @@ void AngryWorm::Init() {
                                {&dodgeCondition, &attackLightCondition, &attackStrongCondition, &spitCondition,
                                 &damagedCondition, &knockoutCondition, &teaseCondition, &stunnedCondition},
                                "AngryWorm");
+    reactions = {.knockOut = knockoutCondition,
+                 .stun = damagedCondition,
+                 .stunHeld = stunnedCondition,
+                 .tease = teaseCondition};
     punchedRestrictTime = 0.6f;
     dmgSoundKnockOut = {0.7f, 2, 0.7f};
     dmgSoundPunch = {0.7f, 2, 0.9f};
@@ -154,15 +152,13 @@ void AngryWorm::NestStep() {
 // ---------------------------------------------------------------- attacks
 
 void AngryWorm::Attack() {
-    Enemy::Attack();
-    restrictActionsOnAttackCondition = true;
-    const float r = engine::Random::Value();
+    const float r = MonsterKit::OpenAttack(*this);
     const bool weaponOn = useWeapon();
-    DamageType type;
-    if (weaponOn)
-        type = r < 0.35f ? DamageType::SIMPLE : (r < 0.5f ? DamageType::HARD : DamageType::PROJECTILE);
-    else
-        type = r < 0.7f ? DamageType::SIMPLE : DamageType::HARD;
+    const DamageType type =
+        weaponOn
+            ? attackRoll.PickFrom(r, false, false,
+                                  std::array{DamageType::SIMPLE, DamageType::HARD, DamageType::PROJECTILE})
+            : attackRoll.PickFrom(r, true, false, std::array{DamageType::SIMPLE, DamageType::HARD});
     Strike(CorrectDamageType(type, weaponOn));
 }
 
@@ -257,19 +253,6 @@ void AngryWorm::AnimatePunched() {
 void AngryWorm::KnockOut() {
     Enemy::KnockOut();
     translate.MoveTo(posKnockout, {}, 1.0f, easingKnockout.get());
-    Animate(knockoutCondition);
-}
-
-void AngryWorm::Stun() {
-    Enemy::Stun();
-    Animate(damagedCondition);
-    if (animator) animator->SetBool(stunnedCondition, true);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(DisableStunnedCoroutine());
-}
-
-engine::Routine AngryWorm::DisableStunnedCoroutine() {
-    co_await engine::WaitSeconds{stunnedTime - 1.0f};
-    if (animator) animator->SetBool(stunnedCondition, false);
 }
 
 bool AngryWorm::StartBlocking() {
@@ -286,11 +269,6 @@ engine::Routine AngryWorm::DodgeCoroutine() {
     ShakeBush(1.0f, 1.0f);
     PlayDirt();
     Play(digOutSound, 1.0f, 0, 1.0f);
-}
-
-void AngryWorm::Tease() {
-    Animate(teaseCondition);
-    if (GetGameObject().ActiveInHierarchy()) StartRoutine(TeaseSoundCoroutine());
 }
 
 engine::Routine AngryWorm::TeaseSoundCoroutine() {

@@ -30,24 +30,17 @@ public:
     void Arrive() override;
     engine::Routine ArriveCoroutine() override;
     void KnockOut() override;
-    void Stun() override;
     void Attack() override;
     void Strike(DamageType damageType) override;
     void StrikeItself() override;
     bool StartBlocking() override;
-    void EndBlocking() override {}
-    void Tease() override;
     void OnPartKnockedOffByHit() override;
     void AnimatePunched() override;
-    void SetSound(std::string_view name, const engine::AudioClipRef& clip) override;
-    void SetPose(std::string_view name, engine::Vector3 value) override;
-    void SetCurve(std::string_view name, const engine::AnimationCurve& curve) override;
-    void SetEffect(std::string_view name, engine::ParticleSystem* effect) override;
+    const SceneFields<Enemy>* Fields() const override;
     virtual engine::Routine TeseSoundCoroutine();
-    virtual engine::Routine TeaseSoundCoroutine();
+    engine::Routine TeaseSoundCoroutine() override;
 
     engine::Routine AttackSoundCoroutine(DamageType type);
-    engine::Routine DisableStunnedCoroutine();
     engine::Routine DodgeCoroutine();
     // The nest's stir and follow, once a frame while the worm is in a fight.
     void NestStep();

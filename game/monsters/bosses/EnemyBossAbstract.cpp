@@ -401,56 +401,74 @@ float EnemyBossAbstract::GetCorrectedDamage(float damage, bool projectile, float
     return damage;
 }
 
-void EnemyBossAbstract::DealDamage(float damage, bool projectile, float crit) {
-    if (health <= 0.0f) return;
-    uint8_t mark = 0;
-    float d = GetCorrectedDamage(damage, projectile, crit, mark);
+// The hit runs Enemy's flow; these hooks make it the boss's: any hit counts until the health
+// is gone, the weak point's factor and the block decide what reaches health, a stunned boss
+// takes it twice, and a blow that breaks no charge while the boss attacks, blocks or is
+// stunned plays no hit animation.
+
+bool EnemyBossAbstract::TakesHits() const {
+    return health > 0.0f;
+}
+
+void EnemyBossAbstract::OnHitArriving() {
     takingDamage(true);
     teasing = false;
+    damageMultiplier = 0.0f;  // the weak point writes its share while the parts take the hit
+}
 
-    damageMultiplier = 0.0f;
-    uint8_t hitMode = 0;
-    for (const engine::Ref<EnemyModule>& part : bodyParts)
-        if (part) hitMode = std::max(hitMode, part->HitHighlighted(d));
+bool EnemyBossAbstract::ScaleHit(float& damage, uint8_t hitMode) {
     if (hitMode > 0 && damageMultiplier < MIN_DAMAGE_MULTIPLIER) damageMultiplier = MIN_DAMAGE_MULTIPLIER;
-    d *= damageMultiplier;
-    if (d <= 0.0f) {
+    damage *= damageMultiplier;
+    if (damage <= 0.0f) {
         PlayNoDamageSound();
         VibrationUnit::Vibrate(35);
         takingDamage(false);
-        return;
+        return false;
     }
     if (blocking) {
-        d *= blockedDamageMultiplier;
+        damage *= blockedDamageMultiplier;
         if (SoundPlayer* sound = SoundPlayer::inst) sound->PlayEnemyBlocked();
         VibrationUnit::Vibrate(35);
         tweenMove.Start();
     }
-    if (stunned) d *= 2.0f;
-    health = health - d > 0.0f ? health - d : 0.0f;
-    if (HealthBar* bar = HealthBar::inst.Get()) bar->SetVal(healthFraction(), true, d * 100.0f, mark);
+    if (stunned) damage *= 2.0f;
+    return true;
+}
 
-    if (health > 0.0f) {
-        const bool broke = CheckPunchCancel();
-        if (!broke && (isAttacking || blocking || stunned)) {
-            takingDamage(false);
-        } else if (Tween::AllowLimitedAction(lastTimeAnimatedPunched, 0.3f)) {
-            if (_animationController) _animationController->OnTakeDamage();
-        }
+void EnemyBossAbstract::OnKnockedOutByHit(float damage, bool projectile, uint8_t hitMode,
+                                          engine::Vector3 hitPos) {
+    Enemy::OnKnockedOutByHit(damage, projectile, hitMode, hitPos);
+    // The boss's hit effect of the blow itself follows the knock-out's.
+    if (EnemyHitAddVFX* fx = EnemyHitAddVFX::inst.Get())
+        fx->Play(hitPos, damage, damageParticlesGradient(), hitMode);
+}
+
+void EnemyBossAbstract::ReactToHit() {
+    const bool broke = CheckPunchCancel();
+    if (!broke && (isAttacking || blocking || stunned)) {
+        takingDamage(false);
+    } else if (Tween::AllowLimitedAction(lastTimeAnimatedPunched, 0.3f)) {
+        if (_animationController) _animationController->OnTakeDamage();
     }
-    const engine::Vector3 hitPos = PunchFX::inst ? PunchFX::inst->GetTransform().Position() : GetTransform().Position();
-    if (health <= 0.0f) {
-        KnockOut();
-        if (EnemyHitAddVFX* fx = EnemyHitAddVFX::inst.Get()) fx->Play(hitPos, 100.0f, damageParticlesGradient(), hitMode);
+}
+
+void EnemyBossAbstract::OnHitWhileBlocking() {
+    ReactToHit();
+}
+
+void EnemyBossAbstract::OnPunched(float damage, bool /*projectile*/, uint8_t hitMode) {
+    ReactToHit();
+    if (Tween::AllowLimitedAction(lastTimeColorBlinked, 0.3f)) tweenWhiteBlink.Start();
+    Shake(3.0f * damage);
+    PlayHitSound();
+    VibrationUnit::VibrateOnEnemyHit(hitMode);
+}
+
+void EnemyBossAbstract::PlayDamageSound(bool /*projectile*/, bool knockOut) {
+    if (knockOut)
         PlayKnockOutSound();
-        VibrationUnit::Vibrate(50);
-    } else if (!blocking) {
-        if (Tween::AllowLimitedAction(lastTimeColorBlinked, 0.3f)) tweenWhiteBlink.Start();
-        Shake(3.0f * d);
+    else
         PlayHitSound();
-        VibrationUnit::VibrateOnEnemyHit(hitMode);
-    }
-    if (EnemyHitAddVFX* fx = EnemyHitAddVFX::inst.Get()) fx->Play(hitPos, d, damageParticlesGradient(), hitMode);
 }
 
 void EnemyBossAbstract::KnockOut() {

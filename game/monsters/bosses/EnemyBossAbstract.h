@@ -43,7 +43,17 @@ public:
     void Disable() override;
     void Arrive() override;
     void OnActivate() override;
-    void DealDamage(float damage, bool projectile, float crit) override;
+    bool TakesHits() const override;
+    void OnHitArriving() override;
+    bool ScaleHit(float& damage, uint8_t hitMode) override;
+    // Health reaches none only when the hit takes it all.
+    float KnockOutMargin() const override { return 0.0f; }
+    void OnKnockedOutByHit(float damage, bool projectile, uint8_t hitMode, engine::Vector3 hitPos) override;
+    // A part knocked off ends neither the block nor the attack of a boss.
+    void OnPartKnockedOffByHit() override {}
+    void OnHitWhileBlocking() override;
+    void OnPunched(float damage, bool projectile, uint8_t hitMode) override;
+    void PlayDamageSound(bool projectile, bool knockOut) override;
     void KnockOut() override;
     void Stun() override;
     void UnHighlight(EnemyModule* aimedModule) override;
@@ -144,6 +154,9 @@ public:
     static constexpr float RESTRICT_AFTER_ATTACK_TIME = 0.5f;
 
 protected:
+    // A hit the boss lives through: the charge break, else the hit animation unless it attacks,
+    // blocks or is stunned.
+    void ReactToHit();
     engine::Routine EndAttackCoroutine();
     engine::Routine BlockingCoroutine();
     engine::Routine ContinuingAttackCoroutine();

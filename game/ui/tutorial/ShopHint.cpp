@@ -8,8 +8,8 @@
 #include "engine/ui/CanvasPoint.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/equipment/EquipSlot.h"
-#include "game/battle/equipment/EquipSlotType.h"
 #include "game/core/Tween.h"
+#include "game/core/save/EquipSlotType.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/ui/TutorialController.h"
 

@@ -120,3 +120,30 @@ TEST(JsonObjectReader, ReadingsOfOneTextAreIndependent) {
     otherPart.Read("a", a);
     EXPECT_EQ(a, 2);
 }
+
+// A field nobody asked for is named by its path, in every object a reader was made for; what
+// was read or tested is known, and objects never opened (a row of numbers) are not looked into.
+TEST(JsonObjectReader, UnknownKeysNameTheFieldsNobodyAskedFor) {
+    const char* text = R"({"a": 1, "speling": 2, "list": [{"x": 1, "y": 2}, {"x": 3}],
+                          "inner": {"b": true, "c": "t"}, "tested": 0, "rows": [[1, 2]],
+                          "skipped": {"d": 1}})";
+    engine::JsonObjectReader reader(text, "test", false);
+    int a = 0;
+    reader.Read("a", a);
+    for (engine::JsonObjectReader& item : reader.ReadObjects("list")) {
+        int x = 0;
+        item.Read("x", x);
+    }
+    engine::JsonObjectReader inner = reader.ReadObject("inner");
+    bool b = false;
+    inner.Read("b", b);
+    EXPECT_TRUE(reader.Has("tested"));
+    std::vector<std::vector<float>> rows;
+    reader.Read("rows", rows);
+    ASSERT_TRUE(reader.Ok());
+    EXPECT_EQ(rows, (std::vector<std::vector<float>>{{1.0f, 2.0f}}));
+    const std::vector<std::string> expected = {"skipped", "speling", "list[0].y", "inner.c"};
+    EXPECT_EQ(reader.UnknownKeys(), expected);
+    reader.Read("inner", a);  // of the wrong kind: a failed reading names nothing
+    EXPECT_TRUE(reader.UnknownKeys().empty());
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/time/Time.h"
@@ -430,9 +432,104 @@ TEST(ParticleSystem, StopActionsOfOneFrameRunInEnablingOrder) {
     EXPECT_EQ(stopped, (std::vector<int>{0, 1, 2}));
 }
 
+// The shape spreads particles round the forward axis, a spread varies their speeds and sizes,
+// and all of it comes from the system's own sequence: the game's draws are left alone.
+TEST(ParticleSystem, TheShapeAndSpreadsGiveEachParticleItsOwnStartOutOfItsOwnSequence) {
+    constexpr float kPi = 3.14159265f;
+    struct Case {
+        const char* why;
+        engine::ParticleSystemShapeType type;
+        float angle;
+        float minForward;  // the least part of a direction along forward
+    };
+    const Case cases[] = {
+        {"a cone of 30 degrees", engine::ParticleSystemShapeType::Cone, 30.0f, std::cos(30.0f * kPi / 180.0f)},
+        {"a sphere: every way", engine::ParticleSystemShapeType::Sphere, 0.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Effect fx;
+        ParticleSystem& ps = fx.Make("sparks", nullptr, 5.0f, 200);
+        ps.main.startSpeed = 4.0f;
+        ps.main.startSpeedSpread = 0.25f;
+        ps.main.startSize = 0.2f;
+        ps.main.startSizeSpread = 0.5f;
+        ps.shape.enabled = true;
+        ps.shape.shapeType = c.type;
+        ps.shape.angle = c.angle;
+        ps.shape.radius = 0.5f;
+        engine::Random::InitState(7);
+        const float nextBefore = engine::Random::Value();
+        engine::Random::InitState(7);
+        const uint64_t drawsBefore = engine::Random::DrawCount();
+        fx.Frames(1);
+        ASSERT_EQ(ps.ParticleCount(), 200);
+        float least = 2.0f, leastSpeed = 1e9f, mostSpeed = 0.0f, leastSize = 1e9f, mostSize = 0.0f;
+        bool backwards = false;
+        for (const ParticleSystem::Particle& p : ps.GetParticles()) {
+            const float speed = p.velocity.Magnitude();
+            const float along = p.velocity.z / speed;  // the object's forward is the world's z
+            least = std::fmin(least, along);
+            backwards = backwards || along < -0.5f;
+            leastSpeed = std::fmin(leastSpeed, speed), mostSpeed = std::fmax(mostSpeed, speed);
+            leastSize = std::fmin(leastSize, p.size), mostSize = std::fmax(mostSize, p.size);
+            EXPECT_LE(p.position.Magnitude(), 0.5f + 1e-4f) << "emitted this frame: where it starts";
+        }
+        EXPECT_GE(least, c.minForward - 1e-4f);
+        EXPECT_EQ(backwards, c.type == engine::ParticleSystemShapeType::Sphere);
+        EXPECT_GE(leastSpeed, 3.0f - 1e-4f);
+        EXPECT_LE(mostSpeed, 5.0f + 1e-4f);
+        EXPECT_GT(mostSpeed - leastSpeed, 0.5f) << "speeds vary";
+        EXPECT_GE(leastSize, 0.1f - 1e-5f);
+        EXPECT_LE(mostSize, 0.3f + 1e-5f);
+        EXPECT_GT(mostSize - leastSize, 0.05f) << "sizes vary";
+        EXPECT_EQ(engine::Random::DrawCount(), drawsBefore);
+        EXPECT_EQ(engine::Random::Value(), nextBefore) << "the game's sequence is where it was";
+    }
+}
+
+TEST(ParticleSystem, GravityPullsParticlesDownOverTheirFlight) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("embers", nullptr, 5.0f, 1);
+    ps.main.startSpeed = 0.0f;
+    ps.main.gravityModifier = 0.5f;
+    fx.Frames(5);  // emitted in the first frame, then pulled for 4 frames of 0.25 s
+    ASSERT_EQ(ps.ParticleCount(), 1);
+    const ParticleSystem::Particle p = ps.GetParticles()[0];
+    EXPECT_NEAR(p.velocity.y, -9.81f * 0.5f * 1.0f, 1e-4f);
+    EXPECT_LT(p.position.y, -2.0f);
+    EXPECT_FLOAT_EQ(p.position.x, 0.0f);
+}
+
+TEST(ParticleSystem, ColourAndSizeFollowTheirModulesOverEachParticlesLife) {
+    Effect fx;
+    ParticleSystem& ps = fx.Make("flame", nullptr, 1.0f, 1);
+    ps.main.startColor = {1.0f, 0.5f, 0.5f, 1.0f};
+    ps.main.startSize = 2.0f;
+    ParticleSystem::Particle p;
+    p.color = ps.main.startColor, p.size = 2.0f, p.lifetime = 1.0f, p.age = 0.5f;
+    EXPECT_EQ(ps.CurrentColor(p), ps.main.startColor) << "without the modules, the start values";
+    EXPECT_FLOAT_EQ(ps.CurrentSize(p), 2.0f);
+    ps.colorOverLifetime.enabled = true;
+    ps.colorOverLifetime.color = engine::Gradient({{engine::Color::White(), 0.0f}, {{0.0f, 1.0f, 1.0f, 1.0f}, 1.0f}},
+                                                  {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    ps.sizeOverLifetime.enabled = true;
+    ps.sizeOverLifetime.size = engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.0f);
+    const engine::Color half = ps.CurrentColor(p);
+    EXPECT_NEAR(half.r, 0.5f, 1e-4f) << "the start colour times the ramp halfway";
+    EXPECT_NEAR(half.g, 0.5f, 1e-4f);
+    EXPECT_NEAR(half.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(ps.CurrentSize(p), 1.0f, 1e-4f);
+    p.age = 1.0f;
+    EXPECT_NEAR(ps.CurrentColor(p).a, 0.0f, 1e-4f) << "faded out at its end";
+    EXPECT_NEAR(ps.CurrentSize(p), 0.0f, 1e-4f);
+}
+
 TEST(ParticleSystem, RunningEffectsAndTrailsAllocateNothing) {
     Effect fx;
     ParticleSystem& ps = fx.Make("fire", nullptr, 0.5f, 20);
+    ps.shape.enabled = true;
+    ps.main.gravityModifier = -0.1f;
     ps.emission.rateOverTime = 200.0f;
     ps.main.duration = 0.3f;
     ps.main.maxParticles = 500;

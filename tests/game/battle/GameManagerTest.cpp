@@ -52,6 +52,7 @@ TEST(GameManager, SurvivesSceneLoadsAndKeepsHostingRoutines) {
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/HUD_HealthBar_new.h"
 #include "game/battle/MainCamera.h"
+#include "game/battle/MyButton.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/RewardsToShow.h"
@@ -145,10 +146,11 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
                     !game::PlayerCustomizer::inst->GetGameObject().ActiveSelf();
          }},
         {"MainCamera.Init",
-         [&] { return reached(m.mainCamera, game::MainCamera::inst) && m.mainCamera->inited; }},
+         [&] { return reached(m.mainCamera, game::MainCamera::inst) && m.mainCamera->easingNormal; }},
         {"ObservableParent.Init",
          [&] {
-             return reached(m.observableParent, game::ObservableParent::inst) && m.observableParent->inited;
+             return reached(m.observableParent, game::ObservableParent::inst) &&
+                    m.observableParent->tweenKnockOut.tweenEvents.size() == 1;
          }},
         {"go_menuGameoverAds",
          [&] {
@@ -159,20 +161,21 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"UpgradeCardsController.Init",
          [&] {
              return reached(m.upCardsController, game::UpgradeCardsController::inst) &&
-                    m.upCardsController->inited;
+                    m.upCardsController->cardsAsLoot.size() == 4;
          }},
         {"NotificationController.Init",
          [&] {
              return reached(m.notificationController, game::NotificationController::inst) &&
-                    m.notificationController->inited;
+                    m.notificationController->controller;
          }},
         {"IAP_Controller.Init",
-         [&] { return reached(m.iapController, game::IAP_Controller::inst) && m.iapController->inited; }},
+         [&] { return reached(m.iapController, game::IAP_Controller::inst) &&
+                    m.iapController->flowChecker.currState == game::FlowChecker::FlowState::OFF; }},
         {"Income.Init", [&] { return reached(m.income, game::Income::inst); }},
         {"IncomeVIP.Init",
-         [&] { return reached(m.incomeVIP, game::IncomeVIP::inst) && m.incomeVIP->inited; }},
+         [&] { return reached(m.incomeVIP, game::IncomeVIP::inst); }},
         {"RewardCatcher.Init",
-         [&] { return reached(m.rewardCatcher, game::RewardCatcher::inst) && m.rewardCatcher->inited; }},
+         [&] { return reached(m.rewardCatcher, game::RewardCatcher::inst) && m.rewardCatcher->rt; }},
         {"go_inventorySystem",
          [&] {
              return m.go_inventorySystem->ActiveSelf() &&
@@ -180,7 +183,8 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
                         m.go_inventorySystem->GetComponentInChildren<game::EquipItemScreen>();
          }},
         {"InventoryMenu.Init",
-         [&] { return reached(m.inventoryMenu, game::InventoryMenu::inst) && m.inventoryMenu->inited; }},
+         [&] { return reached(m.inventoryMenu, game::InventoryMenu::inst) &&
+                    m.inventoryMenu->tween_upgradeNotifications.looping == game::Tween::Looping::REPEAT; }},
         {"go_lootBoxesMenu",
          [&] {
              return m.go_lootBoxesMenu->ActiveSelf() &&
@@ -190,10 +194,10 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"LootBoxesMenuController.Init",
          [&] {
              return reached(m.lootBoxesMenuController, game::LootBoxesMenuController::inst) &&
-                    m.lootBoxesMenuController->inited;
+                    m.lootBoxesMenuController->tweenShowHide.onComplete;
          }},
         {"PatrolScreen.Init",
-         [&] { return reached(m.patrolScreen, game::PatrolScreen::inst) && m.patrolScreen->inited; }},
+         [&] { return reached(m.patrolScreen, game::PatrolScreen::inst) && m.patrolScreen->easingShowHide; }},
         {"FakeNames.Init", [] { return game::FakeNames::nicknames.Count() == 517; }},
         {"RewardsToShow.Init",
          [&] {
@@ -201,13 +205,15 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
              return !log.Contains("CheckRewardsToShow before Init");
          }},
         {"PlanetsMenu.Init",
-         [&] { return reached(m.planetsMenu, game::PlanetsMenu::inst) && m.planetsMenu->inited; }},
+         [&] { return reached(m.planetsMenu, game::PlanetsMenu::inst) && m.planetsMenu->tweenShowHide.onComplete; }},
         {"MedalTournament.Init",
          [&] {
-             return reached(m.medalTournament, game::MedalTournament::inst) && m.medalTournament->inited;
+             return reached(m.medalTournament, game::MedalTournament::inst) &&
+                    !m.medalTournament->GetGameObject().ActiveSelf();
          }},
         {"PVPscreenMenu.Init",
-         [&] { return reached(m.pvpScreenMenu, game::PVPscreenMenu::inst) && m.pvpScreenMenu->inited; }},
+         [&] { return reached(m.pvpScreenMenu, game::PVPscreenMenu::inst) &&
+                    m.pvpScreenMenu->tween_starHeader.looping == game::Tween::Looping::PING_PONG; }},
         {"CountersGUI.Init",
          [&] { return reached(m.countersGUI, game::CountersGUI::inst) && game::GoldaGUI::inst; }},
         {"ButtonPlay.Init",
@@ -222,7 +228,8 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
                     m.buttonRepair->button->onClick;
          }},
         {"TipsOnFail.Init",
-         [&] { return reached(m.tipsOnFail, game::TipsOnFail::inst) && m.tipsOnFail->inited; }},
+         [&] { return reached(m.tipsOnFail, game::TipsOnFail::inst) && m.tipsOnFail->button &&
+                    m.tipsOnFail->button->onClick && !m.tipsOnFail->GetGameObject().ActiveSelf(); }},
         {"RateUs.Init", [&] { return reached(m.rateUs, game::RateUs::inst) && m.rateUs->qirvoSettings; }},
         {"AdsController.Init",
          [&] { return reached(m.adsController, game::AdsController::inst); }},
@@ -230,7 +237,8 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
          [&] { return reached(m.healthBar, game::HUD_HealthBar_new::inst) && !m.healthBar->GetGameObject().ActiveSelf(); }},
         {"DailyMissionsController.Init",
          [&] {
-             return reached(m.dmController, game::DailyMissionsController::inst) && m.dmController->inited;
+             return reached(m.dmController, game::DailyMissionsController::inst) &&
+                    m.dmController->tween_light.looping == game::Tween::Looping::PING_PONG;
          }},
     };
     for (const Call& c : calls) {
@@ -318,7 +326,7 @@ TEST(GameManager, LevelFinishedAndEconomyEventsCarryTheLastBattle) {
     PlayerPrefsController::cores = 12;
     PlayerPrefsController::AddTrackedUpgradesQuantity(3, true);
     PlayerPrefsController::AddTrackedLootBoxesOpened(2, true);
-    PlayerPrefsController::TrackLastBattleResult_set(false, false);
+    game::GameState::TrackLastBattleResult(false, false);
     engine::Services::GetLocalAdverts()->rewardedSeconds = game::AdsController::RV_MIN_SECONDS;
     for (const char* placement : {"revive", "revive", "double_coins"}) {
         game::AdsController::inst->ShowRewardedAd(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "content/scene/Builders.h"
@@ -179,4 +180,23 @@ TEST(HUD_HealthBar_new, ArmourLossSlidesItsTrailingLineOnlyWhenItMoves) {
 
     s.bar->GoArmorPercent(0.25f);
     EXPECT_FALSE(s.bar->armourDamageLineGO->ActiveSelf());
+}
+
+// A hit shakes the bar about where it is shown, and the bar settles there again: it never
+// slides off towards the canvas's edge, over the counters.
+TEST(HUD_HealthBar_new, AHitsShakeSettlesWhereTheBarIsShown) {
+    PlayerBarScene s;
+    game::HUD_HealthBar_new& bar = *s.bar;
+    const engine::Vector2 shown = s.Rect().anchoredPosition;
+    bar.Show(1.0f, 0.0f, true);
+    s.scene.StepFrames(64, dt);
+    bar.GoHealthPercent(0.75f, 0.25f);
+    float farthest = 0.0f;
+    for (int i = 0; i < 64; ++i) {
+        s.scene.Step(dt);
+        farthest = std::fmax(farthest, std::fabs(s.Rect().anchoredPosition.y - shown.y));
+    }
+    EXPECT_LT(farthest, 5.0f) << "a shake of a quarter of the health moves the bar a few pixels";
+    EXPECT_NEAR(s.Rect().anchoredPosition.y, shown.y, 1e-3f);
+    EXPECT_NEAR(s.Rect().anchoredPosition.x, shown.x, 1e-3f);
 }

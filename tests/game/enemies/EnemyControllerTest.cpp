@@ -6,12 +6,12 @@
 
 #include <map>
 
+#include "content/ContentStatics.h"
 #include "content/HerdContent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
-#include "game/GameStatics.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerController.h"
@@ -74,7 +74,7 @@ TEST(EnemyController, ARetryBringsTheSameEnemyEvenAfterARestartUntilTheLevelIsWo
         chosenAltered = PlayerPrefsController::GetEnemyType();
         engine::PlayerPrefs::Close();
     }
-    game::ResetGameStatics();
+    content::ResetContentStatics();
     {
         EnemyFixture f;
         ASSERT_TRUE(engine::PlayerPrefs::Open(file));

@@ -9,12 +9,12 @@
 #include <map>
 #include <tuple>
 
+#include "content/ContentStatics.h"
 #include "content/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Text.h"
-#include "game/GameStatics.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/lootboxes/LootBoxSM_NOKO.h"
 #include "game/lootboxes/Swipe.h"
@@ -89,7 +89,7 @@ Owned OwnedNow() {
 
 struct ProgramRun {
     explicit ProgramRun(const std::string& path) {
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         engine::PlayerPrefs::Open(path);
         engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, 5);
         engine::PlayerPrefs::Save();

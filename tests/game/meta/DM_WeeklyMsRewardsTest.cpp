@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/lootboxes/LootBoxType.h"
 #include "tests/game/meta/DailyMissionsFixture.h"
 
 using engine::DateTime;

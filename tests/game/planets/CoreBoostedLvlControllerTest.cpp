@@ -94,7 +94,8 @@ void RestartWithOfferStarted(double secondsAgo, bool shown) {
         f.Mission(marked).isCoreBoosted = false;
     }
     PlayerPrefsController::SetCoreBoostedLvlCurrState(State::PREPARED, false);
-    PlayerPrefsController::SetCoreBoostedMissionData(&f.Mission(other), false);
+    PlayerPrefsController::SetCoreBoostedMissionData(
+        std::pair{f.Mission(other).missionPlanet, f.Mission(other).PointerID()}, false);
     PlayerPrefsController::SetTimeTicks_byID("cbl0", std::to_string(kNoon.AddSeconds(-secondsAgo).Ticks()));
     Boost().TryToShowUp(&f.Pointer(first));
     EXPECT_FALSE(f.Mission(first).isCoreBoosted) << "another pointer does not take it";

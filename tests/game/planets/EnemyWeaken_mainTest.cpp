@@ -51,7 +51,7 @@ TEST(MissionPointer, AWeakenDropsOneHardnessStepHalvesTheLevelToEvenAndIsSavedAt
         EXPECT_EQ(m.missionLevel, c.levelAfter);
         // The record a restart reads: weakened, with the new type and level.
         game::MissionDescription saved(m.missionPlanet, &f.Pointer(a));
-        ASSERT_TRUE(PlayerPrefsController::GetDataForPlanetMission(saved));
+        ASSERT_TRUE(saved.LoadSavedData());
         EXPECT_TRUE(saved.isWeaken);
         EXPECT_EQ(saved.missionHardType, c.hardAfter);
         EXPECT_EQ(saved.missionLevel, c.levelAfter);

@@ -8,8 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/MainCamera.h"
 #include "game/core/TweenController.h"
+#include "game/core/save/LootBoxType.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/lootboxes/LootBoxType.h"
 #include "game/planets/Lootbox_Planet_Simple.h"
 #include "support/TestScene.h"
 

@@ -171,14 +171,14 @@ TEST(PlanetSceneGenerator, TheSpecialEnemyLeadsEarthsPackAtLeastAtMedium) {
         for (const H h : PlanetFixture::HardTypes(*f.earth))
             EXPECT_LE(static_cast<int>(h), static_cast<int>(lead.missionHardType));
         EXPECT_EQ(lead.background.Get(), f.earth->backgrounds[0].Get());
-        EXPECT_EQ(PlayerPrefsController::EnemyLastMPackUsed_get(*f.director->ridodev), 7);
+        EXPECT_EQ(PlayerPrefsController::EnemyLastMPackUsed_get(f.director->ridodev->id), 7);
         EXPECT_EQ(f.director->ridodev->timesUsed, 1);
     }
     // Not on another planet, and not again on EARTH until six packs later.
     PlanetFixture f;
     f.MakePack(*f.moon, 6);
     EXPECT_NE(PlanetFixture::Mission(*f.moon, 0).enemy.Get(), f.director->ridodev.Get());
-    PlayerPrefsController::EnemyLastMPackUsed_set(*f.director->ridodev, 7, false);
+    PlayerPrefsController::EnemyLastMPackUsed_set(f.director->ridodev->id, 7, false);
     f.MakePack(*f.earth, 9);
     EXPECT_NE(PlanetFixture::Mission(*f.earth, 0).enemy.Get(), f.director->ridodev.Get());
 }
@@ -295,7 +295,7 @@ TEST(PlanetSceneGenerator, TheStoredPackReadsBackAsMade) {
         SCOPED_TRACE(i);
         const game::MissionDescription& made = PlanetFixture::Mission(*f.earth, i);
         game::MissionDescription read(PlanetType::EARTH, f.earth->list_pointers[i]);
-        ASSERT_TRUE(PlayerPrefsController::GetDataForPlanetMission(read));
+        ASSERT_TRUE(read.LoadSavedData());
         EXPECT_EQ(read.missionHardType, made.missionHardType);
         EXPECT_EQ(read.missionLevel, made.missionLevel);
         EXPECT_EQ(read.enemy.Get(), made.enemy.Get());

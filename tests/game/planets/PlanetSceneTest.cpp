@@ -126,7 +126,7 @@ TEST(PlanetScene, AnUnreadableRecordMakesTheWholePackAnew) {
     EXPECT_EQ(PlayerPrefsController::planetMissionsPacksCount, 2);
     EXPECT_TRUE(f.planet->NewMissionsRotationActive());
     game::MissionDescription read(PlanetType::EARTH, &f.Pointer(1));
-    EXPECT_TRUE(PlayerPrefsController::GetDataForPlanetMission(read));
+    EXPECT_TRUE(read.LoadSavedData());
 }
 
 TEST(PlanetScene, PointersPopInAfterAQuarterSecondAndATenthEachSkippingEmptySlots) {

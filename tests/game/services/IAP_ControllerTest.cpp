@@ -89,10 +89,11 @@ TEST(IAP_Controller, OffersShowTheirPricesAndEveryMoneyOfferIsAStoreProduct) {
     EXPECT_EQ(f.Offer("Cores100").text_price->text, "$ 0.99");
     EXPECT_EQ(f.Offer("Cores1200").text_receiveAmount->text, "1,200");
     EXPECT_EQ(f.Offer("Coins5500").text_price->text, "250");
-    ASSERT_EQ(f.Shop().offersForMoney.Count(), 6);
+    // The six tiles, the starter pack and the three VIP subscriptions.
+    ASSERT_EQ(f.Shop().offersForMoney.Count(), 10);
     for (int i = 0; i < f.Shop().offersForMoney.Count(); ++i)
         EXPECT_TRUE(f.Store().WithID(f.Shop().offersForMoney[i]->productID)) << i;
-    EXPECT_TRUE(f.Store().WithID("velkaron_weekly_subscription")) << "the store can sell a subscription";
+    EXPECT_EQ(f.Store().WithID("velkaron_weekly_subscription")->definition.type, engine::ProductType::Subscription);
 }
 
 TEST(IAP_Controller, TheStoresAnswerReachesThePlayer) {
@@ -158,7 +159,12 @@ TEST(IAP_Controller, APurchaseNoOfferKnowsIsLeftPendingWithoutAGrantOrAReport) {
         LogCapture log;
         cores = PlayerPrefsController::cores;
         const int coins = PlayerPrefsController::golda;
-        f.Shop().BuyProductID("velkaron_weekly_subscription");
+        // A store that still sells a pack this shop has retired.
+        std::vector<engine::ProductDefinition> catalogue = IAP_Controller::Catalogue(f.Shop().offersForMoney);
+        catalogue.push_back({"velkaron_retired_pack", engine::ProductType::Consumable, "40 cores", 0.99});
+        f.Store().Initialize(f.Shop(), catalogue);
+        f.Store().Poll(engine::Time::RealtimeSinceStartupPrecise());
+        f.Shop().BuyProductID("velkaron_retired_pack");
         EXPECT_TRUE(log.Contains("matches no offer; left pending, nothing granted"));
         ASSERT_EQ(f.Store().Receipts().size(), 1u);
         EXPECT_EQ(f.Store().Receipts()[0].state, LocalStoreService::ReceiptState::Pending);
@@ -176,8 +182,8 @@ TEST(IAP_Controller, APurchaseNoOfferKnowsIsLeftPendingWithoutAGrantOrAReport) {
     engine::GameObject& tile = later.Object("VipWeek", &root.GetTransform());
     auto& offer = tile.AddComponent<IAP_offer>();
     later.Object("Button", &tile.GetTransform()).AddComponent<game::MyButton>();
-    offer.productID_GooglePlay = "velkaron_weekly_subscription";
-    offer.productType = engine::ProductType::Subscription;
+    offer.productID_GooglePlay = "velkaron_retired_pack";
+    offer.productType = engine::ProductType::Consumable;
     offer.receiveAmount = 40;
     shop.offers_cores.emplace_back(offer);
     root.SetActive(true);
@@ -355,7 +361,8 @@ TEST(IAP_Controller, EveryTileIsBoughtWithTheMouse) {
     PlayerPrefsController::cores = 10000;
     ASSERT_TRUE(f.Open());
     const engine::Vector2 onCores = f.Offer("Cores550").GetComponent<engine::RectTransform>()->GetScreenRect().Center();
-    f.Drag(onCores, onCores + engine::Vector2{0.0f, 600.0f});
+    // Far enough for the lowest row below the starter pack.
+    f.Drag(onCores, onCores + engine::Vector2{0.0f, 900.0f});
     EXPECT_GT(f.Shop().scroll->Scroll(), 500.0f);
     EXPECT_TRUE(f.Store().Receipts().empty()) << "the drag bought nothing";
     int money = 0;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "content/ContentStatics.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/GameStatics.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -181,7 +181,7 @@ TEST(MM_Btn_Lootboxes, TheTooltipIsOfferedTenLevelsAfterTheLastOpening) {
                           {15, false, true, false, "a menu lesson runs"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        game::ResetGameStatics();
+        content::ResetContentStatics();
         MenuScene menu(c.level);
         auto& tab = *game::MM_Btn_Lootboxes::inst;
         PlayerPrefsController::LastTimeOpenedLootBoxes_set(5);

@@ -9,7 +9,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServicePump.h"
 #include "engine/services/Services.h"
-#include "game/core/save/DummyResolver.h"
+#include "game/services/DummyResolver.h"
 #include "game/services/kit/CloudServicesManager.h"
 #include "game/services/kit/RemoteConfigValues.h"
 #include "support/TempDir.h"

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/Background.h"
+#include "game/battle/GameState.h"
 #include "game/battle/MissionDescription.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -34,7 +35,7 @@ TEST(PersistedRecords, EveryRecordRoundTrips) {
     player.healthMax = 0.165f;
     player.punchDamage = 0.245f;  // no robot: the strike is a bare punch
     P::level = 14;
-    P::TrackLastBattleResult_set(true, true);
+    game::GameState::TrackLastBattleResult(true, true);
     EXPECT_EQ(PlayerPrefs::GetString("t_11jl"), "14.1.16.0.24.0.1");
     const auto battle = P::TrackLastBattleResult_get();
     EXPECT_EQ(std::get<0>(battle), 14);
@@ -45,11 +46,11 @@ TEST(PersistedRecords, EveryRecordRoundTrips) {
     game::MissionDescription m;
     m.missionPlanet = game::PlanetType::ALIEN_2;
     m.planetPointsReward = 40;
-    P::SetLastCompleteMission_PPreward(m, true);
+    P::SetLastCompleteMission_PPreward(m.missionPlanet, m.PointerID(), m.planetPointsReward, true);
     EXPECT_EQ(P::GetLastCompleteMission_PPreward(), std::make_tuple(3, 0, 40));
-    P::SetCoreBoostedMissionData(&m, true);
+    P::SetCoreBoostedMissionData(std::pair{m.missionPlanet, m.PointerID()}, true);
     EXPECT_EQ(P::GetCoreBoostedMissionData(), std::make_pair(game::PlanetType::ALIEN_2, 0));
-    P::SetCoreBoostedMissionData(nullptr, true);
+    P::SetCoreBoostedMissionData(std::nullopt, true);
     EXPECT_EQ(PlayerPrefs::GetString("m_793c", "?"), "");
     EXPECT_EQ(P::GetCoreBoostedMissionData(), std::make_pair(game::PlanetType::EARTH, -1));
 }
@@ -131,14 +132,14 @@ TEST(PersistedRecords, PlanetMissionRecordRoundTripsAndRejectsTheWrongShape) {
     saved.isWeaken = true;
     saved.attempts = 3;
     saved.challengeEnemies = {engine::Ref<game::Enemy>(e1), engine::Ref<game::Enemy>(e2)};
-    P::SetDataForPlanetMission(saved, true);
+    saved.SaveData(true);
     EXPECT_EQ(PlayerPrefs::GetString("m_7939_1_2"), "2.17.9.1.6.225.12");
     EXPECT_EQ(PlayerPrefs::GetString("mj73_1_2"), "4.9.");
 
     game::MissionDescription loaded;
     loaded.missionPlanet = game::PlanetType::MOON;
     loaded.missionPointer = pointer;
-    ASSERT_TRUE(P::GetDataForPlanetMission(loaded));
+    ASSERT_TRUE(loaded.LoadSavedData());
     EXPECT_EQ(loaded.missionHardType, game::MissionHardType::HARD);
     EXPECT_EQ(loaded.missionLevel, 17);
     EXPECT_EQ(loaded.enemy.Get(), &e2);
@@ -153,7 +154,7 @@ TEST(PersistedRecords, PlanetMissionRecordRoundTripsAndRejectsTheWrongShape) {
 
     // Letters, -1 and an id that names no enemy are skipped; the others keep their order.
     PlayerPrefs::SetString("mj73_1_2", "9.x.-1.77.4.");
-    ASSERT_TRUE(P::GetDataForPlanetMission(loaded));
+    ASSERT_TRUE(loaded.LoadSavedData());
     ASSERT_EQ(loaded.challengeEnemies.size(), 2u);
     EXPECT_EQ(loaded.challengeEnemies[0].Get(), &e2);
     EXPECT_EQ(loaded.challengeEnemies[1].Get(), &e1);
@@ -161,7 +162,7 @@ TEST(PersistedRecords, PlanetMissionRecordRoundTripsAndRejectsTheWrongShape) {
     // Six pieces: nothing applied.
     PlayerPrefs::SetString("m_7939_1_2", "2.17.9.1.6.225");
     loaded.attempts = 77;
-    EXPECT_FALSE(P::GetDataForPlanetMission(loaded));
+    EXPECT_FALSE(loaded.LoadSavedData());
     EXPECT_EQ(loaded.attempts, 77);
     EXPECT_EQ(loaded.challengeEnemies.size(), 2u);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -379,5 +380,48 @@ TEST(PlayerPrefsController, AnItemKeyInABufferIsTheKeyTheSettersWrite) {
         game::PlayerPrefsController::KeyBuffer buffer;
         EXPECT_EQ(game::PlayerPrefsController::ItemKey(buffer, game::PlayerPrefsController::NEW_UNSEEN_EQUIP, id),
                   game::PlayerPrefsController::ItemKey(game::PlayerPrefsController::NEW_UNSEEN_EQUIP, id));
+    }
+}
+
+TEST(PlayerPrefsController, WhatCountsAnEarningIsSavedWithItAndScreensHearTheSavedValue) {
+    struct Case {
+        P::Currency currency;
+        void (*add)(int);
+        const char* key;
+    };
+    const Case cases[] = {
+        {P::Currency::GOLDA, [](int a) { P::AddGolda(a, true, true); }, "s_id010"},
+        {P::Currency::CORES, [](int a) { P::AddCores(a, true, true); }, "s_id011cor"},
+        {P::Currency::PLANET_POINTS, [](int a) { P::AddPlanetPoints(a); }, "s_id0114"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TempDir dir;
+        ASSERT_TRUE(PlayerPrefs::Open(dir.File("prefs.db")));
+        P::golda = P::cores = P::planetPoints = 0;
+        int heardCurrency = -1;
+        std::vector<int> storedWhenHeard;
+        const engine::Subscription earned =
+            P::OnCurrencyEarned.Connect([&](P::Currency currency, int amount) {
+                heardCurrency = static_cast<int>(currency);
+                storedWhenHeard.push_back(PlayerPrefs::GetInt(c.key, -1));
+                PlayerPrefs::SetInt("counted", amount);  // a counter's write, saved by the earning's save
+            });
+        const auto heardChange = [&](const P::CurrencyChange&) {
+            storedWhenHeard.push_back(PlayerPrefs::GetInt(c.key, -1));
+        };
+        const engine::Subscription golda = P::OnGoldaChanged.Connect(heardChange);
+        const engine::Subscription cores = P::OnCoresChanged.Connect(heardChange);
+        c.add(7);
+        c.add(-3);  // a spend is no earning
+        EXPECT_EQ(heardCurrency, static_cast<int>(c.currency));
+        const bool announcesChange = c.currency != P::Currency::PLANET_POINTS;
+        const std::vector<int> expected = announcesChange ? std::vector<int>{-1, 7, 4} : std::vector<int>{-1};
+        EXPECT_EQ(storedWhenHeard, expected);
+        PlayerPrefs::Close();  // what was not saved is lost here
+        ASSERT_TRUE(PlayerPrefs::Open(dir.File("prefs.db")));
+        EXPECT_EQ(PlayerPrefs::GetInt("counted", 0), 7);
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, 0), 4);
+        PlayerPrefs::Close();
     }
 }

@@ -153,7 +153,8 @@ TEST(CustomizationCell, ASubscriptionOutfitAsksForTheOfferUntilTheSubscriptionIs
     auto& cell = CustomizationGame::Cell(CustomizationType::ATTACH, kVipAttach);
     EXPECT_FALSE(cell.IsUnlocked());
     Tap(cell.go_unlockBtn);
-    EXPECT_EQ(game::VipPack::inst->offerRequests, 1);
+    EXPECT_EQ(game::VipPack::inst->flowChecker.currState, game::FlowChecker::FlowState::FLOW_TO_ON) << "the promotion opens";
+    EXPECT_TRUE(game::VipPack::inst->forceToShowUpPromo);
     game::VipPack::inst->subscriptionAlive = true;
     EXPECT_TRUE(cell.IsUnlocked());
     cell.Prepare();

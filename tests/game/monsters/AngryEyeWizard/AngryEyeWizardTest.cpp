@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/enemies/EnemyProjectile.h"
 #include "game/monsters/AngryEyeWizard/WizardEye.h"
@@ -170,4 +171,27 @@ TEST(AngryEyeWizard, ASceneWithoutItsShotsOrEyeShotsStrikesWithoutThem) {
     wizard.Strike(Kind::EYE_BEAM);
     fight.Seconds(3.0f);
     EXPECT_NEAR(before - player.health, 0.1f * wizard.currLevelDamageMultiplier, 1e-4f) << "only eye 0 still shoots";
+}
+
+// With the aim straight ahead the side of a dodge is a coin toss: one toss decides both the
+// animation's side and the way the body goes.
+TEST(AngryEyeWizard, ADodgeFromAnAimStraightAheadGoesTheWayItsAnimationFaces) {
+    FightFixture fight({.enemyID = kWizard, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryEyeWizard& wizard = *fight.EnemyAs<AngryEyeWizard>();
+    game::ObservableParent& aim = *game::ObservableParent::inst;
+    for (const int toss : {0, 1}) {
+        SCOPED_TRACE(toss);
+        aim.BreakWaving();
+        aim.GetTransform().SetLocalEulerAngles({});
+        wizard.translate.Break();
+        wizard.translate.body->localPosition = {};
+        engine::Random::QueueIntDraws({toss, 1 - toss});
+        ASSERT_TRUE(wizard.StartBlocking());
+        fight.Seconds(0.5f);  // the dodge's curve goes out and back
+        const bool left = toss == 0;
+        EXPECT_EQ(wizard.animator->GetBool(wizard.rightCondition), left);
+        EXPECT_GT(wizard.translate.body->localPosition.x * (left ? -1.0f : 1.0f), 0.5f);
+        fight.Seconds(0.6f);
+    }
 }

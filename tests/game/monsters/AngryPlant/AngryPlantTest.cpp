@@ -1,7 +1,8 @@
 // The plant: its roll and own anti-repeat rule, the breath's and the barrage's partial hits by
 // the flowers left, a barrage never rolled while one still hurts, a breath cancelled in its
-// wind-up, flowers that count again as they start to grow, its nest, the flower projectiles
-// with a scene missing their cloud, and the core boost with no part fit.
+// wind-up or stopped by a flower knocked off while it breathes, flowers that count again as
+// they start to grow, its nest, the flower projectiles with a scene missing their cloud, and
+// the core boost with no part fit.
 #include "game/monsters/AngryPlant/AngryPlant.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,30 @@ TEST(AngryPlant, ABreathCancelledInItsWindUpTurnsTheHeadBackAndHurtsNothing) {
     EXPECT_NEAR(game::Tween::SimplifyEulerAxis(head.y), 0.0f, 1e-2f);
     fight.Seconds(2.0f);
     EXPECT_FLOAT_EQ(player.health, before);
+}
+
+// The breathing stage runs with attackStarted already cleared: a flower knocked off then must
+// still stop the partial hits at once and turn the head back.
+TEST(AngryPlant, AFlowerKnockedOffDuringTheBreathStopsItsHitsAtOnce) {
+    FightFixture fight({.enemyID = kPlant, .level = 5});
+    ASSERT_TRUE(fight.InFight());
+    AngryPlant& plant = Plant(fight);
+    game::PlayerController& player = fight.Player();
+    plant.restrictActionsOnAttackCondition = true;
+    plant.Strike(Kind::BREATHE);
+    fight.Seconds(104.0f / 60.0f + 0.3f);
+    ASSERT_TRUE(plant.breathAttacking);
+    ASSERT_FALSE(plant.attackStarted);
+    BreakPart(plant, 0);
+    ASSERT_TRUE(plant.bodyParts[0]->tossed);
+    EXPECT_FALSE(plant.breathAttacking);
+    EXPECT_FALSE(plant.breatheFX->IsEmitting());
+    const float after = player.health;
+    fight.Seconds(0.55f);
+    EXPECT_FALSE(plant.tweenBreatheRot.IsActive()) << "the head turned back in 0.5 s";
+    EXPECT_NEAR(game::Tween::SimplifyEulerAxis(plant.rotatorTransform->LocalEulerAngles().y), 0.0f, 1e-2f);
+    fight.Seconds(1.5f);
+    EXPECT_FLOAT_EQ(player.health, after) << "no partial hit after the knock-off";
 }
 
 TEST(AngryPlant, TheBarrageThrowsFromTheFlowersLeftAndHurtsByTheirCount) {

@@ -1,0 +1,358 @@
+#include "game/services/VipPack.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/services/StoreService.h"
+#include "engine/time/DateTime.h"
+#include "engine/ui/Text.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/LootBoxType.h"
+#include "game/services/IAP_Controller.h"
+#include "game/services/VipPackIapShopOffer.h"
+#include "game/services/VipPackVar_dailyReward.h"
+#include "game/services/VipPackVar_weeklyReward.h"
+#include "support/GameSceneFixture.h"
+#include "support/KilledAtEveryWrite.h"
+#include "support/TempDir.h"
+
+using engine::DateTime;
+using engine::SubscriptionInfo;
+using game::VipPack;
+using P = game::PlayerPrefsController;
+using FS = game::FlowChecker::FlowState;
+
+namespace {
+
+// Monday 2 March 2026 at `hour` of day `n`.
+DateTime Day(int n, int hour = 0) {
+    return DateTime(2026, 3, 2).AddDays(n).AddHours(hour);
+}
+
+// What the store says of the subscription, as a test sets it.
+struct StoreWord : engine::StoreExtensions {
+    bool IsPurchasedProductDeferred(const engine::StoreProduct&) const override { return false; }
+    std::optional<SubscriptionInfo> GetSubscriptionInfo(const engine::StoreProduct&, const std::string&) const override {
+        return info;
+    }
+    std::optional<SubscriptionInfo> info;
+};
+
+struct Paid {
+    int boxes = 0, coins = 0, cores = 0;
+    bool operator==(const Paid&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Paid& p) {
+    return os << p.boxes << " boxes, " << p.coins << " coins, " << p.cores << " cores";
+}
+
+// The game with its VIP popup, the store's start-up report behind it, and the store's word on
+// the weekly subscription in the test's hands.
+struct VipGame : GameSceneFixture {
+    explicit VipGame(const std::string& storeFile = "", bool freshStore = true)
+        : GameSceneFixture(6, false, storeFile, freshStore) {
+        scene.StepFrames(4);
+        real = game::IAP_Controller::m_StoreExtensionProvider;
+        game::IAP_Controller::m_StoreExtensionProvider = &word;
+        product.definition = {"velkaron_weekly_subscription", engine::ProductType::Subscription, "VIP", 4.99};
+    }
+    ~VipGame() { game::IAP_Controller::m_StoreExtensionProvider = real; }
+    static VipPack& Vip() { return *VipPack::inst; }
+
+    template <class F>
+    Paid Measure(F&& f) {
+        const Paid before{P::GetLootBoxesOfTypeQuantity(game::LootBoxType::ADVANCED), P::golda, P::cores};
+        f();
+        return {P::GetLootBoxesOfTypeQuantity(game::LootBoxType::ADVANCED) - before.boxes, P::golda - before.coins,
+                P::cores - before.cores};
+    }
+    void Say(DateTime bought, DateTime ends, bool lapsed = false) {
+        word.info = SubscriptionInfo{!lapsed, lapsed || DateTime::Now() >= ends, bought, ends};
+    }
+    Paid Buy(DateTime at, DateTime ends) {
+        DateTime::SetNow(at);
+        Say(at, ends);
+        return Measure([&] { Vip().InitSubscriptionManager(&product, "", true); });
+    }
+    Paid Check(DateTime at) {
+        DateTime::SetNow(at);
+        return Measure([] { VipPack::inst->TryToShowUp(true, true, false); });
+    }
+
+    StoreWord word;
+    engine::StoreExtensions* real = nullptr;
+    engine::StoreProduct product;
+};
+
+constexpr Paid kWeekly{4, 1000, 40};
+Paid Daily(int n) {
+    return {0, 1000 * n, 40 * n};
+}
+
+}  // namespace
+
+TEST(VipPack, AWeeklySubscriptionPaysEachDailyAndWeeklyStepOnceAndNothingAfterItsEnd) {
+    VipGame game;
+    // Bought on day 0 at 10:00, a week long; the period starts at that day's midnight.
+    EXPECT_EQ(game.Buy(Day(0, 10), Day(7, 10)), kWeekly) << "one weekly and one daily reward at once";
+    EXPECT_EQ(P::GetTimeTicks_byID("tid87"), Day(0).TicksText());
+    EXPECT_EQ(P::GetTimeTicks_byID("tid88"), Day(0).TicksText());
+    EXPECT_EQ(game.Vip().dt_nextReward_daily, Day(1));
+    struct Row {
+        DateTime at;
+        Paid paid;
+        int dailyReceived;
+    };
+    const Row rows[] = {
+        {Day(0, 23), {}, 0},
+        {Day(3, 8), Daily(3), 3},
+        {Day(3, 9), {}, 3},
+        {Day(7, 5), Paid{4, 4000, 160}, 7},
+        {Day(8, 12), {}, 7},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.at.ToString());
+        EXPECT_EQ(game.Check(r.at), r.paid);
+        EXPECT_EQ(P::GetIAPsubscriptionDailyRewardsReceived(), r.dailyReceived);
+    }
+    EXPECT_EQ(P::GetIAPsubscriptionWeeklyRewardsReceived(), 1);
+    EXPECT_FALSE(game.Vip().subscriptionAlive);
+    EXPECT_FALSE(P::GetIAPsubscriptionIsActive()) << "stored as ended";
+    EXPECT_FALSE(P::noAds_temp_) << "the adverts are back";
+}
+
+// A check after the end paid only the steps of the days before the last: the step that began at
+// the expiry day's midnight, before a 10:00 expiry, was lost for good.
+TEST(VipPack, ACheckAfterTheEndPaysTheStepsBegunBeforeTheEndAndNoneAtIt) {
+    struct Case {
+        DateTime ends;
+        Paid afterEnd;
+        const char* why;
+    };
+    const Case cases[] = {
+        {Day(7, 10), Paid{4, 1000, 40}, "day 7's steps began at 00:00, before the end"},
+        {Day(7, 0), Paid{}, "day 7's steps begin at the end itself"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        VipGame game;
+        game.Buy(Day(0, 0), c.ends);
+        EXPECT_EQ(game.Check(Day(6, 12)), Daily(6));
+        EXPECT_EQ(game.Check(Day(9, 12)), c.afterEnd);
+        EXPECT_EQ(game.Check(Day(10, 12)), Paid{});
+    }
+}
+
+TEST(VipPack, AClockMovedBackPaysNothingTwice) {
+    VipGame game;
+    game.Buy(Day(0, 10), Day(30, 10));
+    EXPECT_EQ(game.Check(Day(3, 8)), Daily(3));
+    EXPECT_EQ(game.Check(Day(1, 8)), Paid{}) << "back two days";
+    EXPECT_EQ(game.Check(Day(3, 9)), Paid{}) << "forward again to where it was";
+    EXPECT_EQ(game.Check(Day(4, 9)), Daily(1));
+}
+
+TEST(VipPack, ARestartRunsTheSavedPeriodOnAndCountsTheTileFromIt) {
+    TempDir dir;
+    const std::string store = dir.File("prefs.db");
+    {
+        VipGame game(store);
+        game.Buy(Day(0, 10), Day(30, 10));
+        EXPECT_EQ(game.Check(Day(2, 15)), Daily(2));
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+    }
+    engine::PlayerPrefs::Close();
+    DateTime::SetNow(Day(2, 15));
+    VipGame game(store, false);
+    // The store had no receipt: the saved period runs on.
+    EXPECT_TRUE(game.Vip().subscriptionAlive);
+    EXPECT_EQ(game.Vip().dt_nextReward_daily, Day(3)) << "from the saved last reward, not the zero date";
+    game::VipPackIapShopOffer& tile = *game.Vip().iapShopOffer;
+    tile.GetGameObject().SetActive(true);
+    tile.OnSubscriptionToggled(game.Vip().CheckSubscriptionAlive(true));
+    EXPECT_EQ(tile.text_nextRewardTimer->text.substr(0, 3), "08:") << tile.text_nextRewardTimer->text;
+    EXPECT_EQ(game.Check(Day(2, 16)), Paid{});
+    EXPECT_EQ(game.Check(Day(3, 1)), Daily(1));
+}
+
+// The period starts at the purchase day's midnight, so a start 30 seconds or more off is another
+// day's purchase.
+TEST(VipPack, AStoreReportOfAnotherPurchaseDayIsAnotherSubscription) {
+    struct Case {
+        DateTime bought;
+        Paid paid;
+    };
+    const Case cases[] = {{Day(0, 23), Paid{}}, {Day(1, 0), Paid{4, 2000, 80}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bought.ToString());
+        VipGame game;
+        game.Buy(Day(0, 10), Day(30, 10));
+        EXPECT_EQ(game.Check(Day(2, 9)), Daily(2));
+        // The next run's report: the same purchase seen a little differently, or a new one.
+        DateTime::SetNow(Day(2, 10));
+        game.Say(c.bought, Day(30, 10));
+        EXPECT_EQ(game.Measure([&] { game.Vip().InitSubscriptionManager(&game.product, "", false); }), c.paid);
+    }
+}
+
+TEST(VipPack, APurchaseDeliveredAgainForTheSameEndIsLoggedOnce) {
+    VipGame game;
+    game.Buy(Day(0, 10), Day(7, 10));
+    EXPECT_TRUE(game.Vip().OnSubscriptionPurchaseComplete());
+    game.Buy(Day(0, 11), Day(7, 10).AddMinutes(29));
+    EXPECT_FALSE(game.Vip().OnSubscriptionPurchaseComplete());
+    game.Buy(Day(0, 12), Day(7, 10).AddMinutes(59));
+    EXPECT_TRUE(game.Vip().OnSubscriptionPurchaseComplete()) << "30 minutes on";
+}
+
+TEST(VipPack, TheStoreReportingALiveSubscriptionPastTheSavedEndOffersNoPromotion) {
+    VipGame game;
+    game.Buy(Day(0, 10), Day(7, 10));
+    DateTime::SetNow(Day(8));
+    game.Say(Day(0, 10), Day(7, 10));
+    game.word.info->expired = false;  // the store still says it runs
+    game.Vip().InitSubscriptionManager(&game.product, "", false);
+    EXPECT_FALSE(game.Vip().subscriptionAlive);
+    EXPECT_TRUE(game.Vip().CheckSubscriptionAlive(false));
+    game.Vip().Deact();  // the rewards due up to the end
+    EXPECT_FALSE(game.Vip().TryToShowUp(false, false, true));
+    EXPECT_EQ(game.Vip().flowChecker.currState, FS::OFF);
+}
+
+TEST(VipPack, APromotionOpenedByATapStartsAtOnceUnrecordedTheRulesWaitsAndIsRecorded) {
+    struct Case {
+        bool forced;
+        bool onAfterATenth;
+        bool recorded;
+    };
+    for (const Case& c : {Case{true, true, false}, Case{false, false, true}}) {
+        SCOPED_TRACE(c.forced);
+        VipGame game;
+        engine::PlayerPrefs::SetInt("s_id885b", -1);
+        ASSERT_TRUE(game.Vip().TryToShowUp(false, false, c.forced));
+        game.scene.StepSeconds(0.1f);
+        EXPECT_EQ(game.Vip().GetGameObject().ActiveSelf(), c.onAfterATenth);
+        EXPECT_TRUE(game.StepUntilOn(game.Vip().flowChecker));
+        EXPECT_EQ(P::IAPsubscriptionPromoFirstShown(), c.recorded);
+        EXPECT_EQ(game.Vip().text_coinsQuantity->text, "+1000");
+    }
+}
+
+TEST(VipPack, ACloseDuringTheStartDelayClosesAtOnceAndAnswersFalse) {
+    VipGame game;
+    ASSERT_TRUE(game.Vip().TryToShowUp(false, false, false));
+    game.scene.StepSeconds(0.2f);
+    EXPECT_FALSE(game.Vip().TryToHideDown());
+    EXPECT_EQ(game.Vip().flowChecker.currState, FS::OFF);
+    game.scene.StepSeconds(1.0f);
+    EXPECT_FALSE(game.Vip().GetGameObject().ActiveSelf()) << "the show stays stopped";
+}
+
+TEST(VipPack, TheWeeklyPopupFollowsTheAdvertPerksAndTheEnd) {
+    struct Case {
+        bool boughtNoAds;
+        DateTime checkAt;
+        const char* face;
+        Paid paid;
+        bool lent;
+    };
+    const Case cases[] = {
+        {false, Day(7, 5), "TempOk", {4, 1000, 40}, true},
+        {false, Day(9), "TempExpired", {4, 1000, 40}, false},
+        {true, Day(7, 5), "Permanent", {4, 2000, 50}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        VipGame game;
+        game.Buy(Day(0, 10), Day(7, 10));
+        game.Check(Day(6, 12));
+        if (c.boughtNoAds) P::SetNoAds_permanent();
+        EXPECT_EQ(game.Check(c.checkAt), c.paid);
+        const game::VipPackVar_weeklyReward& weekly = *game.Vip().variant_weeklyReward;
+        for (const auto* face : {&weekly.go_noAdsVar_tempOk, &weekly.go_noAdsVar_tempExpired, &weekly.go_noAdsVar_permanent})
+            EXPECT_EQ((*face)->ActiveSelf(), (*face)->name == c.face) << (*face)->name;
+        EXPECT_EQ(game.Vip().reward_vipSkins, c.lent);
+        EXPECT_FLOAT_EQ(weekly.rt_leftProps->anchoredPosition.x, c.lent ? -260.0f : -200.0f);
+        if (c.lent) {
+            EXPECT_EQ(weekly.text_skinsUntilDate->text, "Mar. 9th, 2026");
+        }
+    }
+}
+
+TEST(VipPack, AHideDuringTheRewardsDelayRemovesThePopupAndItsGoodsFlyBeforeTheNext) {
+    VipGame game;
+    game.Buy(Day(0, 10), Day(30, 10));
+    EXPECT_EQ(game.Vip().lootBoxesToAdd, 4) << "pending until flown in";
+    game.scene.StepSeconds(0.3f);
+    game.Vip().TryToHideDown();
+    EXPECT_EQ(game.Vip().flowChecker.currState, FS::OFF);
+    EXPECT_FALSE(game.Vip().var_rewardActive);
+    EXPECT_EQ(game.Vip().lootBoxesToAdd, 4) << "closed at once: the goods still wait";
+    game.Check(Day(1, 1));
+    EXPECT_EQ(game.Vip().lootBoxesToAdd, 0) << "flown in before the next popup";
+    EXPECT_EQ(game.Vip().goldaToAdd, 1000) << "the next popup's own";
+}
+
+TEST(VipPack, TheTimersCountToTheNextDailyRewardOrShowDashesAtTheEnd) {
+    struct Case {
+        DateTime now, next, end;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Day(1, 10), Day(2), Day(7), "14:00:00"},
+        {Day(1, 23).AddSeconds(3599), Day(2), Day(7), "00:00:01"},
+        {Day(6, 10), Day(7), Day(7), "--:--:--"},
+    };
+    VipGame game;
+    VipPack& vip = game.Vip();
+    engine::Text& label = *vip.variant_dailyReward->text_timer;
+    vip.text_timer = label;
+    vip.subscriptionAlive = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        vip.dt_now = c.now;
+        vip.dt_nextReward_daily = c.next;
+        vip.dt_end = c.end;
+        vip.UpdateTimerText();
+        EXPECT_EQ(label.text, c.text);
+    }
+}
+
+TEST(VipPack, TheEndDateTakesTheDaysOrdinal) {
+    struct Case {
+        DateTime end;
+        const char* text;
+    };
+    const Case cases[] = {{DateTime(2025, 3, 21), "Mar. 21st, 2025"}, {DateTime(2025, 5, 11), "May 11th, 2025"},
+                          {DateTime(2025, 6, 12), "Jun. 12th, 2025"}, {DateTime(2025, 7, 13), "Jul. 13th, 2025"},
+                          {DateTime(2025, 8, 22), "Aug. 22nd, 2025"}, {DateTime(2025, 9, 3), "Sep. 3rd, 2025"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(VipPack::EndDateText(c.end), c.text);
+}
+
+// A kill at any moment of a check keeps the whole payment with its counters, or none of it.
+TEST(VipPack, ACheckPaysItsDueStepsWithTheirCountersInOneSave) {
+    killing::ExpectWholeOrUndone(
+        [](const std::string& store, const std::function<void()>& arm) {
+            if (!engine::PlayerPrefs::Open(store)) _exit(3);
+            P::SetTimeTicks_byID("tid85", Day(0).TicksText());
+            P::SetTimeTicks_byID("tid86", Day(30).TicksText());
+            P::SetTimeTicks_byID("tid87", Day(0).TicksText());
+            P::SetTimeTicks_byID("tid88", Day(0).TicksText());
+            P::SetIAPsubscriptionIsActive(true, true);
+            DateTime::SetNow(Day(0, 12));
+            VipGame game(store, false);
+            if (!engine::PlayerPrefs::Save()) _exit(3);
+            DateTime::SetNow(Day(3, 12));
+            arm();
+            VipPack::inst->TryToShowUp(true, true, false);
+            engine::PlayerPrefs::Save();
+        },
+        400, {"s_id010", "s_id011cor", "s_id896n", "s_id0955_tid88"});
+}
