@@ -100,6 +100,7 @@ void BuildConsentPopup(World& world, Transform* parent, game::SDKStarter& starte
                                "and terms.",
                                {0.0f, -60.0f}, {800.0f, 380.0f}, 38.0f);
     body.alignment = engine::TextAnchor::UpperLeft;
+    body.wordWrap = true;
     gdpr.agreeButton = PressButton(world, p, "Agree", "btn_green", {0.3f, 0.78f, 0.35f, 1.0f}, "AGREE",
                                    {0.0f, -420.0f}, {480.0f, 140.0f});
 }
