@@ -155,13 +155,14 @@ void Autopilot::Start() {
 void Autopilot::Update() {
     const game::GameManager* manager = game::GameManager::inst.Get();
     if (!manager || !buttons) {
-        PlayKitPopups();
+        // The start scene: only its consent popup asks anything, and the scene is small.
+        PlayConsent();
         if (manager) Start();
         return;
     }
     if (manager->GetGameState() == game::GameStateType::ACTIVE) {
         // The rating's popup can come up over a fight started straight from the menus' arrival.
-        if (PlayKitPopups()) return;
+        if (PlayRating()) return;
         if (!wasFighting) nextFightInLeague = !game::PVPscreenMenu::pvpBattleStarted;
         wasFighting = true;
         Fight();
@@ -175,7 +176,7 @@ void Autopilot::Update() {
 void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
     // The promotions' canvas lies over the rating's.
-    if (PlayAdverts() || PlayPromotions() || PlayKitPopups()) return;
+    if (PlayAdverts() || PlayPromotions() || PlayRating()) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
         if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayShop() ||
@@ -324,13 +325,17 @@ bool Autopilot::PlayLessons() {
     return TapAt(arrow->HoleScreenPoint());
 }
 
-bool Autopilot::PlayKitPopups() {
+bool Autopilot::PlayConsent() {
     if (engine::Time::UnscaledTime() < nextMenuTap) return false;
-    const engine::World& world = GetGameObject().GetWorld();
-    if (const game::GDPR* consent = world.FindObjectOfType<game::GDPR>())
+    if (const game::GDPR* consent = GetGameObject().GetWorld().FindObjectOfType<game::GDPR>())
         if (const engine::Button* agree = consent->agreeButton.Get())
             if (const auto* rect = agree->GetGameObject().GetComponent<engine::RectTransform>())
                 return TapAt(rect->GetScreenRect().Center());
+    return false;
+}
+
+bool Autopilot::PlayRating() {
+    if (engine::Time::UnscaledTime() < nextMenuTap) return false;
     const game::RateUs* rate = game::RateUs::inst.Get();
     if (!rate || !rate->isActive || !rate->btn_later) return false;
     const auto* rect = rate->btn_later->GetGameObject().GetComponent<engine::RectTransform>();

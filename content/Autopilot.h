@@ -74,7 +74,8 @@ private:
     bool TapAt(engine::Vector2 point);
     // The services kit's popups, as a player answers them: agree to the consent asked for at
     // the start, and put the rating off.
-    bool PlayKitPopups();
+    bool PlayConsent();
+    bool PlayRating();
     // The store's and the advert service's own panels, and the adverts of the end-of-fight
     // screens; true when it tapped or waits for an advert to end.
     bool PlayAdverts();
