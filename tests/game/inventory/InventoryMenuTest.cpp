@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/battle/MainCamera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/TweenController.h"
+#include "game/inventory/FlaskBtn.h"
 #include "tests/game/inventory/InventoryFixture.h"
 
 namespace {
@@ -41,6 +43,26 @@ TEST(InventoryMenu, SlidesUpWithTheCameraAndDownBackToThePreparePose) {
     EXPECT_FLOAT_EQ(menu.rt->anchoredPosition.y, menu.hiddenY);
     EXPECT_EQ(InventoryGame::Screen().flowChecker.currState, FS::OFF) << "the item screen closed with it";
     EXPECT_FALSE(InventoryGame::Shown(menu.go_innerWrapper));
+}
+
+// With a full first row the flask still takes its own taps: no card lies over it.
+TEST(InventoryMenu, TheFlaskStaysClearOfTheCardsOfAFullList) {
+    InventoryGame game;
+    for (int i = 0; i < 4; ++i)
+        for (int uid : {InventoryGame::kHammer, InventoryGame::kStormGun, InventoryGame::kBulwark})
+            InventoryGame::Give(uid, 1 + i % 2);
+    ASSERT_TRUE(game.OpenInventory());
+    game.scene.StepSeconds(1.5f);  // the cards' staggered pop-in
+    const engine::RectTransform* flask =
+        game::FlaskBtn::inst->img_whiteBG->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect f = flask->GetScreenRect();
+    ASSERT_GE(ShownCards().size(), 12u);
+    for (game::EquipItem* card : ShownCards()) {
+        const engine::Rect c = card->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+        const bool apart = c.XMax() <= f.XMin() || f.XMax() <= c.XMin() || c.YMax() <= f.YMin() || f.YMax() <= c.YMin();
+        EXPECT_TRUE(apart) << card->GetGameObject().name << " at " << c.x << "," << c.y << " over the flask at " << f.x
+                           << "," << f.y;
+    }
 }
 
 TEST(InventoryMenu, TheCustomizationSwitchLeavesTheCameraWhereItIs) {
