@@ -114,8 +114,8 @@ SCREENS := \
   item-screen:level3:4.5:content/demo/screens/item-screen.txt: \
   customization:level3:4.5:content/demo/screens/customization.txt: \
   lootboxes:level12:4:content/demo/screens/lootboxes.txt: \
-  box-opening:level12:4.2:content/demo/screens/box-opening.txt: \
-  reveal-grid:level12:6.5:content/demo/screens/reveal-grid.txt: \
+  box-opening:level12:4.7:content/demo/screens/box-opening.txt: \
+  reveal-grid:level12:6.8:content/demo/screens/reveal-grid.txt: \
   menu-level-12:level12:2.5:: \
   mission-card:level12:4:content/demo/screens/mission-card.txt: \
   shop:level12:3:content/demo/screens/shop.txt: \

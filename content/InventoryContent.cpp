@@ -256,8 +256,10 @@ engine::AnimationCurve Oscillation() {
 const engine::Color kPanel{0.09f, 0.12f, 0.18f, 0.96f};
 const engine::Color kFrame{0.3f, 0.42f, 0.62f, 1.0f};
 
+// Above the panel's top right corner, as the outfit button stands above its left one: inside
+// the panel it would lie under the list's first row.
 void BuildFlask(World& w, Transform* panel, game::InventoryMenu& menu, const InventoryTable& t) {
-    GameObject& go = Node(w, "FlaskBtn", panel, {-90, -60}, {140, 110}, {1, 1});
+    GameObject& go = Node(w, "FlaskBtn", panel, {-90, 62}, {140, 110}, {1, 1});
     auto& flask = go.AddComponent<game::FlaskBtn>();
     flask.img_whiteBG = Img(w, "WhiteBG", &go.GetTransform(), {0, 0}, {140, 110}, engine::Color::White());
     flask.img_whiteBG->raycastTarget = true;

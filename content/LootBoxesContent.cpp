@@ -45,11 +45,17 @@ namespace {
 
 // The authored values of data/lootboxes.json, with the same values as defaults: per box type
 // the rarity of the guaranteed item and the countdown's length, and the free-box button's
-// hidden y.
+// hidden y; the boxes' open animation, the lid's angle in degrees over the seconds since the
+// opening began (shut through the squash, flung open as the box springs back, settling).
 struct LootBoxTable {
     int guaranteeRarity[3] = {2, 3, 4};
     int guaranteeSteps[3] = {10, 10, 10};
     float freeBoxButtonHiddenY = -200.0f;
+    engine::AnimationCurve curveLidOpen = {{0.0f, 0.0f, 0.0f, 0.0f},
+                                           {1.0f, 0.0f, 0.0f, 0.0f},
+                                           {1.3f, 118.0f, 0.0f, 0.0f},
+                                           {1.5f, 98.0f, 0.0f, 0.0f},
+                                           {1.7f, 105.0f, 0.0f, 0.0f}};
     LootRevealTable reveal;
 };
 
@@ -85,6 +91,9 @@ bool ParseInto(engine::JsonObjectReader& r, LootBoxTable& out, std::string& erro
     ReadTriple(r, "guaranteeRarity", t.guaranteeRarity, 1, 10);
     ReadTriple(r, "guaranteeSteps", t.guaranteeSteps, 1, 1000);
     ReadNumber(r, "freeBoxButtonHiddenY", t.freeBoxButtonHiddenY, -10000.0f, 10000.0f);
+    std::optional<engine::AnimationCurve> lid;
+    ReadCurve(r, "curveLidOpen", lid);
+    if (lid) t.curveLidOpen = *lid;
     ReadLootRevealTable(r, t.reveal);
     if (!r.Ok()) {
         error = r.Error();
@@ -110,6 +119,10 @@ bool LoadLootBoxTable(const std::string& folder, std::string& error) {
 
 TableCacheBase& LootBoxTableCache() {
     return Cache();
+}
+
+engine::AnimationCurve LootBoxLidOpenCurve() {
+    return Cache().Get().curveLidOpen;
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // the lesson's panel, the descriptions, the guarantee banner and the reveal's holders.
 #include <string>
 
+#include "engine/animation/AnimationCurve.h"
+
 namespace engine {
 class Transform;
 class World;
@@ -21,6 +23,8 @@ bool LoadLootBoxTable(const std::string& folder, std::string& error);
 // Its cache, as the list of every table holds it.
 TableCacheBase& LootBoxTableCache();
 bool ParseLootBoxTable(const std::string& text, const std::string& what, std::string& error);
+// The boxes' open animation: the lid's angle in degrees over the seconds since the opening.
+engine::AnimationCurve LootBoxLidOpenCurve();
 
 void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::LootBoxesMenuController& menu);
 

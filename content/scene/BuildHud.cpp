@@ -161,7 +161,7 @@ game::HealthBar& BuildEnemyHealthBar(World& world, Transform* parent) {
     canvas.renderMode = engine::Canvas::RenderMode::WorldSpace;
     AddRect(go, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {3.0f, 1.0f});
     auto& face = go.AddComponent<engine::Billboard>();
-    face.mode = engine::Billboard::Mode::ViewPoint;
+    face.mode = engine::Billboard::Mode::ViewPlane;
     face.SetEnabled(false);
     auto& bar = go.AddComponent<game::HealthBar>();
     bar.parentTransform = &go.GetTransform();

@@ -20,14 +20,18 @@ namespace content {
 
 namespace {
 
-// The turntable with its three boxes a third of a turn apart; each box is a cube of its
-// type's colour with a light and a name label above it.
+// The turntable with its three boxes a third of a turn apart; each box is a chest of its type's
+// colours (props.json) with a lid on a hinge along its back, a light and a name label above it.
+// The box faces -z, toward the camera's pose at the boxes.
 void BuildLootBoxStage(engine::World& world, game::LootBoxSceneController& scene) {
     engine::GameObject& rotator = world.CreateObject("Rotator", &scene.GetTransform());
     scene.rotatorTransform = rotator.GetTransform();
-    const engine::Color colours[3] = {{0.3f, 0.8f, 0.35f, 1.0f}, {0.3f, 0.5f, 0.95f, 1.0f}, {0.9f, 0.3f, 0.3f, 1.0f}};
     const char* names[3] = {"LootBoxSimple", "LootBoxAdvanced", "LootBoxUltra"};
     const float sizes[3] = {0.8f, 0.9f, 1.0f};
+    const engine::AnimationCurve lidOpen = LootBoxLidOpenCurve();
+    // The shapes carry the colours of each kind; the material leaves them as they are.
+    auto plain = std::make_shared<engine::Material>("LootBox");
+    plain->color = engine::Color::White();
     // Drops from above with an overshoot, lands at half time, settles by three quarters.
     const engine::AnimationCurve pos = {{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 4.0f, 0.0f}, {0.62f, 0.97f, 0.0f, 0.0f},
                                         {0.75f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
@@ -53,11 +57,18 @@ void BuildLootBoxStage(engine::World& world, game::LootBoxSceneController& scene
         go.GetTransform().localScale = {sizes[i], sizes[i], sizes[i]};
         auto& renderer = go.AddComponent<engine::MeshRenderer>();
         renderer.mesh = std::make_shared<engine::Mesh>("lootbox_" + std::to_string(i));
-        renderer.mesh->bounds = engine::Bounds(engine::Vector3::Zero(), {1.0f, 1.0f, 1.0f});
-        auto material = std::make_shared<engine::Material>(names[i]);
-        material->color = colours[i];
-        renderer.SetSharedMaterial(material);
-        go.AddComponent<engine::BoxCollider>();
+        renderer.mesh->bounds = engine::Bounds({0.0f, 0.55f, 0.0f}, {1.26f, 1.1f, 0.96f});
+        renderer.SetSharedMaterial(plain);
+        auto& collider = go.AddComponent<engine::BoxCollider>();
+        collider.center = renderer.mesh->bounds.center;
+        collider.size = renderer.mesh->bounds.Size();
+        // The hinge runs along the body's top back edge.
+        engine::GameObject& lid = world.CreateObject("Lid", &go.GetTransform());
+        lid.GetTransform().localPosition = {0.0f, 0.8f, 0.45f};
+        auto& lidRenderer = lid.AddComponent<engine::MeshRenderer>();
+        lidRenderer.mesh = std::make_shared<engine::Mesh>("lootbox_lid_" + std::to_string(i));
+        lidRenderer.mesh->bounds = engine::Bounds({0.0f, 0.15f, -0.45f}, {1.26f, 0.3f, 0.96f});
+        lidRenderer.SetSharedMaterial(plain);
         engine::GameObject& lightGo = world.CreateObject("Light", &go.GetTransform());
         lightGo.GetTransform().localPosition = {0.0f, 1.5f, 0.5f};
         lightGo.AddComponent<engine::Light>().intensity = 8.0f;
@@ -66,7 +77,7 @@ void BuildLootBoxStage(engine::World& world, game::LootBoxSceneController& scene
         auto& box = go.AddComponent<game::LootBox>();
         box.lootBoxType = static_cast<game::LootBoxType>(i);
         box.lootboxName = label.GetTransform();
-        box.rotatorRotOnThis = {0.0f, -angle, 0.0f};
+        box.rotatorRotOnThis = {0.0f, angle, 0.0f};  // turns this box to the front, toward -z
         box.posCurve = pos;
         box.scaleXZ_curve = squashXZ;
         box.scaleY_curve = squashY;
@@ -74,6 +85,8 @@ void BuildLootBoxStage(engine::World& world, game::LootBoxSceneController& scene
         box.hopScaleXZ_curve = hopXZ;
         box.hopScaleY_curve = hopY;
         box.openScale_curve = openScale;
+        box.lid = lid.GetTransform();
+        box.lidOpenCurve = lidOpen;
         scene.lootBoxes[static_cast<size_t>(i)] = box;
     }
 }
@@ -100,9 +113,10 @@ void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
     BuildLootBoxPanels(world, &lootBoxes.GetTransform(), menu);
     manager.go_lootBoxesMenu = lootBoxes;
 
-    // The boxes' stage in front of the garage, where the camera rig turns to open them.
+    // The boxes' stage behind the garage, on open ground, so nothing of the garage stands
+    // between the camera's pose at the boxes and the box it presents.
     auto& scene = AddOn<game::LootBoxSceneController>(world, "LootBoxScene", nullptr);
-    scene.GetTransform().localPosition = {0.0f, 0.0f, 3.0f};
+    scene.GetTransform().localPosition = {0.0f, 0.0f, -13.0f};
     BuildLootBoxStage(world, scene);
 }
 

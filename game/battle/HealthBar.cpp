@@ -1,6 +1,7 @@
 #include "game/battle/HealthBar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -68,22 +70,55 @@ void HealthBar::Start() {
     SetUnvisible();
 }
 
-void HealthBar::Update() {
+// After the routines, so it follows the camera's pose of this frame, shake and aim included.
+void HealthBar::LateUpdate() {
     if (!active) return;
     engine::Transform* holder = parentTransform.Get();
     if (!holder) return;
+    const engine::Transform* target = targetTransform.Get();
+    if (target) {
+        const float k = engine::Mathf::Clamp01(2.0f * engine::Time::DeltaTime());
+        const engine::Vector3 goal = target->Position() + targetOffset;
+        engine::Vector3 p = holder->Position();
+        p = p + (goal - p) * k;
+        p.y = std::max(p.y, minHeight);
+        float fit = 1.0f;
+        holder->SetPosition(KeptInView(p, fit));
+        holder->localScale = {fit, fit, fit};
+    }  // else the enemy went away; the bar stays where it was
+    // The view the bar is read in: the camera that draws the scene, which the aim and the
+    // shakes turn away from the rig; the rig where no camera draws.
     if (engine::Billboard* face = billboard.Get()) {
-        if (!face->target && MainCamera::inst) face->target = &MainCamera::inst->GetTransform();
+        const engine::Camera* camera = engine::Camera::Main();
+        engine::Transform* view = camera ? &camera->GetGameObject().GetTransform()
+                                         : MainCamera::inst ? &MainCamera::inst->GetTransform() : nullptr;
+        if (face->target.Get() != view) face->target = view;
         face->Face();
     }
-    const engine::Transform* target = targetTransform.Get();
-    if (!target) return;  // the enemy went away; the bar stays where it was
-    const float k = engine::Mathf::Clamp01(2.0f * engine::Time::DeltaTime());
-    const engine::Vector3 goal = target->Position() + targetOffset;
-    engine::Vector3 p = holder->Position();
-    p = p + (goal - p) * k;
-    p.y = std::max(p.y, minHeight);
-    holder->SetPosition(p);
+}
+
+// Moved across the view only, at its own depth; `fit` shrinks a bar so near the camera that it
+// would be wider than the screen.
+engine::Vector3 HealthBar::KeptInView(engine::Vector3 p, float& fit) const {
+    fit = 1.0f;
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return p;
+    engine::Vector3 v = camera->WorldToViewportPoint(p);
+    if (v.z <= camera->nearClipPlane) return p;
+    const engine::Transform& view = camera->GetGameObject().GetTransform();
+    float halfWidth = std::fabs(camera->WorldToViewportPoint(p + view.Right() * viewHalfWidth).x - v.x);
+    const float room = 0.5f - viewMargin;
+    if (halfWidth > room && halfWidth > 0.0f) {
+        fit = room / halfWidth;
+        halfWidth = room;
+    }
+    const float reachUp = fit * std::fabs(camera->WorldToViewportPoint(p + view.Up() * viewReachUp).y - v.y);
+    const float x = std::clamp(v.x, viewMargin + halfWidth, 1.0f - viewMargin - halfWidth);
+    const float y = std::min(v.y, viewTop - reachUp);
+    if (x == v.x && y == v.y) return p;
+    v.x = x;
+    v.y = y;
+    return camera->ViewportToWorldPoint(v);
 }
 
 void HealthBar::ShowUp(bool pvp, engine::Transform* target, engine::Vector3 offset, float maxHp, float val,

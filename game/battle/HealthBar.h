@@ -3,7 +3,9 @@
 // It shows the remaining health as a number, each hit's damage as a rising text summed over
 // quick hits, and a trailing fill; league opponents get a nickname and a flag, a VIP opponent
 // a crown, a boss a skull. Enemies drive it (ShowUp when they become active, SetVal on every
-// hit, HideDown when they fall); it only shows what it is told.
+// hit, HideDown when they fall); it only shows what it is told. It lies in the plane of the
+// camera that draws the scene, so it never tilts on the screen, and keeps inside the part of
+// the screen where it is read, whatever its target does.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +34,7 @@ class HealthBar : public engine::Behaviour {
 public:
     void Awake() override;
     void Start() override;
-    void Update() override;
+    void LateUpdate() override;
 
     // hpMax: the health shown at a full bar (the enemy's total health x 100); val: the
     // health fraction.
@@ -94,13 +96,22 @@ public:
     engine::Ref<engine::GameObject> crown_go;
     engine::Ref<engine::GameObject> skull_go;
     bool active = false;
-    // Turns parentTransform to the camera rig; driven from Update, so it is authored disabled.
+    // Turns parentTransform to the drawing camera; driven from LateUpdate, so it is authored disabled.
     engine::Ref<engine::Billboard> billboard;
+    // The screen's part it keeps inside, in the view's fractions: a margin at the sides and
+    // the highest point of its marks, under the counters and the player's bar.
+    float viewMargin = 0.02f;
+    float viewTop = 0.92f;
+    // Its reach from its centre in metres: half its width with the skull, and up to the top of
+    // the rising damage text and the marks above it.
+    float viewHalfWidth = 1.15f;
+    float viewReachUp = 0.5f;
 
     // The bar's height never goes below this, whatever its target does.
     static constexpr float minHeight = 4.0f;
 
 private:
+    engine::Vector3 KeptInView(engine::Vector3 p, float& fit) const;
     void ShowStep(float v);
     void DamageEffectStep(float t);
     void JoltStep(float t);

@@ -7,6 +7,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 #include "game/core/Easing.h"
 #include "game/lootboxes/LootBoxSceneController.h"
 
@@ -138,6 +139,8 @@ void LootBox::Open() {
     tweenOpen.timesRepeat = 2;
     tweenOpen.Start();
     open = true;
+    StopRoutine(openAnimation);
+    openAnimation = StartRoutine(PlayOpenAnimation());
     StartRoutine(ReportOpened());
 }
 
@@ -146,8 +149,25 @@ engine::Routine LootBox::ReportOpened() {
     if (LootBoxSceneController* s = LootBoxSceneController::inst.Get()) s->OnBoxOpened();
 }
 
+// A box shown again is a closed box, whatever its last opening left.
 engine::Routine LootBox::RewindAnimation() {
+    StopRoutine(openAnimation);
+    openAnimation = {};
+    SetLidAngle(lidOpenCurve.Evaluate(0.0f));
     co_await engine::NextFrame{};
+}
+
+engine::Routine LootBox::PlayOpenAnimation() {
+    const float length = lidOpenCurve.Length() > 0 ? lidOpenCurve.Keys().back().time : 0.0f;
+    for (float t = 0.0f;; t += engine::Time::DeltaTime()) {
+        SetLidAngle(lidOpenCurve.Evaluate(t));
+        if (t >= length) co_return;
+        co_await engine::NextFrame{};
+    }
+}
+
+void LootBox::SetLidAngle(float degrees) {
+    if (engine::Transform* hinge = lid.Get()) hinge->SetLocalEulerAngles({degrees, 0.0f, 0.0f});
 }
 
 void LootBox::Hide() {

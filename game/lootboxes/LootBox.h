@@ -1,6 +1,7 @@
 #pragma once
 // One 3D box of the box scene: drops in, hops while it waits, squashes and opens, spins away.
-// It only moves and lights itself and reports landing, arrival and the end of its hide.
+// It only moves and lights itself and reports landing, arrival and the end of its hide. Its
+// open animation swings the lid about its hinge: played by Open, rewound to closed by Show.
 #include <memory>
 
 #include "engine/animation/AnimationCurve.h"
@@ -70,6 +71,11 @@ public:
     engine::Vector3 rotatorRotOnThis;
     engine::Vector3 nameScaleFrom;
     engine::Vector3 nameScaleDiff;
+    // The lid's hinge, turned about its local x by the open animation; none for a box
+    // without a lid.
+    engine::Ref<engine::Transform> lid;
+    // The open animation: the lid's angle in degrees over the seconds since Open.
+    engine::AnimationCurve lidOpenCurve;
     TweenValue tweenShow;
     TweenValue tweenHop;
     TweenValue tweenOpen;
@@ -80,11 +86,14 @@ public:
 private:
     engine::Routine ReportOpened();
     engine::Routine RewindAnimation();
+    engine::Routine PlayOpenAnimation();
+    void SetLidAngle(float degrees);
     void ShowStep(float t);
     void HopStep(float t);
     void StartHopping();
 
     int openCycle = 0;
+    engine::RoutineHandle openAnimation;
 };
 
 }  // namespace game

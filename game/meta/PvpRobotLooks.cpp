@@ -4,6 +4,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/inventory/CustomizationMenu.h"
+#include "game/inventory/ModuleEquipper.h"
+#include "game/inventory/PlayerCustomizer.h"
 #include "game/inventory/customization/CustomizationCell.h"
 
 namespace game {
@@ -15,13 +17,26 @@ void PvpRobotLooks::TakeImagesFromChildren() {
         *slots[i] = children[i]->GetGameObject().GetComponent<engine::Image>();
 }
 
+bool PvpRobotLooks::WearsAttachment(int attachID) {
+    const PlayerCustomizer* customizer = PlayerCustomizer::inst.Get();
+    const ModuleEquipper* equipper = customizer ? customizer->_equipper.Get() : nullptr;
+    if (!equipper || attachID < 0 || attachID >= static_cast<int>(equipper->_modules.size())) return true;
+    return static_cast<bool>(equipper->_modules[static_cast<size_t>(attachID)]);
+}
+
 void PvpRobotLooks::ShowLooks(int attachID, int colorID, int faceID) {
     const CustomizationMenu* menu = CustomizationMenu::inst.Get();
     if (!menu) return;
     const CustomizationCell* attach = menu->GetCell(CustomizationType::ATTACH, attachID);
     const std::string sprite = attach ? attach->sprite : std::string();
+    // The menu's cell for wearing nothing shows a "none" sign; a robot that wears nothing
+    // shows no attachment at all.
+    const bool wearsSome = attach && WearsAttachment(attach->outfitID);
     for (const engine::Ref<engine::Image>* image : {&img_shadowL, &img_shadowR, &img_attach})
-        if (engine::Image* i = image->Get()) i->sprite = sprite;
+        if (engine::Image* i = image->Get()) {
+            i->sprite = sprite;
+            i->SetEnabled(wearsSome);
+        }
     const bool ownBody = !attach || CustomizationMenu::IsDefaultRobotBody(attach->outfitID);
     const std::pair<const engine::Ref<engine::Image>*, std::pair<CustomizationType, int>> layers[] = {
         {&img_color, {CustomizationType::COLOR, colorID}}, {&img_face, {CustomizationType::FACE, faceID}}};

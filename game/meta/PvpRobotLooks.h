@@ -26,6 +26,11 @@ public:
 protected:
     // A negative id shows a random outfit of its kind.
     void ShowLooks(int attachID, int colorID, int faceID);
+
+private:
+    // Whether the robot's attachment of that id puts anything on it (the id of wearing
+    // nothing puts nothing).
+    static bool WearsAttachment(int attachID);
 };
 
 }  // namespace game

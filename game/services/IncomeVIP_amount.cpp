@@ -1,5 +1,7 @@
 #include "game/services/IncomeVIP_amount.h"
 
+#include <string>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/Easing.h"
@@ -12,7 +14,10 @@ void IncomeVIP_amount::Prepare(int quantity, int variant_123) {
     const engine::Ref<engine::GameObject>* pictures[] = {&go_var1, &go_var2, &go_var3};
     for (int i = 0; i < 3; ++i)
         if (engine::GameObject* go = pictures[i]->Get()) go->SetActive(variant == i + 1);
-    if (engine::Text* t = txt_quantity.Get()) t->text = std::to_string(quantity);
+    if (engine::Text* t = txt_quantity.Get(); t && quantityInText != quantity) {
+        t->text = std::to_string(quantity);
+        quantityInText = quantity;
+    }
     quantityAdded = quantity;
 }
 

@@ -2,7 +2,7 @@
 // A fly-in card of an amount of currency: one of three pictures by the amount, the amount as
 // text, a pop-in and pop-out by scale. The coins and cores cards differ only in the counter
 // their amount flies to.
-#include <string>
+#include <optional>
 
 #include "game/services/IncomeVIP_ae.h"
 
@@ -31,6 +31,10 @@ protected:
     void OnUpdate_hideDown(float p) override;
     void StayOnComplete() override {}
     void HideDownComplete() override { Deact(); }
+
+private:
+    // The amount the label holds: the text is formatted again only when the amount changes.
+    std::optional<int> quantityInText;
 };
 
 }  // namespace game

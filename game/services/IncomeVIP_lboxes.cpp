@@ -23,11 +23,15 @@ void IncomeVIP_lboxes::Prepare(int quantity_simple, int quantity_advanced, int q
     Show(go_quantTxtBg, total > 1);
     if (engine::Text* t = txt_quantity.Get()) {
         t->GetGameObject().SetActive(total > 1);
-        if (total > 1) t->text = "+" + std::to_string(total);
+        if (total > 1 && total != totalInText) {
+            t->text = "+" + std::to_string(total);
+            totalInText = total;
+        }
     }
     Show(go_header_one, total == 1);
     Show(go_header_many, total > 1);
     Show(go_var_mixed, kinds > 1);
+    lbTypesQuantsArray.reserve(3);  // one pair per kind at most, so a new batch never grows it
     if (static_cast<int>(lbTypesQuantsArray.size()) != kinds) lbTypesQuantsArray.resize(static_cast<size_t>(kinds));
     size_t at = 0;
     const std::pair<LootBoxType, int> all[] = {

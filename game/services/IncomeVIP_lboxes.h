@@ -37,6 +37,10 @@ protected:
     void ShowUpComplete() override;
     void StayOnComplete() override {}
     void HideDownComplete() override { Deact(); }
+
+private:
+    // The total the label holds (0: none yet), formatted again only when it changes.
+    int totalInText = 0;
 };
 
 }  // namespace game

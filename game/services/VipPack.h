@@ -66,6 +66,10 @@ public:
     static engine::DateTime AddDayTo(engine::DateTime& dt_base, bool add);
     void SetNoAdsTemp(bool activate);
     void SetVipSkinsTemp(bool activate);
+    // Finds the six outfit cells by their authored ids once the outfit menu has built them (it
+    // builds its cells on first need); a cell already set is kept. Who reads the VIP cells (the
+    // league robot's VIP look) calls it first.
+    void ResolveCells();
     void CheckTime();
     // The subscription offers' purchase gate: true when the end just adopted moved by 30
     // minutes or more since the last purchase, so a purchase delivered again is logged once.
@@ -167,7 +171,6 @@ private:
     void ResetCounters();
     void SavePeriod();
     engine::DateTime NextDailyTime() const;
-    void ResolveCells();
     void AdoptStoreReport(const engine::StoreProduct* product, const std::string& intro_json, bool onPurchase);
 };
 

@@ -26,7 +26,7 @@ using P = PlayerPrefsController;
 namespace {
 
 std::optional<DateTime> SavedTime(const char* timeID) {
-    return DateTime::FromTicksText(P::GetTimeTicks_byID(timeID));
+    return DateTime::FromTicksText(P::ViewTimeTicks_byID(timeID));
 }
 
 void SaveTime(const char* timeID, DateTime t) {

@@ -78,12 +78,17 @@ void EarnedCurrencyEffect::PlayItems(std::function<void()> onComplete, int befor
         return;
     }
     // Every item restarts, so the last one lands for every caller still waiting on it too.
-    coins[n - 1]->onComplete = [this, earlier = std::move(coins[n - 1]->onComplete),
-                                cb = std::move(onComplete)] {
-        if (earlier) earlier();
-        ShowCounter(0);
-        if (cb) cb();
-    };
+    std::function<void()>& last = coins[n - 1]->onComplete;
+    if (!last && !onComplete) {
+        // Nobody waits: a callback that fits in place, so a plain flight allocates nothing.
+        last = [this] { ShowCounter(0); };
+    } else {
+        last = [this, earlier = std::move(last), cb = std::move(onComplete)] {
+            if (earlier) earlier();
+            ShowCounter(0);
+            if (cb) cb();
+        };
+    }
     if (playText) {
         if (moneyAmountTransform) moneyAmountTransform->GetGameObject().SetActive(true);
         if (moneyAmountText) moneyAmountText->text = AmountText(amount);

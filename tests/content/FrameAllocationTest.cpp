@@ -12,19 +12,25 @@
 #include "content/ContentStatics.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
+#include "engine/time/DateTime.h"
+#include "engine/ui/Image.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/ObservableParent.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/battle/WeaponParent.h"
 #include "game/core/Tween.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/services/IAP_Controller.h"
+#include "game/services/IncomeVIP.h"
 #include "game/services/OfferCooldownTimer.h"
 #include "game/ui/NewMainMenu.h"
 #include "support/AllocationCount.h"
@@ -252,4 +258,46 @@ TEST(FrameAllocation, AClawThatGrewBackIsKnockedOffAgainWithoutAllocating) {
             EXPECT_EQ(analytics.EventsInMemory().size(), 1u) << "the knock-off was logged";
         }
     }
+}
+
+// The VIP reward fly-in of a weekly reward, all five cards, on the planets screen of a running
+// subscription (whose check runs every 10 s there): once the first batches have run, a batch,
+// from its preparation to its last card's close, allocates nothing.
+TEST(FrameAllocation, AVipFlyInBatchAfterTheFirstAllocatesNothing) {
+    using P = game::PlayerPrefsController;
+    using engine::DateTime;
+    engine::PlayerPrefs::OpenInMemory();
+    engine::PlayerPrefs::SetInt(P::TUTORIAL_IAP, 1);  // the shop's lesson is behind the player
+    P::SetTimeTicks_byID("tid85", DateTime(2026, 3, 2).TicksText());
+    P::SetTimeTicks_byID("tid86", DateTime(2026, 4, 2).TicksText());
+    P::SetTimeTicks_byID("tid87", DateTime(2026, 3, 2).TicksText());
+    P::SetTimeTicks_byID("tid88", DateTime(2026, 3, 5).TicksText());
+    P::SetIAPsubscriptionIsActive(true, true);
+    DateTime::SetNow(DateTime(2026, 3, 5, 12));
+    engine::Random::InitState(7);
+    GameSceneFixture game(6, false, "", false);
+    game.scene.StepFrames(240, GameSceneFixture::kFrame);
+    game::IncomeVIP& flyIn = *game::IncomeVIP::inst;
+    int completed = 0;
+    const auto batch = [&] {
+        engine::AudioJournal::Clear();
+        engine::Services::GetLocalVibrator()->Clear();
+        const long before = countingnew::allocations.load();
+        flyIn.PREPARE_1([&completed] { ++completed; }, true);
+        flyIn.Prepare_Golda(1000, -1);
+        flyIn.Prepare_Cores(40, -1);
+        flyIn.Prepare_NoAds();
+        flyIn.Prepare_Skin();
+        flyIn.Prepare_LootBoxes(0, 4, 0);
+        flyIn.Fire(0.0f, false);
+        game.scene.StepFrames(720, GameSceneFixture::kFrame);  // 5 cards of 2.1 s, the last close 1 s on
+        return countingnew::allocations.load() - before;
+    };
+    batch();
+    batch();
+    ASSERT_EQ(completed, 2);
+    EXPECT_EQ(batch(), 0) << "a third batch";
+    EXPECT_EQ(batch(), 0) << "a fourth batch";
+    EXPECT_EQ(completed, 4);
+    EXPECT_FALSE(flyIn.img_collider->Enabled()) << "the touch block was released";
 }

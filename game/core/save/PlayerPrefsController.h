@@ -207,6 +207,9 @@ public:
 
     // ---- Time stamps and vectors ----
     static std::string GetTimeTicks_byID(const std::string& timeID);
+    // The same text read in place, for checks that run often: no copy, valid until the store
+    // next changes.
+    static std::string_view ViewTimeTicks_byID(std::string_view timeID);
     static void SetTimeTicks_byID(const std::string& timeID, const std::string& timeTicksAsString);
     static void WriteVector3_byID(const std::string& id, engine::Vector3 vector, bool write);
     static engine::Vector3 ReadVector3_byID(const std::string& id);

@@ -27,6 +27,20 @@ int RoundHalfEven100(float v) {
 std::string PlayerPrefsController::GetTimeTicks_byID(const std::string& timeID) {
     return PlayerPrefs::GetString(TIME_TICKS_ID_KEY + timeID, "");
 }
+std::string_view PlayerPrefsController::ViewTimeTicks_byID(std::string_view timeID) {
+    // The key is put together on the stack; only an unusually long id pays for a string.
+    constexpr std::string_view prefix = TIME_TICKS_ID_KEY;
+    std::array<char, 48> key{};
+    const std::string* text = nullptr;
+    if (prefix.size() + timeID.size() <= key.size()) {
+        prefix.copy(key.data(), prefix.size());
+        timeID.copy(key.data() + prefix.size(), timeID.size());
+        text = PlayerPrefs::Store().FindString(std::string_view(key.data(), prefix.size() + timeID.size()));
+    } else {
+        text = PlayerPrefs::Store().FindString(std::string(prefix) + std::string(timeID));
+    }
+    return text ? std::string_view(*text) : std::string_view();
+}
 void PlayerPrefsController::SetTimeTicks_byID(const std::string& timeID,
                                               const std::string& timeTicksAsString) {
     PlayerPrefs::SetString(TIME_TICKS_ID_KEY + timeID, timeTicksAsString);

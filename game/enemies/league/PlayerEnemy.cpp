@@ -57,8 +57,10 @@ int OutfitIdAt(CustomizationType type, int index) {
     return index;
 }
 int VipOutfitId(engine::Ref<CustomizationCell> VipPack::*cell) {
-    const VipPack* pack = VipPack::inst.Get();
-    const CustomizationCell* c = pack ? (pack->*cell).Get() : nullptr;
+    VipPack* pack = VipPack::inst.Get();
+    if (!pack) return -1;
+    pack->ResolveCells();
+    const CustomizationCell* c = (pack->*cell).Get();
     return c ? c->outfitID : -1;
 }
 const std::vector<std::string>* CustomizerTextures(bool face) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/scene/Builders.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -201,7 +203,7 @@ TEST(HealthBar, FollowsItsTargetFacingTheCameraAndNeverBelowHeightFour) {
     ExpectNear(s.HolderPos(), goal);
     s.scene.Step(dt);
     ExpectNear(s.HolderPos(), goal);  // already there
-    ExpectNear(bar.parentTransform->Forward(), (goal - s.camera->Position()).Normalized());
+    ExpectNear(bar.parentTransform->Forward(), s.camera->Forward());  // no drawing camera: the rig's plane
 
     s.target->SetPosition({8.0f, 0.0f, 5.0f});
     s.scene.Step(dt);
@@ -219,6 +221,51 @@ TEST(HealthBar, FollowsItsTargetFacingTheCameraAndNeverBelowHeightFour) {
     s.target->SetPosition({-8.0f, 10.0f, 5.0f});
     s.scene.StepFrames(10, dt);
     ExpectNear(s.HolderPos(), left);
+}
+
+// Seen through the camera that draws the scene, turned by the aim and rolled by a shake away
+// from the rig: the bar lies in that camera's plane, upright on the screen, and keeps inside
+// the screen below the counters however far its target goes.
+TEST(HealthBar, StaysUprightOnTheScreenAndInsideTheViewWhereverItsTargetGoes) {
+    EnemyBarScene s;
+    game::HealthBar& bar = *s.bar;
+    auto& camera = s.scene.Add<engine::Camera>("Camera");
+    camera.GetGameObject().tag = "MainCamera";
+    camera.fieldOfView = 40.0f;
+    camera.GetTransform().SetPosition({0.0f, 6.0f, -10.0f});
+    camera.GetTransform().SetEulerAngles({8.0f, 12.0f, 6.0f});
+    s.ShowUp();
+    s.scene.StepFrames(3, dt);
+    ExpectNear(bar.parentTransform->Forward(), camera.GetTransform().Forward());
+    ExpectNear(bar.parentTransform->Up(), camera.GetTransform().Up());
+
+    struct Case { Vector3 target; const char* why; };
+    const Case cases[] = {
+        {{-40.0f, 0.0f, 5.0f}, "far off to the left"},
+        {{40.0f, 0.0f, 5.0f}, "far off to the right"},
+        {{0.0f, 30.0f, 5.0f}, "high above the view"},
+        {{1.0f, 0.0f, -7.0f}, "so near the camera that it would be wider than the screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        s.target->SetPosition(c.target);
+        s.scene.StepFrames(240, dt);
+        const Vector3 centre = camera.WorldToViewportPoint(s.HolderPos());
+        const float scale = bar.parentTransform->LossyScale().x;
+        const Vector3 side =
+            camera.WorldToViewportPoint(s.HolderPos() + camera.GetTransform().Right() * (bar.viewHalfWidth * scale));
+        const Vector3 top =
+            camera.WorldToViewportPoint(s.HolderPos() + camera.GetTransform().Up() * (bar.viewReachUp * scale));
+        const float half = std::fabs(side.x - centre.x);
+        EXPECT_GE(centre.x - half, bar.viewMargin - 1e-3f);
+        EXPECT_LE(centre.x + half, 1.0f - bar.viewMargin + 1e-3f);
+        EXPECT_LE(top.y, bar.viewTop + 1e-3f);
+        EXPECT_GT(centre.z, 0.0f) << "still in front of the camera";
+    }
+    s.target->SetPosition({3.0f, 0.0f, 5.0f});  // before the turned camera
+    s.scene.StepFrames(240, dt);
+    EXPECT_NEAR(s.HolderPos().x, 3.0f, 0.01f) << "inside the view it follows its target as before";
+    EXPECT_FLOAT_EQ(bar.parentTransform->localScale.x, 1.0f) << "at its own size";
 }
 
 TEST(HealthBar, ALeagueNicknameNeverRepeatsAnyOfTheFivePrevious) {

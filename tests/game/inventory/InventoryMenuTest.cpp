@@ -3,10 +3,19 @@
 // pop-in and the fit of an empty list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PrimitiveShapes.h"
+#include "engine/render/Renderer.h"
+#include "game/battle/equipment/TotalDMG.h"
+
 #include "game/battle/MainCamera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/TweenController.h"
+#include "game/inventory/FlaskBtn.h"
 #include "tests/game/inventory/InventoryFixture.h"
 
 namespace {
@@ -41,6 +50,66 @@ TEST(InventoryMenu, SlidesUpWithTheCameraAndDownBackToThePreparePose) {
     EXPECT_FLOAT_EQ(menu.rt->anchoredPosition.y, menu.hiddenY);
     EXPECT_EQ(InventoryGame::Screen().flowChecker.currState, FS::OFF) << "the item screen closed with it";
     EXPECT_FALSE(InventoryGame::Shown(menu.go_innerWrapper));
+}
+
+// With a full first row the flask still takes its own taps: no card lies over it.
+TEST(InventoryMenu, TheFlaskStaysClearOfTheCardsOfAFullList) {
+    InventoryGame game;
+    for (int i = 0; i < 4; ++i)
+        for (int uid : {InventoryGame::kHammer, InventoryGame::kStormGun, InventoryGame::kBulwark})
+            InventoryGame::Give(uid, 1 + i % 2);
+    ASSERT_TRUE(game.OpenInventory());
+    game.scene.StepSeconds(1.5f);  // the cards' staggered pop-in
+    const engine::RectTransform* flask =
+        game::FlaskBtn::inst->img_whiteBG->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Rect f = flask->GetScreenRect();
+    ASSERT_GE(ShownCards().size(), 12u);
+    for (game::EquipItem* card : ShownCards()) {
+        const engine::Rect c = card->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+        const bool apart = c.XMax() <= f.XMin() || f.XMax() <= c.XMin() || c.YMax() <= f.YMin() || f.YMax() <= c.YMin();
+        EXPECT_TRUE(apart) << card->GetGameObject().name << " at " << c.x << "," << c.y << " over the flask at " << f.x
+                           << "," << f.y;
+    }
+}
+
+// The player's robot as the inventory's camera frames it: whole between the damage badge under
+// the counters and the panel's top edge, and in the middle between the slots.
+TEST(InventoryMenu, TheCameraFramesTheWholeRobotAboveThePanel) {
+    InventoryGame game;
+    ASSERT_TRUE(game.OpenInventory());
+    game.scene.StepSeconds(1.0f);
+    const engine::Camera& camera = *engine::Camera::Main();
+    float left = 1.0f, right = 0.0f, bottom = 1.0f, top = 0.0f;
+    std::vector<engine::Renderer*> renderers;
+    game.scene.world.FindObjectsOfType(renderers);
+    for (const engine::Renderer* r : renderers) {
+        const engine::Transform& t = r->GetGameObject().GetTransform();
+        bool robot = false;
+        for (const engine::Transform* at = &t; at && !robot; at = at->Parent())
+            robot = at->GetGameObject().name == "PlayerRobot";
+        const auto* shapes = r->GetGameObject().GetComponent<engine::PrimitiveShapes>();
+        if (!robot || !shapes || !r->GetGameObject().ActiveInHierarchy()) continue;
+        for (const engine::PrimitiveShape& s : shapes->shapes)
+            for (int corner = 0; corner < 8; ++corner) {
+                const engine::Vector3 half = s.size * 0.5f;
+                const engine::Vector3 p = t.TransformPoint(
+                    {s.offset.x + (corner & 1 ? half.x : -half.x), s.offset.y + (corner & 2 ? half.y : -half.y),
+                     s.offset.z + (corner & 4 ? half.z : -half.z)});
+                const engine::Vector3 v = camera.WorldToViewportPoint(p);
+                left = std::fmin(left, v.x), right = std::fmax(right, v.x);
+                bottom = std::fmin(bottom, v.y), top = std::fmax(top, v.y);
+            }
+    }
+    const float height = static_cast<float>(engine::Screen::Height());
+    const engine::Rect panel = InventoryGame::Menu().rt->GetScreenRect();
+    const engine::Rect badge = InventoryGame::Slots().totalDmg->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+    EXPECT_GT(bottom, panel.YMax() / height - 0.02f) << "the feet at the panel's edge at most";
+    EXPECT_LT(top, badge.YMin() / height) << "under the damage badge";
+    EXPECT_GT(top - bottom, 0.3f) << "big enough to read";
+    // The menus' camera sways 2.5 degrees either way.
+    EXPECT_NEAR((left + right) * 0.5f, 0.5f, 0.12f);
+    EXPECT_GT(left, 0.0f);
+    EXPECT_LT(right, 1.0f);
 }
 
 TEST(InventoryMenu, TheCustomizationSwitchLeavesTheCameraWhereItIs) {

@@ -106,21 +106,26 @@ TEST(MatchmakingScreen, TheChosenMatchSavesItsArenaCountsOnceAndStartsTheLeagueF
     EXPECT_EQ(mission.amountHas, 1);
 }
 
-// The shell attachments replace the whole body: the card shows neither colour nor face then.
+// The shell attachments replace the whole body: the card shows neither colour nor face then. A
+// robot that wears no attachment shows none, not the menu's "none" sign.
 TEST(MatchmakingScreen, ACardWhoseAttachmentReplacesTheBodyShowsNoColourOrFace) {
     LeagueFixture league;
     game::FakeOpponentVar& card = *LeagueFixture::screen().matchmakingScreen->fakeOpponentVars[0];
     struct Case {
         int attach;
         bool layers;
+        bool attachment;
     };
-    for (const Case c : {Case{12, false}, Case{3, true}, Case{11, false}, Case{0, true}}) {
+    for (const Case c : {Case{12, false, true}, Case{3, true, true}, Case{11, false, true}, Case{0, true, false}}) {
         SCOPED_TRACE("attachment " + std::to_string(c.attach));
         card.Prepare(c.attach, 1, 1);
         ASSERT_TRUE(game::CustomizationMenu::inst->GetCell(game::CustomizationType::ATTACH, c.attach));
         EXPECT_EQ(card.img_attach->sprite,
                   game::CustomizationMenu::inst->GetCell(game::CustomizationType::ATTACH, c.attach)->sprite);
         EXPECT_EQ(card.img_shadowL->sprite, card.img_attach->sprite);
+        EXPECT_EQ(card.img_attach->Enabled(), c.attachment);
+        EXPECT_EQ(card.img_shadowL->Enabled(), c.attachment);
+        EXPECT_EQ(card.img_shadowR->Enabled(), c.attachment);
         EXPECT_EQ(card.img_color->Enabled(), c.layers);
         EXPECT_EQ(card.img_face->Enabled(), c.layers);
         if (c.layers) {

@@ -5,8 +5,11 @@
 #include "engine/random/Random.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/PlayerEnemyBackModule.h"
+#include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/services/VipPack.h"
+#include "support/GameSceneFixture.h"
 #include "support/TestScene.h"
 #include "tests/game/enemies/league/LeagueRobotRig.h"
 
@@ -158,4 +161,28 @@ TEST(PlayerEnemy, ShieldEnergyWithoutAPlayerShield) {
         EXPECT_NEAR(rig.robot->shieldEnergyFull, c.full, 1e-5f);
         EXPECT_NEAR(rig.robot->shieldEnergyHalf, c.full * 0.5f, 1e-5f);
     }
+}
+
+// In the game as built, the VIP look finds the subscription's cells though the outfit menu has
+// not been opened (it builds its cells on first need), and wears the VIP attachment: the robot
+// has one back attachment per attachment outfit, in the outfit menu's order.
+TEST(PlayerEnemy, TheVipLookOfTheBuiltGameWearsTheSubscriptionsFaceAttachmentAndColour) {
+    GameSceneFixture game(30);
+    game::PlayerEnemy& robot = *game::EnemyController::inst->enemyPlayer;
+    const game::VipPack& pack = *game::VipPack::inst;
+    engine::Random::QueueFloatDraws({0.5f, 0.07f});
+    int color = -1, face = -1, attach = -1;
+    robot.Prepare(0.0f, color, face, attach);
+    EXPECT_TRUE(robot.vip);
+    EXPECT_EQ(face, pack.outfit_face_subscription);
+    EXPECT_EQ(attach, pack.outfit_addon_subscription);
+    EXPECT_EQ(color, pack.outfit_color_subscription);
+    ASSERT_NE(robot.backAccessoryCurr.Get(), nullptr);
+    EXPECT_EQ(robot.backAccessoryCurr->GetGameObject().name, "Back_Crown");
+    EXPECT_TRUE(robot.backAccessoryCurr->GetGameObject().ActiveSelf());
+
+    const auto* cells = game::CustomizationMenu::inst->GetCellsOfType(game::CustomizationType::ATTACH);
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(robot.backAccessories.size(), cells->size());
+    for (size_t i = 0; i < cells->size(); ++i) EXPECT_EQ((*cells)[i]->outfitID, static_cast<int>(i));
 }
