@@ -17,13 +17,16 @@
 #include "content/EnemyOnDemand.h"
 #include "content/GameScene.h"
 #include "content/HeadlessRun.h"
+#include "content/services/StartScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/services/RegionInfo.h"
 #include "engine/services/Services.h"
 #include "engine/scene/World.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
 #include "engine/window/WindowRunner.h"
 
@@ -163,7 +166,14 @@ int main(int argc, char** argv) {
     app.add_option(
         "--remote-config", remoteConfigFile,
         "JSON file of remote settings, at most 1 MiB (default: remote-config.json in the data folder)");
-    app.add_flag("--offline", offline, "no network: the remote settings never arrive");
+    app.add_flag("--offline", offline,
+                 "no network: the remote settings never arrive, and the consent check takes the system's region");
+    // The services kit's start-up: the device's country, for the consent check.
+    std::string regionCode;
+    app.add_option("--region", regionCode,
+                   "the device's country as a two-letter code (DE, US ...), in place of the locale's; the "
+                   "country lookup answers it too")
+        ->type_name("XX");
     app.add_option("--content", contentDir, "folder of the authored data tables (default: the game's own)");
     bool windowed = false;
     std::string windowSizeText = "540x960";
@@ -245,6 +255,8 @@ int main(int argc, char** argv) {
         return Refuse("--remote-config wants the path of a JSON file, not ''");
     if (app.count("--screenshot") > 0 && screenshotFile.empty())
         return Refuse("--screenshot wants the path of a PNG file, not ''");
+    if (app.count("--region") > 0 && !engine::RegionInfo::FromCode(regionCode))
+        return Refuse("--region wants a two-letter country code such as DE or US, not '" + regionCode + "'");
     const std::optional<engine::DateTime> clock = engine::DateTime::Parse(clockText);
     if (app.count("--clock") > 0 && (!clock || clockText.size() != 19))
         return Refuse("--clock wants a local date and time YYYY-MM-DDTHH:MM:SS, not '" + clockText + "'");
@@ -303,19 +315,37 @@ int main(int argc, char** argv) {
 
     if (app.count("--clock") > 0) engine::DateTime::SetNow(clock);
     answers->Apply();
+    if (app.count("--region") > 0) engine::RegionInfo::SetSystemCode(regionCode);
+    if (engine::LocalWebRequests* web = engine::Services::GetLocalWebRequests()) {
+        const std::optional<engine::RegionInfo> device = engine::RegionInfo::System();
+        web->Configure(offline, device ? device->code : std::string());
+    }
     if (engine::LocalStoreService* store = engine::Services::GetLocalStore()) {
         store->subscriptionMonths = vipMonths;
         store->subscriptionsRenew = vipRenewal == "renew";
     }
 
+    // The start scene first: the intro, the consent and the kit's services; then the game
+    // scene, from which the taps, the script's times and the counted frames run.
     engine::World world;
     engine::Input::Install(world);
-    for (const Tap& tap : taps)
-        engine::Input::InjectTap({tap.x, tap.y}, tap.time);
-    content::BuildGameScene(world);
-    if (app.count("--enemy") > 0) content::EnemyOnDemand::Attach(world, enemyName);
-    if (autopilot) content::Autopilot::Attach(world).pressPlay = app.count("--enemy") == 0;
-    if (!run.BindScene(world, scriptError)) return Refuse(scriptError);
+    content::BuildStartScene(world);
+    // One autopilot answers the start scene and goes with it; the game scene gets its own,
+    // attached after it as before, so that it still acts after the game's parts each frame.
+    if (autopilot) content::Autopilot::Attach(world);
+    bool gameReady = false;
+    bool scriptBound = true;
+    const auto onGameScene = [&] {
+        if (gameReady) return;
+        gameReady = true;
+        run.SetOrigin(engine::Time::UnscaledTime());
+        if (app.count("--clock") > 0) engine::DateTime::SetNow(clock);
+        for (const Tap& tap : taps)
+            engine::Input::InjectTap({tap.x, tap.y}, run.Origin() + tap.time);
+        if (app.count("--enemy") > 0) content::EnemyOnDemand::Attach(world, enemyName);
+        if (autopilot) content::Autopilot::Attach(world).pressPlay = app.count("--enemy") == 0;
+        scriptBound = run.BindScene(world, scriptError);
+    };
     if (windowed) {
         engine::WindowRunOptions options;
         options.frames = counted ? *frames : -1;
@@ -323,11 +353,20 @@ int main(int argc, char** argv) {
         options.screenshotFolder = dataDir;
         options.fontFiles = {VELKARON_FONT_FILE, VELKARON_CJK_FONT_FILE};
         options.artFolder = VELKARON_ART_DIR;
-        options.beforeStep = [&run] { run.FeedScript(); };
+        options.startingUp = [&world] { return !content::GameSceneRuns(world); };
+        options.waiting = [&world] { return content::StartUpWaitsForConsent(world); };
+        options.beforeStep = [&] {
+            if (!content::GameSceneRuns(world)) return;
+            onGameScene();
+            if (scriptBound) run.FeedScript();
+        };
         const bool shotSaved = engine::RunWindowed(world, window, options);
+        if (!scriptBound) return Refuse(scriptError);
         run.ReportUnplayed();
         if (!shotSaved) return 1;
-    } else {
+    } else if (run.StepStartUp(world, *frames)) {
+        onGameScene();
+        if (!scriptBound) return Refuse(scriptError);
         run.StepFrames(world, *frames);
         std::fprintf(stderr, "velkaron: %s\n", run.Summary().Line().c_str());
     }

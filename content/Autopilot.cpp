@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "content/SceneButtons.h"
+#include "game/battle/MyButton.h"
+#include "game/services/RateUs.h"
+#include "game/services/kit/GDPR.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/league/PlayerEnemy.h"
 #include "engine/input/Input.h"
@@ -113,6 +116,8 @@ Autopilot& Autopilot::Attach(engine::World& world) {
 }
 
 void Autopilot::Start() {
+    // Attached before a start scene, it finds the game's buttons once the game scene runs.
+    if (!game::GameManager::inst) return;
     buttons = std::make_unique<SceneButtons>(GetGameObject().GetWorld());
     playId = buttons->Find("Play");
     repairId = buttons->Find("Repair");
@@ -149,8 +154,15 @@ void Autopilot::Start() {
 
 void Autopilot::Update() {
     const game::GameManager* manager = game::GameManager::inst.Get();
-    if (!manager) return;
+    if (!manager || !buttons) {
+        // The start scene: only its consent popup asks anything, and the scene is small.
+        PlayConsent();
+        if (manager) Start();
+        return;
+    }
     if (manager->GetGameState() == game::GameStateType::ACTIVE) {
+        // The rating's popup can come up over a fight started straight from the menus' arrival.
+        if (PlayRating()) return;
         if (!wasFighting) nextFightInLeague = !game::PVPscreenMenu::pvpBattleStarted;
         wasFighting = true;
         Fight();
@@ -163,8 +175,8 @@ void Autopilot::Update() {
 
 void Autopilot::PlayMenus() {
     if (!buttons || engine::Time::UnscaledTime() < nextMenuTap) return;
-    if (PlayAdverts()) return;
-    if (PlayPromotions()) return;
+    // The promotions' canvas lies over the rating's.
+    if (PlayAdverts() || PlayPromotions() || PlayRating()) return;
     const game::GameStateType state = game::GameManager::inst->GetGameState();
     if (state == game::GameStateType::PREPARE && pressPlay) {
         if (PlayLessons() || TapMenuButton(repairId) || TapMenuButton(playId) || PlayDaily() || PlayShop() ||
@@ -311,6 +323,23 @@ bool Autopilot::PlayLessons() {
         return true;
     }
     return TapAt(arrow->HoleScreenPoint());
+}
+
+bool Autopilot::PlayConsent() {
+    if (engine::Time::UnscaledTime() < nextMenuTap) return false;
+    if (const game::GDPR* consent = GetGameObject().GetWorld().FindObjectOfType<game::GDPR>())
+        if (const engine::Button* agree = consent->agreeButton.Get())
+            if (const auto* rect = agree->GetGameObject().GetComponent<engine::RectTransform>())
+                return TapAt(rect->GetScreenRect().Center());
+    return false;
+}
+
+bool Autopilot::PlayRating() {
+    if (engine::Time::UnscaledTime() < nextMenuTap) return false;
+    const game::RateUs* rate = game::RateUs::inst.Get();
+    if (!rate || !rate->isActive || !rate->btn_later) return false;
+    const auto* rect = rate->btn_later->GetGameObject().GetComponent<engine::RectTransform>();
+    return rect && TapAt(rect->GetScreenRect().Center());
 }
 
 bool Autopilot::TapAt(engine::Vector2 point) {

@@ -72,6 +72,10 @@ private:
     // Missions tab to go back to the fights after one.
     bool PlayLessons();
     bool TapAt(engine::Vector2 point);
+    // The services kit's popups, as a player answers them: agree to the consent asked for at
+    // the start, and put the rating off.
+    bool PlayConsent();
+    bool PlayRating();
     // The store's and the advert service's own panels, and the adverts of the end-of-fight
     // screens; true when it tapped or waits for an advert to end.
     bool PlayAdverts();

@@ -9,6 +9,7 @@
 #include "content/EquipmentContent.h"
 #include "content/HerdContent.h"
 #include "content/InventoryContent.h"
+#include "content/KitContent.h"
 #include "content/LeagueRobotContent.h"
 #include "content/LeagueTable.h"
 #include "content/LootBoxesContent.h"
@@ -108,6 +109,7 @@ const std::vector<ContentTable>& ContentTableList() {
         {"particles.json", ParticleLooksTableCache},
         {"props.json", PropShapesTableCache},
         {"vip.json", VipTableCache},
+        {"kit.json", KitTableCache},
     };
     return tables;
 }

@@ -2,6 +2,7 @@
 
 #include "content/DeferredParts.h"
 #include "content/SceneButtons.h"
+#include "content/services/StartScene.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -42,6 +43,20 @@ void HeadlessRun::StepFrame(engine::World& world) {
     summary.Watch();
 }
 
+bool HeadlessRun::StepStartUp(engine::World& world, int maxFrames) {
+    int waited = 0;
+    while (!GameSceneRuns(world) && waited < maxFrames) {
+        if (StartUpWaitsForConsent(world)) ++waited;
+        world.Step(kFrameSeconds);
+    }
+    if (!GameSceneRuns(world)) {
+        engine::Log::Info("the run ended during the start-up (it waits for the consent popup)");
+        return false;
+    }
+    origin = engine::Time::UnscaledTime();
+    return true;
+}
+
 void HeadlessRun::StepFrames(engine::World& world, int frames) {
     StartClock();
     for (int i = 0; i < frames; ++i)
@@ -52,12 +67,13 @@ void HeadlessRun::StepFrames(engine::World& world, int frames) {
 void HeadlessRun::FeedScript() {
     // Two frames ahead, so rounding never makes an event a frame late; the input layer still
     // holds each one until its own time.
-    if (script && buttons) script->Feed(engine::Time::UnscaledTime() + 2.0 * kFrameSeconds, *buttons);
+    if (script && buttons)
+        script->Feed(engine::Time::UnscaledTime() - origin + 2.0 * kFrameSeconds, *buttons, origin);
 }
 
 void HeadlessRun::ReportUnplayed() const {
     if (!script) return;
-    const double end = engine::Time::UnscaledTime() + 1e-6;
+    const double end = engine::Time::UnscaledTime() - origin + 1e-6;
     for (const engine::InputScript::Event& e : script->Events()) {
         if (e.time <= end) continue;
         engine::Log::Infof("the run ended before line {} of the input script (at {} s)", e.line, e.time);

@@ -30,6 +30,13 @@ public:
     bool BindScene(engine::World& world, std::string& error);
     // A loaded script plays only once BindScene has passed.
     void StepFrames(engine::World& world, int frames);
+    // Steps the start scene until the game scene runs; false when the consent popup has waited
+    // maxFrames for an answer (nobody taps it). The script's times, and
+    // the frames StepFrames counts, start where the game scene starts.
+    bool StepStartUp(engine::World& world, int maxFrames);
+    // The unscaled time the script counts from (the game scene's start).
+    void SetOrigin(double unscaledTime) { origin = unscaledTime; }
+    double Origin() const { return origin; }
     // What StepFrames does around each frame, for a runner that steps the world itself (the
     // window): the script's events due by the coming frames go to the input layer, and at the
     // end the log says where a script longer than the run stopped.
@@ -48,6 +55,7 @@ private:
     std::unique_ptr<SceneButtons> buttons;
     RunSummary summary;
     bool started = false;
+    double origin = 0.0;
 };
 
 }  // namespace content

@@ -10,6 +10,7 @@ namespace content {
 
 void RunSummary::Start() {
     started = std::chrono::steady_clock::now();
+    gameTimeAtStart = engine::Time::UnscaledTime();
 }
 
 void RunSummary::Watch() {
@@ -29,7 +30,7 @@ std::string RunSummary::Line() const {
     return fmt::format(
         "level {}, {} coins, {} cores; fights won {}, lost {}; {} frames, {:.1f} s of game "
         "time in {:.3f} s",
-        P::level, P::golda, P::cores, fightsWon, fightsLost, frames, engine::Time::UnscaledTime(),
+        P::level, P::golda, P::cores, fightsWon, fightsLost, frames, engine::Time::UnscaledTime() - gameTimeAtStart,
         wall.count());
 }
 

@@ -11,7 +11,8 @@ namespace content {
 
 class RunSummary {
 public:
-    // The wall clock starts here: the summary times the frames, not the start-up.
+    // The wall clock and the game time start here: the summary counts the frames, not the
+    // start-up before them.
     void Start();
     void Watch();
     // "level 2, 100 coins, 0 cores; fights won 1, lost 0; 600 frames, 10.0 s of game time
@@ -25,6 +26,7 @@ public:
 private:
     game::GameStateType last = game::GameStateType::INIT;
     std::chrono::steady_clock::time_point started;
+    double gameTimeAtStart = 0.0;
 };
 
 }  // namespace content

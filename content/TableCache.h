@@ -63,9 +63,13 @@ public:
     // the file in the one-line `error`.
     using Parser = bool (*)(engine::JsonObjectReader& root, Table& out, std::string& error);
 
+    // Told of every table kept, for a table whose readers live below content and are handed it.
+    using OnKept = void (*)(const Table& kept);
+
     // `file` is the table's name in the content folder, `kind` its name in messages ("the herd
     // table").
-    TableCache(const char* file, const char* kind, Parser parse) : file(file), kind(kind), parse(parse) {}
+    TableCache(const char* file, const char* kind, Parser parse, OnKept kept = nullptr)
+        : file(file), kind(kind), parse(parse), onKept(kept) {}
 
     bool Load(const std::string& folder, std::string& error) override {
         const bool fromOwnFolder = IsOwnFolder(folder);
@@ -105,6 +109,7 @@ public:
         table = std::move(kept);
         own = fromOwnFolder;
         ++generation;
+        if (onKept) onKept(*table);
     }
     bool Kept() const { return table.has_value(); }
 
@@ -124,6 +129,7 @@ private:
     const char* file;
     const char* kind;
     Parser parse;
+    OnKept onKept;
     std::optional<Table> table;
 };
 

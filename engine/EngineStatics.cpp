@@ -19,7 +19,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/services/NetworkReachability.h"
+#include "engine/services/RegionInfo.h"
 #include "engine/services/Services.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -46,6 +48,8 @@ void ResetEngineStatics() {
     InstanceLock::ResetStatics();
     Services::ResetStatics();
     NetworkReachability::ResetStatics();
+    RegionInfo::ResetStatics();
+    MainThreadQueue::ResetStatics();
     // The render registries hold only what live worlds enabled; no world is alive here.
     Camera::ResetStatics();
     Renderer::ResetStatics();

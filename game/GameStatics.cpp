@@ -48,6 +48,9 @@
 #include "game/planets/PlanetsSceneController.h"
 #include "game/planets/SequenceArrowsPool.h"
 #include "game/services/kit/CloudServicesManager.h"
+#include "game/services/kit/InternetCheckerController.h"
+#include "game/services/kit/QirvoSDK.h"
+#include "game/services/kit/RegionIdentifier.h"
 #include "game/services/kit/QirvoSDKSettings.h"
 #include "game/services/kit/RemoteConfigValues.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
@@ -62,6 +65,9 @@ void ResetGameStatics() {
     RemoteConfigValues::ResetStatics();
     CloudServicesManager::ResetStatics();
     QirvoSDKSettings::ResetStatics();
+    QirvoSDK::ResetStatics();
+    RegionIdentifier::ResetStatics();
+    InternetCheckerController::ResetStatics();
     GameManager::ResetStatics();
     GameState::ResetStatics();
     GSt_prepare::ResetStatics();

@@ -1,5 +1,7 @@
 #include "content/ShopContent.h"
 #include "content/VipContent.h"
+#include "content/services/RateUsPopup.h"
+#include "content/services/StartScene.h"
 #include "content/scene/Builders.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -12,7 +14,6 @@
 #include "game/services/NotificationController.h"
 #include "game/services/RateUs.h"
 #include "game/services/VipPack.h"
-#include "game/services/kit/CloudServicesManager.h"
 
 namespace content {
 
@@ -26,14 +27,15 @@ void BuildServices(engine::World& world, game::GameManager& manager, engine::Tra
     if (gui && manager.iapController && manager.iapController->adClaimBtn)
         if (const engine::Transform* popups = gui->GetTransform().Find("PatrolScreen"))
             manager.iapController->adClaimBtn->GetTransform().SetSiblingIndex(popups->GetSiblingIndex());
+    manager.rateUs = BuildRateUsPopup(world);
     manager.incomeVIP = BuildIncomeVIP(world, nullptr);
-    manager.rateUs = AddOn<game::RateUs>(world, "RateUs", root);
     manager.adsController = AddOn<game::AdsController>(world, "AdsController", root);
 
     engine::GameObject& services = world.CreateObject("Services");
     world.DontDestroyOnLoad(services);
-    services.AddComponent<engine::ServicePump>();
-    services.AddComponent<game::CloudServicesManager>();
+    // A start scene, when the run had one, brought the pump and the kit's services along.
+    if (!world.FindObjectOfType<engine::ServicePump>(true)) services.AddComponent<engine::ServicePump>();
+    if (!world.Find("QirvoSDK")) BuildServicesKit(world, true);
     BuildServicePanels(world, &services.GetTransform());
 }
 

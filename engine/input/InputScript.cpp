@@ -259,27 +259,27 @@ bool InputScript::Bind(const ButtonFinder& buttons, std::string& error) {
     return true;
 }
 
-void InputScript::Feed(double until, const ButtonFinder& buttons) {
+void InputScript::Feed(double until, const ButtonFinder& buttons, double origin) {
     while (next < events.size() && events[next].time <= until) {
         const Event& e = events[next++];
         if (e.action == Action::Clock) {
-            Input::InjectClockStep(e.clockStep, e.time);
+            Input::InjectClockStep(e.clockStep, origin + e.time);
             continue;
         }
         Vector2& at = lastPoint[e.fingerId];
         if (e.hasTarget) at = e.buttonId >= 0 ? buttons.Centre(e.buttonId) : e.point;
         switch (e.action) {
             case Action::Tap:
-                Input::InjectTap(at, e.time, e.fingerId);
+                Input::InjectTap(at, origin + e.time, e.fingerId);
                 break;
             case Action::Down:
-                Input::InjectTouch(e.fingerId, at, TouchPhase::Began, e.time);
+                Input::InjectTouch(e.fingerId, at, TouchPhase::Began, origin + e.time);
                 break;
             case Action::Drag:
-                Input::InjectTouch(e.fingerId, at, TouchPhase::Moved, e.time);
+                Input::InjectTouch(e.fingerId, at, TouchPhase::Moved, origin + e.time);
                 break;
             case Action::Up:
-                Input::InjectTouch(e.fingerId, at, TouchPhase::Ended, e.time);
+                Input::InjectTouch(e.fingerId, at, TouchPhase::Ended, origin + e.time);
                 break;
             case Action::Clock:
                 break;

@@ -65,7 +65,8 @@ public:
 
     // Hands the input layer every event due by `until` (unscaled seconds), each with its own
     // time, so the input layer delivers it on the right frame. Bind must have succeeded.
-    void Feed(double until, const ButtonFinder& buttons);
+    // `origin` is the unscaled time the script's times count from.
+    void Feed(double until, const ButtonFinder& buttons, double origin = 0.0);
     bool Finished() const { return next >= events.size(); }
 
     const std::vector<Event>& Events() const { return events; }

@@ -275,6 +275,20 @@ void World::Step(float realDelta) {
     if (drawPhase) drawPhase();
     scheduler.ResumeEndOfFramePhase();
     if (!destroyQueue.empty()) FlushDestroyed();
+    if (heldLoad && heldLoad->allowSceneActivation) {
+        const std::shared_ptr<AsyncOperation> op = std::move(heldLoad);
+        std::function<void(World&)> build = std::move(heldBuild);
+        heldLoad.reset();
+        LoadScene();
+        if (build) build(*this);
+        op->isDone = true;
+    }
+}
+
+std::shared_ptr<World::AsyncOperation> World::LoadSceneAsync(std::function<void(World&)> build) {
+    heldLoad = std::make_shared<AsyncOperation>();
+    heldBuild = std::move(build);
+    return heldLoad;
 }
 
 void World::AddSystemStep(void (*step)(World&)) {

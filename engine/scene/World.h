@@ -34,6 +34,14 @@ public:
     void DontDestroyOnLoad(GameObject& object) { object.dontDestroyOnLoad = true; }
     // Destroys every root object not marked to survive, as a scene load does.
     void LoadScene();
+    // A scene load in the background whose activation waits until allowed: at the end of the
+    // first frame that finds it allowed, the old scene goes (LoadScene) and `build` makes the
+    // new one; then isDone. A second load replaces one not yet done.
+    struct AsyncOperation {
+        bool allowSceneActivation = false;
+        bool isDone = false;
+    };
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::function<void(World&)> build);
 
     void Step(float realDelta);
     void SetApplicationPause(bool paused);
@@ -115,6 +123,8 @@ private:
     RoutineScheduler scheduler;
     std::vector<void (*)(World&)> systemSteps;
     std::unique_ptr<WorldModule> physicsModule;
+    std::shared_ptr<AsyncOperation> heldLoad;
+    std::function<void(World&)> heldBuild;
 };
 
 // Static-style conveniences that act on the current world.

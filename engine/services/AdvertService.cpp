@@ -31,6 +31,7 @@ void LocalAdvertService::Show(AdvertKind kind, const std::string& placement, boo
     const AdvertResult result =
         early && kind == AdvertKind::Rewarded ? AdvertResult::Skipped : AdvertResult::Completed;
     Record(kind, placement, result);
+    Paid(kind, placement);
     if (length <= 0.0 && answer != Answer::Ask) {
         if (done) done(result);
         return;
@@ -46,7 +47,35 @@ double LocalAdvertService::SecondsLeft(double now) const {
     return left > 0.0 ? left : 0.0;
 }
 
+void LocalAdvertService::Load(AdvertKind kind, LoadDone done) {
+    loads.emplace_back(kind, std::move(done));
+}
+
+void LocalAdvertService::Paid(AdvertKind kind, const std::string& placement) {
+    if (!revenueListener) return;
+    const double revenue = kind == AdvertKind::Rewarded       ? rewardedRevenue
+                           : kind == AdvertKind::Interstitial ? interstitialRevenue
+                                                              : bannerRevenue;
+    revenueListener({kind, revenue, "local test network", placement});
+}
+
 void LocalAdvertService::Poll(double now) {
+    if (initDone) {
+        std::function<void()> done = std::move(initDone);
+        initDone = nullptr;
+        done();
+    }
+    if (!loads.empty()) {
+        // An answer may ask for the next load; that one waits for a later poll.
+        std::vector<std::pair<AdvertKind, LoadDone>> due;
+        due.swap(loads);
+        for (auto& [kind, done] : due) {
+            const bool ok = kind == AdvertKind::Rewarded       ? rewardedAvailable
+                            : kind == AdvertKind::Interstitial ? interstitialAvailable
+                                                               : bannerAvailable;
+            if (done) done(ok, ok ? 0 : kNoFillError);
+        }
+    }
     if (showing && answer != Answer::Ask && now >= current.closesAt) Finish(current.result);
 }
 
@@ -73,7 +102,9 @@ void LocalAdvertService::Finish(AdvertResult result) {
 
 void LocalAdvertService::ShowBanner() {
     Record(AdvertKind::Banner, "show", bannerAvailable ? AdvertResult::Completed : AdvertResult::NotAvailable);
-    if (bannerAvailable) bannerShown = true;
+    if (!bannerAvailable || bannerShown) return;
+    bannerShown = true;
+    Paid(AdvertKind::Banner, "banner");
 }
 
 void LocalAdvertService::HideBanner() {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,9 +20,26 @@ namespace engine {
 enum class AdvertKind { Interstitial, Rewarded, Banner };
 enum class AdvertResult { Completed, Skipped, Failed, NotAvailable };
 
+// What one displayed advert paid, in US dollars.
+struct AdvertRevenue {
+    AdvertKind kind = AdvertKind::Interstitial;
+    double revenue = 0.0;
+    std::string network;
+    std::string placement;
+};
+
 class AdvertService {
 public:
+    using LoadDone = std::function<void(bool loaded, int errorCode)>;
     virtual ~AdvertService() = default;
+    // Asks for an advert of the kind to be loaded; answers once, from Poll.
+    virtual void Load(AdvertKind kind, LoadDone done) = 0;
+    // Told of every advert that is displayed.
+    virtual void SetRevenueListener(std::function<void(const AdvertRevenue&)> listener) = 0;
+    // What the player agreed to, told before initialising.
+    virtual void SetPrivacy(bool hasUserConsent, bool isAgeRestricted, bool doNotSell) = 0;
+    // `onInitialized` runs once, from Poll.
+    virtual void Initialize(const std::string& sdkKey, const std::string& userId, std::function<void()> onInitialized) = 0;
     virtual bool IsInterstitialReady() const = 0;
     virtual bool IsRewardedReady() const = 0;
     virtual void ShowInterstitial(const std::string& placement, std::function<void(AdvertResult)> done) = 0;
@@ -53,6 +71,30 @@ public:
     };
     static constexpr size_t kKeptRequests = 256;
 
+    // A load answers at the next poll: loaded while the kind is available, else error
+    // kNoFillError.
+    void Load(AdvertKind kind, LoadDone done) override;
+    void SetRevenueListener(std::function<void(const AdvertRevenue&)> listener) override {
+        revenueListener = std::move(listener);
+    }
+    static constexpr int kNoFillError = 204;
+    void SetPrivacy(bool hasUserConsent, bool isAgeRestricted, bool doNotSell) override {
+        privacy = {true, hasUserConsent, isAgeRestricted, doNotSell};
+    }
+    void Initialize(const std::string& key, const std::string& user, std::function<void()> onInitialized) override {
+        sdkKey = key;
+        userId = user;
+        initDone = std::move(onInitialized);
+    }
+    struct Privacy {
+        bool told = false;
+        bool hasUserConsent = false;
+        bool isAgeRestricted = false;
+        bool doNotSell = false;
+    };
+    Privacy privacy;
+    std::string sdkKey;
+    std::string userId;
     bool IsInterstitialReady() const override { return interstitialAvailable && !showing; }
     bool IsRewardedReady() const override { return rewardedAvailable && !showing; }
     void ShowInterstitial(const std::string& placement, std::function<void(AdvertResult)> done) override;
@@ -77,17 +119,24 @@ public:
     Answer answer = Answer::Watched;
     double rewardedSeconds = 30.0;
     double interstitialSeconds = 5.0;
+    double interstitialRevenue = 0.012;
+    double rewardedRevenue = 0.025;
+    double bannerRevenue = 0.0008;
 
 private:
     void Show(AdvertKind kind, const std::string& placement, bool available, double length,
               std::function<void(AdvertResult)> done);
     void Finish(AdvertResult result);
     void Record(AdvertKind kind, const std::string& placement, AdvertResult result);
+    void Paid(AdvertKind kind, const std::string& placement);
 
     std::vector<Request> requests;
     Showing current;
     bool showing = false;
     bool bannerShown = false;
+    std::vector<std::pair<AdvertKind, LoadDone>> loads;
+    std::function<void(const AdvertRevenue&)> revenueListener;
+    std::function<void()> initDone;
 };
 
 }  // namespace engine

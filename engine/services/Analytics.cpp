@@ -45,6 +45,7 @@ void LocalAnalytics::Configure(std::string file) {
     path = std::move(file);
     memory.clear();
     spare.clear();
+    parameterLines.clear();
     reportedFailure = false;
 }
 
@@ -74,6 +75,39 @@ void LocalAnalytics::LogEvent(std::string_view eventName) {
     AppendJsonNumber(line, Time::TimeSinceStartPrecise());
     line.push_back('}');
     if (!LineFile::Append(path, line) && !reportedFailure) {
+        reportedFailure = true;
+        Log::Warning("Analytics events cannot be written to " + path);
+    }
+}
+
+void LocalAnalytics::LogEvent(std::string_view eventName, const std::vector<Parameter>& parameters) {
+    std::string out(R"({"event":")");
+    AppendJsonEscaped(out, eventName);
+    out.append(R"(","params":{)");
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        out.push_back('"');
+        AppendJsonEscaped(out, parameters[i].first);
+        out.append("\":");
+        if (const auto* text = std::get_if<std::string>(&parameters[i].second)) {
+            out.push_back('"');
+            AppendJsonEscaped(out, *text);
+            out.push_back('"');
+        } else {
+            AppendJsonNumber(out, std::get<double>(parameters[i].second));
+        }
+    }
+    out.push_back('}');
+    if (path.empty()) {
+        memory.emplace_back(eventName);
+        out.push_back('}');
+        parameterLines.push_back(std::move(out));
+        return;
+    }
+    out.append(R"(,"time":)");
+    AppendJsonNumber(out, Time::TimeSinceStartPrecise());
+    out.push_back('}');
+    if (!LineFile::Append(path, out) && !reportedFailure) {
         reportedFailure = true;
         Log::Warning("Analytics events cannot be written to " + path);
     }

@@ -45,4 +45,16 @@ void LocalAttributionService::TrackEvent(const AttributionEvent& e) {
         Log::Warning("Attribution log cannot be written in " + folder);
 }
 
+void LocalAttributionService::TrackAdRevenue(const AttributionAdRevenue& r) {
+    if (adRevenues.size() >= kKeptEvents)
+        adRevenues.erase(adRevenues.begin(), adRevenues.begin() + static_cast<std::ptrdiff_t>(kKeptEvents / 2));
+    adRevenues.push_back(r);
+    if (folder.empty()) return;
+    nlohmann::ordered_json j;
+    j["adRevenue"] = {{"source", r.source}, {"revenue", r.revenue}, {"currency", r.currency},
+                      {"network", r.network}, {"adUnit", r.adUnit}, {"placement", r.placement}};
+    if (!LineFile::Append(folder + "/attribution.jsonl", j.dump()))
+        Log::Warning("Attribution log cannot be written in " + folder);
+}
+
 }  // namespace engine

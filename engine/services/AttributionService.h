@@ -29,10 +29,23 @@ struct AttributionEvent {
     std::string currency;
 };
 
+// Revenue of one advert impression, as the mediation service reports it.
+struct AttributionAdRevenue {
+    std::string source;  // the attribution service's name for the mediation service
+    double revenue = 0.0;
+    std::string currency;
+    std::string network;
+    std::string adUnit;
+    std::string placement;
+};
+
 class AttributionService {
 public:
     virtual ~AttributionService() = default;
     virtual void TrackEvent(const AttributionEvent& e) = 0;
+    virtual void TrackAdRevenue(const AttributionAdRevenue& r) { (void)r; }
+    // The campaign of the attribution the service knows for this install; empty when none.
+    virtual std::string Campaign() const { return {}; }
 };
 
 class LocalAttributionService : public AttributionService {
@@ -41,6 +54,12 @@ public:
     static constexpr size_t kKeptEvents = 256;
 
     void TrackEvent(const AttributionEvent& e) override;
+    // Appended to the same file as {"adRevenue": ...}; kept in AdRevenues().
+    void TrackAdRevenue(const AttributionAdRevenue& r) override;
+    std::string Campaign() const override { return campaign; }
+    const std::vector<AttributionAdRevenue>& AdRevenues() const { return adRevenues; }
+    // An install that came from no campaign reads as the organic one.
+    std::string campaign = "Organic";
 
     // Empty: no file is written.
     void SetFolder(std::string path) { folder = std::move(path); }
@@ -54,6 +73,7 @@ public:
 private:
     std::string folder;
     std::vector<AttributionEvent> events;
+    std::vector<AttributionAdRevenue> adRevenues;
 };
 
 }  // namespace engine

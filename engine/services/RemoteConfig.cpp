@@ -11,6 +11,7 @@
 #include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
 #include "engine/platform/SmallFile.h"
+#include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -73,7 +74,25 @@ std::string ToText(const Value& v) {
 }
 }  // namespace
 
+LocalRemoteConfig::~LocalRemoteConfig() {
+    JoinWorker();
+}
+
+void LocalRemoteConfig::JoinWorker() {
+    if (worker.joinable()) worker.join();
+}
+
+void LocalRemoteConfig::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onWorker) {
+    JoinWorker();
+    worker = std::thread([status = dependencies, onWorker = std::move(onWorker)] {
+        if (onWorker) onWorker(status);
+    });
+}
+
 void LocalRemoteConfig::Configure(std::string file, bool isOffline) {
+    JoinWorker();
+    fetchStatus = FetchStatus::Success;
+    lastFetchTime.clear();
     sourceFile = std::move(file);
     offline = isOffline;
     defaults.clear();
@@ -96,12 +115,17 @@ void LocalRemoteConfig::SetDefaultsAsync(Defaults values, Completion done) {
 }
 
 void LocalRemoteConfig::FetchAsync(Completion done) {
+    fetchStatus = FetchStatus::Pending;
     if (offline) return;  // the request never comes back
     pending.push_back(
         {Time::RealtimeSinceStartupPrecise() + fetchDelaySeconds, [this, done = std::move(done)] {
              Map values;
              const bool ok = ReadFile(values);
-             if (ok) fetched = std::move(values);
+             fetchStatus = ok ? FetchStatus::Success : FetchStatus::Failure;
+             if (ok) {
+                 fetched = std::move(values);
+                 lastFetchTime = DateTime::Now().ToString();
+             }
              if (done) done(ok);
          }});
 }
@@ -181,6 +205,8 @@ double LocalRemoteConfig::GetDouble(std::string_view key) const {
 }
 
 void LocalRemoteConfig::Poll(double realtimeNow) {
+    // A finished check's thread is reaped here, on the main thread.
+    if (worker.joinable()) JoinWorker();
     if (pending.empty()) return;
     // A completion may ask for more work; that waits for a later poll.
     std::vector<Pending> due;

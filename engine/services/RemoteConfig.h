@@ -8,13 +8,15 @@
 // a file the fetch succeeds with no values, so every key reads its default. A fetch
 // completes `fetchDelaySeconds` of real time after it was asked, defaults are taken at the
 // next poll. Offline, a fetch never completes. A file that cannot be read, is too large, is
-// not a JSON object or nests too deeply fails the fetch with one log line.
+// not a JSON object or nests too deeply fails the fetch with one log line. Its dependency
+// check answers on a worker thread of its own, as the platform's does.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -26,8 +28,21 @@ public:
     using Value = std::variant<std::string, bool, int64_t, double>;
     using Defaults = std::vector<std::pair<std::string, Value>>;
     using Completion = std::function<void(bool success)>;
+    enum class DependencyStatus { Available, Unavailable };
+    enum class FetchStatus { Success, Pending, Failure };
+    enum class FailureReason { Unknown, Throttled };
 
     virtual ~RemoteConfig() = default;
+    // `onWorker` runs on another thread: it must hand anything it makes to the main thread.
+    // A service with no dependencies of its own answers at once.
+    virtual void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onWorker) {
+        if (onWorker) onWorker(DependencyStatus::Available);
+    }
+    virtual FetchStatus LastFetchStatus() const { return FetchStatus::Success; }
+    virtual FailureReason LastFetchFailureReason() const { return FailureReason::Unknown; }
+    // Local date and time texts; empty before the first throttle or fetch.
+    virtual std::string ThrottledEndTime() const { return {}; }
+    virtual std::string LastFetchTime() const { return {}; }
     virtual void SetDefaults(Defaults defaults) = 0;
     // Replaces the whole set of defaults at the next poll, then calls `done`.
     virtual void SetDefaultsAsync(Defaults defaults, Completion done) = 0;
@@ -50,10 +65,23 @@ public:
 
 class LocalRemoteConfig : public RemoteConfig {
 public:
+    LocalRemoteConfig() = default;
+    LocalRemoteConfig(const LocalRemoteConfig&) = delete;
+    LocalRemoteConfig& operator=(const LocalRemoteConfig&) = delete;
+    ~LocalRemoteConfig() override;
     // `file` empty: no remote values. Clears every default, value and pending completion.
     void Configure(std::string file, bool offline);
     bool IsOffline() const { return offline; }
 
+    void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onWorker) override;
+    FetchStatus LastFetchStatus() const override { return fetchStatus; }
+    FailureReason LastFetchFailureReason() const override { return FailureReason::Unknown; }
+    std::string ThrottledEndTime() const override { return {}; }
+    std::string LastFetchTime() const override { return lastFetchTime; }
+    // Waits for the dependency check's thread, if one runs.
+    void JoinWorker();
+
+    DependencyStatus dependencies = DependencyStatus::Available;
     void SetDefaults(Defaults defaults) override;
     void SetDefaultsAsync(Defaults defaults, Completion done) override;
     void FetchAsync(Completion done) override;
@@ -84,6 +112,9 @@ private:
     Map active;
     std::optional<Map> fetched;
     std::vector<Pending> pending;
+    FetchStatus fetchStatus = FetchStatus::Success;
+    std::string lastFetchTime;
+    std::thread worker;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/services/Services.h"
 
+#include "engine/log/Log.h"
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,8 @@ Slot<ProgressionService, LocalProgressionService> progressionSlot;
 Slot<NotificationService, LocalNotificationService> notificationSlot;
 Slot<RemoteConfig, LocalRemoteConfig> remoteConfigSlot;
 Slot<Analytics, LocalAnalytics> analyticsSlot;
+Slot<WebRequests, LocalWebRequests> webSlot;
+Slot<CloudMessaging, LocalCloudMessaging> messagingSlot;
 }  // namespace
 
 Vibrator& Services::GetVibrator() {
@@ -51,6 +55,28 @@ RemoteConfig& Services::GetRemoteConfig() {
 }
 Analytics& Services::GetAnalytics() {
     return analyticsSlot.Get();
+}
+
+WebRequests& Services::GetWebRequests() {
+    return webSlot.Get();
+}
+CloudMessaging& Services::GetCloudMessaging() {
+    return messagingSlot.Get();
+}
+void Services::SetWebRequests(std::shared_ptr<WebRequests> s) {
+    webSlot.Set(std::move(s));
+}
+void Services::SetCloudMessaging(std::shared_ptr<CloudMessaging> s) {
+    messagingSlot.Set(std::move(s));
+}
+LocalWebRequests* Services::GetLocalWebRequests() {
+    return webSlot.GetLocal();
+}
+LocalCloudMessaging* Services::GetLocalCloudMessaging() {
+    return messagingSlot.GetLocal();
+}
+void Services::OpenURL(const std::string& url) {
+    Log::Info("Link opened: " + url);
 }
 
 void Services::SetVibrator(std::shared_ptr<Vibrator> s) {
@@ -112,6 +138,8 @@ void Services::ResetStatics() {
     notificationSlot.Set(nullptr);
     remoteConfigSlot.Set(nullptr);
     analyticsSlot.Set(nullptr);
+    webSlot.Set(nullptr);
+    messagingSlot.Set(nullptr);
     networkReachable = true;
 }
 

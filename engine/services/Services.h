@@ -5,12 +5,14 @@
 
 #include "engine/services/AdvertService.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/CloudMessaging.h"
 #include "engine/services/AttributionService.h"
 #include "engine/services/NotificationService.h"
 #include "engine/services/ProgressionService.h"
 #include "engine/services/RemoteConfig.h"
 #include "engine/services/StoreService.h"
 #include "engine/services/Vibrator.h"
+#include "engine/services/WebRequests.h"
 
 namespace engine {
 
@@ -24,6 +26,8 @@ public:
     static NotificationService& GetNotifications();
     static RemoteConfig& GetRemoteConfig();
     static Analytics& GetAnalytics();
+    static WebRequests& GetWebRequests();
+    static CloudMessaging& GetCloudMessaging();
     // A reference that reads as empty once the vibrator is replaced, for callers that keep one.
     static std::weak_ptr<Vibrator> GetVibratorHandle();
 
@@ -36,6 +40,8 @@ public:
     static void SetNotifications(std::shared_ptr<NotificationService> s);
     static void SetRemoteConfig(std::shared_ptr<RemoteConfig> s);
     static void SetAnalytics(std::shared_ptr<Analytics> s);
+    static void SetWebRequests(std::shared_ptr<WebRequests> s);
+    static void SetCloudMessaging(std::shared_ptr<CloudMessaging> s);
 
     // The local stand-ins when they are the ones in use, else none.
     static LocalVibrator* GetLocalVibrator();
@@ -46,6 +52,12 @@ public:
     static LocalNotificationService* GetLocalNotifications();
     static LocalRemoteConfig* GetLocalRemoteConfig();
     static LocalAnalytics* GetLocalAnalytics();
+    static LocalWebRequests* GetLocalWebRequests();
+    static LocalCloudMessaging* GetLocalCloudMessaging();
+
+    // Opens a web or store link on the device. No browser or store is reachable here: the
+    // link is logged in one line and nothing opens.
+    static void OpenURL(const std::string& url);
 
     // Whether the device reports any connection; an offline run reports none.
     static bool IsNetworkReachable() { return networkReachable; }

@@ -59,6 +59,7 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     bool ok = true;
+    int startUpFrames = 0;
     if (options.frames == 0 && !options.screenshotFile.empty()) {
         // No frame to run: the picture is the scene as it was built.
         window.PumpEvents();
@@ -87,16 +88,23 @@ bool RunWindowed(World& world, GameWindow& window, const WindowRunOptions& optio
             last = now;
         }
         if (options.beforeStep) options.beforeStep();
+        const bool startingUp = !wallClock && options.startingUp && options.startingUp();
+        if (startingUp && options.waiting && options.waiting()) ++startUpFrames;
         world.Step(delta);
         if (window.TakeScreenshotRequest()) {
             const std::string file = TimestampedName(options.screenshotFolder);
             if (shot.Save(file, window.Width(), window.Height()))
                 Log::Info("window: screenshot saved to " + file);
         }
-        const bool lastFrame = !wallClock && frame + 1 == options.frames;
+        const bool lastFrame =
+            !wallClock && (startingUp ? startUpFrames == options.frames : frame + 1 == options.frames);
         if (lastFrame && !options.screenshotFile.empty())
             ok = shot.Save(options.screenshotFile, window.Width(), window.Height());
         window.Present();
+        if (startingUp) {
+            if (lastFrame) break;
+            --frame;
+        }
     }
     world.drawPhase = nullptr;
     return ok;

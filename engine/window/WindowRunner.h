@@ -23,6 +23,11 @@ struct WindowRunOptions {
     // Called before every step, after the window's own events: a scripted program hands its
     // due touches to the input layer here.
     std::function<void()> beforeStep;
+    // While it answers true (asked before each step) frames run uncounted: a start-up ahead of
+    // the counted frames. While `waiting` also answers true they count towards a bound of
+    // `frames`, whose last frame ends the run (a start-up that waits for the player).
+    std::function<bool()> startingUp;
+    std::function<bool()> waiting;
 };
 
 // False when the last frame's screenshot could not be written (logged).

@@ -68,7 +68,8 @@ TEST(FrameAllocation, SettledMenuAndFightFramesAllocateNothing) {
 // badge check every frame take nothing new once the first frames have run.
 TEST(FrameAllocation, FramesOfTheShownShopAllocateNothing) {
     GameSceneFixture game(5);
-    game.scene.StepFrames(180, GameSceneFixture::kFrame);
+    // Past the remote fetch and the one campaign event the services kit sends 6 s after it.
+    game.scene.StepFrames(480, GameSceneFixture::kFrame);
     game::IAP_Controller& shop = *game::IAP_Controller::inst;
     shop.comboCoolDownTimer->StartDelay(false);
     ASSERT_TRUE(shop.ShowUp(false, nullptr, nullptr, nullptr));

@@ -48,6 +48,7 @@ TEST(DailySession, AScriptClaimsThePatrolAMissionAndAMilestoneOnASetClockAndARes
     ASSERT_TRUE(PlayerPrefs::Open(store));
     PlayerPrefs::SetInt(P::LEVEL_KEY, 6);
     PlayerPrefs::SetInt(P::TUTORIAL_IAP, 1);
+    PlayerPrefs::SetInt(P::RATE_US_OK, 1);  // rated already: its popup covers no menu
     PlayerPrefs::SetInt("dm_0i", 4);  // past the first pack
     P::SetTimeTicks_byID("dmc_09", DateTime(2026, 3, 2).TicksText());
     PlayerPrefs::SetInt("dm22_8", 1);  // earn coins: ACTIVE, 500 to go

@@ -182,9 +182,10 @@ TEST(DemoSession, TheFirstFightRunsFromPlayThroughTheLessonAndTheWinToTheNextLev
     EXPECT_EQ(game.run.Summary().fightsWon, 1);
     EXPECT_EQ(game.run.Summary().fightsLost, 0);
 
-    // The services: the fight's start and win, and the battle's record reported by the menu.
+    // The services: the fight's start and win, the kit's campaign event 6 s after the remote
+    // values, and the battle's record reported by the menu.
     EXPECT_EQ(AnalyticsEvents(),
-              (std::vector<std::string>{"level_1_start", "level_1_win"}));
+              (std::vector<std::string>{"level_1_start", "attribution_campaign_Organic", "level_1_win"}));
     using P = engine::ProgressionStatus;
     EXPECT_EQ(ProgressionEvents(),
               (std::vector<std::pair<P, std::string>>{{P::Start, "level0001"}, {P::Complete, "level0001"}}));
@@ -224,7 +225,8 @@ TEST(DemoSession, AFightLostOnPurposeTakesTheRetryRoadToARepairedRobot) {
     EXPECT_EQ(game.State(), S::PREPARE);
     EXPECT_EQ(game.run.Summary().fightsLost, 1);
 
-    EXPECT_EQ(AnalyticsEvents(), (std::vector<std::string>{"level_1_start", "level_1_lose"}));
+    EXPECT_EQ(AnalyticsEvents(),
+              (std::vector<std::string>{"level_1_start", "attribution_campaign_Organic", "level_1_lose"}));
     using P = engine::ProgressionStatus;
     EXPECT_EQ(ProgressionEvents(),
               (std::vector<std::pair<P, std::string>>{{P::Start, "level0001"}, {P::Fail, "level0001"}}));

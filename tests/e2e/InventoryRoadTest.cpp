@@ -52,6 +52,8 @@ struct ProgramRun {
         engine::PlayerPrefs::Open(path);
         if (level > 0) {
             engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, level);
+            // Rated already: the rating's popup covers no menu this road taps.
+            engine::PlayerPrefs::SetInt(game::PlayerPrefsController::RATE_US_OK, 1);
             MarkPromotionsSeen();
             engine::PlayerPrefs::Save();
         }

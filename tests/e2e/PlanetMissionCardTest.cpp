@@ -82,7 +82,9 @@ TEST(PlanetMissionCard, TheWeakenButtonAndAPointerBuyAWeakenWithAConfirmedVideo)
     f.Adverts().rewardedSeconds = 4.0;
     const int a = f.OpenPointer();
     f.Mission(a).missionLevel = 6;
-    f.Tap(*f.scene.world.Find("ButtonEnemyWeaken"));
+    const engine::GameObject* weaken = f.scene.world.Find("ButtonEnemyWeaken");
+    ASSERT_NE(weaken, nullptr);
+    f.Tap(*weaken);
     ASSERT_TRUE(game::EnemyWeaken_main::inst->tapToSelect_toggledOn);
     f.Tap(f.PointerButton(a));
     EXPECT_FALSE(f.Card().IsShown()) << "in sight mode the tap buys, it opens nothing";
@@ -105,7 +107,9 @@ TEST(PlanetMissionCard, TheCoreBoostedMissionIsStartedFromItsCardAndWonAndItsOff
     f.Tap(f.PointerButton(boosted));
     f.Seconds(0.5f);
     EXPECT_EQ(f.Card().img_bg->color, f.Card().color_bg_cores);
-    f.Tap(*f.scene.world.Find("ButtonMissionPlay"));
+    const engine::GameObject* play = f.scene.world.Find("ButtonMissionPlay");
+    ASSERT_NE(play, nullptr) << "the card is not open";
+    f.Tap(*play);
     ASSERT_EQ(f.menu->startedMission, &f.Mission(boosted));
     EXPECT_EQ(PlayerPrefsController::GetCoreBoostedLvlCurrState(), game::CoreBoostedLvlControllerState::STARTED);
     // The autopilot fights it.

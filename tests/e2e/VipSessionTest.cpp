@@ -50,6 +50,7 @@ TEST(VipSession, AScriptBuysTheSubscriptionLivesEightDaysAndCollectsEveryRewardO
     ASSERT_TRUE(PlayerPrefs::Open(store));
     PlayerPrefs::SetInt(P::LEVEL_KEY, 6);
     PlayerPrefs::SetInt(P::TUTORIAL_IAP, 1);
+    PlayerPrefs::SetInt(P::RATE_US_OK, 1);  // rated already: the rating's popup covers no tab
     MarkPromotionsSeen();
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Close();

@@ -31,6 +31,8 @@ struct GameSceneBuiltUpFront {
     bool roster = true;
     bool ui = true;
     bool equipment = true;
+    // The rating asked for and answered, so that its popup covers no menu a test taps.
+    bool rateUsAnswered = true;
     // The purchase promotions were seen long ago, so none covers the screens a test taps.
     bool promotionsSeen = true;
 };
@@ -49,6 +51,7 @@ struct GameSceneFixture {
                               bool freshStore = true, BuiltUpFront upFront = {}) {
         const bool opened = !storeFile.empty() && engine::PlayerPrefs::Open(storeFile);
         if (!opened && (freshStore || !engine::PlayerPrefs::IsOpen())) engine::PlayerPrefs::OpenInMemory();
+        if (upFront.rateUsAnswered) engine::PlayerPrefs::SetInt("s0id4434", 1);
         engine::Input::Install(scene.world);
         if (upFront.promotionsSeen) MarkPromotionsSeen();
         content::BuildGameScene(scene.world);

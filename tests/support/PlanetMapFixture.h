@@ -26,6 +26,8 @@ struct PlanetMapFixture {
         if (save) save();
         engine::PlayerPrefs::SetInt(game::PlayerPrefsController::LEVEL_KEY, level);
         engine::PlayerPrefs::SetInt(game::PlayerPrefsController::TUTORIAL_IAP, 1);
+        // Rated already, so that the rating's popup covers no map a test taps.
+        engine::PlayerPrefs::SetInt(game::PlayerPrefsController::RATE_US_OK, 1);
         MarkPromotionsSeen();
         engine::Input::Install(scene.world);
         content::BuildGameScene(scene.world);

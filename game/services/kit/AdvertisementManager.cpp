@@ -2,66 +2,84 @@
 
 #include <utility>
 
-#include "engine/services/Services.h"
+#include "engine/time/Time.h"
+#include "game/services/kit/CloudServicesManager.h"
+#include "game/services/kit/QirvoSDKSettings.h"
+#include "game/services/kit/RemoteConfigValues.h"
 
 namespace game {
 
+void AdvertisementManager::Awake() {
+    settings = &QirvoSDKSettings::Load();
+    CloudServicesManager::OnRemoteConfigValuesReceived.emplace_back(
+        [] { InterstitialTimer = RemoteConfigValues::int_grace_time; });
+}
+
+void AdvertisementManager::Update() {
+    // Every live manager runs this; the gate moves once a frame.
+    const int frame = engine::Time::FrameCount();
+    if (frame == countedFrame) return;
+    countedFrame = frame;
+    if (InterstitialTimer > 0.0) {
+        InterstitialTimer -= engine::Time::DeltaTime();
+        IsCanShowInterstital = false;
+    } else {
+        IsCanShowInterstital = true;
+    }
+}
+
 void AdvertisementManager::ShowInterstitial(Action OnStartAdEvent, Action OnFinishAdEvent, Action OnFailedAdEvent) {
-    engine::AdvertService& ads = engine::Services::GetAdverts();
-    if (!ads.IsInterstitialReady()) {
+    if (!OnShowInterstitialEventHandler) {
         if (OnFailedAdEvent) OnFailedAdEvent();
         return;
     }
-    if (OnStartAdEvent) OnStartAdEvent();
-    ads.ShowInterstitial("interstitial", [finish = std::move(OnFinishAdEvent),
-                                          failed = std::move(OnFailedAdEvent)](engine::AdvertResult r) {
-        const bool shown = r == engine::AdvertResult::Completed || r == engine::AdvertResult::Skipped;
-        if (shown && finish) finish();
-        if (!shown && failed) failed();
-    });
+    OnShowInterstitialEventHandler(std::move(OnStartAdEvent), std::move(OnFinishAdEvent), std::move(OnFailedAdEvent));
 }
 
 void AdvertisementManager::ShowRewardedAd(Action OnStartAdEvent, Action OnFinishAdEvent, Action OnFailedAdEvent,
                                           Action OnFinishRewardedVideoWithSuccessEvent) {
-    engine::AdvertService& ads = engine::Services::GetAdverts();
-    if (!ads.IsRewardedReady()) {
+    if (!OnShowRewardedVideoEventHandler) {
         if (OnFailedAdEvent) OnFailedAdEvent();
         return;
     }
-    if (OnStartAdEvent) OnStartAdEvent();
-    ads.ShowRewarded("rewarded video", [finish = std::move(OnFinishAdEvent), failed = std::move(OnFailedAdEvent),
-                                        success = std::move(OnFinishRewardedVideoWithSuccessEvent)](
-                                           engine::AdvertResult r) {
-        switch (r) {
-            case engine::AdvertResult::Completed:
-                if (success) success();
-                if (finish) finish();
-                break;
-            case engine::AdvertResult::Skipped:
-                if (finish) finish();
-                break;
-            case engine::AdvertResult::Failed:
-            case engine::AdvertResult::NotAvailable:
-                if (failed) failed();
-                break;
-        }
-    });
+    OnShowRewardedVideoEventHandler(std::move(OnStartAdEvent), std::move(OnFinishAdEvent), std::move(OnFailedAdEvent),
+                                    std::move(OnFinishRewardedVideoWithSuccessEvent));
 }
 
 void AdvertisementManager::ShowBanner() {
-    engine::AdvertService& ads = engine::Services::GetAdverts();
-    if (!ads.IsBannerShown()) ads.ShowBanner();
-    IsBannerActive = ads.IsBannerShown();
+    if (OnShowBannerEventHandler) OnShowBannerEventHandler();
 }
 
 void AdvertisementManager::HideBanner() {
-    engine::AdvertService& ads = engine::Services::GetAdverts();
-    if (ads.IsBannerShown()) ads.HideBanner();
-    IsBannerActive = ads.IsBannerShown();
+    if (OnHideBannerEventHandler) OnHideBannerEventHandler();
 }
 
 bool AdvertisementManager::IsRewardedAdReady() {
-    return engine::Services::GetAdverts().IsRewardedReady();
+    if (!QirvoSDKSettings::Load().Mediation) return false;
+    return IsRewardedLoadedHandler && IsRewardedLoadedHandler();
+}
+
+void AdvertisementManager::RunAndClear(std::vector<Action>& handlers) {
+    // Moved out first: a callback may show the next advert and add to the list.
+    std::vector<Action> due = std::move(handlers);
+    handlers.clear();
+    for (Action& a : due)
+        if (a) a();
+}
+
+void AdvertisementManager::ResetStatics() {
+    OnShowInterstitialEventHandler = nullptr;
+    OnShowRewardedVideoEventHandler = nullptr;
+    OnPlayAudioRewardedAd = nullptr;
+    OnPlayAudioInterstitialdAd = nullptr;
+    OnShowBannerEventHandler = nullptr;
+    OnHideBannerEventHandler = nullptr;
+    IsRewardedLoadedHandler = nullptr;
+    InterstitialTimer = 0.0;
+    IsBannerActive = false;
+    IsCanShowInterstital = false;
+    settings = nullptr;
+    countedFrame = -1;
 }
 
 }  // namespace game

@@ -1,14 +1,21 @@
 #pragma once
-// The services kit's cloud side: posts the kit's remote defaults, fetches and activates the
-// remote values once per run, copies its advert values into RemoteConfigValues and raises
-// the one-shot event that the game's remote settings wait for. Never raised when the fetch
-// fails or stays pending. So far only the remote configuration.
+// The services kit's cloud side: subscribes the messaging topic, posts the kit's remote
+// defaults, fetches and activates the remote values once per run, copies its advert values
+// into RemoteConfigValues and raises the one-shot event that the advert gate and the game's
+// remote settings wait for; 6 s of game time later it may send the A/B test's attribution
+// event. Never raised when the dependencies are missing or the fetch fails or stays pending.
+//
+// The service answers its dependency check on a worker thread; what that thread makes (the
+// defaults) is handed to the main thread, which alone touches the service and the statics.
 #include <functional>
 #include <vector>
 
+#include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
 
 namespace game {
+
+class QirvoSDKSettings;
 
 class CloudServicesManager : public engine::Behaviour {
 public:
@@ -23,13 +30,19 @@ public:
         IsInitialized = false;
     }
 
-    // The kit's settings: defaults of its advert keys.
-    double int_grace_time = 30.0;
-    int64_t int_grace_level = 3;
-    double cooldown_between_INTs = 45.0;
-    double cooldown_after_RVs = 30.0;
+    // The A/B test's group key; its default is its own name.
+    static constexpr const char* kAbGroupKey = "firebase_test";
+    // Before the campaign's name in the analytics event that follows the A/B test.
+    static constexpr const char* kCampaignEventPrefix = "attribution_campaign_";
+
+    QirvoSDKSettings* settings = nullptr;
 
 private:
+    void StartRemoteConfig();
+    static void OnDefaultsSet();
+    static void OnFetched(bool success);
+    static void OnActivated();
+    engine::Routine SendAttributionTestEventWithDelay();
     static void RaiseRemoteConfigValuesReceived();
 };
 

@@ -230,7 +230,7 @@ TEST(GameManager, StartUpInitialisesEverySubsystemBeforeTheFirstFrame) {
         {"TipsOnFail.Init",
          [&] { return reached(m.tipsOnFail, game::TipsOnFail::inst) && m.tipsOnFail->button &&
                     m.tipsOnFail->button->onClick && !m.tipsOnFail->GetGameObject().ActiveSelf(); }},
-        {"RateUs.Init", [&] { return reached(m.rateUs, game::RateUs::inst); }},
+        {"RateUs.Init", [&] { return reached(m.rateUs, game::RateUs::inst) && m.rateUs->qirvoSettings; }},
         {"AdsController.Init",
          [&] { return reached(m.adsController, game::AdsController::inst); }},
         {"HUD_HealthBar_new.Init",
@@ -283,11 +283,15 @@ TEST(GameManager, ASecondSceneLoadLeavesTheRunningManagerAlone) {
 }
 
 TEST(GameManager, SettingTheCurrentStateAgainDoesNothing) {
-    GameSceneFixture game;
+    GameSceneFixture::BuiltUpFront upFront;
+    upFront.rateUsAnswered = false;  // the entry asks for the rating
+    GameSceneFixture game(game::RateUs::CHECK_BEFORE_LVL_FIRST, false, "", true, upFront);
     auto* menu = game::NewMainMenu::inst.Get();
-    const int rateChecks = game::RateUs::inst->checks;
+    // The first entry asked for a rating; forgetting that shows whether a second entry asks.
+    ASSERT_TRUE(game::PlayerPrefsController::GetRateUs_ShownFirst());
+    engine::PlayerPrefs::SetInt("s0id4479", -1);
     GameManager::inst->SetGameState(game::GSt_prepare::inst);
-    EXPECT_EQ(game::RateUs::inst->checks, rateChecks);
+    EXPECT_FALSE(game::PlayerPrefsController::GetRateUs_ShownFirst());
     EXPECT_EQ(game::NewMainMenu::inst, menu);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/services/ServicePump.h"
 #include "engine/time/Time.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
@@ -26,6 +27,8 @@
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/AdsController.h"
 #include "game/services/kit/AdvertisementManager.h"
+#include "game/services/kit/MediationManager.h"
+#include "game/services/kit/QirvoSDKSettings.h"
 #include "support/TestScene.h"
 
 using engine::Color;
@@ -406,6 +409,12 @@ TEST(MainCamera, PlanetPosesTiltByTheScreenAndTheBanner) {
 
 TEST(MainCamera, AnInstantPlanetPoseLeavesARunningMoveAndTheBannerSwitchFollowsOnlyAtRest) {
     Rig rig;
+    // The banner is the kit's mediation's: without it a banner call does nothing.
+    game::QirvoSDKSettings::Load().Mediation = true;
+    game::QirvoSDKSettings::Load().bannerAndroidAdUnit = "banner";
+    rig.scene.Object("services").AddComponent<engine::ServicePump>();
+    rig.scene.Add<game::MediationManager>("mediation");
+    rig.Frames(2);  // started, then initialised by the advert service
     RenderSettings::skybox = rig.groundSky;
     game::PlayerPrefsController::bannerActivated = true;
     MainCamera& cam = *rig.camera;

@@ -264,6 +264,7 @@ TEST(CoreItemsController, ADropBeyondThePoolGrowsItForGood) {
 // first drop has flown.
 TEST(CoreItemsController, TheFramesOfARepeatedDropAllocateNothing) {
     CoresScene s;
+    s.Seconds(5.0f);  // past the kit's one-off campaign event, 6 s after the remote values
     s.Cores().CollectCore(s.part, 5);  // the first flights take their routines' storage once
     s.Seconds(2.5f);
     ASSERT_EQ(s.Flying(), 0);

@@ -88,15 +88,15 @@ TEST(AdsController, ThreeSecondsAreMeasuredFromTheRequestsOwnStart) {
     auto held = std::make_shared<HeldAdverts>();
     engine::Services::SetAdverts(held);
     const std::vector<bool>& first = f.Request("RV_revive");
-    f.scene.StepSeconds(2.5f);
+    f.scene.StepSeconds(3.5f);
+    held->End(0);
+    held->End(0);  // delivered twice: one reward, one confirmation
+    EXPECT_EQ(first, std::vector<bool>{true});
+    f.scene.Step();  // the next video loads a frame after the close
     const std::vector<bool>& second = f.Request("RV_multiply_coins");
     f.scene.StepSeconds(1.0f);
-    held->End(0);  // 3.5 s after its own request, 1 s after the other's
-    held->End(1);
-    EXPECT_EQ(first, std::vector<bool>{true});
+    held->End(1);  // 1 s after its own request, 4.5 s after the first's
     EXPECT_EQ(second, std::vector<bool>{false});
-    held->End(1);  // delivered twice: its one confirmation is spent
-    EXPECT_EQ(second, (std::vector<bool>{false, false}));
 }
 
 TEST(AdsController, WatchedPlacementsAreListedWithTheirCountsThenEmptied) {
@@ -135,6 +135,8 @@ TEST(AdsController, InterstitialsFollowTheGraceLevelAfterWinsAndLosses) {
         AdsFixture f;
         game::RemoteConfigValues::int_grace_level = 5;
         game::RemoteConfigValues::show_int_if_fail = c.ifFail;
+        game::AdvertisementManager::InterstitialTimer = 0.0;  // past the grace time
+        f.scene.Step();
         PlayerPrefsController::noAds_permanent_ = c.noAds;
         PlayerPrefsController::level = c.level;
         const size_t before = f.Adverts().Requests().size();

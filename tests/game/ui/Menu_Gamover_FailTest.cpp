@@ -163,6 +163,7 @@ TEST(Menu_Gamover_Fail, AWatchedVideoRevivesAndAShortOneDoesNot) {
     ads->Finish();  // 1 s: not counted as watched
     EXPECT_TRUE(game.offer->menuActive);
     EXPECT_EQ(game.State(), S::LEVEL_LOST);
+    game.scene.Step();  // the next video loads a frame after the close
 
     game.timer->btnAd_button->onPointerDown({});
     game.scene.StepSeconds(3.1f);

@@ -15,6 +15,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/services/AdsController.h"
 #include "game/services/SkipitFX.h"
+#include "game/services/kit/AdvertisementManager.h"
 #include "game/ui/MG_Win_AdsEnhancer.h"
 #include "game/ui/MG_Win_EarningsView.h"
 #include "game/ui/MG_Win_RV_Earning.h"
@@ -186,6 +187,8 @@ TEST(MenuGamover_Win_New, AShortVideoGrantsNothingAndTapToCloseAsksForTheInterst
     EXPECT_EQ(game::OopsMsg::inst->txt->text, game::OopsMsg::inst->ADS_OOPS);
     EXPECT_TRUE(screen->adsEnhancer->GetGameObject().ActiveSelf());
 
+    game::AdvertisementManager::InterstitialTimer = 0.0;  // the pause after the video is over
+    game.scene.Step();
     screen->btn_tapToClose->onClick();
     screen->btn_tapToClose->onClick();  // the first one switched it off
     EXPECT_EQ(Interstitials(), 1);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "content/KitContent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServicePump.h"
 #include "engine/services/Services.h"
@@ -22,6 +23,8 @@ namespace {
 struct RemoteFixture {
     explicit RemoteFixture(const std::string& json, bool offline = false) {
         engine::PlayerPrefs::OpenInMemory();
+        std::string error;
+        EXPECT_TRUE(content::LoadKitTable("", error)) << error;  // the fetch is the kit's
         std::string file;
         if (!json.empty()) {
             file = dir.File("remote-config.json");

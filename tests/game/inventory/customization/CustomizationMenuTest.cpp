@@ -131,6 +131,7 @@ TEST(CustomizationCell, ThreeWatchedAdvertsUnlockAndEquipWithProgressBetween) {
         EXPECT_EQ(cell.text_unlockPrice->text, counters[view]);
         EXPECT_EQ(CustomizationGame::Saved("c_721d_0_2"), view + 1);
         EXPECT_FALSE(cell.IsEquipped());
+        game.scene.Step();  // the next advert loads a frame after the close
     }
     Tap(cell.go_unlockBtn);
     ASSERT_GE(game.StepUntil([&] { return cell.IsUnlocked(); }), 0.0);

@@ -1,0 +1,16 @@
+#pragma once
+// The rate-us popup's scene: a full-screen catcher that carries the component, the panel
+// with its ray sweep, five stars and the submit and later buttons, on a canvas of its own.
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace game {
+class RateUs;
+}
+
+namespace content {
+
+game::RateUs& BuildRateUsPopup(engine::World& world);
+
+}  // namespace content

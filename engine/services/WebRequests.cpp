@@ -1,0 +1,45 @@
+#include "engine/services/WebRequests.h"
+
+#include <utility>
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+void LocalWebRequests::Configure(bool isOffline, std::string countryCode) {
+    offline = isOffline;
+    country = std::move(countryCode);
+    pending.clear();
+}
+
+void LocalWebRequests::Get(const std::string& url, Completion done) {
+    asked.push_back(url);
+    WebResponse r;
+    if (offline) {
+        r.error = "Cannot resolve destination host";
+    } else {
+        r.success = true;
+        const std::string path = kCountryPath;
+        const bool lookup = url.size() >= path.size() && url.compare(url.size() - path.size(), path.size(), path) == 0;
+        r.text = lookup ? country : "<html><body>ok</body></html>";
+    }
+    pending.push_back({Time::RealtimeSinceStartupPrecise() + delaySeconds, std::move(r), std::move(done)});
+}
+
+void LocalWebRequests::Poll(double realtimeNow) {
+    if (pending.empty()) return;
+    // A completion may ask again; that one waits for a later poll.
+    std::vector<Pending> due;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (it->dueAt <= realtimeNow) {
+            due.push_back(std::move(*it));
+            it = pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pending& p : due)
+        if (p.done) p.done(p.response);
+}
+
+}  // namespace engine
