@@ -11,7 +11,7 @@
 #include <ctime>
 #include <memory>
 
-#include "content/ContentStatics.h"
+#include "content/core/ContentStatics.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"

@@ -3,8 +3,8 @@
 // which a punch also lands on a highlighted body part; each with the heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include "content/ContentStatics.h"
-#include "content/GameScene.h"
+#include "content/core/ContentStatics.h"
+#include "content/scene/GameScene.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"

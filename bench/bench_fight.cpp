@@ -7,16 +7,16 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "content/Autopilot.h"
-#include "content/ContentStatics.h"
-#include "content/EnemyOnDemand.h"
+#include "content/core/ContentStatics.h"
+#include "content/run/Autopilot.h"
+#include "content/run/EnemyOnDemand.h"
 #include "engine/audio/AudioJournal.h"
+#include "engine/random/Random.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/services/Vibrator.h"
-#include "game/battle/PlayerController.h"
-#include "engine/random/Random.h"
 #include "game/battle/GSt_prepare.h"
+#include "game/battle/PlayerController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"

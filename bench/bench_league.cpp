@@ -6,7 +6,7 @@
 
 #include <chrono>
 
-#include "content/GameScene.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"

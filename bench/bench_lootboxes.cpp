@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "content/ContentStatics.h"
-#include "content/GameScene.h"
+#include "content/core/ContentStatics.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"

@@ -4,7 +4,7 @@
 // frame of each.
 #include <benchmark/benchmark.h>
 
-#include "content/GameScene.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"

@@ -3,7 +3,7 @@
 // whole reward fly-in after the first, with its heap allocations (none once one has run).
 #include <benchmark/benchmark.h>
 
-#include "content/GameScene.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/ContentStatics.h"
-#include "content/EquipmentContent.h"
-#include "content/GameScene.h"
+#include "content/core/ContentStatics.h"
+#include "content/inventory/EquipmentContent.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"

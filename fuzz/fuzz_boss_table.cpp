@@ -3,7 +3,7 @@
 #include <string>
 
 #include "TableFuzz.h"
-#include "content/BossContent.h"
+#include "content/enemies/BossContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return FuzzTable(data, size, [](const std::string& text, std::string& error) {

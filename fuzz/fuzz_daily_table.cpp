@@ -3,7 +3,7 @@
 #include <string>
 
 #include "TableFuzz.h"
-#include "content/DailyContent.h"
+#include "content/meta/DailyContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return FuzzTable(data, size, [](const std::string& text, std::string& error) {

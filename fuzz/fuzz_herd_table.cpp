@@ -3,7 +3,7 @@
 #include <string>
 
 #include "TableFuzz.h"
-#include "content/HerdContent.h"
+#include "content/enemies/HerdContent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return FuzzTable(data, size, [](const std::string& text, std::string& error) {

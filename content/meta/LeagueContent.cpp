@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/LeagueTable.h"
 #include "content/meta/LeagueParts.h"
+#include "content/meta/LeagueTable.h"
 #include "content/meta/LeagueUi.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "content/CustomizationContent.h"
-#include "content/LeagueTable.h"
+#include "content/inventory/CustomizationContent.h"
 #include "content/meta/LeagueParts.h"
+#include "content/meta/LeagueTable.h"
 #include "content/meta/LeagueUi.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "content/ArenaContent.h"
+#include "content/battle/ArenaContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

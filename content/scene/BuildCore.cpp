@@ -1,4 +1,4 @@
-#include "content/SoundContent.h"
+#include "content/core/SoundContent.h"
 #include "content/scene/Builders.h"
 #include "game/battle/GameManager.h"
 #include "game/core/TweenController.h"

@@ -1,17 +1,17 @@
 #include <memory>
 #include <string>
 
-#include "content/ArenaContent.h"
-#include "content/CustomizationContent.h"
-#include "content/PlayerRobotContent.h"
+#include "content/battle/ArenaContent.h"
+#include "content/battle/PlayerRobotContent.h"
+#include "content/inventory/CustomizationContent.h"
 #include "content/scene/Builders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BlessRays.h"

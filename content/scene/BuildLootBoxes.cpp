@@ -2,17 +2,17 @@
 #include <memory>
 #include <string>
 
-#include "content/LootBoxesContent.h"
+#include "content/lootboxes/LootBoxesContent.h"
 #include "content/scene/Builders.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/lootboxes/LootBox.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameManager.h"
+#include "game/lootboxes/LootBox.h"
 #include "game/lootboxes/LootBoxSceneController.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "content/GameScene.h"
-#include "content/KitContent.h"
 #include "content/meta/LeagueUi.h"
+#include "content/scene/GameScene.h"
+#include "content/services/KitContent.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -16,8 +16,8 @@
 #include "game/services/kit/AudioAdManager.h"
 #include "game/services/kit/CloudServicesManager.h"
 #include "game/services/kit/GDPR.h"
-#include "game/services/kit/IntroAnimationController.h"
 #include "game/services/kit/InternetCheckerController.h"
+#include "game/services/kit/IntroAnimationController.h"
 #include "game/services/kit/MediationManager.h"
 #include "game/services/kit/PlaytimeCalculator.h"
 #include "game/services/kit/ProgressionAnalyticsManager.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "content/DataFolderSetup.h"
+#include "content/core/DataFolderSetup.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/PrefsStore.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "content/Autopilot.h"
-#include "content/EnemyOnDemand.h"
-#include "content/GameScene.h"
-#include "content/HeadlessRun.h"
+#include "content/run/Autopilot.h"
+#include "content/run/EnemyOnDemand.h"
+#include "content/run/HeadlessRun.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/GameScene.h"
-#include "content/ContentStatics.h"
+#include "content/core/ContentStatics.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"

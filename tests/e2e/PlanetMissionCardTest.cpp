@@ -3,19 +3,19 @@
 // core-boosted mission is started from its card, won in its fight and its offer ended.
 #include <gtest/gtest.h>
 
-#include "content/Autopilot.h"
-#include "engine/render/Camera.h"
+#include "content/run/Autopilot.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/MyButton.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/EnemyWeaken_main.h"
 #include "game/planets/MissionBtnsWrapper.h"
 #include "game/planets/PlanetMissionScreen.h"
-#include "game/battle/MyButton.h"
 #include "game/planets/TriangleMesh.h"
-#include "engine/ui/Image.h"
 #include "support/PlanetMapFixture.h"
 
 namespace {

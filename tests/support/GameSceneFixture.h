@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "content/GameScene.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Time.h"

@@ -8,7 +8,7 @@
 // ways while the gun reloads. The scene's enemy cannot be beaten, so the fight stays ACTIVE.
 #include <algorithm>
 
-#include "content/ControlButtonsContent.h"
+#include "content/battle/ControlButtonsContent.h"
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "game/battle/GSt_prepare.h"

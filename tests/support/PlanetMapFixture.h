@@ -3,8 +3,8 @@
 // stepped at 60 frames per second until the map takes taps.
 #include <functional>
 
-#include "content/GameScene.h"
-#include "content/HeadlessRun.h"
+#include "content/run/HeadlessRun.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -12,9 +12,9 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetScene.h"
-#include "support/PromotionsSeen.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "support/PromotionsSeen.h"
 #include "support/TestScene.h"
 
 struct PlanetMapFixture {

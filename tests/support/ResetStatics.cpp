@@ -2,7 +2,7 @@
 // process as well as one process per test.
 #include <gtest/gtest.h>
 
-#include "content/ContentStatics.h"
+#include "content/core/ContentStatics.h"
 
 namespace {
 

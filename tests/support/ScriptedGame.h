@@ -5,8 +5,8 @@
 // VELKARON_DEMO_DIR.
 #include <string>
 
-#include "content/GameScene.h"
-#include "content/HeadlessRun.h"
+#include "content/run/HeadlessRun.h"
+#include "content/scene/GameScene.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"

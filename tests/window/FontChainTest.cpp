@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentStatics.h"
-#include "content/DeferredParts.h"
+#include "content/core/ContentStatics.h"
+#include "content/core/DeferredParts.h"
 #include "engine/ui/Text.h"
 #include "game/battle/equipment/TotalDMG.h"
 #include "game/ui/GUImessage.h"

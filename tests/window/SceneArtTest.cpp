@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/DeferredParts.h"
-#include "content/PropShapesContent.h"
+#include "content/battle/PropShapesContent.h"
+#include "content/core/DeferredParts.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "content/DeferredParts.h"
+#include "content/core/DeferredParts.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"

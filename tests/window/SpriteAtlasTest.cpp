@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentStatics.h"
-#include "content/DeferredParts.h"
+#include "content/core/ContentStatics.h"
+#include "content/core/DeferredParts.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "content/core/ContentStatics.h"
 #include "engine/input/Screen.h"
-#include "content/ContentStatics.h"
 #include "engine/render/Material.h"
 #include "engine/render/PrimitiveShapes.h"
 #include "engine/render/Renderer.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "content/ControlButtonsContent.h"
-#include "content/GameScene.h"
+#include "content/battle/ControlButtonsContent.h"
+#include "content/scene/GameScene.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameScene.h"
+#include "content/scene/GameScene.h"
 #include "game/core/TweenController.h"
 #include "game/core/TweenValue.h"
 #include "support/TestScene.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "content/GameScene.h"
+#include "content/scene/GameScene.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/PlayerRobotContent.h"
+#include "content/battle/PlayerRobotContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "content/RewardFlightContent.h"
+#include "content/ui/RewardFlightContent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/TweenController.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/SoundContent.h"
+#include "content/core/SoundContent.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/prefs/PlayerPrefs.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "content/AnnouncerContent.h"
+#include "content/battle/AnnouncerContent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/MissionDescription.h"

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "content/CoresContent.h"
+#include "content/ui/CoresContent.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"

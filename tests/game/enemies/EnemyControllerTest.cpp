@@ -6,8 +6,8 @@
 
 #include <map>
 
-#include "content/ContentStatics.h"
-#include "content/HerdContent.h"
+#include "content/core/ContentStatics.h"
+#include "content/enemies/HerdContent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Prefabs.h"

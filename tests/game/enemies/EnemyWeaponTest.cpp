@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/EnemyContent.h"
-#include "content/SoundContent.h"
+#include "content/core/SoundContent.h"
+#include "content/enemies/EnemyContent.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SoundContent.h"
+#include "content/core/SoundContent.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"

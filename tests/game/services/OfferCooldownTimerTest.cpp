@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/CooldownTimerContent.h"
+#include "content/services/CooldownTimerContent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/DateTime.h"

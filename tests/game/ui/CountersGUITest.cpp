@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "content/CountersAndToastContent.h"
+#include "content/ui/CountersAndToastContent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/equipment/EquipSlotsController.h"

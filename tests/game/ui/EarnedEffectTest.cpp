@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "content/EndOfFightContent.h"
-#include "content/RewardFlightContent.h"
+#include "content/battle/EndOfFightContent.h"
+#include "content/ui/RewardFlightContent.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/TweenController.h"

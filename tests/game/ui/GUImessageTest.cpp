@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "content/AnnouncerContent.h"
-#include "content/SoundContent.h"
+#include "content/battle/AnnouncerContent.h"
+#include "content/core/SoundContent.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"

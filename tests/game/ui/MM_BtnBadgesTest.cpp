@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/core/ContentStatics.h"
 #include "engine/input/Input.h"
-#include "content/ContentStatics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"

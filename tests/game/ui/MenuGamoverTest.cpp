@@ -5,8 +5,9 @@
 
 #include <string>
 
-#include "content/EndOfFightContent.h"
+#include "content/battle/EndOfFightContent.h"
 #include "engine/input/Input.h"
+#include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "game/battle/GSt_lvlComplete.h"
 #include "game/battle/GameState.h"
@@ -14,7 +15,6 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/services/AdsController.h"
-#include "engine/services/Services.h"
 #include <algorithm>
 #include "game/ui/ButtonPlay.h"
 #include "game/ui/CountersGUI.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "content/KitContent.h"
+#include "content/services/KitContent.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/ServicePump.h"
 #include "engine/services/Services.h"

@@ -5,14 +5,14 @@
 
 #include <memory>
 
-#include "content/SoundContent.h"
+#include "content/core/SoundContent.h"
 #include "engine/audio/AudioJournal.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/TweenController.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
+#include "game/core/TweenController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/ModuleEquipper.h"
 #include "game/inventory/customization/ColorChanger.h"

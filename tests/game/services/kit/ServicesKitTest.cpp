@@ -8,17 +8,16 @@
 
 #include <fstream>
 
-#include "content/ContentTables.h"
-#include "content/KitContent.h"
-#include "engine/log/Log.h"
-#include "game/GameStatics.h"
-#include "support/TempDir.h"
+#include "content/core/ContentTables.h"
+#include "content/services/KitContent.h"
 #include "content/services/StartScene.h"
+#include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/services/RegionInfo.h"
 #include "engine/services/ServicePump.h"
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
+#include "game/GameStatics.h"
 #include "game/battle/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/services/RateUs.h"
@@ -35,6 +34,7 @@
 #include "game/services/kit/RemoteConfigValues.h"
 #include "game/services/kit/SDKStarter.h"
 #include "support/GameSceneFixture.h"
+#include "support/TempDir.h"
 #include "support/TestScene.h"
 
 using game::AdvertisementManager;
