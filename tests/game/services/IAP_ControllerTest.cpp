@@ -128,6 +128,24 @@ TEST(IAP_Controller, TheStoresAnswerReachesThePlayer) {
     }
 }
 
+TEST(IAP_Controller, WithTheKitRunningAPurchaseIsGrantedOnceAndItsRevenueReportedOnce) {
+    ShopFixture f;  // the game scene builds the services kit with it
+    ASSERT_NE(f.scene.world.Find("QirvoSDK"), nullptr);
+    const auto& attribution = *engine::Services::GetLocalAttribution();
+    const auto revenueEvents = [&attribution] {
+        return std::count_if(attribution.Events().begin(), attribution.Events().end(),
+                             [](const auto& e) { return e.hasRevenue; });
+    };
+    const auto before = revenueEvents();
+    const int cores = PlayerPrefsController::cores;
+    f.Offer("Cores100").button->onClick();
+    f.scene.StepSeconds(3.0f);
+    EXPECT_EQ(PlayerPrefsController::cores, cores + 100);
+    ASSERT_EQ(f.Store().Receipts().size(), 1u);
+    EXPECT_EQ(f.Store().Receipts()[0].state, LocalStoreService::ReceiptState::Complete);
+    EXPECT_EQ(revenueEvents(), before + 1);
+}
+
 TEST(IAP_Controller, APackIsReportedAfterTheFirstTwoSecondsAndOnceIn15MinutesButAlwaysGranted) {
     GameSceneFixture early(5);
     IAP_Controller& shop = *IAP_Controller::inst;
