@@ -11,6 +11,7 @@
 #include "engine/json/JsonParser.h"
 #include "engine/log/Log.h"
 #include "engine/platform/SmallFile.h"
+#include "engine/services/DueWork.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
 
@@ -208,16 +209,7 @@ void LocalRemoteConfig::Poll(double realtimeNow) {
     // A finished check's thread is reaped here, on the main thread.
     if (worker.joinable()) JoinWorker();
     if (pending.empty()) return;
-    // A completion may ask for more work; that waits for a later poll.
-    std::vector<Pending> due;
-    for (auto it = pending.begin(); it != pending.end();) {
-        if (it->dueAt <= realtimeNow) {
-            due.push_back(std::move(*it));
-            it = pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::vector<Pending> due = TakeDue(pending, realtimeNow);
     for (Pending& p : due)
         p.run();
 }

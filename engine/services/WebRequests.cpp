@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/services/DueWork.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -28,16 +29,7 @@ void LocalWebRequests::Get(const std::string& url, Completion done) {
 
 void LocalWebRequests::Poll(double realtimeNow) {
     if (pending.empty()) return;
-    // A completion may ask again; that one waits for a later poll.
-    std::vector<Pending> due;
-    for (auto it = pending.begin(); it != pending.end();) {
-        if (it->dueAt <= realtimeNow) {
-            due.push_back(std::move(*it));
-            it = pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::vector<Pending> due = TakeDue(pending, realtimeNow);
     for (Pending& p : due)
         if (p.done) p.done(p.response);
 }
