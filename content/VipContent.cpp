@@ -537,8 +537,8 @@ void BuildPromoFace(World& world, game::VipPack& vip, Transform* root, const Vip
                                       t.offer);
     Label(world, "Text", T(terms.GetGameObject()), {}, {280.0f, 80.0f}, t.texts.terms, 36.0f, t.text);
     vip.btn_vipPackTerms = terms;
-    vip.pe_stars_promo_top = Effect(world, "VipStars_Top", T(promo), {0.0f, 560.0f}, true, 10.0f);
-    vip.pe_stars_promo_bottom = Effect(world, "VipStars_Bottom", T(promo), {0.0f, -400.0f}, true, 10.0f);
+    vip.pe_stars_promo_top = Effect(world, "VipStars_Top", T(promo), {0.0f, 480.0f}, true, 10.0f);
+    vip.pe_stars_promo_bottom = Effect(world, "VipStars_Bottom", T(promo), {0.0f, -420.0f}, true, 10.0f);
     promo.SetActive(false);
 }
 
