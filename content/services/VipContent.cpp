@@ -1,16 +1,21 @@
 #include "content/services/VipContent.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "content/core/AnimatorTable.h"
 #include "content/core/ContentTables.h"
 #include "content/core/TableCache.h"
 #include "content/core/TableFields.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -88,7 +93,14 @@ struct VipTable {
     AnimationCurve sandwatch = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     AnimationCurve starterIn{{0.0f, 0.0f, 0.0f, 4.0f}, {0.7f, 1.1f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
     AnimationCurve starterOut = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    // The headers' animator, shared by the promotion and both reward popups; without one in the
+    // table the headers stand still.
+    std::shared_ptr<engine::AnimatorController> headerAnimator;
 };
+
+// The clip event by which the header animator scales its header: the engine poses nothing,
+// so the header's scale keys are events carrying the scale.
+constexpr const char* kHeaderScaleEvent = "HeaderScale";
 
 bool ParseInto(engine::JsonObjectReader& root, VipTable& out, std::string& error);
 
@@ -193,6 +205,18 @@ bool ParseInto(engine::JsonObjectReader& r, VipTable& out, std::string& error) {
     ReadCurveInto(curves, "sandwatch", t.sandwatch);
     ReadCurveInto(curves, "starterIn", t.starterIn);
     ReadCurveInto(curves, "starterOut", t.starterOut);
+    if (r.Ok() && r.Has("headerAnimator")) {
+        engine::JsonObjectReader a = r.ReadObject("headerAnimator");
+        auto controller = std::make_shared<engine::AnimatorController>("VipHeader");
+        // The popups fire the first parameter as a trigger.
+        if (ReadAnimatorController(a, *controller)) {
+            if (controller->parameters.empty() ||
+                controller->parameters.front().type != engine::AnimatorControllerParameterType::Trigger)
+                a.Reject("parameters", "want the show trigger first");
+            else
+                t.headerAnimator = std::move(controller);
+        }
+    }
     // The whole: three subscriptions of their own products, none the starter pack's.
     if (r.Ok()) {
         std::set<std::string> products{t.starterPack.productID}, names;
@@ -300,6 +324,30 @@ GameObject& OwnCanvas(World& world, const char* name, int sortingOrder) {
     Fill(go);
     go.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
     return go;
+}
+
+// The header's animator on `host`, scaling `header` by its clip's events.
+void HeaderAnimator(GameObject& host, GameObject& header, const VipTable& t) {
+    if (!t.headerAnimator) return;
+    auto& animator = host.AddComponent<engine::Animator>();
+    animator.updateMode = engine::AnimatorUpdateMode::UnscaledTime;  // menus run on the real clock
+    animator.SetController(t.headerAnimator);
+    animator.AddEventReceiver(kHeaderScaleEvent, header, [&header](const engine::AnimationEvent& e) {
+        header.GetTransform().localScale = {e.floatParameter, e.floatParameter, 1.0f};
+    });
+}
+
+// A particle effect that the game plays and stops; its look comes from particles.json by its
+// name. Looping, it emits at `rate` until stopped; otherwise once, for half a second.
+engine::ParticleSystem& Effect(World& world, const char* name, Transform* parent, Vector2 pos, bool loop, float rate) {
+    auto& pe = Element(world, name, parent, pos, {10.0f, 10.0f}).AddComponent<engine::ParticleSystem>();
+    pe.main.playOnAwake = false;
+    pe.main.loop = loop;
+    pe.main.duration = loop ? 1.0f : 0.5f;
+    pe.main.useUnscaledTime = true;
+    pe.main.maxParticles = 64;
+    pe.emission.rateOverTime = rate;
+    return pe;
 }
 
 // A picture with a star behind it that breathes.
@@ -438,7 +486,8 @@ void BuildPromoFace(World& world, game::VipPack& vip, Transform* root, const Vip
     auto& panel = promo.AddComponent<engine::Image>();
     panel.sprite = "options_panel";
     panel.color = t.panel;
-    Label(world, "Title", T(promo), {0.0f, 690.0f}, {800.0f, 110.0f}, t.texts.promoTitle, 84.0f, t.gold);
+    engine::Text& title = Label(world, "Title", T(promo), {0.0f, 690.0f}, {800.0f, 110.0f}, t.texts.promoTitle, 84.0f, t.gold);
+    HeaderAnimator(promo, title.GetGameObject(), t);
     Label(world, "Subtitle", T(promo), {0.0f, 610.0f}, {860.0f, 60.0f}, t.texts.promoSubtitle, 38.0f, t.text);
     vip.img_robotLight = Picture(world, "RobotLight", T(promo), {0.0f, 330.0f}, {520.0f, 520.0f}, "banner_glow",
                                  Color{1.0f, 1.0f, 1.0f, 0.55f});
@@ -488,6 +537,8 @@ void BuildPromoFace(World& world, game::VipPack& vip, Transform* root, const Vip
                                       t.offer);
     Label(world, "Text", T(terms.GetGameObject()), {}, {280.0f, 80.0f}, t.texts.terms, 36.0f, t.text);
     vip.btn_vipPackTerms = terms;
+    vip.pe_stars_promo_top = Effect(world, "VipStars_Top", T(promo), {0.0f, 480.0f}, true, 10.0f);
+    vip.pe_stars_promo_bottom = Effect(world, "VipStars_Bottom", T(promo), {0.0f, -420.0f}, true, 10.0f);
     promo.SetActive(false);
 }
 
@@ -541,7 +592,8 @@ void BuildRewardPopups(World& world, game::VipPack& vip, Transform* root, const 
         panel.sprite = "options_panel";
         panel.color = t.panel;
         panel.raycastTarget = false;
-        Label(world, "Title", T(go), {0.0f, 1000.0f}, {1700.0f, 160.0f}, title, 120.0f, t.gold);
+        engine::Text& header = Label(world, "Title", T(go), {0.0f, 1000.0f}, {1700.0f, 160.0f}, title, 120.0f, t.gold);
+        HeaderAnimator(go, header.GetGameObject(), t);
         Label(world, "NextReward", T(go), {-250.0f, -780.0f}, {900.0f, 90.0f}, t.texts.nextReward, 64.0f, t.text);
         popup.text_timer = Label(world, "Timer", T(go), {450.0f, -780.0f}, {500.0f, 90.0f}, "", 72.0f, t.gold);
         game::MyButton& ok = Pressable(world, std::string("ButtonCollect") + name, T(go), {0.0f, -980.0f}, {760.0f, 220.0f},
@@ -598,6 +650,8 @@ void BuildRewardPopups(World& world, game::VipPack& vip, Transform* root, const 
     weekly.text_skinsUntilDate = Label(world, "Until", T(robot), {0.0f, -330.0f}, {560.0f, 70.0f}, "", 52.0f, t.gold);
     vip.variant_dailyReward = daily;
     vip.variant_weeklyReward = weekly;
+    // Over both popups, on the frame that scales them.
+    vip.pe_stars_rewards = Effect(world, "VipStars_Rewards", T(frame), {0.0f, 300.0f}, true, 14.0f);
 }
 
 void BuildVipTile(World& world, game::IAP_Controller& shop, game::VipPack& vip, const VipTable& t) {
@@ -687,6 +741,10 @@ game::IncomeVIP& BuildIncomeVIP(World& world, Transform* parent) {
         c.time_hideDown = t.timeHideDown;
         c.rt_light = RectOf(Picture(world, "Light", T(cardGo), {}, {900.0f, 900.0f}, "banner_glow", t.ray));
         if (!caption.empty()) Label(world, "Caption", T(cardGo), {0.0f, 260.0f}, {700.0f, 90.0f}, caption, 64.0f, t.gold);
+        c.pe_stars = Effect(world, "VipCardStars", T(cardGo), {}, true, 16.0f);
+        engine::ParticleSystem& ring = Effect(world, "VipCardRing", T(cardGo), {}, false, 0.0f);
+        ring.emission.bursts = {{0.0f, 1, 2, 0.15f}};  // two rings, the second a little behind
+        c.pe_ring = ring;
     };
     const auto cardObject = [&](const char* name) -> GameObject& { return Element(world, name, T(go), {0.0f, 100.0f}, {600.0f, 600.0f}); };
 

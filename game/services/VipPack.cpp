@@ -1,6 +1,7 @@
 // The VIP popup's set-up and its promotion face: opening, closing, the room for the banner.
 #include "game/services/VipPack.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -53,6 +54,10 @@ void VipPack::Init() {
     inited = true;
     inst = this;
     flowChecker = FlowChecker{};
+    if (engine::RectTransform* promo = rt_variantPromo.Get(); promo && !animator_header)
+        animator_header = promo->GetGameObject().GetComponent<engine::Animator>();
+    if (const engine::Animator* header = animator_header.Get(); header && header->ParameterCount() > 0)
+        animateShowCondition = header->GetParameter(0).nameHash;
     if (!img_bgCollider) img_bgCollider = GetComponent<engine::Image>();
     if (engine::Image* bg = img_bgCollider.Get()) colorStd_bgCollider = bg->color;
     const float ratio = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
@@ -172,6 +177,8 @@ void VipPack::OnShowHideFinished() {
     }
     for (size_t i = 0; i < tweens_scalingProps_showUp.size(); ++i)
         tweens_scalingProps_showUp[i].Start(0.08f * static_cast<float>(i));
+    if (engine::Animator* header = animator_header.Get(); header && header->ParameterCount() > 0)
+        header->SetTrigger(animateShowCondition);
     for (const auto& pe : {pe_stars_promo_top, pe_stars_promo_bottom})
         if (engine::ParticleSystem* p = pe.Get()) p->Play();
 }

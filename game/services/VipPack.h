@@ -25,6 +25,7 @@
 #include "game/core/TweenValue.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Image;
 class ParticleSystem;
@@ -133,6 +134,10 @@ public:
     engine::Ref<engine::RectTransform> rt_variantPromo;
     engine::Ref<engine::RectTransform> rt_innerWrapper_rewards;
     float scaleStd_innerWrapper_rewards = 0.45f;
+    // The promotion header's animator (on the promotion face) and the id of its first
+    // parameter, a trigger fired once the promotion has opened.
+    engine::Ref<engine::Animator> animator_header;
+    int animateShowCondition = 0;
     std::vector<engine::Ref<IAP_offer>> offerVariants;
     std::vector<engine::Ref<engine::RectTransform>> rts_scalingProps_showUp;
     std::vector<TweenValue> tweens_scalingProps_showUp;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,9 @@ namespace game {
 using FS = FlowChecker::FlowState;
 
 void VipPackVar::Init() {
+    if (!animator_header) animator_header = GetComponent<engine::Animator>();
+    if (const engine::Animator* header = animator_header.Get(); header && header->ParameterCount() > 0)
+        animateShowCondition = header->GetParameter(0).nameHash;
     InitFaces();
     std::vector<MyButton*> buttons;
     GetGameObject().GetComponentsInChildren<MyButton>(buttons, true);
@@ -72,6 +76,8 @@ void VipPackVar::OnShowHideFinished() {
         return;
     }
     OnShown();
+    if (engine::Animator* header = animator_header.Get(); header && header->ParameterCount() > 0)
+        header->SetTrigger(animateShowCondition);
 }
 
 void VipPackVar::HideDown() {

@@ -8,6 +8,7 @@
 #include "game/core/TweenValue.h"
 
 namespace engine {
+class Animator;
 class Text;
 }  // namespace engine
 
@@ -22,6 +23,10 @@ public:
     void Deact();
 
     engine::Ref<engine::Text> text_timer;
+    // The header's animator (the popup's own) and the id of its first parameter, a trigger
+    // fired once the popup has opened.
+    engine::Ref<engine::Animator> animator_header;
+    int animateShowCondition = 0;
     TweenValue tween_showHide;
     bool isCurrent = false;  // the popup the VIP popup shows
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/services/IncomeVIP_ae.h"
 #include "game/services/IncomeVIP_cores.h"
 #include "game/services/IncomeVIP_golda.h"
 #include "game/services/IncomeVIP_lboxes.h"
@@ -65,6 +68,45 @@ TEST(IncomeVIP, WithOneCardTheDarkeningFadesAsItLeaves) {
     game.scene.StepSeconds(0.35f + 1.5f + 0.05f);  // in, stayed, leaving
     EXPECT_EQ(FlyIn().tween_darken.direction, game::Tween::Direction::BACKWARD);
     EXPECT_TRUE(FlyIn().tween_darken.IsActive());
+}
+
+// Every card glitters from its fire, bursts its ring once it is in, and takes both effects
+// away when it closes.
+TEST(IncomeVIP, EachCardsStarsPlayFromItsFireItsRingOnceItIsInAndBothGoWithIt) {
+    GameSceneFixture game(6);
+    struct Card {
+        game::IncomeVIP_ae* card;
+        std::function<void()> prepare;
+    };
+    const Card cards[] = {
+        {FlyIn().incomeGolda.Get(), [] { FlyIn().Prepare_Golda(1000, -1); }},
+        {FlyIn().incomeCores.Get(), [] { FlyIn().Prepare_Cores(40, -1); }},
+        {FlyIn().incomeNoAds.Get(), [] { FlyIn().Prepare_NoAds(); }},
+        {FlyIn().incomeSkin.Get(), [] { FlyIn().Prepare_Skin(); }},
+        {FlyIn().incomeLBoxes.Get(), [] { FlyIn().Prepare_LootBoxes(0, 4, 0); }},
+    };
+    for (const Card& c : cards) {
+        ASSERT_NE(c.card, nullptr);
+        SCOPED_TRACE(c.card->GetGameObject().name);
+        engine::ParticleSystem* stars = c.card->pe_stars.Get();
+        engine::ParticleSystem* ring = c.card->pe_ring.Get();
+        ASSERT_NE(stars, nullptr);
+        ASSERT_NE(ring, nullptr);
+        FlyIn().PREPARE_1(nullptr, false);
+        c.prepare();
+        ASSERT_TRUE(FlyIn().Fire(0.0f, false));
+        game.scene.StepSeconds(0.2f);
+        EXPECT_TRUE(stars->IsEmitting());
+        EXPECT_GT(stars->ParticleCount(), 0);
+        EXPECT_FALSE(ring->IsAlive()) << "not before the card is in";
+        game.scene.StepSeconds(0.25f);
+        EXPECT_EQ(c.card->flowChecker.currState, game::FlowChecker::FlowState::ON);
+        EXPECT_GT(ring->ParticleCount(), 0);
+        game.scene.StepSeconds(1.5f + 0.25f + 1.2f);  // stayed, left, and the flying cards' late close
+        EXPECT_EQ(c.card->flowChecker.currState, game::FlowChecker::FlowState::OFF);
+        EXPECT_FALSE(stars->IsAlive());
+        EXPECT_FALSE(ring->IsAlive());
+    }
 }
 
 // An empty batch never completed, and with its touch block on it held every touch for good.

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/services/StoreService.h"
 #include "engine/time/DateTime.h"
@@ -241,6 +244,68 @@ TEST(VipPack, APromotionOpenedByATapStartsAtOnceUnrecordedTheRulesWaitsAndIsReco
         EXPECT_TRUE(game.StepUntilOn(game.Vip().flowChecker));
         EXPECT_EQ(P::IAPsubscriptionPromoFirstShown(), c.recorded);
         EXPECT_EQ(game.Vip().text_coinsQuantity->text, "+1000");
+    }
+}
+
+// Each face, once open, plays its header's show animation (the header grows past its size and
+// settles) and its stars, and its close stops the stars; a second opening plays both again.
+TEST(VipPack, EachFaceOpensWithItsHeaderAnimationAndStarsThatStopOnClose) {
+    enum class Face { Promotion, Daily, Weekly };
+    for (const Face face : {Face::Promotion, Face::Daily, Face::Weekly}) {
+        SCOPED_TRACE(static_cast<int>(face));
+        VipGame game;
+        VipPack& vip = game.Vip();
+        const auto open = [&] {
+            switch (face) {
+                case Face::Promotion:
+                    return vip.TryToShowUp(false, false, true);
+                case Face::Weekly:
+                    return game.Buy(Day(0, 10), Day(30, 10)) == kWeekly;
+                case Face::Daily:
+                    if (vip.dt_start != Day(0)) game.Buy(Day(0, 10), Day(30, 10));
+                    vip.Deact();
+                    return game.Check(DateTime::Now().AddDays(1)) == Daily(1);
+            }
+            return false;
+        };
+        engine::Animator* header = face == Face::Promotion ? vip.animator_header.Get()
+                                   : face == Face::Daily   ? vip.variant_dailyReward->animator_header.Get()
+                                                           : vip.variant_weeklyReward->animator_header.Get();
+        ASSERT_NE(header, nullptr);
+        const engine::Transform* title = header->GetTransform().FindDescendant("Title");
+        ASSERT_NE(title, nullptr);
+        std::vector<engine::ParticleSystem*> stars;
+        for (const auto& pe : face == Face::Promotion
+                                  ? std::vector{vip.pe_stars_promo_top, vip.pe_stars_promo_bottom}
+                                  : std::vector{vip.pe_stars_rewards}) {
+            ASSERT_NE(pe.Get(), nullptr);
+            stars.push_back(pe.Get());
+        }
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_TRUE(open());
+            ASSERT_TRUE(game.StepUntilOn(vip.flowChecker));
+            float tallest = 0.0f;
+            bool shown = false;
+            for (int frame = 0; frame < 45; ++frame) {
+                game.scene.Step(GameSceneFixture::kFrame);
+                tallest = std::max(tallest, title->localScale.y);
+                shown = shown || header->GetCurrentAnimatorStateInfo(0).IsName("Show");
+            }
+            EXPECT_TRUE(shown) << "the trigger fired once the face was on";
+            EXPECT_GT(tallest, 1.1f);
+            EXPECT_FLOAT_EQ(title->localScale.y, 1.0f) << "settled";
+            for (const engine::ParticleSystem* pe : stars) {
+                EXPECT_TRUE(pe->IsEmitting()) << pe->GetGameObject().name;
+                EXPECT_GT(pe->ParticleCount(), 0) << pe->GetGameObject().name;
+            }
+            EXPECT_TRUE(vip.TryToHideDown());
+            game.scene.StepSeconds(0.5f);
+            EXPECT_EQ(vip.flowChecker.currState, FS::OFF);
+            for (const engine::ParticleSystem* pe : stars)
+                EXPECT_FALSE(pe->IsAlive()) << pe->GetGameObject().name;
+            game.scene.StepSeconds(12.0f);  // the fly-in of the goods
+        }
     }
 }
 
