@@ -96,10 +96,11 @@ screenshot: build
 # make screenshots: a picture of each screen a player meets, in the default window, reached by
 # the road a player takes there, into $(SHOTS)/; their pure-white shares; and the contact sheet
 # docs/screens.png. One line a screen, NAME:SAVE:SECONDS:SCRIPT:OPTIONS: the save it starts
-# from (fresh, or the autopilot's road to level 3 or to level 12, played once headless into
-# $(SHOTS)/saves/), the seconds of game time it runs, the input script it plays (or none) and
-# any further options (a + for a space). A fight against each opponent of `--enemy list`, at
-# frame 300 on a fresh save, follows the list.
+# from (fresh, or the autopilot's road to level 3, to level 12 or to level 24, the first on
+# that road that holds three equal items to merge; played once headless into $(SHOTS)/saves/,
+# each road going on from the one before it), the seconds of game time it runs, the input
+# script it plays (or none) and any further options (a + for a space). A fight against each
+# opponent of `--enemy list`, at frame 300 on a fresh save, follows the list.
 SHOTS ?= $(BUILD)/screenshots
 SHEET ?= docs/screens.png
 SCREENS := \
@@ -112,6 +113,7 @@ SCREENS := \
   revive-offer:level3:22::--enemy+AngryRobot1 \
   inventory:level3:4:content/demo/screens/inventory.txt: \
   item-screen:level3:4.5:content/demo/screens/item-screen.txt: \
+  merge:level24:5.5:content/demo/screens/merge.txt: \
   customization:level3:4.5:content/demo/screens/customization.txt: \
   lootboxes:level12:4:content/demo/screens/lootboxes.txt: \
   box-opening:level12:4.7:content/demo/screens/box-opening.txt: \
@@ -125,9 +127,10 @@ SCREENS := \
 screenshots: SHELL := /bin/bash
 screenshots: build
 	@rm -rf $(SHOTS) && mkdir -p $(SHOTS)/saves $(SHOTS)/data $(dir $(SHEET))
-	@mkdir -p $(SHOTS)/saves/fresh; \
-	for road in level3:3 level12:12; do \
+	@mkdir -p $(SHOTS)/saves/fresh; from=fresh; \
+	for road in level3:3 level12:12 level24:24; do \
 	  IFS=: read -r save level <<< "$$road"; \
+	  cp -r $(SHOTS)/saves/$$from $(SHOTS)/saves/$$save; from=$$save; \
 	  for i in $$(seq 1 30); do \
 	    at=$$(./$(BUILD)/velkaron --data $(SHOTS)/saves/$$save --autopilot --seconds 60 2>&1 | tail -1 | \
 	      sed -n 's/^velkaron: level \([0-9]*\),.*/\1/p'); \

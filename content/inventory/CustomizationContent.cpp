@@ -390,7 +390,8 @@ void BuildPanel(World& world, game::CustomizationMenu& menu) {
         button._unPressedSprite = tab.unpressed;
         button._pressedSprite = tab.pressed;
         button._clickSound = Click(img.GetGameObject());
-        Txt(world, "Caption", &img.GetTransform(), {0, 0}, {190, 60}, tab.caption, 26.0f);
+        // The caption beside the tab's icon, which fills its left end.
+        Txt(world, "Caption", &img.GetTransform(), {30, 0}, {130, 60}, tab.caption, 26.0f);
         menu.tabsButtons.emplace_back(button);
     }
     // Tab k must show pool k: put the pools in the tabs' order.

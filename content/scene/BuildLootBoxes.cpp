@@ -114,9 +114,12 @@ void BuildLootBoxes(engine::World& world, game::GameManager& manager) {
     manager.go_lootBoxesMenu = lootBoxes;
 
     // The boxes' stage behind the garage, on open ground, so nothing of the garage stands
-    // between the camera's pose at the boxes and the box it presents.
-    auto& scene = AddOn<game::LootBoxSceneController>(world, "LootBoxScene", nullptr);
-    scene.GetTransform().localPosition = {0.0f, 0.0f, -13.0f};
+    // between the camera's pose at the boxes and the box it presents. The scene's own depth on
+    // its stage is how far the aim pivot steps forward in the camera's poses at the boxes.
+    engine::GameObject& stage = world.CreateObject("LootBoxStage");
+    stage.GetTransform().localPosition = {0.0f, 0.0f, -16.0f};
+    auto& scene = AddOn<game::LootBoxSceneController>(world, "LootBoxScene", &stage.GetTransform());
+    scene.GetTransform().localPosition = {0.0f, 0.0f, 3.0f};
     BuildLootBoxStage(world, scene);
 }
 

@@ -16,6 +16,7 @@
 #include "game/enemies/EnemyCollider.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModuleTrigger.h"
+#include "game/lootboxes/LootBoxSceneController.h"
 
 namespace game {
 
@@ -74,6 +75,11 @@ void ObservableParent::Init() {
     };
     tweenRestoreSwordRotation.onPrepared = tweenRestoreSwordRotation.onStartDelayComplete;
     StartRoutine(HighlightRoutine());
+}
+
+void ObservableParent::Start() {
+    if (const LootBoxSceneController* boxes = LootBoxSceneController::inst.Get())
+        posLootBox = {0.0f, 0.5f, boxes->GetTransform().localPosition.z};
 }
 
 void ObservableParent::Prepare() {

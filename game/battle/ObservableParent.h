@@ -26,6 +26,8 @@ class ObservableParent : public engine::Behaviour {
 public:
     // Once, from the game manager's start-up; also starts the highlight routine.
     void Init();
+    // First frame: the loot-box position takes its depth from the loot-box scene's node.
+    void Start() override;
     // The menu pose: default position, no rotation, menu waving.
     void Prepare();
     // Positions in centimetres on the screen, x to the right, y up.

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/SpriteAtlas.h"
+#include "game/inventory/customization/CustomizeButtonBase.h"
 #include "support/GameSceneFixture.h"
 
 namespace {
@@ -73,6 +74,10 @@ TEST(SceneArt, EveryPictureHasArtOrAnAuthoredPlainColour) {
     };
     for (const engine::Image* image : scene.All<engine::Image>())
         check(image->GetGameObject(), image->sprite, image->color, "image");
+    // A tab shows its other picture once it is pressed.
+    for (const game::CustomizeButtonBase* tab : scene.All<game::CustomizeButtonBase>())
+        for (const std::string* sprite : {&tab->_pressedSprite, &tab->_unPressedSprite})
+            check(tab->GetGameObject(), *sprite, tab->image ? tab->image->color : engine::Color::clear(), "tab");
     for (const engine::SpriteRenderer* sprite : scene.All<engine::SpriteRenderer>()) {
         const auto& material = sprite->GetSharedMaterial();
         check(sprite->GetGameObject(), sprite->sprite, material ? material->color : sprite->color, "sprite");

@@ -5,6 +5,7 @@
 #include "game/battle/PlayerController.h"
 #include "game/core/Tween.h"
 #include "game/core/TweenController.h"
+#include "game/lootboxes/LootBoxSceneController.h"
 #include "support/WeaponTestKit.h"
 
 using engine::Vector2;
@@ -144,5 +145,29 @@ TEST(ObservableParent, AMeleeHitOnAHerdSplashesTwoUnits) {
         player.currWeaponIsMelee = c.melee;
         ASSERT_TRUE(s.range.aim->IsRaycastingEnemy(0.0f));
         EXPECT_EQ(part.relatedModule->highlighted, c.highlighted);
+    }
+}
+
+// The loot-box position's depth is the loot-box scene's own, read on the first frame; a scene
+// built without the boxes keeps the default.
+TEST(ObservableParent, TheFirstFrameTakesTheLootBoxDepthFromTheLootBoxScene) {
+    for (const bool boxes : {true, false}) {
+        SCOPED_TRACE(boxes ? "with the boxes" : "without");
+        AimScene s;
+        game::ObservableParent& aim = *s.range.aim;
+        if (boxes) {
+            engine::GameObject& stage = s.scene.Object("Stage");
+            stage.GetTransform().localPosition = {2.0f, 1.0f, -20.0f};
+            auto& scene = s.scene.Object("Boxes", &stage.GetTransform()).AddComponent<game::LootBoxSceneController>();
+            scene.GetTransform().localPosition = {5.0f, 7.0f, 4.25f};
+        }
+        s.scene.Step();
+        const Vector3 expected = boxes ? Vector3{0.0f, 0.5f, 4.25f} : Vector3{0.0f, 0.5f, 3.0f};
+        EXPECT_FLOAT_EQ(aim.posLootBox.x, expected.x);
+        EXPECT_FLOAT_EQ(aim.posLootBox.y, expected.y);
+        EXPECT_FLOAT_EQ(aim.posLootBox.z, expected.z);
+        aim.SetPosDiffTo(true);
+        aim.EvaluatePosTo(1.0f);
+        EXPECT_FLOAT_EQ(aim.GetTransform().localPosition.z, expected.z);
     }
 }

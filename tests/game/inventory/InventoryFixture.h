@@ -1,8 +1,13 @@
 #pragma once
 // The whole scene past the level that opens the inventory, with helpers to own more items and
 // to open the panel and the item screen.
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/render/PrimitiveShapes.h"
+#include "engine/render/Renderer.h"
 #include "engine/services/Services.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
@@ -63,6 +68,38 @@ struct InventoryGame : GameSceneFixture {
         Cards().AddUpCards(type, cards - have);
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->ActiveSelf(); }
+
+    // Where the main camera shows the drawn shapes under the object named `root`, in viewport
+    // units (0..1 from the bottom left).
+    struct ViewBox {
+        float left = 1.0f, right = 0.0f, bottom = 1.0f, top = 0.0f;
+        float CentreX() const { return (left + right) * 0.5f; }
+    };
+    ViewBox ViewBoxOf(const std::string& root) {
+        const engine::Camera& camera = *engine::Camera::Main();
+        ViewBox box;
+        std::vector<engine::Renderer*> renderers;
+        scene.world.FindObjectsOfType(renderers);
+        for (const engine::Renderer* r : renderers) {
+            const engine::Transform& t = r->GetGameObject().GetTransform();
+            bool under = false;
+            for (const engine::Transform* at = &t; at && !under; at = at->Parent())
+                under = at->GetGameObject().name == root;
+            const auto* shapes = r->GetGameObject().GetComponent<engine::PrimitiveShapes>();
+            if (!under || !shapes || !r->GetGameObject().ActiveInHierarchy()) continue;
+            for (const engine::PrimitiveShape& s : shapes->shapes)
+                for (int corner = 0; corner < 8; ++corner) {
+                    const engine::Vector3 half = s.size * 0.5f;
+                    const engine::Vector3 p = t.TransformPoint({s.offset.x + (corner & 1 ? half.x : -half.x),
+                                                                s.offset.y + (corner & 2 ? half.y : -half.y),
+                                                                s.offset.z + (corner & 4 ? half.z : -half.z)});
+                    const engine::Vector3 v = camera.WorldToViewportPoint(p);
+                    box.left = std::fmin(box.left, v.x), box.right = std::fmax(box.right, v.x);
+                    box.bottom = std::fmin(box.bottom, v.y), box.top = std::fmax(box.top, v.y);
+                }
+        }
+        return box;
+    }
     static bool Logged(const std::string& event) {
         for (const std::string& e : engine::Services::GetLocalAnalytics()->EventsInMemory())
             if (e == event) return true;

@@ -78,28 +78,7 @@ TEST(InventoryMenu, TheCameraFramesTheWholeRobotAboveThePanel) {
     InventoryGame game;
     ASSERT_TRUE(game.OpenInventory());
     game.scene.StepSeconds(1.0f);
-    const engine::Camera& camera = *engine::Camera::Main();
-    float left = 1.0f, right = 0.0f, bottom = 1.0f, top = 0.0f;
-    std::vector<engine::Renderer*> renderers;
-    game.scene.world.FindObjectsOfType(renderers);
-    for (const engine::Renderer* r : renderers) {
-        const engine::Transform& t = r->GetGameObject().GetTransform();
-        bool robot = false;
-        for (const engine::Transform* at = &t; at && !robot; at = at->Parent())
-            robot = at->GetGameObject().name == "PlayerRobot";
-        const auto* shapes = r->GetGameObject().GetComponent<engine::PrimitiveShapes>();
-        if (!robot || !shapes || !r->GetGameObject().ActiveInHierarchy()) continue;
-        for (const engine::PrimitiveShape& s : shapes->shapes)
-            for (int corner = 0; corner < 8; ++corner) {
-                const engine::Vector3 half = s.size * 0.5f;
-                const engine::Vector3 p = t.TransformPoint(
-                    {s.offset.x + (corner & 1 ? half.x : -half.x), s.offset.y + (corner & 2 ? half.y : -half.y),
-                     s.offset.z + (corner & 4 ? half.z : -half.z)});
-                const engine::Vector3 v = camera.WorldToViewportPoint(p);
-                left = std::fmin(left, v.x), right = std::fmax(right, v.x);
-                bottom = std::fmin(bottom, v.y), top = std::fmax(top, v.y);
-            }
-    }
+    const auto [left, right, bottom, top] = game.ViewBoxOf("PlayerRobot");
     const float height = static_cast<float>(engine::Screen::Height());
     const engine::Rect panel = InventoryGame::Menu().rt->GetScreenRect();
     const engine::Rect badge = InventoryGame::Slots().totalDmg->GetGameObject().GetComponent<engine::RectTransform>()->GetScreenRect();

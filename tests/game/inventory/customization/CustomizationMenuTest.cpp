@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/input/Screen.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/inventory/customization/CustomizeButtonBase.h"
 #include "game/services/IAP_Controller.h"
+#include "game/ui/CountersGUI.h"
 #include "game/services/VipPack.h"
 #include "game/ui/OopsMsg.h"
 #include "tests/game/inventory/customization/CustomizationFixture.h"
@@ -232,4 +237,32 @@ TEST(CustomizationMenu, BuildsItsPanelOnTheFirstShowOrLookUpOnly) {
         Tap(cell->go_unlockBtn);
         EXPECT_TRUE(cell->IsUnlocked() && cell->IsEquipped());
     }
+}
+
+// The preview as the outfit menu's camera frames it: whole, in the middle, between the counters
+// and the highest of the panel's boxes (its tabs, cells and prices).
+TEST(CustomizationMenu, TheCameraFramesTheWholeRobotAboveThePanel) {
+    CustomizationGame game;
+    ASSERT_TRUE(game.OpenCustomization());
+    game.scene.StepSeconds(1.0f);
+    const InventoryGame::ViewBox robot = game.ViewBoxOf("PlayerCustomizer");
+    const float height = static_cast<float>(engine::Screen::Height());
+    float panelTop = 0.0f;
+    std::vector<const engine::Transform*> open{&CustomizationGame::Custom().rt->GetTransform()};
+    while (!open.empty()) {
+        const engine::Transform* at = open.back();
+        open.pop_back();
+        if (!at->GetGameObject().ActiveSelf()) continue;
+        if (const auto* box = at->GetGameObject().GetComponent<engine::RectTransform>())
+            panelTop = std::fmax(panelTop, box->GetScreenRect().YMax() / height);
+        for (const engine::Transform* child : at->Children()) open.push_back(child);
+    }
+    const engine::Rect counters = game::CountersGUI::inst->rt->GetScreenRect();
+    EXPECT_GT(robot.bottom, panelTop) << "the feet above the panel";
+    EXPECT_LT(robot.top, counters.YMin() / height) << "under the counters";
+    EXPECT_GT(robot.top - robot.bottom, 0.3f) << "big enough to read";
+    // The menus' camera sways 2.5 degrees either way.
+    EXPECT_NEAR(robot.CentreX(), 0.5f, 0.12f);
+    EXPECT_GT(robot.left, 0.0f);
+    EXPECT_LT(robot.right, 1.0f);
 }
