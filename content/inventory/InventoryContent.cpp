@@ -52,7 +52,7 @@ struct InventoryTable {
     std::vector<float> listCellSpacing{12.0f, 14.0f};
     int listColumns = 6;
     int specRows = 6;  // at least the largest spec count of the catalogue (4)
-    float mergePanelAboveList = 810.0f;  // the merge panel's centre over the panel's top edge
+    float mergePanelAboveList = 745.0f;  // the merge panel's centre over the panel's top edge
     engine::Color colorUpgradeOn{0.2f, 0.75f, 0.25f, 1.0f};
     engine::Color colorUpgradeOff{0.4f, 0.4f, 0.4f, 1.0f};
     engine::Color colorUpgradeUnderlayOn{0.1f, 0.45f, 0.15f, 1.0f};
@@ -261,7 +261,9 @@ const engine::Color kFrame{0.3f, 0.42f, 0.62f, 1.0f};
 void BuildFlask(World& w, Transform* panel, game::InventoryMenu& menu, const InventoryTable& t) {
     GameObject& go = Node(w, "FlaskBtn", panel, {-90, 62}, {140, 110}, {1, 1});
     auto& flask = go.AddComponent<game::FlaskBtn>();
-    flask.img_whiteBG = Img(w, "WhiteBG", &go.GetTransform(), {0, 0}, {140, 110}, engine::Color::White());
+    // A dark plate under the white frame, so the frame and its caption read over the arena.
+    Img(w, "Plate", &go.GetTransform(), {0, 0}, {140, 110}, {0.08f, 0.1f, 0.14f, 0.85f}).raycastTarget = false;
+    flask.img_whiteBG = Img(w, "WhiteBG", &go.GetTransform(), {0, 0}, {140, 110}, engine::Color::White(), "cell_outline");
     flask.img_whiteBG->raycastTarget = true;
     flask.btn = flask.img_whiteBG->GetGameObject().AddComponent<engine::Button>();
     flask.rt_flaskShadow = Img(w, "Shadow", &go.GetTransform(), {4, -4}, {60, 70}, {0, 0, 0, 0.4f})
