@@ -40,7 +40,7 @@ struct Screen {
 
 // The screen as its first show leaves it, so that what follows times openings alone.
 struct ShownScreen : Screen {
-    ShownScreen() { game::LootBoxesMenuController::inst->EnsureLootReveal(); }
+    ShownScreen() { game::LootBoxesMenuController::inst->lootReveal.Ensure(); }
 };
 
 // state.range(0): 1 lets the guarantee fire once per ten boxes (it makes a new preview item),

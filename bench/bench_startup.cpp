@@ -112,8 +112,8 @@ void BM_RewardFlightPlay(benchmark::State& state) {
             break;
         }
         if (later) {
-            coins->EnsurePool();
-            medalsFx->EnsurePool();
+            coins->pool.Ensure();
+            medalsFx->pool.Ensure();
         }
         state.ResumeTiming();
         if (medals)
@@ -154,7 +154,7 @@ void BM_FightPreparation(benchmark::State& state) {
             state.SkipWithError("the scene has no such enemy");
             break;
         }
-        if (later) enemy->EnsureBuilt();
+        if (later) enemy->body.Ensure();
         game::MissionDescription mission;
         mission.enemy = enemy;
         mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PlayerPrefsController::level);
@@ -192,8 +192,8 @@ void BM_EndScreenShowUp(benchmark::State& state) {
             break;
         }
         if (built) {
-            win->EnsureParts();
-            offer->EnsureCountdown();
+            win->parts.Ensure();
+            offer->countdown.Ensure();
         }
         state.ResumeTiming();
         if (revive)

@@ -18,6 +18,7 @@
 #include "engine/resources/Prefabs.h"
 #include "engine/resources/Resources.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/NetworkReachability.h"
@@ -38,6 +39,7 @@ void ResetEngineStatics() {
     Screen::ResetStatics();
     Random::ResetStatics();
     Log::ResetStatics();
+    DeferredPart::ResetStatics();
     Canvas::ResetStatics();
     TouchArea::ResetStatics();
     EventSystem::ResetStatics();

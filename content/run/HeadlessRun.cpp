@@ -1,9 +1,9 @@
 #include "content/run/HeadlessRun.h"
 
-#include "content/core/DeferredParts.h"
 #include "content/run/SceneButtons.h"
 #include "content/services/StartScene.h"
 #include "engine/log/Log.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -25,7 +25,7 @@ bool HeadlessRun::BindScene(engine::World& world, std::string& error) {
     if (script->Bind(*buttons, error)) return true;
     // The name may be a button of a part the game builds on its first need; names are looked
     // up once, here, so such a script has the whole scene built before it plays.
-    BuildEveryDeferredPart(world);
+    engine::DeferredPart::EnsureAll();
     buttons = std::make_unique<SceneButtons>(world);
     return script->Bind(*buttons, error);
 }

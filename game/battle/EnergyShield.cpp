@@ -32,7 +32,7 @@ void EnergyShield::Init() {
     engine::Transform& t = GetTransform();
     partsParent = t.ChildCount() > 0 ? &t.GetChild(0)->GetGameObject() : nullptr;
     parts.clear();
-    if (!debrisPart.Pending()) SetUpParts();
+    debrisPart.WhenBuilt([this] { SetUpParts(); });
     tweenParts = TweenValue(
         1.0f, 0.0f, 1.0f,
         [this](float v) {
@@ -65,12 +65,6 @@ void EnergyShield::SetUpParts() {
     }
 }
 
-void EnergyShield::EnsureDebris() {
-    if (!debrisPart.Pending()) return;
-    debrisPart.Ensure();
-    SetUpParts();
-}
-
 void EnergyShield::CoolDownTween(float time) {
     tweenCoolDown = TweenValue(time, nullptr);
     tweenCoolDown.onStart = [this] { coolingDown = true; };
@@ -79,7 +73,7 @@ void EnergyShield::CoolDownTween(float time) {
 
 void EnergyShield::SelectThisEquip() {
     if (PlayerController* player = PlayerController::inst.Get()) player->SetShield(this);
-    EnsureDebris();
+    debrisPart.Ensure();
     GetGameObject().SetActive(true);
     showing = false;
     if (meshRenderer) meshRenderer->SetEnabled(true);
@@ -118,7 +112,7 @@ void EnergyShield::ReadFightNumbers() {
 }
 
 void EnergyShield::OnLevelStart() {
-    EnsureDebris();
+    debrisPart.Ensure();
     GetGameObject().SetActive(true);
     if (meshRenderer) meshRenderer->SetEnabled(false);
     if (material) material->color = energyGradient.Evaluate(1.0f);
@@ -236,7 +230,7 @@ void EnergyShield::AddEnergy(float val) {
 
 void EnergyShield::Break() {
     if (meshRenderer) meshRenderer->SetEnabled(false);
-    EnsureDebris();
+    debrisPart.Ensure();
     tweenParts.Start();
     if (particleSystem) {
         particleSystem->Stop();

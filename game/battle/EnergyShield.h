@@ -60,7 +60,7 @@ public:
     engine::Ref<engine::GameObject> partsParent;
     // The pieces under partsParent may wait for the shield's first showing: they are built
     // while the shield is still off, so they wake with it as pieces built at start-up would.
-    engine::DeferredPart debrisPart;
+    engine::DeferredPart debrisPart{"a shield's debris"};  // set up by Init, now or when built
     std::vector<engine::Ref<EnergyShieldPart>> parts;
     TweenValue tweenParts;
     bool coolingDown = false;
@@ -82,8 +82,6 @@ public:
 protected:
     // The numbers of the fight from the item; shared with the hands variant.
     void ReadFightNumbers();
-    // Builds the pieces if they still wait, and sets them up.
-    void EnsureDebris();
     void SetUpParts();
     void CoolDownTween(float time);
     // The block button shows the energy left.

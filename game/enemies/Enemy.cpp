@@ -180,22 +180,14 @@ void Enemy::Init() {
 }
 
 void Enemy::InitOrDefer() {
-    if (!body.Pending()) {
+    if (body.Built()) {
         Init();
         return;
     }
     // Init would show the enemy and hide it again; without a body only the hiding is left.
     GetGameObject().SetActive(false);
     InitShared();
-    initDeferred = true;
-}
-
-void Enemy::EnsureBuilt() {
-    if (!body.Pending()) return;
-    body.Ensure();
-    if (!initDeferred) return;
-    Init();
-    initDeferred = false;
+    body.WhenBuilt([this] { Init(); });
 }
 
 void Enemy::InitBodyParts() {

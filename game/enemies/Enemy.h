@@ -9,9 +9,9 @@
 //
 // The director (EnemyController) owns every enemy, initialises it once and drives the current
 // one; the base reports a knock-out back to it. An enemy's body (and the rest of its Init) may
-// wait for the first fight that needs it: EnsureBuilt comes before anything that reaches the
-// parts. An enemy decides nothing per frame: its loop, strikes and blinks are tweens, its
-// waits are routines on its own object (they end when the enemy is hidden).
+// wait for the first fight that needs it: whatever reaches the parts asks for the body first.
+// An enemy decides nothing per frame: its loop, strikes and blinks are tweens, its waits are
+// routines on its own object (they end when the enemy is hidden).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,9 +80,6 @@ public:
     // The director's start-up call in place of Init: Init at once, or, while the body waits to
     // be built, the hidden state Init would leave the enemy in, with Init kept for the body.
     void InitOrDefer();
-    // Builds the body if it still waits, then runs the Init it was kept for; anything that
-    // reaches the enemy's parts calls it first. Nothing for an enemy built whole.
-    void EnsureBuilt();
     // isWeaken: 0 none, 1 the weaken feature (bigger total, half health), 2 a mission retried
     // many times (less health). A negative level means the player's.
     virtual void Prepare(bool altered, int levelToCalc, MissionHardType missionHardType, uint8_t isWeaken,
@@ -325,7 +322,7 @@ public:
     float musicStartDelay = 0.0f;
     // The model with its parts, weapon and effects, which only a fight needs; content hands
     // over its builder where it builds the enemy on first need.
-    engine::DeferredPart body;
+    engine::DeferredPart body{"an enemy's body"};
     Reactions reactions;
     // The monster's attack roll, from its entry.
     AttackRoll attackRoll;
@@ -333,11 +330,10 @@ public:
 protected:
     // InitShared, unless the start-up ran it already while this Init waited for the body.
     void InitSharedIfDue() {
-        if (!initDeferred) InitShared();
+        if (!body.SettingUpLate()) InitShared();
     }
 
 private:
-    bool initDeferred = false;
     void WhiteBlinkStep(float v);
 
 };

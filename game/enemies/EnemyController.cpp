@@ -179,7 +179,7 @@ void EnemyController::PrepareDefault() {
     if (!enemyCurr) enemyCurr = GetEnemyByID(id);
     challengeMissionActive = false;
     if (Enemy* e = enemyCurr.Get()) {
-        e->EnsureBuilt();
+        e->body.Ensure();
         e->Prepare(alteredChoice, PlayerPrefsController::level, MissionHardType::EASY, 0, false);
         hasBodyParts = e->hasBodyParts;
     } else {
@@ -237,7 +237,7 @@ void EnemyController::PrepareForPlanetMission(const MissionDescription& missionD
         hasBodyParts = false;
         return;
     }
-    e->EnsureBuilt();
+    e->body.Ensure();
     e->Prepare(AlteredFor(*e), missionDescription.missionLevel, hardType, w,
                missionDescription.isCoreBoosted);
     hasBodyParts = e->hasBodyParts;
@@ -257,7 +257,7 @@ void EnemyController::PrepareNextChallengeMissionBattle() {
         return;
     }
     const MissionDescription& m = challengeMissionDescription;
-    e->EnsureBuilt();
+    e->body.Ensure();
     e->Prepare(AlteredFor(*e), m.missionLevel, m.missionHardType, WeakenModeOf(m), false);
     hasBodyParts = e->hasBodyParts;
 }
@@ -272,7 +272,7 @@ void EnemyController::PreparePvP(float hardnessPercent, FakeOpponentVar* opponen
         return;
     }
     int colorID = 0, faceID = 0, attachID = 0;
-    p->EnsureBuilt();
+    p->body.Ensure();
     p->Prepare(hardnessPercent, colorID, faceID, attachID);
     if (opponentData) opponentData->Prepare(attachID, colorID, faceID);
     hasBodyParts = p->hasBodyParts;

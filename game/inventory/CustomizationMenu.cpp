@@ -39,14 +39,7 @@ void CustomizationMenu::Awake() {
         r->Init();
         r->Disable();
     }
-    // A panel built with the menu is set up now, as a later one is on its first need.
-    if (!panel.Pending()) InitPanel();
-}
-
-void CustomizationMenu::EnsurePanel() {
-    if (!panel.Pending()) return;
-    panel.Ensure();
-    InitPanel();
+    panel.WhenBuilt([this] { InitPanel(); });
 }
 
 // The panel is built switched off and stays so until the menu shows: its cells first wake then.
@@ -75,7 +68,7 @@ void CustomizationMenu::ShowUp() {
     if (PlayerCustomizer::inst && PlayerCustomizer::inst->active) return;
     if (TutorialController::inst && TutorialController::inst->InMenuTutorialActive) return;
 
-    EnsurePanel();
+    panel.Ensure();
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     if (rt) rt->GetGameObject().SetActive(true);
     if (PlayerCustomizerRotator* r = rotator.Get()) r->Enable();
@@ -131,7 +124,7 @@ bool CustomizationMenu::CanClick() const {
 
 CustomizationCellsPool* CustomizationMenu::PoolOfType(CustomizationType customizationType) const {
     // A scene object is never const itself; building its panel on first need changes no answer.
-    const_cast<CustomizationMenu*>(this)->EnsurePanel();
+    const_cast<CustomizationMenu*>(this)->panel.Ensure();
     for (const engine::Ref<CustomizationCellsPool>& pool : cellsPools)
         if (pool && pool->customizationType == customizationType) return pool.Get();
     return nullptr;

@@ -49,13 +49,11 @@ public:
     // While shown, its rewarded-video buttons show the skip-it icon instead of the video icon.
     void CheckSkipitsIcon(bool hasSkipits);
     void MarkAllSeen();
-    // Builds the panel unless it is built; every entry point that reaches its objects calls it.
-    void EnsurePanel();
 
     static inline engine::Ref<CustomizationMenu> inst;
 
     engine::Subscription skipitsListener;  // connected where inst is set
-    engine::DeferredPart panel;
+    engine::DeferredPart panel{"the outfit panel"};  // every entry point that reaches it asks
     // Each pool's outfit ids, in the pools' and the cells' order, for the questions that need
     // no cell.
     std::vector<std::pair<CustomizationType, std::vector<int>>> outfitIDsByPool;

@@ -126,18 +126,11 @@ void MergeSystem::Init() {
     });
     tween_mSlotResulting_oscillations.looping = Tween::Looping::REPEAT;
 
-    // Parts built with the panel are set up now, as later ones are on their first need.
-    if (!panel.Pending()) InitPanel();
+    panel.WhenBuilt([this] { InitPanel(); });
     mergeableGroups_byRarLvl_.clear();
     mergeableGroups_byRarLvl_.reserve(5);
     mergeableGroupsCurrCount = 0;
     Deact();
-}
-
-void MergeSystem::EnsurePanel() {
-    if (!panel.Pending()) return;
-    panel.Ensure();
-    InitPanel();
 }
 
 void MergeSystem::InitPanel() {
@@ -263,7 +256,7 @@ void MergeSystem::ShowEmptyState() {
 
 bool MergeSystem::ShowUp() {
     if (flowChecker.currState != FlowChecker::FlowState::OFF) return false;
-    EnsurePanel();
+    panel.Ensure();
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     CheckMergeAvailable();
     if (ItemsScrollListController* list = List()) list->ToggleItems_ForMergeSystem();
@@ -380,7 +373,7 @@ void MergeSystem::CalculateMergedSpecs() {
 }
 
 void MergeSystem::AddFirstItem(EquipItem* item) {
-    EnsurePanel();
+    panel.Ensure();
     for (const engine::Ref<MergeItemSlot>& slot : mSlots_incoming)
         if (slot) slot->TogglePE_selected(true);
     if (mSlot_resulting) mSlot_resulting->SetItem(item);
@@ -444,7 +437,7 @@ void MergeSystem::LeaveDoneState() {
 }
 
 bool MergeSystem::TryToAddItem(EquipItem* item) {
-    EnsurePanel();
+    panel.Ensure();
     MergeItemSlot* r = mSlot_resulting.Get();
     if (!item || !r) return false;
     EquipItem* kept = ResultItem();

@@ -37,8 +37,6 @@ public:
 
     // From the inventory's start-up.
     void Init();
-    // Builds the panel's parts unless they are built; the entry points that reach them call it.
-    void EnsurePanel();
     // Rebuilds the groups of three or more equal instances; whether there is one.
     bool CheckMergeAvailable();
     bool ShowUp();
@@ -66,7 +64,7 @@ public:
     static void ResetStatics();
 
     static inline engine::Ref<MergeSystem> inst;
-    engine::DeferredPart panel;
+    engine::DeferredPart panel{"the merge panel"};  // the entry points that reach it ask
     static constexpr float HEIGHT_MIN = 60.0f;
     static constexpr float HEIGHT_STD = 380.0f;
     static constexpr float CONTENT_SAFE_Y = 2000.0f;

@@ -43,9 +43,11 @@ LootHolderCell* GridLootCollector::Cell(int row, int cell) const {
 void GridLootCollector::Init() {
     inst = this;
     scale_diff = GetTransform().localScale.x - scale_min;
-    for (int r = 0; r < ROWS; ++r)
-        for (int c = 0; c < CELLS_IN_ROW; ++c)
-            if (LootHolderCell* cell = Cell(r, c)) cell->Init();
+    cellRows.WhenBuilt([this] {
+        for (int r = 0; r < ROWS; ++r)
+            for (int c = 0; c < CELLS_IN_ROW; ++c)
+                if (LootHolderCell* cell = Cell(r, c)) cell->Init();
+    });
     tween_scale = TweenValue(0.22f, [this](float t) {
         const float s = scale_min + (1.0f - t) * scale_diff;
         GetTransform().localScale = {s, s, 1.0f};
@@ -96,14 +98,6 @@ void GridLootCollector::Init() {
     if (engine::Button* b = btnRestoreScale.Get()) b->onClick = [this] { OnClick_restoreScale(); };
     Deact();
     GetGameObject().SetActive(false);
-}
-
-void GridLootCollector::EnsureCells() {
-    if (!cellRows.Pending()) return;
-    cellRows.Ensure();
-    for (int r = 0; r < ROWS; ++r)
-        for (int c = 0; c < CELLS_IN_ROW; ++c)
-            if (LootHolderCell* cell = Cell(r, c)) cell->Init();
 }
 
 void GridLootCollector::Deact() {
@@ -169,7 +163,7 @@ bool GridLootCollector::TryToProcessUnitedLoot(MyList<UnitedLoot_EquipItem*>& eq
     const int e = equip.Count();
     const int c = cards.Count();
     if (e + c > CELLS_TOTAL || flowChecker.currState != FS::OFF) return false;
-    EnsureCells();
+    cellRows.Ensure();
     Deact();
     LayOut(e, c);
     int left[ROWS];

@@ -38,8 +38,6 @@ public:
     void Awake() override;
 
     void Init();
-    // Builds the rows of cells unless they are built, and readies the new cells as Init would.
-    void EnsureCells();
     void OnLootBoxesMenuOpen();
     // Takes the piles when they fit the grid; false leaves them to the list.
     bool TryToProcessUnitedLoot(MyList<UnitedLoot_EquipItem*>& equip, MyList<UnitedLoot_UpCard*>& cards);
@@ -77,7 +75,7 @@ public:
     };
     std::array<Row, ROWS> cellsByRows;
     // What fills cellsByRows, when the scene leaves it to the first need.
-    engine::DeferredPart cellRows;
+    engine::DeferredPart cellRows{"the loot grid's cells"};  // readied by Init
     engine::Ref<engine::RectTransform> spawnPoint;
     engine::AnimationCurve curve_outBack;           // 0 to 1, overshooting on the way
     engine::AnimationCurve curve_outBack_reversed;  // 1 to 0: the arrival's vertical path

@@ -58,8 +58,10 @@ void LootBoxesMenuController::Init() {
             if (engine::Image* d = img_darken.Get()) d->SetEnabled(false);
     };
     if (engine::Image* d = img_darken.Get()) d->SetEnabled(false);
-    for (const auto& card : collectedLootHolders)
-        if (CollectedLootHolder* c = card.Get()) c->Init();
+    lootHolderCards.WhenBuilt([this] {
+        for (const auto& card : collectedLootHolders)
+            if (CollectedLootHolder* c = card.Get()) c->Init();
+    });
     if (TotalLootCollector* t = totalLootCollector.Get()) t->Init();
     if (GridLootCollector* g = gridLootCollector.Get()) g->Init();
     for (const auto& shop : sm_modules_buy)
@@ -72,18 +74,13 @@ void LootBoxesMenuController::Init() {
     lastTimeOpenedLbCached = lastTimeOpenedLb();
 }
 
-void LootBoxesMenuController::EnsureLootReveal() {
-    EnsureLootHolderCards();
-    if (GridLootCollector* g = gridLootCollector.Get()) g->EnsureCells();
-    if (TotalLootCollector* t = totalLootCollector.Get()) t->EnsureRows();
-    if (LootGuarantee* g = lootGuarantee.Get()) g->EnsureItemScreen();
-}
-
-void LootBoxesMenuController::EnsureLootHolderCards() {
-    if (!lootHolderCards.Pending()) return;
-    lootHolderCards.Ensure();
-    for (const auto& card : collectedLootHolders)
-        if (CollectedLootHolder* c = card.Get()) c->Init();
+LootBoxesMenuController::LootBoxesMenuController() {
+    lootReveal.SetBuilder([this] {
+        lootHolderCards.Ensure();
+        if (GridLootCollector* g = gridLootCollector.Get()) g->cellRows.Ensure();
+        if (TotalLootCollector* t = totalLootCollector.Get()) t->rowTemplates.Ensure();
+        if (LootGuarantee* g = lootGuarantee.Get()) g->itemScreenPart.Ensure();
+    });
 }
 
 LootBoxSubMenu* LootBoxesMenuController::ChooseFirstPanel() {
@@ -112,7 +109,7 @@ LootBoxSubMenu* LootBoxesMenuController::ChooseFirstPanel() {
 bool LootBoxesMenuController::ShowUp() {
     if (flowChecker.currState != FlowChecker::FlowState::OFF) return false;
     // Built while the screen slides in rather than when the first box opens.
-    EnsureLootReveal();
+    lootReveal.Ensure();
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     tweenShowHide.SetTime(1.2f);
     tweenShowHide.Start();
@@ -247,7 +244,7 @@ void LootBoxesMenuController::On_Next_Open_Pressed() {
 }
 
 void LootBoxesMenuController::PrepareLootHolders(MyList<Loot*>& loot) {
-    EnsureLootHolderCards();
+    lootHolderCards.Ensure();
     const int n = loot.Count();
     lootHoldersShown = 0;
     if (n < 1 || n > 4) return;

@@ -37,11 +37,9 @@ class TotalLootCollector;
 
 class LootBoxesMenuController : public engine::Behaviour {
 public:
+    LootBoxesMenuController();
     // Once, from the game manager's start-up.
     void Init();
-    // Builds whatever of the reveal is not built yet (the grid's cells, the list's rows, the
-    // lesson's cards, the guarantee's card) and readies it as Init would have.
-    void EnsureLootReveal();
     // False unless fully hidden.
     bool ShowUp();
     void HideDown();
@@ -98,7 +96,10 @@ public:
     // The lesson's four loot cards, two to a row; the rows move by the number of cards.
     std::array<engine::Ref<CollectedLootHolder>, 4> collectedLootHolders;
     // What fills collectedLootHolders, when the scene leaves them to the first need.
-    engine::DeferredPart lootHolderCards;
+    engine::DeferredPart lootHolderCards{"the lesson's loot cards"};  // readied by Init
+    // Whatever of the reveal is not built yet (the grid's cells, the list's rows, the lesson's
+    // cards, the guarantee's card): the screen builds it while it slides in.
+    engine::DeferredPart lootReveal{"the loot reveal"};
     engine::Ref<engine::RectTransform> rt_lootHoldersRow1;
     engine::Ref<engine::RectTransform> rt_lootHoldersRow2;
     float lootHolders_startDelayStep = 0.15f;
@@ -122,7 +123,6 @@ public:
     TweenValue tweenDarken;
 
 private:
-    void EnsureLootHolderCards();
     void CheckAndShowCurrModuleAfterOk();
     void RecordLevel();
     engine::Routine RestoreCanClick();

@@ -29,19 +29,15 @@ void LootGuarantee::Init() {
         }
     };
     if (engine::Button* b = btn_banner.Get()) b->onClick = [this] { OnClick_banner(); };
-    if (LootGuarantee_ItemScreen* card = itemScreen.Get()) card->Init();
+    itemScreenPart.WhenBuilt([this] {
+        if (LootGuarantee_ItemScreen* card = itemScreen.Get()) card->Init();
+    });
     SetEnabled_banner(false);
     flowChecker.currState = FlowChecker::FlowState::OFF;
 }
 
-void LootGuarantee::EnsureItemScreen() {
-    if (!itemScreenPart.Pending()) return;
-    itemScreenPart.Ensure();
-    if (LootGuarantee_ItemScreen* card = itemScreen.Get()) card->Init();
-}
-
 void LootGuarantee::ShowUp() {
-    EnsureItemScreen();
+    itemScreenPart.Ensure();
     if (itemScreen) itemScreen->GetGameObject().SetActive(false);
     const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
     const LootBoxSubMenu* panel = menu ? menu->currBuyModule.Get() : nullptr;
@@ -84,7 +80,7 @@ void LootGuarantee::HideItemScreen() {
 }
 
 void LootGuarantee::OnClick_banner() {
-    EnsureItemScreen();
+    itemScreenPart.Ensure();
     const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
     LootGuarantee_ItemScreen* card = itemScreen.Get();
     if (!menu || !menu->CanClick() || !card) return;

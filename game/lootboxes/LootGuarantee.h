@@ -25,8 +25,6 @@ class LootGuarantee_ItemScreen;
 class LootGuarantee : public engine::Behaviour {
 public:
     void Init();
-    // Builds the detail card unless it is built, and readies it as Init would.
-    void EnsureItemScreen();
     void ShowUp();
     void HideDown();
     void HideItemScreen();
@@ -42,7 +40,7 @@ public:
     engine::Ref<engine::Button> btn_banner;
     engine::Ref<LootGuarantee_ItemScreen> itemScreen;
     // What sets itemScreen, when the scene leaves the card to the first need.
-    engine::DeferredPart itemScreenPart;
+    engine::DeferredPart itemScreenPart{"the guarantee's item card"};  // readied by Init
     FlowChecker flowChecker;
     TweenValue tween_showHide;
 

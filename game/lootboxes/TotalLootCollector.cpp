@@ -42,7 +42,7 @@ void TotalLootCollector::Init() {
         colors_header_footer.push_back(img ? img->color : engine::Color::White());
     if (const engine::Text* t = text_header.Get()) color_header = t->color;
 
-    if (!rowTemplates.Pending()) InitRows();
+    rowTemplates.WhenBuilt([this] { InitRows(); });
     if (const engine::RectTransform* block = rt_upCardsCollector.Get()) heightStd_upCardsCollector = block->sizeDelta.y;
 
     easing_show = std::make_unique<Easing::Curve>(curve_showUp);
@@ -67,12 +67,6 @@ void TotalLootCollector::Init() {
     if (engine::GameObject* b = go_btn_restoreScale.Get())
         if (auto* button = b->GetComponent<engine::Button>()) button->onClick = [this] { OnClick_restoreScale(); };
     Deact(false);
-}
-
-void TotalLootCollector::EnsureRows() {
-    if (!rowTemplates.Pending()) return;
-    rowTemplates.Ensure();
-    InitRows();
 }
 
 void TotalLootCollector::InitRows() {
@@ -131,7 +125,7 @@ void TotalLootCollector::OnLootBoxesMenuOpen() {
 
 void TotalLootCollector::ProcessUnitedLoot(MyList<UnitedLoot_EquipItem*>& unitedLootList_equip,
                                            MyList<UnitedLoot_UpCard*>& unitedLootList_upCards) {
-    EnsureRows();
+    rowTemplates.Ensure();
     armed = true;
     hasItems = !unitedLootList_equip.IsEmpty();
     hasUpCards = !unitedLootList_upCards.IsEmpty();

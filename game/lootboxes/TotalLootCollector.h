@@ -41,8 +41,6 @@ public:
     void Awake() override;
 
     void Init();
-    // Builds the row templates unless they are built, with the rows Init would make from them.
-    void EnsureRows();
     void OnLootBoxesMenuOpen();
     // Fills the rows for the next ShowUp.
     void ProcessUnitedLoot(MyList<UnitedLoot_EquipItem*>& unitedLootList_equip,
@@ -78,7 +76,7 @@ public:
     engine::Ref<LootedListItem> itemRowTemplate;
     engine::Ref<LootedListUpCard> cardRowTemplate;
     // What makes the two templates, when the scene leaves them to the first need.
-    engine::DeferredPart rowTemplates;
+    engine::DeferredPart rowTemplates{"the loot list's row templates"};  // set up by Init
     // The prefabs the templates were made from; further rows are made from them.
     std::string itemRowPrefab = "LootedListItem";
     std::string cardRowPrefab = "LootedListUpCard";

@@ -44,8 +44,9 @@ void MedalTournament::Init() {
     flowChecker.currState = FlowChecker::FlowState::OFF;
     if (Tournament_MainButton* button = mainButton.Get()) button->Init();
     currState = PlayerPrefsController::GetTournamentCurrState();
+    screen.WhenBuilt([this] { InitScreen(); });
     if (currState != CurrState::COOLDOWN) {
-        EnsureScreen();
+        screen.Ensure();
         for (int i = 0; i < playerWindows.Count(); ++i)
             if (TournamentPlayerWindow* row = playerWindows[i].Get()) row->ReadData();
         KeepOnePlayerRow();
@@ -53,12 +54,6 @@ void MedalTournament::Init() {
     }
     flowChecker.currState = FlowChecker::FlowState::OFF;
     GetGameObject().SetActive(false);
-}
-
-void MedalTournament::EnsureScreen() {
-    if (!screen.Pending()) return;
-    screen.Ensure();
-    InitScreen();
 }
 
 void MedalTournament::InitScreen() {

@@ -40,8 +40,6 @@ public:
 
     // Once, from the game manager's start-up.
     void Init();
-    // Builds the screen's content unless it is built, and sets it up.
-    void EnsureScreen();
     // Ranks the rows by medals (the player above opponents with equal medals), saves them and
     // places the player's separate rows.
     void SortAndSave(bool onTournamentStart);
@@ -53,7 +51,7 @@ public:
     static constexpr int GOLDA_FOR_POS_26_50 = 250;
     static constexpr int ROWS = 50;
 
-    engine::DeferredPart screen;
+    engine::DeferredPart screen{"the tournament's screen"};  // set up by Init, now or when built
     CurrState currState = CurrState::COOLDOWN;
     engine::Ref<Tournament_MainButton> mainButton;
     std::vector<engine::Ref<TournamentDecoFX>> upperDecoFXs;

@@ -115,12 +115,7 @@ void PVPscreenMenu::Init() {
     tween_timerFX.looping = Tween::Looping::REPEAT;
     tween_timerFX.onRepeat = [this] { OnTimerFXRepeat(); };
     GetGameObject().SetActive(false);
-}
-
-void PVPscreenMenu::EnsureParts() {
-    if (!parts.Pending()) return;
-    parts.Ensure();
-    InitParts();
+    parts.WhenBuilt([this] { InitParts(); });
 }
 
 void PVPscreenMenu::InitParts() {
@@ -177,7 +172,7 @@ void PVPscreenMenu::CheckState(float hpPercent_vector, int pointsToAdd) {
         pvpBattleStarted = false;
         return;
     }
-    EnsureParts();
+    parts.Ensure();
     PvpLeaderboard* board = pvpLeaderboard.Get();
     currState = SavedState();
     const bool matchPlayed = pvpBattleStarted;
@@ -240,7 +235,7 @@ engine::DateTime PVPscreenMenu::WeekStart(engine::DateTime now) {
 }
 
 void PVPscreenMenu::PrepareNewTournament(bool afterClaim) {
-    EnsureParts();
+    parts.Ensure();
     const engine::DateTime start = WeekStart(engine::DateTime::Now());
     dtEnd = start.AddDays(7);
     // The league's last-day and restart notifications belong to the local notifications, which
@@ -274,7 +269,7 @@ void PVPscreenMenu::UpdateTimerAndCheckClaim() {
         SetTimerText(timerTextStr);
         return;
     }
-    EnsureParts();
+    parts.Ensure();
     timerTextStr = timerText_onClaim;
     SetTimerText(timerTextStr);
     if (flowChecker.currState != FS::OFF) {
@@ -384,7 +379,7 @@ void PVPscreenMenu::SetInnerSizeY(float sizeY) {
 }
 
 void PVPscreenMenu::ShowUp() {
-    EnsureParts();
+    parts.Ensure();
     pvpBattleStarted = false;
     if (engine::NetworkReachability::IsReachable() && !skipCheckState) CheckState(-1.0f, -1);
     skipCheckState = false;

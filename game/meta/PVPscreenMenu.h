@@ -54,8 +54,6 @@ public:
 
     // Once, from the game manager's start-up: the saved week, the tweens; the screen hidden.
     void Init();
-    // Builds the screen's parts unless they are built, and sets them up.
-    void EnsureParts();
     bool CanShowUp() const { return flowChecker.currState == FlowChecker::FlowState::OFF; }
     bool CanHideDown() const;
     void ShowUp();
@@ -99,7 +97,7 @@ public:
     static constexpr float POS_Y_HIDDEN = -1100.0f;
     static constexpr float SIZE_Y_ADD = -100.0f;
 
-    engine::DeferredPart parts;
+    engine::DeferredPart parts{"the league screen's parts"};  // set up by Init, now or when built
     std::string timeID = "p17";
     engine::DateTime dtEnd;
     bool skipCheckState = false;

@@ -82,15 +82,7 @@ void PlanetScene::Init() {
     if (pe_challengeLvl) trans_peChallengeLvl = &pe_challengeLvl->GetTransform();
     if (trans_peChallengeLvl && peChallengeLvl_stdScale < 0.0f)
         peChallengeLvl_stdScale = trans_peChallengeLvl->localScale.x;
-    initDone = true;
-    if (!body.Pending()) InitBody();
-}
-
-void PlanetScene::EnsureBody() {
-    if (!body.Pending()) return;
-    body.Ensure();
-    // Built before Init, the body is set up there with the rest.
-    if (initDone) InitBody();
+    body.WhenBuilt([this] { InitBody(); });
 }
 
 void PlanetScene::InitBody() {
@@ -158,7 +150,7 @@ void PlanetScene::Update() {
 }
 
 void PlanetScene::Prepare() {
-    EnsureBody();
+    body.Ensure();
     CheckLock(true);
     GetRotation();
     if (modelTransform) modelTransform->SetLocalEulerAngles({0.0f, rotation, 0.0f});
@@ -187,7 +179,7 @@ void PlanetScene::CheckLock(bool onPrepare) {
 }
 
 void PlanetScene::Select() {
-    EnsureBody();
+    body.Ensure();
     selected = true;
     if (!unlocked) {
         if (PlanetLock* lock = planetLock.Get()) lock->Show();

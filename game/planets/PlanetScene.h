@@ -46,8 +46,6 @@ public:
     // the body, now or when it is built.
     void Init();
     void Update() override;
-    // Builds and sets up the body, once, if content left it for later.
-    void EnsureBody();
 
     // ---- carousel life cycle ----
     // The carousel opens: the lock, the saved turn, the sequence hidden.
@@ -129,7 +127,7 @@ public:
     engine::Vector3 rotModelFrom;
     engine::Vector3 rotModelDiff;
     engine::Ref<engine::Transform> modelTransform;
-    engine::DeferredPart body;
+    engine::DeferredPart body{"a planet's body"};  // set up by Init, now or when built
 
     static constexpr int POINTERS_AMOUNT = 5;
     static constexpr float POINTERS_SHOW_DELAY_START = 0.25f;
@@ -153,7 +151,6 @@ private:
     // The new-pack turn's easing, from the planets scene's curve.
     std::unique_ptr<Easing::Curve> rotateEasing;
     std::vector<engine::Ref<Enemy>>* enemiesInUse = nullptr;
-    bool initDone = false;
     // The lock shows the price the planet had at Init, whenever the lock is built.
     int costAtInit = 0;
     void OnNewPackTurnPrepared();

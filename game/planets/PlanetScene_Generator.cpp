@@ -101,7 +101,7 @@ void PlanetScene::AddHardTypesByCount(int missions) {
 }
 
 void PlanetScene::CreateNewMissionsPack() {
-    EnsureBody();
+    body.Ensure();
     EnemyController* director = EnemyController::inst.Get();
     SequencesController* sequences = sequencesController.Get();
     const int packs = PlayerPrefsController::planetMissionsPacksCount;

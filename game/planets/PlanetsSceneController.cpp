@@ -36,9 +36,11 @@ void PlanetsSceneController::Awake() {
     remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemotePrices(); });
 }
 
-void PlanetsSceneController::EnsurePlanets() {
-    for (const engine::Ref<PlanetScene>& p : planets)
-        if (p) p->EnsureBody();
+PlanetsSceneController::PlanetsSceneController() {
+    planetBodies.SetBuilder([this] {
+        for (const engine::Ref<PlanetScene>& p : planets)
+            if (p) p->body.Ensure();
+    });
 }
 
 void PlanetsSceneController::ApplyRemotePrices() {
@@ -112,7 +114,7 @@ void PlanetsSceneController::Init() {
 void PlanetsSceneController::ShowPlanets(bool toggleImmediately) {
     GetGameObject().SetActive(true);
     // Built under the shown map, as a body built at start-up was: its objects wake as they come.
-    EnsurePlanets();
+    planetBodies.Ensure();
     if (sr_darken) sr_darken->GetGameObject().SetActive(false);
     weakenMode_toggleOn = false;
     for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights)
@@ -152,7 +154,7 @@ void PlanetsSceneController::TogglePlanet(bool right) {
 }
 
 void PlanetsSceneController::TogglePlanet(PlanetScene* planetToShow) {
-    EnsurePlanets();
+    planetBodies.Ensure();
     if (flowChecker.currState != FS::ON || !planetToShow) return;
     if (PlanetScene* old = currPlanet.Get()) old->Unselect();
     StartTurnTo(planetToShow);
@@ -218,7 +220,7 @@ bool PlanetsSceneController::IsCurrPlanetComplete() const {
 }
 
 bool PlanetsSceneController::CheckStartLastCompleteMissionFX(int planetTypeID, int pointerID) {
-    EnsurePlanets();
+    planetBodies.Ensure();
     PlanetScene* planet = planetTypeID >= 0 && static_cast<size_t>(planetTypeID) < planets.size()
                               ? planets[static_cast<size_t>(planetTypeID)].Get()
                               : nullptr;
@@ -251,7 +253,7 @@ bool PlanetsSceneController::CheckStartLastCompleteMissionFX(int planetTypeID, i
 }
 
 bool PlanetsSceneController::CheckAndFixMissions(bool needToHideMissions) {
-    EnsurePlanets();
+    planetBodies.Ensure();
     bool made = false;
     for (const engine::Ref<PlanetScene>& p : planets) {
         if (!p || !p->unlocked) continue;
@@ -263,7 +265,7 @@ bool PlanetsSceneController::CheckAndFixMissions(bool needToHideMissions) {
 }
 
 int PlanetsSceneController::StartNewMissionsPackFX() {
-    EnsurePlanets();
+    planetBodies.Ensure();
     int chosen = 0;
     if (!pes_areaCleared.empty()) {
         chosen = engine::Random::Range(0, static_cast<int>(pes_areaCleared.size()));
@@ -277,7 +279,7 @@ int PlanetsSceneController::StartNewMissionsPackFX() {
 }
 
 bool PlanetsSceneController::OnUnlockPressed() {
-    EnsurePlanets();
+    planetBodies.Ensure();
     PlanetScene* planet = currPlanet.Get();
     if (!planet || !planet->OnUnlockPressed()) return false;
     currUnlockedPlanet = planet;
@@ -294,7 +296,7 @@ PlanetScene* PlanetsSceneController::FindNextPlanetToUnlock() const {
 }
 
 void PlanetsSceneController::CheckLackingRewardsForUnlock(int& lackingAdvanced, int& lackingUltra) {
-    EnsurePlanets();
+    planetBodies.Ensure();
     lackingAdvanced = lackingUltra = 0;
     for (const engine::Ref<PlanetScene>& p : planets) {
         if (!p || p->planetType == PlanetType::EARTH || !p->unlocked) continue;
@@ -321,7 +323,7 @@ bool PlanetsSceneController::IsCurrPlanetMPointerCanBeWeaken(int pointerID) cons
 }
 
 bool PlanetsSceneController::ToggleWeakenSights(bool toggleOn) {
-    EnsurePlanets();
+    planetBodies.Ensure();
     if (!toggleOn) {
         if (!weakenMode_toggleOn) return false;
         for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights) {

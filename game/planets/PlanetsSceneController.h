@@ -14,6 +14,7 @@
 #include "engine/render/Gradient.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Signal.h"
 #include "engine/scene/Transform.h"
@@ -34,15 +35,13 @@ class PlanetScene;
 
 class PlanetsSceneController : public engine::Behaviour {
 public:
+    PlanetsSceneController();
     void Awake() override;
 
     // Once, from the planets menu: every planet set up, the saved planet in front, hidden.
     void Init();
     void ShowPlanets(bool toggleImmediately);
     void HidePlanets();
-    // Every planet's body, built where content left it for later: the map shows all five at
-    // once, and each call below that reaches a pointer, a lock or a sequence asks first.
-    void EnsurePlanets();
     // Only while the carousel stands still: the neighbour, or the given planet, comes in front.
     void TogglePlanet(bool right);
     void TogglePlanet(PlanetScene* planetToShow);
@@ -93,6 +92,9 @@ public:
 
     FlowChecker flowChecker;
     std::vector<engine::Ref<PlanetScene>> planets;  // index = PlanetType
+    // Every planet's body, built where content left it for later: the map shows all five at
+    // once, and each call that reaches a pointer, a lock or a sequence asks first.
+    engine::DeferredPart planetBodies{"the planets' bodies"};
     engine::Ref<PlanetScene> currPlanet;
     engine::Ref<PlanetScene> currUnlockedPlanet;
     engine::Ref<engine::Transform> circleTransform;

@@ -280,7 +280,7 @@ void VipPack::SetNoAdsTemp(bool activate) {
 void VipPack::ResolveCells() {
     CustomizationMenu* menu = CustomizationMenu::inst.Get();
     if (!menu) return;
-    menu->EnsurePanel();
+    menu->panel.Ensure();
     const auto cell = [menu](engine::Ref<CustomizationCell>& ref, CustomizationType type, int id) {
         if (!ref && id >= 0) ref = menu->GetCell(type, id);
     };

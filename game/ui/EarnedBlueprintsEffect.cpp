@@ -75,7 +75,7 @@ engine::Vector3 EarnedBlueprintsEffect::TargetPos() const {
 
 void EarnedBlueprintsEffect::Play(int amountMelee, int amountGun, int amountShield, int amountArmor, bool standard,
                                   std::function<void()> onComplete) {
-    EnsurePool();
+    pool.Ensure();
     blueprints.Drop();
     standartTrgt = standard;
     if (!standard && rewardCatcher) {

@@ -68,7 +68,7 @@ void EarnedCurrencyEffect::SetUp(EarnedCoinGUI& item, int i) {
 
 void EarnedCurrencyEffect::PlayItems(std::function<void()> onComplete, int before, int amount,
                                      bool playText) {
-    EnsurePool();
+    pool.Ensure();
     BeforeFX() = before;
     AddedFX() = 0;
     const int n = static_cast<int>(coins.size());

@@ -10,10 +10,8 @@ namespace game {
 
 class EarnedEffect : public engine::Behaviour {
 public:
-    // Makes the copies unless they are made already; every entry point that reaches the
-    // pool asks first.
-    void EnsurePool() { pool.Ensure(); }
-    bool PoolPending() const { return pool.Pending(); }
+    // The copies; every entry point that reaches the pool asks first.
+    engine::DeferredPart pool{"a reward effect's pool"};
 
 protected:
     // From Awake, once the template is set up.
@@ -22,9 +20,6 @@ protected:
     }
     // Copies the template into the rest of the pool and sets the copies up as the template is.
     virtual void MakeCopies() = 0;
-
-private:
-    engine::DeferredPart pool;
 };
 
 }  // namespace game

@@ -44,7 +44,7 @@ void EarnedPointsEffect::SetUp(EarnedFlyingItem& item, int i) {
 }
 
 void EarnedPointsEffect::PlayItems(int before, int amount, std::function<void()> onComplete) {
-    EnsurePool();
+    pool.Ensure();
     BeforeFX() = before;
     AddedFX() = 0;
     const int pool = static_cast<int>(items.size());

@@ -19,20 +19,12 @@ void MenuGamover_Win_New::Awake() {
         [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
     remoteValuesListener =
         MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { OnFirebaseFetchComplete(); });
-    if (!parts.Pending()) SetUpParts();
+    parts.WhenBuilt([this] { SetUpParts(); });
     GetGameObject().SetActive(false);
-}
-
-void MenuGamover_Win_New::EnsureParts() {
-    if (!parts.Pending()) return;
-    parts.Ensure();
-    SetUpParts();
 }
 
 // The parts are built under the switched-off root, so they first wake when the screen shows.
 void MenuGamover_Win_New::SetUpParts() {
-    if (partsSetUp) return;
-    partsSetUp = true;
     if (rt_youGot) {
         youGot_deltaX = rt_youGot->anchoredPosition.x - youGot_hiddenX;
         youGot_y = rt_youGot->anchoredPosition.y;
@@ -77,7 +69,7 @@ void MenuGamover_Win_New::SetUpParts() {
 }
 
 void MenuGamover_Win_New::ShowUp(int rawGolda) {
-    EnsureParts();
+    parts.Ensure();
     GetGameObject().SetActive(true);
     SwitchPos_main();
     rvWatched = false;
@@ -133,13 +125,13 @@ void MenuGamover_Win_New::FadeOutTapToClose() {
 }
 
 void MenuGamover_Win_New::OnRvWatched() {
-    EnsureParts();
+    parts.Ensure();
     rvWatched = true;
     FadeOutTapToClose();
 }
 
 void MenuGamover_Win_New::OnCloseBtnPressed() {
-    EnsureParts();
+    parts.Ensure();
     FadeOutTapToClose();
     const MG_Win_EarningsView* view = earningsView.Get();
     GSt_lvlComplete::inst->OnButtonNextPressed(view ? view->goldaAddedOverDefault : 0,

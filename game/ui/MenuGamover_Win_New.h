@@ -36,9 +36,6 @@ public:
     void OnFirebaseFetchComplete();
     void OnRvWatched();
     void OnCloseBtnPressed();
-    // Builds and sets up the screen's parts unless they are; every entry point that reaches
-    // them calls it.
-    void EnsureParts();
 
     static inline engine::Ref<MenuGamover_Win_New> inst;
 
@@ -72,13 +69,11 @@ public:
     TweenValue tween_showYouGot;
     TweenValue tween_showTapToClose;
     bool rvWatched = false;
-    engine::DeferredPart parts;
+    engine::DeferredPart parts{"the win screen's parts"};  // every entry point that reaches them asks
 
 private:
     void SetUpParts();
     void FadeOutTapToClose();
-
-    bool partsSetUp = false;
 };
 
 }  // namespace game

@@ -48,7 +48,7 @@ void Menu_Gamover_Fail::Create() {
 
 void Menu_Gamover_Fail::ShowUp() {
     Create();
-    EnsureCountdown();
+    countdown.Ensure();
     menuActive = true;
     if (dull_btn) {
         dull_btn->interactable = true;

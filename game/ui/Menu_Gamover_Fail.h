@@ -35,8 +35,6 @@ public:
     void Deact();
     // "no, thanks".
     void DullOnClickAction();
-    // Builds the countdown unless it is built.
-    void EnsureCountdown() { countdown.Ensure(); }
 
     static inline engine::Ref<Menu_Gamover_Fail> inst;
 
@@ -51,7 +49,7 @@ public:
     TweenValue tween_dullShowUp;
     bool menuActive = false;
     bool created = false;
-    engine::DeferredPart countdown;  // sets reviveTimer
+    engine::DeferredPart countdown{"the revive countdown"};  // sets reviveTimer
 
 private:
     void Create();

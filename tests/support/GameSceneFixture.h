@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -57,13 +58,14 @@ struct GameSceneFixture {
         content::BuildGameScene(scene.world);
         if (upFront.roster) BuildWholeRoster();
         // Tests reach into the planets' bodies, which the game builds when the map first shows.
-        if (auto* map = game::PlanetsSceneController::inst.Get()) map->EnsurePlanets();
+        if (auto* map = game::PlanetsSceneController::inst.Get()) map->planetBodies.Ensure();
         // Tests read the reward fly-effects' pools, which the game fills on their first flight.
         EnsureFlyEffectPools();
         if (upFront.ui) BuildHiddenScreens();
         if (auto* pools = scene.world.FindObjectOfType<game::EquipTypePoolsController>(true);
             pools && upFront.equipment)
-            pools->EnsureAllEquipment();
+            for (auto* tmpl : pools->GetGameObject().GetComponentsInChildren<game::EquipItem>(true))
+                tmpl->equipmentPart.Ensure();
         // The store has been read by the start-up; the first frame's PREPARE reads these.
         if (level > 0) game::PlayerPrefsController::level = level;
         if (robotDamaged) game::PlayerPrefsController::playerRobotIsDamaged(true);
@@ -74,18 +76,18 @@ struct GameSceneFixture {
         game::EnemyController* director = game::EnemyController::inst.Get();
         if (!director) return;
         for (const engine::Ref<game::Enemy>& e : director->enemies)
-            if (e) e->EnsureBuilt();
-        if (director->ridodev) director->ridodev->EnsureBuilt();
+            if (e) e->body.Ensure();
+        if (director->ridodev) director->ridodev->body.Ensure();
         for (const engine::Ref<game::Enemy>& e : director->bosses)
-            if (e) e->EnsureBuilt();
+            if (e) e->body.Ensure();
         for (const engine::Ref<game::Enemy>& e : director->herds)
-            if (e) e->EnsureBuilt();
-        if (director->enemyPlayer) director->enemyPlayer->EnsureBuilt();
+            if (e) e->body.Ensure();
+        if (director->enemyPlayer) director->enemyPlayer->body.Ensure();
     }
 
     // Tests hold the revive offer's countdown from the start.
     static void BuildHiddenScreens() {
-        if (auto* offer = game::Menu_Gamover_Fail::inst.Get()) offer->EnsureCountdown();
+        if (auto* offer = game::Menu_Gamover_Fail::inst.Get()) offer->countdown.Ensure();
     }
 
     static void EnsureFlyEffectPools() {
@@ -93,7 +95,7 @@ struct GameSceneFixture {
                                                game::EarnedMedalsEffect::inst.Get(), game::EarnedSkipitsEffect::inst.Get(),
                                                game::EarnedBlueprintsEffect::inst.Get()};
         for (game::EarnedEffect* fx : effects)
-            if (fx) fx->EnsurePool();
+            if (fx) fx->pool.Ensure();
     }
 
     game::GameStateType State() const { return game::GameManager::inst->GetGameState(); }

@@ -20,7 +20,7 @@ struct LeagueFixture {
     explicit LeagueFixture(engine::DateTime now = Wednesday(), bool open = true, const std::string& storeFile = "")
         : game(Prepare(now), false, storeFile) {
         if (open) game::PlayerPrefsController::planetPoints = game::MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals;
-        screen().EnsureParts();
+        screen().parts.Ensure();
         game::PVPscreenMenu::CheckTournamentState(-1.0f, -1);
     }
 

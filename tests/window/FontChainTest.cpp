@@ -1,3 +1,4 @@
+#include "engine/scene/DeferredPart.h"
 #include "engine/window/FontChain.h"
 
 #include <SDL2/SDL.h>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "content/core/ContentStatics.h"
-#include "content/core/DeferredParts.h"
 #include "engine/ui/Text.h"
 #include "game/battle/equipment/TotalDMG.h"
 #include "game/ui/GUImessage.h"
@@ -60,7 +60,7 @@ std::set<std::string> TextsTheGameShows() {
             if (frame % 3 == 0) gather();
         }
         // And the screens these demo runs never opened, as they are built.
-        content::BuildEveryDeferredPart(game.scene.world);
+        engine::DeferredPart::EnsureAll();
         gather();
     }
     return texts;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "content/battle/PropShapesContent.h"
-#include "content/core/DeferredParts.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
@@ -18,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +42,7 @@ bool BlankWhite(const engine::Color& c) {
 
 struct WholeScene {
     GameSceneFixture game;
-    WholeScene() { content::BuildEveryDeferredPart(game.scene.world); }
+    WholeScene() { engine::DeferredPart::EnsureAll(); }
     template <class T>
     std::vector<T*> All() {
         std::vector<T*> found;

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "content/core/DeferredParts.h"
 #include "engine/input/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -162,7 +162,7 @@ TEST(ScreenLayout, EveryTextStaysInsideItsPanelAndOffTheIconsThere) {
     TtfSession ttf;
     ASSERT_TRUE(ttf.started);
     GameSceneFixture game;
-    content::BuildEveryDeferredPart(game.scene.world);
+    engine::DeferredPart::EnsureAll();
     TextMeasure measure;
     std::vector<engine::Text*> texts;
     game.scene.world.FindObjectsOfType(texts, true);
@@ -395,7 +395,7 @@ TEST(ScreenLayout, PartsThatShowTogetherDoNotCoverOneAnother) {
     }
     game::ResetGameStatics();
     GameSceneFixture level3(3);
-    content::BuildEveryDeferredPart(level3.scene.world);
+    engine::DeferredPart::EnsureAll();
     level3.scene.StepFrames(60);
     if (game::NewMainMenu* menu = game::NewMainMenu::inst.Get())
         for (const engine::Ref<game::MM_Btn>& tab : menu->buttons) {

@@ -1,3 +1,4 @@
+#include "engine/scene/DeferredPart.h"
 #include "engine/window/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "content/core/ContentStatics.h"
-#include "content/core/DeferredParts.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -58,7 +58,7 @@ std::set<std::string> SpritesTheContentUses() {
             if (frame % 3 == 0) gather();
         }
         // And the screens these demo runs never opened, as they are built.
-        content::BuildEveryDeferredPart(game.scene.world);
+        engine::DeferredPart::EnsureAll();
         gather();
     }
     names.erase("");  // a plain quad by design

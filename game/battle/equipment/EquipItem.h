@@ -81,7 +81,7 @@ public:
     engine::Ref<AbstractEquipment> equipment;
     // A template's equipment that waits for its first need: building it sets `equipment`, which
     // the pools then initialise. Copies never take it.
-    engine::DeferredPart equipmentPart;
+    engine::DeferredPart equipmentPart{"an item's equipment"};
     std::vector<TransformValues> camSpecifiedPositions;  // empty: none
     std::vector<EquipmentSpec> upgradeableSpecs;
     int currLevel_ = 0;

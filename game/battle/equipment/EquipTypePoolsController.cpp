@@ -48,7 +48,8 @@ void EquipTypePoolsController::Init() {
         for (EquipItem* tmpl : pooled) {
             // Equipment still waiting is set up by its first need instead.
             abstractEquipmentFromPrefabs.Add(engine::Ref<AbstractEquipment>());
-            AdoptEquipment(*tmpl, abstractEquipmentFromPrefabs.LastID());
+            tmpl->equipmentPart.WhenBuilt(
+                [this, tmpl, p = abstractEquipmentFromPrefabs.LastID()] { AdoptEquipment(*tmpl, p); });
             tmpl->equipType = pool->eqType;
         }
     }
@@ -290,7 +291,10 @@ EquipItem* EquipTypePoolsController::GetFirstItemOfPrimaryID(int itemID) const {
 }
 
 AbstractEquipment* EquipTypePoolsController::GetAbstractEquipmentForItem(const EquipItem* item) {
-    return item ? EnsureEquipment(item->basePrefabID_inList) : nullptr;
+    const int p = item ? item->basePrefabID_inList : -1;
+    if (p < 0 || p >= abstractEquipmentFromPrefabs.Count()) return nullptr;
+    if (EquipItem* tmpl = itemsPrefabs[static_cast<size_t>(p)].Get()) tmpl->equipmentPart.Ensure();
+    return abstractEquipmentFromPrefabs[p].Get();
 }
 
 void EquipTypePoolsController::AdoptEquipment(EquipItem& tmpl, int p) {
@@ -299,27 +303,6 @@ void EquipTypePoolsController::AdoptEquipment(EquipItem& tmpl, int p) {
         abstractEquipmentFromPrefabs[p] = engine::Ref<AbstractEquipment>(equipment);
     }
     tmpl.equipment = nullptr;
-}
-
-AbstractEquipment* EquipTypePoolsController::EnsureEquipment(int p) {
-    if (p < 0 || p >= abstractEquipmentFromPrefabs.Count()) return nullptr;
-    if (EquipItem* tmpl = itemsPrefabs[static_cast<size_t>(p)].Get(); tmpl && tmpl->equipmentPart.Pending()) {
-        tmpl->equipmentPart.Ensure();
-        AdoptEquipment(*tmpl, p);
-    }
-    return abstractEquipmentFromPrefabs[p].Get();
-}
-
-void EquipTypePoolsController::EnsureAllEquipment() {
-    if (!inited) {
-        std::vector<EquipItem*> templates;
-        GetGameObject().GetComponentsInChildren(templates, true);
-        for (EquipItem* tmpl : templates)
-            tmpl->equipmentPart.Ensure();
-        return;
-    }
-    for (int p = 0; p < abstractEquipmentFromPrefabs.Count(); ++p)
-        EnsureEquipment(p);
 }
 
 EquipItem* EquipTypePoolsController::GetInstance(int uid) {

@@ -56,9 +56,6 @@ public:
     EquipItem* GetFirstItemOfPrimaryID(int itemID) const;
     // Builds the base's equipment first when it is still waiting.
     AbstractEquipment* GetAbstractEquipmentForItem(const EquipItem* item);
-    // Every template's equipment built now; before Init, Init then sets them up as it does
-    // those built with the scene.
-    void EnsureAllEquipment();
     // A fresh, uninitialised, unfiled copy of the template with that base id; of a random
     // template when uid < 0 or no template has it.
     EquipItem* GetInstance(int uid);
@@ -98,7 +95,6 @@ private:
     // (z 0) and scale 1; not initialised.
     EquipItem& CopyTemplate(int p);
     EquipItem& MakeInstance(int p, int subID);
-    AbstractEquipment* EnsureEquipment(int p);
     // Takes the template's built equipment over: initialised, listed for p, and cleared from
     // the template, as no copy fights with it.
     void AdoptEquipment(EquipItem& tmpl, int p);

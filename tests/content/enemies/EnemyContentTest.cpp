@@ -299,7 +299,7 @@ TEST(EnemyContent, AMonsterBuiltOnNeedIsTheMonsterBuiltWhole) {
         EXPECT_EQ(onNeed->enemyName, m.enemyName);
         EXPECT_EQ(onNeed->enemySprite, m.enemySprite);
 
-        onNeed->EnsureBuilt();
+        onNeed->body.Ensure();
         EXPECT_FALSE(onNeed->body.Pending());
         std::string expected, built;
         Describe(whole, expected);
@@ -352,7 +352,7 @@ TEST(EnemyContent, TheBossesHerdAndLeagueRobotBuiltOnNeedAreTheOnesBuiltWhole) {
         EXPECT_EQ(onNeed->enemyType, whole->enemyType);
         EXPECT_EQ(onNeed->healthTotal, whole->healthTotal);
 
-        onNeed->EnsureBuilt();
+        onNeed->body.Ensure();
         EXPECT_FALSE(onNeed->body.Pending());
         std::string expected, built;
         Describe(whole->GetGameObject(), expected);

@@ -124,7 +124,7 @@ struct DeferredMapRun {
         map = game::PlanetsSceneController::inst.Get();
         if (bodiesAtOnce) {
             const uint64_t before = engine::Random::DrawCount();
-            map->EnsurePlanets();
+            map->planetBodies.Ensure();
             drawsWhileBuilding = engine::Random::DrawCount() - before;
         }
     }

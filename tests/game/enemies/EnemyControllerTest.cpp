@@ -449,7 +449,7 @@ TEST(EnemyController, ABodyBuiltLaterDrawsNothingAndKeepsTheSharedBlinkColour) {
         SCOPED_TRACE(e->GetGameObject().name);
         knight = knight || dynamic_cast<game::AngryBlackKnight*>(e) != nullptr;
         const uint64_t draws = engine::Random::DrawCount();
-        e->EnsureBuilt();
+        e->body.Ensure();
         EXPECT_FALSE(e->body.Pending());
         EXPECT_EQ(engine::Random::DrawCount(), draws);
         EXPECT_EQ(game::Enemy::colorWhiteBlink, blink);
@@ -570,6 +570,6 @@ TEST(EnemyController, AWaitingBossHerdOrRobotShowsWhatItsInitWouldHaveSet) {
     EXPECT_EQ(game::PlayerEnemy::inst.Get(), &robot);
     const game::Easing* easing = robot.teleportEasing.get();
     EXPECT_EQ(easing->Evaluate(0.5f), robot.appearCurve.Evaluate(0.5f));
-    robot.EnsureBuilt();
+    robot.body.Ensure();
     EXPECT_EQ(robot.teleportEasing.get(), easing) << "a jellyfish may hold it";
 }

@@ -24,7 +24,7 @@ struct LootBoxGame : InventoryGame {
     explicit LootBoxGame(bool freshStore) : InventoryGame(freshStore) { Settle(); }
     void Settle() {
         scene.StepSeconds(1.2f);
-        game::TotalLootCollector::inst->EnsureRows();
+        game::TotalLootCollector::inst->rowTemplates.Ensure();
     }
 
     static game::LootBoxesMenuController& LootMenu() { return *game::LootBoxesMenuController::inst; }

@@ -77,11 +77,11 @@ TEST(EarnedEffect, ThePoolWaitsForTheFirstPlayWhichFliesItWhole) {
         FlyEffects bare;
         game::EarnedEffect* fx = c.fx();
         ASSERT_NE(fx, nullptr);
-        EXPECT_TRUE(fx->PoolPending());
+        EXPECT_FALSE(fx->pool.Built());
         const size_t objects = bare.scene.world.ObjectCount();
         int done = 0;
         c.play([&] { ++done; });
-        EXPECT_FALSE(fx->PoolPending());
+        EXPECT_TRUE(fx->pool.Built());
         EXPECT_GT(bare.scene.world.ObjectCount(), objects);
         if (c.flying() >= 0) {
             EXPECT_EQ(c.flying(), c.fullSize);
@@ -102,9 +102,9 @@ TEST(EarnedEffect, AnAskBeforeAnyPlayMakesTheWholePoolOnce) {
         SCOPED_TRACE(c.effect);
         FlyEffects bare;
         game::EarnedEffect* fx = c.fx();
-        fx->EnsurePool();
+        fx->pool.Ensure();
         const size_t made = bare.scene.world.ObjectCount();
-        fx->EnsurePool();
+        fx->pool.Ensure();
         EXPECT_EQ(bare.scene.world.ObjectCount(), made);
         int done = 0;
         c.play([&] { ++done; });
