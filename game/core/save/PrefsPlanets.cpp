@@ -1,4 +1,4 @@
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsPlanets.h"
 
 #include <limits>
 
@@ -9,74 +9,51 @@
 namespace game {
 using engine::PlayerPrefs;
 
-// ---------------------------------------------------------------- enemies
-
-void PlayerPrefsController::EnemyTimesUsed_sync(int enemyID, int& timesUsed, bool readOrSave, bool write) {
-    const std::string key = Key(ENEMY_TIMES_USED_ID, enemyID);
-    if (readOrSave) {
-        timesUsed = PlayerPrefs::GetInt(key, timesUsed);
-        return;
-    }
-    WriteInt(key, timesUsed, write);
-}
-int PlayerPrefsController::EnemyLastMPackUsed_get(int enemyID) {
-    return PlayerPrefs::GetInt(Key(ENEMY_LAST_MPACK_USED_ID, enemyID), -1);
-}
-void PlayerPrefsController::EnemyLastMPackUsed_set(int enemyID, int currMissionPack, bool write) {
-    WriteInt(Key(ENEMY_LAST_MPACK_USED_ID, enemyID), currMissionPack, write);
-}
-int PlayerPrefsController::GetEnemyLevel(int enemyID) {
-    return PlayerPrefs::GetInt(Key(ENEMY_LEVEL_KEY, enemyID), 0);
-}
-void PlayerPrefsController::SetEnemyLevel(int enemyID, int enemyLevel) {
-    WriteInt(Key(ENEMY_LEVEL_KEY, enemyID), enemyLevel, true);
-}
-
 // ---------------------------------------------------------------- planet map and missions
 
-bool PlayerPrefsController::GetPlanetUnlockedByType(PlanetType planetType) {
+bool PrefsPlanets::GetPlanetUnlockedByType(PlanetType planetType) {
     return ReadFlag(Key(PLANET_UNLOCKED_BY_TYPE, I(planetType)));
 }
-void PlayerPrefsController::SetPlanetUnlockedByType(PlanetType planetType) {
+void PrefsPlanets::SetPlanetUnlockedByType(PlanetType planetType) {
     WriteInt(Key(PLANET_UNLOCKED_BY_TYPE, I(planetType)), 1, true);
 }
-bool PlayerPrefsController::CheckPlanetUnlockRewardReceived(PlanetType planetType) {
+bool PrefsPlanets::CheckPlanetUnlockRewardReceived(PlanetType planetType) {
     return ReadFlag(Key(PLANET_UNLOCK_REWARD_RECEIVED_BY_TYPE, I(planetType)));
 }
-void PlayerPrefsController::SetPlanetUnlockRewardReceived(PlanetType planetType) {
+void PrefsPlanets::SetPlanetUnlockRewardReceived(PlanetType planetType) {
     WriteInt(Key(PLANET_UNLOCK_REWARD_RECEIVED_BY_TYPE, I(planetType)), 1, true);
 }
-float PlayerPrefsController::GetPlanetRotationByType(PlanetType planetType) {
+float PrefsPlanets::GetPlanetRotationByType(PlanetType planetType) {
     return PlayerPrefs::GetFloat(Key(PLANET_ROTATION_BY_TYPE, I(planetType)), -1.0f);
 }
-void PlayerPrefsController::SetPlanetRotationByType(PlanetType planetType, float rotation) {
+void PrefsPlanets::SetPlanetRotationByType(PlanetType planetType, float rotation) {
     PlayerPrefs::SetFloat(Key(PLANET_ROTATION_BY_TYPE, I(planetType)), rotation);
     PlayerPrefs::Save();
 }
-PlanetType PlayerPrefsController::GetPlanetTypeSelected() {
+PlanetType PrefsPlanets::GetPlanetTypeSelected() {
     return static_cast<PlanetType>(ReadBounded(PLANET_TYPE_SELECTED, 0, 0, I(PlanetType::ALIEN_3)));
 }
-void PlayerPrefsController::SetPlanetTypeSelected(PlanetType planetType) {
+void PrefsPlanets::SetPlanetTypeSelected(PlanetType planetType) {
     WriteInt(PLANET_TYPE_SELECTED, I(planetType), true);
 }
-std::pair<PlanetType, int> PlayerPrefsController::GetPlanetBGselected() {
+std::pair<PlanetType, int> PrefsPlanets::GetPlanetBGselected() {
     return {static_cast<PlanetType>(ReadBounded(PLANET_BG_SELECTED_PLANET_TYPE, 0, 0, I(PlanetType::ALIEN_3))),
             ReadBounded(PLANET_BG_SELECTED_BG_ID, 0, 0, std::numeric_limits<int>::max())};
 }
-void PlayerPrefsController::SetPlanetBGselected(PlanetType planetType, int bgID) {
+void PrefsPlanets::SetPlanetBGselected(PlanetType planetType, int bgID) {
     PlayerPrefs::SetInt(PLANET_BG_SELECTED_PLANET_TYPE, I(planetType));
     WriteInt(PLANET_BG_SELECTED_BG_ID, bgID, true);
 }
-MissionPointerState PlayerPrefsController::GetMissionPointerState(PlanetType planetType, int pointerID) {
+MissionPointerState PrefsPlanets::GetMissionPointerState(PlanetType planetType, int pointerID) {
     return static_cast<MissionPointerState>(
         ReadBounded(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), 0, 0, I(MissionPointerState::MISSION_COMPLETE)));
 }
-void PlayerPrefsController::SetMissionPointerState(PlanetType planetType, int pointerID,
+void PrefsPlanets::SetMissionPointerState(PlanetType planetType, int pointerID,
                                                    MissionPointerState state, bool write) {
     WriteInt(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), I(state), write);
 }
 
-void PlayerPrefsController::SetDataForPlanetMission(PlanetType planetType, int pointer,
+void PrefsPlanets::SetDataForPlanetMission(PlanetType planetType, int pointer,
                                                     const PlanetMissionData& m, bool write) {
     const int planet = I(planetType);
     PlayerPrefs::SetString(
@@ -91,7 +68,7 @@ void PlayerPrefsController::SetDataForPlanetMission(PlanetType planetType, int p
     WriteInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), m.attempts, write);
 }
 
-std::optional<PlanetMissionData> PlayerPrefsController::GetDataForPlanetMission(PlanetType planetType,
+std::optional<PlanetMissionData> PrefsPlanets::GetDataForPlanetMission(PlanetType planetType,
                                                                                 int pointer) {
     const int planet = I(planetType);
     const auto r = ParseRecord<7>(PlayerPrefs::GetString(Key(PLANET_MISSION_DATA, planet, pointer), ""));
@@ -120,107 +97,112 @@ std::optional<PlanetMissionData> PlayerPrefsController::GetDataForPlanetMission(
     return m;
 }
 
-int PlayerPrefsController::AddPlanetMissionAttempts(PlanetType planet, int pointer, int attempts) {
+int PrefsPlanets::AddPlanetMissionAttempts(PlanetType planet, int pointer, int attempts) {
     const int raised = SaturatingAdd(attempts, 1);
     WriteInt(Key(PLANET_MISSION_ATTEMPTS, I(planet), pointer), raised, true);
     return raised;
 }
 
-void PlayerPrefsController::SetLastCompleteMission_PPreward(PlanetType planet, int pointer,
+void PrefsPlanets::SetLastCompleteMission_PPreward(PlanetType planet, int pointer,
                                                             int planetPointsReward, bool write) {
     PlayerPrefs::SetString(PLANET_LAST_COMPLETE_MISSION_PP_REWARD,
                            fmt::format("{}.{}.{}", I(planet), pointer, planetPointsReward));
     if (write) PlayerPrefs::Save();
 }
-std::tuple<int, int, int> PlayerPrefsController::GetLastCompleteMission_PPreward() {
+std::tuple<int, int, int> PrefsPlanets::GetLastCompleteMission_PPreward() {
     const auto r = ParseRecord<3>(TakeRecord(PLANET_LAST_COMPLETE_MISSION_PP_REWARD));
     if (!r) return {-1, -1, -1};
     return {(*r)[0], (*r)[1], (*r)[2]};
 }
-void PlayerPrefsController::ClearLastCompleteMission_PPreward() {
+void PrefsPlanets::ClearLastCompleteMission_PPreward() {
     PlayerPrefs::SetString(PLANET_LAST_COMPLETE_MISSION_PP_REWARD, "");
     PlayerPrefs::Save();
 }
-std::pair<PlanetType, int> PlayerPrefsController::GetCoreBoostedMissionData() {
+std::pair<PlanetType, int> PrefsPlanets::GetCoreBoostedMissionData() {
     const auto r = ParseRecord<2>(PlayerPrefs::GetString(PLANET_MISSION_CORE_BOOSTED, ""));
     if (!r) return {PlanetType::EARTH, -1};
     return {static_cast<PlanetType>((*r)[0]), (*r)[1]};
 }
-void PlayerPrefsController::SetCoreBoostedMissionData(std::optional<std::pair<PlanetType, int>> mission,
+void PrefsPlanets::SetCoreBoostedMissionData(std::optional<std::pair<PlanetType, int>> mission,
                                                       bool save) {
     PlayerPrefs::SetString(PLANET_MISSION_CORE_BOOSTED,
                            mission ? fmt::format("{}.{}", I(mission->first), mission->second) : "");
     if (save) PlayerPrefs::Save();
 }
-int PlayerPrefsController::GetCoreBoostedMissionCooldownUntilLvl() {
+int PrefsPlanets::GetCoreBoostedMissionCooldownUntilLvl() {
     return PlayerPrefs::GetInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, -1);
 }
-void PlayerPrefsController::SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool write) {
+void PrefsPlanets::SetCoreBoostedMissionCooldownUntilLvl(int lvl, bool write) {
     WriteInt(CORE_BOOSTED_MISSION_COOLDOWN_UNTIL_LVL, lvl, write);
 }
-CoreBoostedLvlControllerState PlayerPrefsController::GetCoreBoostedLvlCurrState() {
+CoreBoostedLvlControllerState PrefsPlanets::GetCoreBoostedLvlCurrState() {
     return static_cast<CoreBoostedLvlControllerState>(
         ReadBounded(CORE_BOOSTED_MISSION_STATE, 0, 0, I(CoreBoostedLvlControllerState::STARTED)));
 }
-void PlayerPrefsController::SetCoreBoostedLvlCurrState(CoreBoostedLvlControllerState state, bool write) {
+void PrefsPlanets::SetCoreBoostedLvlCurrState(CoreBoostedLvlControllerState state, bool write) {
     WriteInt(CORE_BOOSTED_MISSION_STATE, I(state), write);
 }
-int PlayerPrefsController::GetWeakenTimesUsedCurr() {
+int PrefsPlanets::GetWeakenTimesUsedCurr() {
     return PlayerPrefs::GetInt(WEAKEN_TIMES_USED_CURR, 0);
 }
-void PlayerPrefsController::SetWeakenTimesUsedCurr(int val, bool write) {
+void PrefsPlanets::SetWeakenTimesUsedCurr(int val, bool write) {
     WriteInt(WEAKEN_TIMES_USED_CURR, val, write);
 }
-SequencesControllerState PlayerPrefsController::GetMissionsSequenceState(PlanetType planet) {
+SequencesControllerState PrefsPlanets::GetMissionsSequenceState(PlanetType planet) {
     return static_cast<SequencesControllerState>(
         ReadBounded(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), 0, 0, I(SequencesControllerState::COLLECTED)));
 }
-void PlayerPrefsController::SetMissionsSequenceState(PlanetType planet, SequencesControllerState state,
+void PrefsPlanets::SetMissionsSequenceState(PlanetType planet, SequencesControllerState state,
                                                      bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), I(state), write);
 }
-int PlayerPrefsController::GetMissionsSequencePatternID_inUse(PlanetType planet) {
+int PrefsPlanets::GetMissionsSequencePatternID_inUse(PlanetType planet) {
     return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_IN_USE, I(planet)), -1);
 }
-void PlayerPrefsController::SetMissionsSequencePatternID_inUse(PlanetType planet, int patternID, bool write) {
+void PrefsPlanets::SetMissionsSequencePatternID_inUse(PlanetType planet, int patternID, bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_IN_USE, I(planet)), patternID, write);
 }
-int PlayerPrefsController::GetMissionsSequencePatternID_timesUsed(int patternID) {
+int PrefsPlanets::GetMissionsSequencePatternID_timesUsed(int patternID) {
     return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_TIMES_USED, patternID), 0);
 }
-void PlayerPrefsController::SetMissionsSequencePatternID_timesUsed(int patternID, int timesUsed, bool write) {
+void PrefsPlanets::SetMissionsSequencePatternID_timesUsed(int patternID, int timesUsed, bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_TIMES_USED, patternID), timesUsed, write);
 }
-int PlayerPrefsController::GetMissionsSequencePatternID_rotation(PlanetType planet, int patternID) {
+int PrefsPlanets::GetMissionsSequencePatternID_rotation(PlanetType planet, int patternID) {
     return ReadBounded(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), 0, 0, 360);
 }
-void PlayerPrefsController::SetMissionsSequencePatternID_rotation(PlanetType planet, int patternID,
+void PrefsPlanets::SetMissionsSequencePatternID_rotation(PlanetType planet, int patternID,
                                                                   int rotation, bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), rotation, write);
 }
-int PlayerPrefsController::GetMissionsSequencePatternID_scale(PlanetType planet, int patternID) {
+int PrefsPlanets::GetMissionsSequencePatternID_scale(PlanetType planet, int patternID) {
     // A mirror: 1 or -1, never a scale that folds the pattern flat.
     const std::string key = Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID);
     const int scale = PlayerPrefs::GetInt(key, 1);
     return scale == -1 ? -1 : ReadBounded(key, 1, 1, 1);
 }
-void PlayerPrefsController::SetMissionsSequencePatternID_scale(PlanetType planet, int patternID, int scale,
+void PrefsPlanets::SetMissionsSequencePatternID_scale(PlanetType planet, int patternID, int scale,
                                                                bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID), scale, write);
 }
-int PlayerPrefsController::GetMissionsSequence_nextAfterPack(PlanetType planet) {
+int PrefsPlanets::GetMissionsSequence_nextAfterPack(PlanetType planet) {
     return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_NEXT_AFTER_PACK, I(planet)), -1);
 }
-void PlayerPrefsController::SetMissionsSequence_nextAfterPack(PlanetType planet, int nextAfterPack,
+void PrefsPlanets::SetMissionsSequence_nextAfterPack(PlanetType planet, int nextAfterPack,
                                                               bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_NEXT_AFTER_PACK, I(planet)), nextAfterPack, write);
 }
-int PlayerPrefsController::GetChallengeMission_nextAfterPack(PlanetType planet) {
+int PrefsPlanets::GetChallengeMission_nextAfterPack(PlanetType planet) {
     return PlayerPrefs::GetInt(Key(CHALLENGE_MISSION_NEXT_AFTER_PACK, I(planet)), -1);
 }
-void PlayerPrefsController::SetChallengeMission_nextAfterPack(PlanetType planet, int nextAfterPack,
+void PrefsPlanets::SetChallengeMission_nextAfterPack(PlanetType planet, int nextAfterPack,
                                                               bool write) {
     WriteInt(Key(CHALLENGE_MISSION_NEXT_AFTER_PACK, I(planet)), nextAfterPack, write);
+}
+
+void PrefsPlanets::OnNewPlanetMissionsPackCreated() {
+    planetMissionsPacksCount = SaturatingAdd(planetMissionsPacksCount, 1);
+    WriteInt(PLANET_MISSIONS_PACKS_COUNT, planetMissionsPacksCount, true);
 }
 
 }  // namespace game

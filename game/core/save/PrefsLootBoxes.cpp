@@ -1,4 +1,4 @@
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLootBoxes.h"
 
 #include <algorithm>
 
@@ -11,89 +11,71 @@ using engine::PlayerPrefs;
 
 // ---------------------------------------------------------------- loot boxes, rewards, patrol, rating
 
-int PlayerPrefsController::GetLootBoxesOfTypeQuantity(LootBoxType lootBoxType) {
+int PrefsLootBoxes::GetLootBoxesOfTypeQuantity(LootBoxType lootBoxType) {
     return ReadBounded(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), 0, 0, MAX_LOOT_BOXES_OF_TYPE);
 }
-void PlayerPrefsController::SetLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantity, bool write) {
+void PrefsLootBoxes::SetLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantity, bool write) {
     WriteInt(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), quantity, write);
     OnLootBoxesChanged.Emit(lootBoxType);
 }
-void PlayerPrefsController::AddLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantityToAdd,
+void PrefsLootBoxes::AddLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantityToAdd,
                                                        bool write) {
     const int sum = SaturatingAdd(GetLootBoxesOfTypeQuantity(lootBoxType), quantityToAdd);
     SetLootBoxesOfTypeQuantity(lootBoxType, std::clamp(sum, 0, MAX_LOOT_BOXES_OF_TYPE), write);
 }
-int PlayerPrefsController::GetGuaranteeItemIDforLBtype(LootBoxType lootBoxType) {
+int PrefsLootBoxes::GetGuaranteeItemIDforLBtype(LootBoxType lootBoxType) {
     return PlayerPrefs::GetInt(Key(GUARANTEE_ITEM_ID_FOR_LBTYPE, I(lootBoxType)), -1);
 }
-void PlayerPrefsController::SetGuaranteeItemIDforLBtype(LootBoxType lootBoxType, int itemID) {
+void PrefsLootBoxes::SetGuaranteeItemIDforLBtype(LootBoxType lootBoxType, int itemID) {
     WriteInt(Key(GUARANTEE_ITEM_ID_FOR_LBTYPE, I(lootBoxType)), itemID, true);
 }
-int PlayerPrefsController::GetGuaranteeStepsLeftForLBtype(LootBoxType lootBoxType) {
+int PrefsLootBoxes::GetGuaranteeStepsLeftForLBtype(LootBoxType lootBoxType) {
     return PlayerPrefs::GetInt(Key(GUARANTEE_STEPS_LEFT_FOR_LBTYPE, I(lootBoxType)), -1);
 }
-void PlayerPrefsController::SetGuaranteeStepsLeftForLBtype(LootBoxType lootBoxType, int stepsLeft) {
+void PrefsLootBoxes::SetGuaranteeStepsLeftForLBtype(LootBoxType lootBoxType, int stepsLeft) {
     WriteInt(Key(GUARANTEE_STEPS_LEFT_FOR_LBTYPE, I(lootBoxType)), stepsLeft, true);
 }
-int PlayerPrefsController::LastTimeOpenedLootBoxes_get() {
+int PrefsLootBoxes::LastTimeOpenedLootBoxes_get() {
     return PlayerPrefs::GetInt(LAST_TIME_OPENED_LB, 0);
 }
-void PlayerPrefsController::LastTimeOpenedLootBoxes_set(int value) {
+void PrefsLootBoxes::LastTimeOpenedLootBoxes_set(int value) {
     WriteInt(LAST_TIME_OPENED_LB, value, true);
 }
 
-void PlayerPrefsController::UpCardsRewardToShow_Set(int cardsMeele, int cardsGun, int cardsShield,
+void PrefsLootBoxes::UpCardsRewardToShow_Set(int cardsMeele, int cardsGun, int cardsShield,
                                                     int cardsArmour) {
     PlayerPrefs::SetString(IN_MENU_UPCARDS_REWARD_TO_SHOW,
                            fmt::format("{}.{}.{}.{}", cardsMeele, cardsGun, cardsShield, cardsArmour));
     PlayerPrefs::Save();
 }
-std::tuple<int, int, int, int> PlayerPrefsController::UpCardsRewardToShow_Get() {
+std::tuple<int, int, int, int> PrefsLootBoxes::UpCardsRewardToShow_Get() {
     const auto r = ParseRecord<4>(TakeRecord(IN_MENU_UPCARDS_REWARD_TO_SHOW));
     if (!r) return {0, 0, 0, 0};
     return {(*r)[0], (*r)[1], (*r)[2], (*r)[3]};
 }
-void PlayerPrefsController::UpCardsRewardToShow_Clear() {
+void PrefsLootBoxes::UpCardsRewardToShow_Clear() {
     PlayerPrefs::SetString(IN_MENU_UPCARDS_REWARD_TO_SHOW, "");
     PlayerPrefs::Save();
 }
-void PlayerPrefsController::LootBoxesRewardToShow_Set(int lbSimple, int lbAdvanced, int lbUltra) {
+void PrefsLootBoxes::LootBoxesRewardToShow_Set(int lbSimple, int lbAdvanced, int lbUltra) {
     PlayerPrefs::SetString(IN_MENU_LBOXES_REWARD_TO_SHOW,
                            fmt::format("{}.{}.{}", lbSimple, lbAdvanced, lbUltra));
     PlayerPrefs::Save();
 }
-std::tuple<int, int, int> PlayerPrefsController::LootBoxesRewardToShow_Get() {
+std::tuple<int, int, int> PrefsLootBoxes::LootBoxesRewardToShow_Get() {
     const auto r = ParseRecord<3>(TakeRecord(IN_MENU_LBOXES_REWARD_TO_SHOW));
     if (!r) return {0, 0, 0};
     return {(*r)[0], (*r)[1], (*r)[2]};
 }
-void PlayerPrefsController::LootBoxesRewardToShow_Clear() {
+void PrefsLootBoxes::LootBoxesRewardToShow_Clear() {
     PlayerPrefs::SetString(IN_MENU_LBOXES_REWARD_TO_SHOW, "");
     PlayerPrefs::Save();
 }
-int PlayerPrefsController::GetPatrolEarningIDquantity(const std::string& earningID) {
+int PrefsLootBoxes::GetPatrolEarningIDquantity(const std::string& earningID) {
     return PlayerPrefs::GetInt(PATROL_EARNING_ID_QUANTITY + earningID, 0);
 }
-void PlayerPrefsController::SetPatrolEarningIDquantity(const std::string& earningID, int quantity) {
+void PrefsLootBoxes::SetPatrolEarningIDquantity(const std::string& earningID, int quantity) {
     WriteInt(PATROL_EARNING_ID_QUANTITY + earningID, quantity, true);
-}
-bool PlayerPrefsController::GetRateUsOk() {
-    return ReadFlag(RATE_US_OK);
-}
-void PlayerPrefsController::SetRateUsOk() {
-    WriteInt(RATE_US_OK, 1, true);
-}
-bool PlayerPrefsController::GetRateUs_ShownFirst() {
-    return ReadFlag(RATE_US_SHOWN_FIRST);
-}
-void PlayerPrefsController::SetRateUs_ShownFirst() {
-    WriteInt(RATE_US_SHOWN_FIRST, 1, true);
-}
-bool PlayerPrefsController::GetRateUs_ShownLast() {
-    return ReadFlag(RATE_US_SHOWN_LAST);
-}
-void PlayerPrefsController::SetRateUs_ShownLast() {
-    WriteInt(RATE_US_SHOWN_LAST, 1, true);
 }
 
 }  // namespace game
