@@ -45,8 +45,8 @@ void CoreItemsController::TryCollectCore(engine::Vector3 posFrom, float coreColl
     if (Scope* scope = Scope::inst.Get()) scope->ShowHitCross(2);
     // Built on the stack: parts break in the middle of a fight.
     char eventName[48];
-    const int length = std::snprintf(eventName, sizeof eventName, "level_%d_body_part_fell_off",
-                                     PrefsProgress::level);
+    const int length =
+        std::snprintf(eventName, sizeof eventName, "level_%d_body_part_fell_off", PrefsProgress::level);
     if (length > 0)
         MyFirebaseRemoteConfig::LogEvent(
             std::string_view(eventName, std::min<size_t>(static_cast<size_t>(length), sizeof eventName - 1)));

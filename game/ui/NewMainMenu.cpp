@@ -189,8 +189,7 @@ void NewMainMenu::PrepareForTutorial(MM_Btn* mmBtn_forTutorial, bool activateCol
 }
 
 void NewMainMenu::SwitchPos_main() {
-    const bool banner =
-        !PrefsShop::noAds() && AdsController::inst && AdsController::inst->IsBannerActive();
+    const bool banner = !PrefsShop::noAds() && AdsController::inst && AdsController::inst->IsBannerActive();
     const float y = banner ? posY_bannerAndroid : posY_norm_Android;
     posY_currOn = y;
     posY_hiddenDelta = -(heightMax + y);

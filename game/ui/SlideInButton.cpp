@@ -51,8 +51,8 @@ void SlideInButton::Hide() {
 }
 
 void SlideInButton::UpdatePos_main() {
-    const bool banner = !PrefsShop::noAds() && AdsController::inst &&
-                        AdsController::inst->IsBannerActive() && PrefsProgress::level != 1;
+    const bool banner = !PrefsShop::noAds() && AdsController::inst && AdsController::inst->IsBannerActive() &&
+                        PrefsProgress::level != 1;
     const float shownY = banner ? stdPosY_ads : stdPosY_noAds;
     posY_delta = shownY - posY_hidden;
     if (flowChecker.currState == FS::ON) Step(1.0f);

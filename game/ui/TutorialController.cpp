@@ -326,8 +326,7 @@ engine::Routine TutorialController::AllowEnemyBehaveCoroutine(float delay) {
 // ---- Block lesson ----
 
 bool TutorialController::IsTutorialBlockRequired() const {
-    return !ignoreTutorials && !PrefsTutorials::IsTutuorialBlockComplete() &&
-           PrefsProgress::level == 2;
+    return !ignoreTutorials && !PrefsTutorials::IsTutuorialBlockComplete() && PrefsProgress::level == 2;
 }
 
 void TutorialController::StartBlockTutorial() {

@@ -106,8 +106,7 @@ void EquipSlot::Prepare() {
         rt_selectedImg->GetTransform().localScale = item->rt_imgEquip->GetTransform().localScale;
     }
     if (go_notification_newItem)
-        go_notification_newItem->SetActive(
-            PrefsInventory::CheckIfEquipItemIsUnseen(item->itemID_tuple));
+        go_notification_newItem->SetActive(PrefsInventory::CheckIfEquipItemIsUnseen(item->itemID_tuple));
     if (go_notification_lvlUp) go_notification_lvlUp->SetActive(EquipItemScreen::CheckCanUpgradeItem(item));
     UpdateItemLvlTxt();
 }
@@ -167,8 +166,7 @@ void EquipSlot::RenewItemData(EquipItem* item) {
     if (!held || !held->Equals(item)) return;
     if (img_bg) img_bg->sprite = held->GetRaritySprite(false);
     if (go_notification_newItem)
-        go_notification_newItem->SetActive(
-            PrefsInventory::CheckIfEquipItemIsUnseen(held->itemID_tuple));
+        go_notification_newItem->SetActive(PrefsInventory::CheckIfEquipItemIsUnseen(held->itemID_tuple));
     if (UpgradeFX::inst) UpgradeFX::inst->Play(equipSlotType, true);
     PlayApplyPulse();
     if (equipSlotType != EquipSlotType::SHIELD) RefreshTotalDamage();

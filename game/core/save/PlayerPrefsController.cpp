@@ -189,8 +189,6 @@ void PlayerPrefsController::Init() {
     if (dirty) PlayerPrefs::Save();
 }
 
-// ---------------------------------------------------------------- daily missions
-
 void PlayerPrefsController::ResetStatics() {
     noAds_permanent_ = false;
     noAds_temp_ = false;

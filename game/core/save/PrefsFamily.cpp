@@ -36,10 +36,10 @@ std::string PrefsFamily::ItemKey(const char* prefix, ItemID itemID) {
 }
 
 std::string_view PrefsFamily::ItemKey(KeyBuffer& buffer, const char* prefix, ItemID itemID) {
-    const auto written = itemID.second <= 0
-                             ? fmt::format_to_n(buffer.data(), buffer.size(), "{}{}", prefix, itemID.first)
-                             : fmt::format_to_n(buffer.data(), buffer.size(), "{}{}_{}", prefix, itemID.first,
-                                                itemID.second);
+    const auto written =
+        itemID.second <= 0
+            ? fmt::format_to_n(buffer.data(), buffer.size(), "{}{}", prefix, itemID.first)
+            : fmt::format_to_n(buffer.data(), buffer.size(), "{}{}_{}", prefix, itemID.first, itemID.second);
     return {buffer.data(), std::min(written.size, buffer.size())};
 }
 
@@ -64,7 +64,8 @@ void PrefsFamily::WriteFlag(std::string_view key, bool value, bool write) {
 int PrefsFamily::ReadBounded(std::string_view key, int defaultValue, int min, int max) {
     const int v = PlayerPrefs::GetInt(key, defaultValue);
     if (v >= min && v <= max) return v;
-    engine::Log::Warning(fmt::format("stored {} = {} is outside {}..{}; read as {}", key, v, min, max, defaultValue));
+    engine::Log::Warning(
+        fmt::format("stored {} = {} is outside {}..{}; read as {}", key, v, min, max, defaultValue));
     PlayerPrefs::SetInt(key, defaultValue);
     return defaultValue;
 }

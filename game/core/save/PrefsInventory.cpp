@@ -63,7 +63,8 @@ void PrefsInventory::SetEquipItemUnseenState(ItemID itemID_tuple, bool unseen) {
     WriteFlag(ItemKey(NEW_UNSEEN_EQUIP, itemID_tuple), unseen, true);
 }
 int PrefsInventory::GetUpgradeCardsOfEquipType(int eqUpgradeTypeID) {
-    return ReadBounded(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), 0, 0, std::numeric_limits<int>::max());
+    return ReadBounded(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), 0, 0,
+                       std::numeric_limits<int>::max());
 }
 void PrefsInventory::SetUpgradeCardsOfEquipType(int eqUpgradeTypeID, int amount) {
     WriteInt(Key(UPGRADE_CARDS_OF_EQUIPTYPE, eqUpgradeTypeID), amount, true);
@@ -74,15 +75,15 @@ void PrefsInventory::SetUpgradeCardsOfEquipType(int eqUpgradeTypeID, int amount)
 int PrefsInventory::GetOutfitPaidAmount(CustomizationType customizationType, int outfitID) {
     return PlayerPrefs::GetInt(Key(OUTFIT_PAID_AMOUNT_OF_TYPE_AND_ID, I(customizationType), outfitID), 0);
 }
-void PrefsInventory::SetOutfitPaidAmount(CustomizationType customizationType, int outfitID,
-                                                int paidAmount, bool write) {
+void PrefsInventory::SetOutfitPaidAmount(CustomizationType customizationType, int outfitID, int paidAmount,
+                                         bool write) {
     WriteInt(Key(OUTFIT_PAID_AMOUNT_OF_TYPE_AND_ID, I(customizationType), outfitID), paidAmount, write);
 }
 bool PrefsInventory::CheckIfOutfitIsUnseen(CustomizationType customizationType, int outfitID) {
     return ReadFlag(Key(NEW_UNSEEN_OUTFIT_OF_TYPE_AND_ID, I(customizationType), outfitID));
 }
-void PrefsInventory::SetOutfitUnseenState(CustomizationType customizationType, int outfitID,
-                                                 bool unseen, bool write) {
+void PrefsInventory::SetOutfitUnseenState(CustomizationType customizationType, int outfitID, bool unseen,
+                                          bool write) {
     WriteFlag(Key(NEW_UNSEEN_OUTFIT_OF_TYPE_AND_ID, I(customizationType), outfitID), unseen, write);
 }
 int PrefsInventory::GetSelectedOutfitIdOfType(CustomizationType customizationType) {

@@ -33,8 +33,8 @@ std::string PrefsLeague::GetFakeOpponentNameForLbrd(int place) {
 int PrefsLeague::GetFakeOpponentPPointsForLbrd(int place) {
     return PlayerPrefs::GetInt(Key(FAKE_OPPONENT_PPOINTS_FOR_LBRD_KEY, place), -1);
 }
-void PrefsLeague::SetFakeOpponentDataForLbrd(int place, const std::optional<std::string>& name,
-                                                       int ppAmount, bool save) {
+void PrefsLeague::SetFakeOpponentDataForLbrd(int place, const std::optional<std::string>& name, int ppAmount,
+                                             bool save) {
     if (name) PlayerPrefs::SetString(Key(FAKE_OPPONENT_NAME_FOR_LBRD_KEY, place), *name);
     WriteInt(Key(FAKE_OPPONENT_PPOINTS_FOR_LBRD_KEY, place), ppAmount, save);
 }
@@ -101,8 +101,7 @@ std::optional<std::pair<int, int>> PrefsLeague::ReadPVPopponentPlaceAndPoints(in
     if (!r) return std::nullopt;
     return std::pair<int, int>{(*r)[0], (*r)[1]};
 }
-void PrefsLeague::SetPVPopponentPlaceAndPoints(int placeholderID, int place, int points,
-                                                         bool write) {
+void PrefsLeague::SetPVPopponentPlaceAndPoints(int placeholderID, int place, int points, bool write) {
     PlayerPrefs::SetString(Key(PVP_PLACE_POINTS_OPPONENT_PLACEHOLDER_ID, placeholderID),
                            fmt::format("{}.{}", place, points));
     if (write) PlayerPrefs::Save();
@@ -123,8 +122,7 @@ PvpMilestoneRewardState PrefsLeague::GetPVPmilestoneRewardState(int milestoneID)
     return static_cast<PvpMilestoneRewardState>(
         PlayerPrefs::GetInt(Key(PVP_MILESTONE_REWARD_STATE_ID_KEY, milestoneID), 0));
 }
-void PrefsLeague::SetPVPmilestoneRewardState(int milestoneID, PvpMilestoneRewardState state,
-                                                       bool write) {
+void PrefsLeague::SetPVPmilestoneRewardState(int milestoneID, PvpMilestoneRewardState state, bool write) {
     WriteInt(Key(PVP_MILESTONE_REWARD_STATE_ID_KEY, milestoneID), I(state), write);
 }
 

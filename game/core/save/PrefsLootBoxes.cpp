@@ -9,7 +9,7 @@
 namespace game {
 using engine::PlayerPrefs;
 
-// ---------------------------------------------------------------- loot boxes, rewards, patrol, rating
+// ---------------------------------------------------------------- loot boxes, rewards, patrol
 
 int PrefsLootBoxes::GetLootBoxesOfTypeQuantity(LootBoxType lootBoxType) {
     return ReadBounded(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), 0, 0, MAX_LOOT_BOXES_OF_TYPE);
@@ -18,8 +18,7 @@ void PrefsLootBoxes::SetLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int qua
     WriteInt(Key(LOOT_BOXES_OF_TYPE, I(lootBoxType)), quantity, write);
     OnLootBoxesChanged.Emit(lootBoxType);
 }
-void PrefsLootBoxes::AddLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantityToAdd,
-                                                       bool write) {
+void PrefsLootBoxes::AddLootBoxesOfTypeQuantity(LootBoxType lootBoxType, int quantityToAdd, bool write) {
     const int sum = SaturatingAdd(GetLootBoxesOfTypeQuantity(lootBoxType), quantityToAdd);
     SetLootBoxesOfTypeQuantity(lootBoxType, std::clamp(sum, 0, MAX_LOOT_BOXES_OF_TYPE), write);
 }
@@ -42,8 +41,7 @@ void PrefsLootBoxes::LastTimeOpenedLootBoxes_set(int value) {
     WriteInt(LAST_TIME_OPENED_LB, value, true);
 }
 
-void PrefsLootBoxes::UpCardsRewardToShow_Set(int cardsMeele, int cardsGun, int cardsShield,
-                                                    int cardsArmour) {
+void PrefsLootBoxes::UpCardsRewardToShow_Set(int cardsMeele, int cardsGun, int cardsShield, int cardsArmour) {
     PlayerPrefs::SetString(IN_MENU_UPCARDS_REWARD_TO_SHOW,
                            fmt::format("{}.{}.{}.{}", cardsMeele, cardsGun, cardsShield, cardsArmour));
     PlayerPrefs::Save();

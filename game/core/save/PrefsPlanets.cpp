@@ -37,24 +37,25 @@ void PrefsPlanets::SetPlanetTypeSelected(PlanetType planetType) {
     WriteInt(PLANET_TYPE_SELECTED, I(planetType), true);
 }
 std::pair<PlanetType, int> PrefsPlanets::GetPlanetBGselected() {
-    return {static_cast<PlanetType>(ReadBounded(PLANET_BG_SELECTED_PLANET_TYPE, 0, 0, I(PlanetType::ALIEN_3))),
-            ReadBounded(PLANET_BG_SELECTED_BG_ID, 0, 0, std::numeric_limits<int>::max())};
+    return {
+        static_cast<PlanetType>(ReadBounded(PLANET_BG_SELECTED_PLANET_TYPE, 0, 0, I(PlanetType::ALIEN_3))),
+        ReadBounded(PLANET_BG_SELECTED_BG_ID, 0, 0, std::numeric_limits<int>::max())};
 }
 void PrefsPlanets::SetPlanetBGselected(PlanetType planetType, int bgID) {
     PlayerPrefs::SetInt(PLANET_BG_SELECTED_PLANET_TYPE, I(planetType));
     WriteInt(PLANET_BG_SELECTED_BG_ID, bgID, true);
 }
 MissionPointerState PrefsPlanets::GetMissionPointerState(PlanetType planetType, int pointerID) {
-    return static_cast<MissionPointerState>(
-        ReadBounded(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), 0, 0, I(MissionPointerState::MISSION_COMPLETE)));
+    return static_cast<MissionPointerState>(ReadBounded(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID),
+                                                        0, 0, I(MissionPointerState::MISSION_COMPLETE)));
 }
-void PrefsPlanets::SetMissionPointerState(PlanetType planetType, int pointerID,
-                                                   MissionPointerState state, bool write) {
+void PrefsPlanets::SetMissionPointerState(PlanetType planetType, int pointerID, MissionPointerState state,
+                                          bool write) {
     WriteInt(Key(PLANET_MPOINTER_STATE, I(planetType), pointerID), I(state), write);
 }
 
-void PrefsPlanets::SetDataForPlanetMission(PlanetType planetType, int pointer,
-                                                    const PlanetMissionData& m, bool write) {
+void PrefsPlanets::SetDataForPlanetMission(PlanetType planetType, int pointer, const PlanetMissionData& m,
+                                           bool write) {
     const int planet = I(planetType);
     PlayerPrefs::SetString(
         Key(PLANET_MISSION_DATA, planet, pointer),
@@ -68,8 +69,7 @@ void PrefsPlanets::SetDataForPlanetMission(PlanetType planetType, int pointer,
     WriteInt(Key(PLANET_MISSION_ATTEMPTS, planet, pointer), m.attempts, write);
 }
 
-std::optional<PlanetMissionData> PrefsPlanets::GetDataForPlanetMission(PlanetType planetType,
-                                                                                int pointer) {
+std::optional<PlanetMissionData> PrefsPlanets::GetDataForPlanetMission(PlanetType planetType, int pointer) {
     const int planet = I(planetType);
     const auto r = ParseRecord<7>(PlayerPrefs::GetString(Key(PLANET_MISSION_DATA, planet, pointer), ""));
     if (!r) return std::nullopt;
@@ -103,8 +103,8 @@ int PrefsPlanets::AddPlanetMissionAttempts(PlanetType planet, int pointer, int a
     return raised;
 }
 
-void PrefsPlanets::SetLastCompleteMission_PPreward(PlanetType planet, int pointer,
-                                                            int planetPointsReward, bool write) {
+void PrefsPlanets::SetLastCompleteMission_PPreward(PlanetType planet, int pointer, int planetPointsReward,
+                                                   bool write) {
     PlayerPrefs::SetString(PLANET_LAST_COMPLETE_MISSION_PP_REWARD,
                            fmt::format("{}.{}.{}", I(planet), pointer, planetPointsReward));
     if (write) PlayerPrefs::Save();
@@ -123,8 +123,7 @@ std::pair<PlanetType, int> PrefsPlanets::GetCoreBoostedMissionData() {
     if (!r) return {PlanetType::EARTH, -1};
     return {static_cast<PlanetType>((*r)[0]), (*r)[1]};
 }
-void PrefsPlanets::SetCoreBoostedMissionData(std::optional<std::pair<PlanetType, int>> mission,
-                                                      bool save) {
+void PrefsPlanets::SetCoreBoostedMissionData(std::optional<std::pair<PlanetType, int>> mission, bool save) {
     PlayerPrefs::SetString(PLANET_MISSION_CORE_BOOSTED,
                            mission ? fmt::format("{}.{}", I(mission->first), mission->second) : "");
     if (save) PlayerPrefs::Save();
@@ -149,11 +148,10 @@ void PrefsPlanets::SetWeakenTimesUsedCurr(int val, bool write) {
     WriteInt(WEAKEN_TIMES_USED_CURR, val, write);
 }
 SequencesControllerState PrefsPlanets::GetMissionsSequenceState(PlanetType planet) {
-    return static_cast<SequencesControllerState>(
-        ReadBounded(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), 0, 0, I(SequencesControllerState::COLLECTED)));
+    return static_cast<SequencesControllerState>(ReadBounded(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)),
+                                                             0, 0, I(SequencesControllerState::COLLECTED)));
 }
-void PrefsPlanets::SetMissionsSequenceState(PlanetType planet, SequencesControllerState state,
-                                                     bool write) {
+void PrefsPlanets::SetMissionsSequenceState(PlanetType planet, SequencesControllerState state, bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_STATE, I(planet)), I(state), write);
 }
 int PrefsPlanets::GetMissionsSequencePatternID_inUse(PlanetType planet) {
@@ -171,8 +169,8 @@ void PrefsPlanets::SetMissionsSequencePatternID_timesUsed(int patternID, int tim
 int PrefsPlanets::GetMissionsSequencePatternID_rotation(PlanetType planet, int patternID) {
     return ReadBounded(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), 0, 0, 360);
 }
-void PrefsPlanets::SetMissionsSequencePatternID_rotation(PlanetType planet, int patternID,
-                                                                  int rotation, bool write) {
+void PrefsPlanets::SetMissionsSequencePatternID_rotation(PlanetType planet, int patternID, int rotation,
+                                                         bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_ROTATION, I(planet), patternID), rotation, write);
 }
 int PrefsPlanets::GetMissionsSequencePatternID_scale(PlanetType planet, int patternID) {
@@ -182,21 +180,19 @@ int PrefsPlanets::GetMissionsSequencePatternID_scale(PlanetType planet, int patt
     return scale == -1 ? -1 : ReadBounded(key, 1, 1, 1);
 }
 void PrefsPlanets::SetMissionsSequencePatternID_scale(PlanetType planet, int patternID, int scale,
-                                                               bool write) {
+                                                      bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_ONPLANET_PATT_ID_SCALE, I(planet), patternID), scale, write);
 }
 int PrefsPlanets::GetMissionsSequence_nextAfterPack(PlanetType planet) {
     return PlayerPrefs::GetInt(Key(MISSIONS_SEQUENCE_NEXT_AFTER_PACK, I(planet)), -1);
 }
-void PrefsPlanets::SetMissionsSequence_nextAfterPack(PlanetType planet, int nextAfterPack,
-                                                              bool write) {
+void PrefsPlanets::SetMissionsSequence_nextAfterPack(PlanetType planet, int nextAfterPack, bool write) {
     WriteInt(Key(MISSIONS_SEQUENCE_NEXT_AFTER_PACK, I(planet)), nextAfterPack, write);
 }
 int PrefsPlanets::GetChallengeMission_nextAfterPack(PlanetType planet) {
     return PlayerPrefs::GetInt(Key(CHALLENGE_MISSION_NEXT_AFTER_PACK, I(planet)), -1);
 }
-void PrefsPlanets::SetChallengeMission_nextAfterPack(PlanetType planet, int nextAfterPack,
-                                                              bool write) {
+void PrefsPlanets::SetChallengeMission_nextAfterPack(PlanetType planet, int nextAfterPack, bool write) {
     WriteInt(Key(CHALLENGE_MISSION_NEXT_AFTER_PACK, I(planet)), nextAfterPack, write);
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 using engine::PlayerPrefs;
 
-// ---------------------------------------------------------------- adverts, shop and VIP
+// ---------------------------------------------------------------- adverts, shop, VIP and rating
 
 bool PrefsShop::IsIAPstarterPackReceived() {
     return ReadFlag(IAP_STARTER_PACK_OK);

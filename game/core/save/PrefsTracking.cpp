@@ -42,8 +42,7 @@ std::string_view PrefsTracking::ViewTimeTicks_byID(std::string_view timeID) {
     }
     return text ? std::string_view(*text) : std::string_view();
 }
-void PrefsTracking::SetTimeTicks_byID(const std::string& timeID,
-                                              const std::string& timeTicksAsString) {
+void PrefsTracking::SetTimeTicks_byID(const std::string& timeID, const std::string& timeTicksAsString) {
     PlayerPrefs::SetString(TIME_TICKS_ID_KEY + timeID, timeTicksAsString);
     PlayerPrefs::Save();
 }
@@ -83,9 +82,9 @@ int PrefsTracking::GetTrackedLootBoxesOpened(bool write) {
 void PrefsTracking::TrackLastBattleResult_set(bool win, const BattleResultNumbers& n) {
     PlayerPrefs::SetString(
         TRACK_LAST_BATTLE_RESULT,
-        fmt::format("{}.{}.{}.{}.{}.{}.{}", PrefsProgress::level, win ? 1 : 0, RoundHalfEven100(n.playerHealth),
-                    RoundHalfEven100(n.enemyHealth), RoundHalfEven100(n.oneStrikeDamage),
-                    RoundHalfEven100(n.enemyDamage), I(n.type)));
+        fmt::format("{}.{}.{}.{}.{}.{}.{}", PrefsProgress::level, win ? 1 : 0,
+                    RoundHalfEven100(n.playerHealth), RoundHalfEven100(n.enemyHealth),
+                    RoundHalfEven100(n.oneStrikeDamage), RoundHalfEven100(n.enemyDamage), I(n.type)));
     PlayerPrefs::Save();
 }
 

@@ -54,7 +54,7 @@ void CustomizationCellsPool::MarkAllSeen() {
     for (size_t i = 0; i < cells.size(); ++i)
         if (const CustomizationCell* cell = cells[i].Get())
             PrefsInventory::SetOutfitUnseenState(customizationType, cell->outfitID, false,
-                                                        i + 1 == cells.size());
+                                                 i + 1 == cells.size());
 }
 
 void CustomizationCellsPool::CheckSkipitsIcon(bool hasSkipits) {
