@@ -14,7 +14,7 @@
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/ui/NewMainMenu.h"
@@ -32,7 +32,7 @@ struct Fight {
         engine::Input::Install(world);
         content::BuildGameScene(world);
         world.Step(kFrame);
-        game::PlayerPrefsController::level = 3;
+        game::PrefsProgress::level = 3;
         for (int i = 0; i < 180; ++i)
             world.Step(kFrame);
         game::PlayerController::inst->healthMaxStd = 1.0e6f;

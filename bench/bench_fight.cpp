@@ -17,7 +17,7 @@
 #include "engine/services/Vibrator.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/PlayerController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsEnemies.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/herd/SmallEnemiesHerd.h"
@@ -195,7 +195,7 @@ void BM_FightFrameHerd(benchmark::State& state) {
         state.SkipWithError("the scene has no herd");
         return;
     }
-    game::PlayerPrefsController::SetEnemy(herd->id, false);
+    game::PrefsEnemies::SetEnemy(herd->id, false);
     director->PrepareDefault();
     engine::Random::QueueIntDraws({0, 1, 1, 18});
     for (int i = 0; i < 18; ++i)

@@ -14,7 +14,8 @@
 #include "engine/time/DateTime.h"
 #include "game/GameStatics.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/meta/PvpLeaderboard.h"
 #include "tests/support/CountingNew.h"
@@ -31,9 +32,9 @@ struct League {
         engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(world);
         content::BuildGameScene(world);
-        game::PlayerPrefsController::level = 5;
+        game::PrefsProgress::level = 5;
         for (int i = 0; i < 120; ++i) world.Step(kFrame);
-        game::PlayerPrefsController::planetPoints = game::MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals;
+        game::PrefsCurrencies::planetPoints = game::MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals;
         game::PVPscreenMenu::CheckTournamentState(-1.0f, -1);
     }
     engine::World world;

@@ -13,7 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/World.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
 #include "game/lootboxes/LootBoxSubMenu.h"
@@ -32,7 +32,7 @@ struct Screen {
         engine::PlayerPrefs::OpenInMemory();
         engine::Input::Install(world);
         content::BuildGameScene(world);
-        game::PlayerPrefsController::level = 5;
+        game::PrefsProgress::level = 5;
         for (int i = 0; i < 120; ++i) world.Step(kFrame);
     }
     engine::World world;

@@ -9,7 +9,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
 #include "game/GameStatics.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
+#include "game/core/save/PrefsTutorials.h"
 #include "game/services/IAP_Controller.h"
 #include "game/services/OfferCooldownTimer.h"
 #include "game/ui/MM_Btn_IAP.h"
@@ -23,10 +24,10 @@ struct Menu {
     Menu() {
         game::ResetGameStatics();
         engine::PlayerPrefs::OpenInMemory();
-        engine::PlayerPrefs::SetInt(game::PlayerPrefsController::TUTORIAL_IAP, 1);
+        engine::PlayerPrefs::SetInt(game::PrefsTutorials::TUTORIAL_IAP, 1);
         engine::Input::Install(world);
         content::BuildGameScene(world);
-        game::PlayerPrefsController::level = 5;
+        game::PrefsProgress::level = 5;
         for (int i = 0; i < 240; ++i) world.Step(kFrame);
     }
     engine::World world;

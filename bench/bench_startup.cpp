@@ -15,7 +15,7 @@
 #include "game/battle/GameManager.h"
 #include "game/battle/GameState.h"
 #include "game/battle/MissionDescription.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -157,7 +157,7 @@ void BM_FightPreparation(benchmark::State& state) {
         if (later) enemy->body.Ensure();
         game::MissionDescription mission;
         mission.enemy = enemy;
-        mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PlayerPrefsController::level);
+        mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PrefsProgress::level);
         state.ResumeTiming();
         if (which == 3)
             director->PreparePvP(0.25f, nullptr);

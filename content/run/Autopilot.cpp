@@ -22,7 +22,8 @@
 #include "game/battle/PlayerController.h"
 #include "game/core/Tween.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
@@ -392,7 +393,7 @@ bool Autopilot::TapTab(const engine::Ref<engine::Image>& tabBackground) {
 
 bool Autopilot::PlayShop() {
     using FS = game::FlowChecker::FlowState;
-    const int level = game::PlayerPrefsController::level;
+    const int level = game::PrefsProgress::level;
     const game::NewMainMenu* bar = game::NewMainMenu::inst.Get();
     game::IAP_Controller* shop = game::IAP_Controller::inst.Get();
     if (level < 3 || !bar || bar->flowChecker.currState != FS::ON || !shop) return false;
@@ -418,7 +419,7 @@ bool Autopilot::PlayShop() {
                 shopStep = 3;
                 const auto& offers = shop->offers_golda;
                 for (size_t i = 0; i < offers.size() && i < coinOfferIds.size(); ++i)
-                    if (offers[i] && offers[i]->payPrice <= static_cast<float>(game::PlayerPrefsController::cores) &&
+                    if (offers[i] && offers[i]->payPrice <= static_cast<float>(game::PrefsCurrencies::cores) &&
                         TapMenuButton(coinOfferIds[i]))
                         return true;
                 [[fallthrough]];
@@ -456,7 +457,7 @@ bool Autopilot::PlayShop() {
     // its kind when the cores pay for it.
     const game::LootBoxSubMenu* panel = boxes->currBuyModule.Get();
     if (panel && panel->IsOn() && boxes->CanClick() && shopStep <= 1) {
-        const int cores = game::PlayerPrefsController::cores;
+        const int cores = game::PrefsCurrencies::cores;
         const auto* simple = dynamic_cast<const game::LootBoxSM_buySimple*>(panel);
         if (simple && shopStep == 0 && simple->CanGetBoxesForRV() && game::AdsController::inst &&
             game::AdsController::inst->IsRVready()) {
@@ -495,7 +496,7 @@ bool Autopilot::PlayLeague() {
     game::PVPscreenMenu* league = game::PVPscreenMenu::inst.Get();
     const game::MM_Btn_PVP* tab = game::MM_Btn_PVP::inst.Get();
     if (!league || !tab || !tab->isEnabled()) return false;
-    if (game::PlayerPrefsController::planetPoints < game::MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals)
+    if (game::PrefsCurrencies::planetPoints < game::MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals)
         return false;
     if (game::GSt_prepare::inst->entranceRunning) return true;
     using FS = game::FlowChecker::FlowState;

@@ -10,7 +10,7 @@
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/PlayerController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
@@ -108,7 +108,7 @@ void EnemyOnDemand::StartFight() {
     }
     mission = game::MissionDescription();
     mission.enemy = enemy;
-    mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PlayerPrefsController::level);
+    mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PrefsProgress::level);
     if (game::PlanetsMenu* planets = game::PlanetsMenu::inst.Get()) planets->startedMission = &mission;
     director->PrepareForPlanetMission(mission);
     if (game::BackgroundController* backgrounds = game::BackgroundController::inst.Get()) {
@@ -128,12 +128,12 @@ void EnemyOnDemand::StartLeagueFight(game::EnemyController& director) {
     game::PVPscreenMenu::pvpBattleStarted = true;
     director.PreparePvP(leagueHardness, nullptr);
     LeaveMenuForTheFight();
-    engine::Log::Infof("a league fight at level {}, hardness {}", game::PlayerPrefsController::level, leagueHardness);
+    engine::Log::Infof("a league fight at level {}, hardness {}", game::PrefsProgress::level, leagueHardness);
     game::GSt_prepare::inst->OnPlayButtonPressed();
 }
 
 void EnemyOnDemand::LeaveMenuForTheFight() {
-    if (game::PlayerPrefsController::playerRobotIsDamaged()) {
+    if (game::PrefsProgress::playerRobotIsDamaged()) {
         if (game::PlayerController* player = game::PlayerController::inst.Get()) player->Repair();
         if (game::ButtonRepair* repair = game::ButtonRepair::inst.Get()) repair->Deact();
         if (game::TipsOnFail* tips = game::TipsOnFail::inst.Get()) tips->HideDown();

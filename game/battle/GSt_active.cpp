@@ -10,11 +10,11 @@
 #include "game/battle/PlayerController.h"
 #include "game/core/VibrationUnit.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
+#include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/services/kit/QirvoSDK.h"
-#include "game/meta/PVPscreenMenu.h"
 #include "game/ui/TutorialController.h"
 
 namespace game {
@@ -33,11 +33,11 @@ void GSt_active::Apply() {
         listener->FixedUpdate_delegate = nullptr;
     }
     mousePressed = false;
-    PlayerPrefsController::AddLvlAttemptsCount();
+    PrefsProgress::AddLvlAttemptsCount();
     if (EnemyController::inst) EnemyController::inst->OnActivate();
     VibrationUnit::Vibrate(12);
 
-    const int level = PlayerPrefsController::level;
+    const int level = PrefsProgress::level;
     TutorialController* tutorial = TutorialController::inst.Get();
     const bool lesson = FightMayBringLesson();
     if (lesson && level == 1 && !revive) {

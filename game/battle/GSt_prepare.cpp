@@ -14,7 +14,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/TweenController.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/enemies/CoreItemsController.h"
 #include "game/enemies/Enemy.h"
@@ -42,8 +42,8 @@ GSt_prepare* const GSt_prepare::inst = &instance;
 
 void GSt_prepare::Apply() {
     ClearInputHandlers();
-    const int level = PlayerPrefsController::level;
-    retry = PlayerPrefsController::playerRobotIsDamaged();
+    const int level = PrefsProgress::level;
+    retry = PrefsProgress::playerRobotIsDamaged();
     if (lastLevel == level) retry = true;
     lastLevel = level;
 
@@ -77,7 +77,7 @@ void GSt_prepare::Apply() {
 }
 
 void GSt_prepare::ShowMainMenu() {
-    const int level = PlayerPrefsController::level;
+    const int level = PrefsProgress::level;
     if (level == 1) {
         if (ButtonPlay::inst) ButtonPlay::inst->Show();
         if (MainCamera::inst) MainCamera::inst->Prepare();
@@ -159,7 +159,7 @@ engine::Routine GSt_prepare::GoActiveRoutine() {
         const bool lesson = GSt_active::FightMayBringLesson();
         const bool blockTutorial =
             lesson && TutorialController::inst && TutorialController::inst->IsTutorialBlockRequired();
-        if (lesson && PlayerPrefsController::level == 1) {
+        if (lesson && PrefsProgress::level == 1) {
             for (ControlButton* b : {static_cast<ControlButton*>(buttons->buttonAttackRight.Get()),
                                      buttons->buttonDodgeLeft.Get(), buttons->buttonDodgeRight.Get()})
                 if (b) b->OnReady(0.0f, 1.0f);

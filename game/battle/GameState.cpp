@@ -3,7 +3,7 @@
 #include "engine/input/Screen.h"
 #include "game/battle/InputListener.h"
 #include "game/battle/PlayerController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsTracking.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyType.h"
 #include "game/planets/PlanetsMenu.h"
@@ -40,7 +40,7 @@ void GameState::TrackLastBattleResult(bool win, bool pvp) {
         numbers.type = LevelType::CORE_BOOSTED;
     else if (PlanetsMenu::inst && PlanetsMenu::inst->LastMissionIsChallenge())
         numbers.type = LevelType::CHALLENGE;
-    PlayerPrefsController::TrackLastBattleResult_set(win, numbers);
+    PrefsTracking::TrackLastBattleResult_set(win, numbers);
 }
 
 }  // namespace game

@@ -10,14 +10,14 @@
 #include "game/battle/WeaponPool.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 
 namespace game {
 
 using CT = EquipmentSpecCompareType;
 
 bool MeleeWeapon::RobotIsDamaged() {
-    return PlayerPrefsController::playerRobotIsDamaged();
+    return PrefsProgress::playerRobotIsDamaged();
 }
 
 void MeleeWeapon::BuildReload() {

@@ -8,7 +8,8 @@
 #include "engine/random/Random.h"
 #include "game/battle/Background.h"
 #include "game/battle/PlayerController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsPlanets.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/planets/MissionPointer.h"
@@ -34,7 +35,7 @@ MissionDescription::MissionDescription(PlanetType planet, MissionPointer* pointe
 }
 
 void MissionDescription::CheckAccountMissionRangesForCurrLevel() {
-    const int level = PlayerPrefsController::level;
+    const int level = PrefsProgress::level;
     if (level == lastLevelAccountedFor) return;
     lastLevelAccountedFor = level;
     if (level <= MISSION_LEVEL_ACCOUNT_FROM) {
@@ -75,7 +76,7 @@ void MissionDescription::SetMissionHardTypeAndLevel(MissionHardType type, int le
                     engine::Random::Range(missionHardLevelDiffRangeMin, missionHardLevelDiffRangeMax_lim);
                 break;
         }
-        missionLevel = std::max(1, engine::SaturatingAdd(PlayerPrefsController::level, offset));
+        missionLevel = std::max(1, engine::SaturatingAdd(PrefsProgress::level, offset));
     }
 
     switch (challengeEnemies.size()) {
@@ -103,7 +104,7 @@ void MissionDescription::SetMissionHardTypeAndLevel(MissionHardType type, int le
 void MissionDescription::SetOrdinaryRewards() {
     const int easyMin = missionEasyLevelDiffRangeMin;
     const int hardLim = missionHardLevelDiffRangeMax_lim;
-    const int b = std::clamp(missionLevel - PlayerPrefsController::level, easyMin, hardLim - 1);
+    const int b = std::clamp(missionLevel - PrefsProgress::level, easyMin, hardLim - 1);
     // Easy offsets pay 50 to 100 coins, the rest 100 to 225.
     const float c =
         b < -1 ? coinsRewardEasy + 50.0f * static_cast<float>(b - easyMin) / static_cast<float>(-easyMin - 1)
@@ -140,7 +141,7 @@ void MissionDescription::CalculateRelativeHardness() {
 
 float MissionDescription::currentRelativeHardness() const {
     const float h = currentRelativeHardness_;
-    if (PlayerPrefsController::level < 8) return h;
+    if (PrefsProgress::level < 8) return h;
     const float target = missionHardType == MissionHardType::EASY     ? 0.0f
                          : missionHardType == MissionHardType::MEDIUM ? 0.5f
                                                                       : 1.0f;
@@ -164,11 +165,11 @@ void MissionDescription::SaveData(bool write) const {
         if (e) data.challengeEnemyIDs.push_back(e->id);
     data.isWeaken = isWeaken;
     data.attempts = attempts;
-    PlayerPrefsController::SetDataForPlanetMission(missionPlanet, PointerID(), data, write);
+    PrefsPlanets::SetDataForPlanetMission(missionPlanet, PointerID(), data, write);
 }
 
 bool MissionDescription::LoadSavedData() {
-    const auto data = PlayerPrefsController::GetDataForPlanetMission(missionPlanet, PointerID());
+    const auto data = PrefsPlanets::GetDataForPlanetMission(missionPlanet, PointerID());
     if (!data) return false;
     const EnemyController* director = EnemyController::inst.Get();
     missionHardType = static_cast<MissionHardType>(data->missionHardType);
@@ -189,7 +190,7 @@ bool MissionDescription::LoadSavedData() {
 }
 
 void MissionDescription::AddAttempt() {
-    attempts = PlayerPrefsController::AddPlanetMissionAttempts(missionPlanet, PointerID(), attempts);
+    attempts = PrefsPlanets::AddPlanetMissionAttempts(missionPlanet, PointerID(), attempts);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 #include "game/battle/WeaponPool.h"
 #include "game/battle/equipment/EquipSlot.h"
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/inventory/PlayerCustomizer.h"
 
 namespace game {
@@ -96,7 +96,7 @@ void PlayerController::Prepare() {
         if (auto* shield = dynamic_cast<Equip_Shield*>(shieldSlot->itemAbstractEquipment.Get()))
             shieldSelected = shield;
     }
-    if (!PlayerPrefsController::playerRobotIsDamaged()) AnimateUpgrade();
+    if (!PrefsProgress::playerRobotIsDamaged()) AnimateUpgrade();
 }
 
 void PlayerController::GoActive() {
@@ -190,7 +190,7 @@ void PlayerController::Disable() {
 void PlayerController::Repair() {
     health = healthMax;
     if (playerRobot) playerRobot->Repair();
-    PlayerPrefsController::playerRobotIsDamaged(false);
+    PrefsProgress::playerRobotIsDamaged(false);
 }
 
 // ---------------------------------------------------------------- equipment

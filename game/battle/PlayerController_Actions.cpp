@@ -16,7 +16,7 @@
 #include "game/battle/WeaponParent.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
 #include "game/ui/TutorialController.h"
@@ -141,7 +141,7 @@ void PlayerController::PreparePunch(bool handR) {
     if (playerRobot) playerRobot->PreparePunch(handR);
     const ScopeMode mode = playerRobot ? playerRobot->GetMeleeWeaponScopeMode(handR) : ScopeMode::DEFAULT;
     if (Scope::inst) Scope::inst->Show(mode, kScopeTime);
-    if (PlayerPrefsController::level == 1 && TutorialController::inst)
+    if (PrefsProgress::level == 1 && TutorialController::inst)
         TutorialController::inst->CheckOnPunchPrepared();
     currWeaponIsMelee = true;
 }
@@ -175,7 +175,7 @@ void PlayerController::ReleasePunch(bool dontReload) {
     StartRoutine(PunchHitRoutine(handR));
     if (Scope::inst) Scope::inst->Hide(kScopeTime);
     if (SoundPlayer* sound = SoundPlayer::inst) sound->PlaySwing(1.0f);
-    if (PlayerPrefsController::level == 1 && TutorialController::inst)
+    if (PrefsProgress::level == 1 && TutorialController::inst)
         TutorialController::inst->CheckOnPunchReleased();
     TellLeagueOpponentOfRelease();
 }
@@ -284,7 +284,7 @@ void PlayerController::Dodge(bool left) {
     StartDodgeLeg(left ? posDodgedLeft : posDodgedRight, left ? rotDodgedLeft : rotDodgedRight, 0.4f,
                   &Easing::OutCubic::inst);
     tweenDodge.Start();
-    if (PlayerPrefsController::level == 1 && TutorialController::inst)
+    if (PrefsProgress::level == 1 && TutorialController::inst)
         TutorialController::inst->CheckOnDodgePressed();
 }
 

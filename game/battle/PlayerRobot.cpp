@@ -19,7 +19,7 @@
 #include "game/battle/WeaponParent.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/VibrationUnit.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 
 namespace game {
 
@@ -125,7 +125,7 @@ void PlayerRobot::ApplyBoneOverrides() {
 // ---------------------------------------------------------------- life cycle
 
 void PlayerRobot::Prepare() {
-    SetViewNotDamaged(!PlayerPrefsController::playerRobotIsDamaged());
+    SetViewNotDamaged(!PrefsProgress::playerRobotIsDamaged());
     GetGameObject().SetActive(true);
     engine::Transform& t = GetTransform();
     t.localPosition = engine::Vector3::Zero();

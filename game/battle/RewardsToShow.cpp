@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "engine/log/Log.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLootBoxes.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
 #include "game/ui/FlyingLootboxes3DController.h"
 
@@ -33,13 +33,13 @@ void RewardsToShow::Init() {
 }
 
 void RewardsToShow::SetUpCardsToShow(int cardsMeele, int cardsGun, int cardsShield, int cardsArmour) {
-    PlayerPrefsController::UpCardsRewardToShow_Set(cardsMeele, cardsGun, cardsShield, cardsArmour);
+    PrefsLootBoxes::UpCardsRewardToShow_Set(cardsMeele, cardsGun, cardsShield, cardsArmour);
     upCardsToShow = {cardsMeele, cardsGun, cardsShield, cardsArmour};
     hasUpCardsToShow = true;
 }
 
 void RewardsToShow::SetLootBoxesToShow(int lbSimple, int lbAdvanced, int lbUltra) {
-    PlayerPrefsController::LootBoxesRewardToShow_Set(lbSimple, lbAdvanced, lbUltra);
+    PrefsLootBoxes::LootBoxesRewardToShow_Set(lbSimple, lbAdvanced, lbUltra);
     lootBoxesToShow = {lbSimple, lbAdvanced, lbUltra};
     hasLootBoxesToShow = true;
 }
@@ -51,19 +51,19 @@ void RewardsToShow::CheckRewardsToShow(float startDelay) {
     }
     // Memory wins over the store: the saved copy only matters after a restart.
     if (hasUpCardsToShow) {
-        PlayerPrefsController::UpCardsRewardToShow_Clear();
+        PrefsLootBoxes::UpCardsRewardToShow_Clear();
     } else {
         // Taken only when something is saved: an empty read must not zero the amounts of a
         // flight that an earlier call scheduled and that reads them when its delay ends.
         // Summed wide: a damaged store may hold huge amounts.
-        const auto [m, g, s, a] = PlayerPrefsController::UpCardsRewardToShow_Get();
+        const auto [m, g, s, a] = PrefsLootBoxes::UpCardsRewardToShow_Get();
         hasUpCardsToShow = int64_t{m} + g + s + a > 0;
         if (hasUpCardsToShow) upCardsToShow = {m, g, s, a};
     }
     if (hasLootBoxesToShow) {
-        PlayerPrefsController::LootBoxesRewardToShow_Clear();
+        PrefsLootBoxes::LootBoxesRewardToShow_Clear();
     } else {
-        const auto [simple, advanced, ultra] = PlayerPrefsController::LootBoxesRewardToShow_Get();
+        const auto [simple, advanced, ultra] = PrefsLootBoxes::LootBoxesRewardToShow_Get();
         hasLootBoxesToShow = int64_t{simple} + advanced + ultra > 0;
         if (hasLootBoxesToShow) lootBoxesToShow = {simple, advanced, ultra};
     }

@@ -14,7 +14,7 @@
 #include "game/battle/Scope.h"
 #include "game/battle/WeaponPool.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 
 namespace game {
 
@@ -201,7 +201,7 @@ void WeaponMinigun::PreparedFire() {
     }
     allowToStopFiring = false;
     tweenBurst.Start();
-    if (PlayerPrefsController::sound && audioSource) audioSource->Play();
+    if (PrefsSettings::sound && audioSource) audioSource->Play();
     playGilzesSound = true;
     StartRoutine(CaseSounds());
     if (firesFX) firesFX->Play();

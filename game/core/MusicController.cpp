@@ -1,7 +1,7 @@
 #include "game/core/MusicController.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void MusicController::Awake() {
 }
 
 void MusicController::Start() {
-    SetEnabled(PlayerPrefsController::music);
+    SetEnabled(PrefsSettings::music);
 }
 
 void MusicController::SetEnabled(bool enabled) {

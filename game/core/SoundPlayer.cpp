@@ -10,7 +10,7 @@
 #include "game/core/Tween.h"
 #include "game/core/VibrationUnit.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/MenuOptions.h"
 
@@ -59,7 +59,7 @@ void SoundPlayer::Awake() {
 }
 
 void SoundPlayer::Start() {
-    WriteSound(PlayerPrefsController::sound);
+    WriteSound(PrefsSettings::sound);
 }
 
 void SoundPlayer::WriteSound(bool enabled) {
@@ -78,7 +78,7 @@ engine::AudioSource* SoundPlayer::SourceAt(uint8_t sourceID) const {
 
 void SoundPlayer::PlayOn(engine::AudioSource* source, const engine::AudioClipRef& audioClip, float vol,
                          float pitch) {
-    if (!PlayerPrefsController::sound || !source) return;
+    if (!PrefsSettings::sound || !source) return;
     source->pitch = pitch;
     source->PlayOneShot(audioClip, vol);
 }
@@ -107,7 +107,7 @@ bool SoundPlayer::PlaySoundFX(const engine::AudioClipRef& audioClip, float vol, 
     // The pitch is set and the time recorded also while the setting silences the sound.
     if (source) {
         source->pitch = pitch;
-        if (PlayerPrefsController::sound) source->PlayOneShot(audioClip, vol);
+        if (PrefsSettings::sound) source->PlayOneShot(audioClip, vol);
     }
     lastTimePlayed = now;
     return true;
@@ -331,10 +331,10 @@ void SoundPlayer::PlaySkipIt() {
 // ------------------------------------------------------------------------- loops
 
 void SoundPlayer::TickTackPlay() {
-    if (PlayerPrefsController::sound && tickTackSource) tickTackSource->Play();
+    if (PrefsSettings::sound && tickTackSource) tickTackSource->Play();
 }
 void SoundPlayer::TickTackPause() {
-    if (PlayerPrefsController::sound && tickTackSource) tickTackSource->Pause();
+    if (PrefsSettings::sound && tickTackSource) tickTackSource->Pause();
 }
 void SoundPlayer::TickTackStop() {
     if (tickTackSource) tickTackSource->Stop();
@@ -383,8 +383,8 @@ bool SoundPlayer::IsFading(int track) const {
 }
 
 void SoundPlayer::PlayCurrMusic() {
-    if (!PlayerPrefsController::music) return;
-    if (currMusicClipID < 0 || PlayerPrefsController::musicNotDefined) return;
+    if (!PrefsSettings::music) return;
+    if (currMusicClipID < 0 || PrefsSettings::musicNotDefined) return;
     const int count = static_cast<int>(musicClipsFCks.size());
     if (currMusicClipID >= count) {
         engine::Log::Warning("SoundPlayer: no music track for the selected id");
@@ -407,7 +407,7 @@ void SoundPlayer::PlayCurrMusic() {
 
 void SoundPlayer::StopMusic() {
     currMusicClipID = -1;
-    if (!PlayerPrefsController::music) return;
+    if (!PrefsSettings::music) return;
     bool anyFading = false;
     for (size_t k = 0; k < musicClipsFCks.size(); ++k) {
         if (!IsFading(static_cast<int>(k))) continue;
@@ -460,21 +460,21 @@ void SoundPlayer::OnMusicTransitionComplete() {
 }
 
 void SoundPlayer::CheckMusic() {
-    if (!PlayerPrefsController::musicNotDefined) return;
+    if (!PrefsSettings::musicNotDefined) return;
     // Off in memory only: the decision below saves it, or leaves the next launch to decide.
-    PlayerPrefsController::music = false;
+    PrefsSettings::music = false;
     tween_musicCheckDelay = std::make_unique<TweenValue>(5.0f, nullptr);
     tween_musicCheckDelay->onComplete = [this] { OnFirebaseFetchComplete(); };
     tween_musicCheckDelay->Start();
 }
 
 void SoundPlayer::OnFirebaseFetchComplete() {
-    if (!PlayerPrefsController::musicNotDefined) {
+    if (!PrefsSettings::musicNotDefined) {
         engine::Log::Info("_SOUND already defined by user");
         return;
     }
     engine::Log::Info("_SOUND defined_ OK");
-    PlayerPrefsController::musicNotDefined = false;
+    PrefsSettings::musicNotDefined = false;
     if (tween_musicCheckDelay) tween_musicCheckDelay->Break();
     if (!MyFirebaseRemoteConfig::music_enabled_by_default) return;
     MenuOptions* options = MenuOptions::inst.Get();
@@ -482,7 +482,7 @@ void SoundPlayer::OnFirebaseFetchComplete() {
         options->btn_music->EnableMusic();
         return;
     }
-    PlayerPrefsController::WriteMusic(true);
+    PrefsSettings::WriteMusic(true);
     PlayCurrMusic();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/Time.h"
 #include "game/battle/GameManager.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void VibrationUnit::VibrateResolver_Android::ObtainVibrator() {
 }
 
 void VibrationUnit::VibrateResolver_Android::Vibrate(int64_t millis) {
-    if (!PlayerPrefsController::vibro || !reachesDevice) return;
+    if (!PrefsSettings::vibro || !reachesDevice) return;
     std::shared_ptr<engine::Vibrator> device = Vibrator.lock();
     if (!device) {  // none yet, or the service was replaced since
         ObtainVibrator();

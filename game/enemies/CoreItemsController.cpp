@@ -17,7 +17,8 @@
 #include "game/battle/Scope.h"
 #include "game/core/Tween.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/CoreItem.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/CoreBoostedLvlController.h"
@@ -44,8 +45,8 @@ void CoreItemsController::TryCollectCore(engine::Vector3 posFrom, float coreColl
     if (Scope* scope = Scope::inst.Get()) scope->ShowHitCross(2);
     // Built on the stack: parts break in the middle of a fight.
     char eventName[48];
-    const int length = std::snprintf(eventName, sizeof eventName, "level_%d_body_part_fell_off",
-                                     PlayerPrefsController::level);
+    const int length =
+        std::snprintf(eventName, sizeof eventName, "level_%d_body_part_fell_off", PrefsProgress::level);
     if (length > 0)
         MyFirebaseRemoteConfig::LogEvent(
             std::string_view(eventName, std::min<size_t>(static_cast<size_t>(length), sizeof eventName - 1)));
@@ -83,7 +84,7 @@ int CoreItemsController::CoresCountForDraw(int draw, const ChancesForCores& chan
 }
 
 void CoreItemsController::CollectCore(engine::Vector3 posFrom, int coresCount) {
-    PlayerPrefsController::AddCores(coresCount, false, false);
+    PrefsCurrencies::AddCores(coresCount, false, false);
     for (int k = 0; k < coresCount; ++k) {
         ++coresCollectedOnLevel;
         CoreItem* core = GetCoreItem();

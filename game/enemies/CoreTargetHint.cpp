@@ -5,7 +5,7 @@
 #include "game/battle/ObservableParent.h"
 #include "game/battle/VATSvignette.h"
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsTutorials.h"
 #include "game/enemies/EnemyController.h"
 #include "game/planets/EnemyWeaken_main.h"
 
@@ -89,9 +89,9 @@ void CoreTargetHint::Show() {
     active = true;
     showing = true;
     GetGameObject().SetActive(true);
-    if (!PlayerPrefsController::tutorialCoreBoostedComplete) {
+    if (!PrefsTutorials::tutorialCoreBoostedComplete) {
         if (textHint_go) textHint_go->SetActive(true);
-        PlayerPrefsController::SetTutorialCoreBoostedComplete();
+        PrefsTutorials::SetTutorialCoreBoostedComplete();
     }
     if (transform) transform->localScale = engine::Vector3::Zero();
     scaleFrom = engine::Vector3::Zero();

@@ -21,7 +21,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/VibrationUnit.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
@@ -236,7 +236,7 @@ void Enemy::WhiteBlinkStep(float v) {
 void Enemy::Prepare(bool alteredArg, int levelToCalc, MissionHardType missionHardType, uint8_t isWeaken,
                     bool isCoreBoostedArg) {
     GetGameObject().SetActive(false);
-    const int playerLevel = PlayerPrefsController::level;
+    const int playerLevel = PrefsProgress::level;
     if (levelToCalc < 0) levelToCalc = playerLevel;
 
     MissionDescription::CheckAccountMissionRangesForCurrLevel();

@@ -17,7 +17,8 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsEnemies.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/ChallengeLvlProgressBar.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/league/PlayerEnemy.h"
@@ -58,24 +59,24 @@ void EnemyController::Init() {
         if (!e) continue;
         e->InitOrDefer();
         enemiesIDsSequenceArray[i] = e->id;
-        PlayerPrefsController::EnemyTimesUsed_sync(e->id, e->timesUsed, true, false);
+        PrefsEnemies::EnemyTimesUsed_sync(e->id, e->timesUsed, true, false);
     }
     SortEnemiesByTimesUsed_descend(enemies);
 
     if (Enemy* r = ridodev.Get()) {
         r->InitOrDefer();
-        PlayerPrefsController::EnemyTimesUsed_sync(r->id, r->timesUsed, true, false);
+        PrefsEnemies::EnemyTimesUsed_sync(r->id, r->timesUsed, true, false);
     }
     if (PlayerEnemy* p = enemyPlayer.Get()) p->InitOrDefer();
     for (const engine::Ref<Enemy>& herd : herds) {
         if (!herd) continue;
         herd->InitOrDefer();
-        PlayerPrefsController::EnemyTimesUsed_sync(herd->id, herd->timesUsed, true, false);
+        PrefsEnemies::EnemyTimesUsed_sync(herd->id, herd->timesUsed, true, false);
     }
     for (const engine::Ref<Enemy>& boss : bosses) {
         if (!boss) continue;
         boss->InitOrDefer();
-        PlayerPrefsController::EnemyTimesUsed_sync(boss->id, boss->timesUsed, true, false);
+        PrefsEnemies::EnemyTimesUsed_sync(boss->id, boss->timesUsed, true, false);
     }
     SortEnemiesByTimesUsed_descend(bosses);
 
@@ -140,11 +141,11 @@ void EnemyController::MoveToSequenceEnd(int index) {
 void EnemyController::PrepareDefault() {
     int id = 0;
     bool alteredChoice = false;
-    if (PlayerPrefsController::currentEnemyID >= 0) {
-        id = PlayerPrefsController::currentEnemyID;
-        alteredChoice = PlayerPrefsController::GetEnemyType();
+    if (PrefsEnemies::currentEnemyID >= 0) {
+        id = PrefsEnemies::currentEnemyID;
+        alteredChoice = PrefsEnemies::GetEnemyType();
     } else {
-        const int level = PlayerPrefsController::level;
+        const int level = PrefsProgress::level;
         const int n = static_cast<int>(enemiesIDsSequenceArray.size());
         if (level >= 1 && level <= 20) {
             id = defaultLevelEnemies[level - 1].id;
@@ -166,7 +167,7 @@ void EnemyController::PrepareDefault() {
             alteredChoice = Tween::RandomBoolean();
             MoveToSequenceEnd(i);
         }
-        PlayerPrefsController::SetEnemy(id, alteredChoice);
+        PrefsEnemies::SetEnemy(id, alteredChoice);
     }
 
     enemyCurr = nullptr;
@@ -180,7 +181,7 @@ void EnemyController::PrepareDefault() {
     challengeMissionActive = false;
     if (Enemy* e = enemyCurr.Get()) {
         e->body.Ensure();
-        e->Prepare(alteredChoice, PlayerPrefsController::level, MissionHardType::EASY, 0, false);
+        e->Prepare(alteredChoice, PrefsProgress::level, MissionHardType::EASY, 0, false);
         hasBodyParts = e->hasBodyParts;
     } else {
         engine::Log::Warning("EnemyController: no regular enemy to prepare");
@@ -227,8 +228,8 @@ void EnemyController::PrepareForPlanetMission(const MissionDescription& missionD
     engine::Log::Info("_UPGRADE WEAKEN BONUS is " + fmt::format("{}", upgradeWeakenBonus()));
     engine::Log::Info(std::string("_WINRATE MULTIPLIER TYPE is ") + WinRateName(currWinRateMultiplierType()));
     engine::Log::Info("_WINRATE LEVELS SINCE LAST CHECK " +
-                      std::to_string(PlayerPrefsController::levelsCountSincePrevWinrateCheck()));
-    engine::Log::Info("_WINRATE FAILS COUNT " + std::to_string(PlayerPrefsController::winrateFailsCount()));
+                      std::to_string(PrefsProgress::levelsCountSincePrevWinrateCheck()));
+    engine::Log::Info("_WINRATE FAILS COUNT " + std::to_string(PrefsProgress::winrateFailsCount()));
     engine::Log::Info("_IS_WEAKEN is " + std::to_string(w) + ", Attempts " +
                       std::to_string(missionDescription.attempts));
     Enemy* e = enemyCurr.Get();

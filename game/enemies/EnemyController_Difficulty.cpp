@@ -7,17 +7,17 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 
 namespace game {
 
 WinRateMultiplierType EnemyController::currWinRateMultiplierType() {
-    return PlayerPrefsController::winrateMultiplierType();
+    return PrefsProgress::winrateMultiplierType();
 }
 
 void EnemyController::currWinRateMultiplierType(WinRateMultiplierType value) {
-    PlayerPrefsController::winrateMultiplierType(value);
+    PrefsProgress::winrateMultiplierType(value);
 }
 
 float EnemyController::WinRateFactor(WinRateMultiplierType type) {
@@ -63,11 +63,11 @@ float EnemyController::getWinRateMultiplier_health() const {
 }
 
 float EnemyController::upgradeWeakenBonus() {
-    return PlayerPrefsController::upgradeWeakenBonus();
+    return PrefsProgress::upgradeWeakenBonus();
 }
 
 void EnemyController::upgradeWeakenBonus(float value) {
-    PlayerPrefsController::upgradeWeakenBonus(value);
+    PrefsProgress::upgradeWeakenBonus(value);
 }
 
 void EnemyController::CheckAddWeakenBonus(UpgradeWeakenBonusType bonusType) {
@@ -106,13 +106,13 @@ bool FailsLowerTheClass(int fails, WinRateMultiplierType c) {
 }  // namespace
 
 void EnemyController::CheckWinRate() {
-    const int before = PlayerPrefsController::levelsCountSincePrevWinrateCheck();
+    const int before = PrefsProgress::levelsCountSincePrevWinrateCheck();
     engine::Log::Info(std::string("CURR WINRATE is ") + WinRateName(currWinRateMultiplierType()) +
                       "\nLEVELS since last check is " + std::to_string(before));
     const int count = before + 1;
-    PlayerPrefsController::levelsCountSincePrevWinrateCheck(count);
+    PrefsProgress::levelsCountSincePrevWinrateCheck(count);
     if (count < WINRATE_CHECK_COMPLETE_LEVELS_INTERVAL) return;
-    const int fails = PlayerPrefsController::winrateFailsCount();
+    const int fails = PrefsProgress::winrateFailsCount();
     const WinRateMultiplierType c = currWinRateMultiplierType();
     if (FailsLowerTheClass(fails, c)) {
         TryReduceWinRateMultiplier();
@@ -120,21 +120,21 @@ void EnemyController::CheckWinRate() {
                (fails <= FAILS_MIN_COUNT_TO_LEAVE_MULTIPLIER && c == WinRateMultiplierType::SUPER_LOW)) {
         TryRaiseWinRateMultiplier();
     }
-    PlayerPrefsController::levelsCountSincePrevWinrateCheck(0);
-    PlayerPrefsController::winrateFailsCount(0);
+    PrefsProgress::levelsCountSincePrevWinrateCheck(0);
+    PrefsProgress::winrateFailsCount(0);
     engine::Log::Info(std::string("CHECKED NEW WINRATE is ") + WinRateName(currWinRateMultiplierType()));
 }
 
 void EnemyController::AddFailsAndCheck() {
-    const int fails = PlayerPrefsController::winrateFailsCount() + 1;
-    PlayerPrefsController::winrateFailsCount(fails);
+    const int fails = PrefsProgress::winrateFailsCount() + 1;
+    PrefsProgress::winrateFailsCount(fails);
     if (!FailsLowerTheClass(fails, currWinRateMultiplierType())) return;
     TryReduceWinRateMultiplier();
     engine::Log::Info(std::string("Win Rate Updated! ") + WinRateName(currWinRateMultiplierType()) +
                       ", Levels Count since last check was " +
-                      std::to_string(PlayerPrefsController::levelsCountSincePrevWinrateCheck()));
-    PlayerPrefsController::levelsCountSincePrevWinrateCheck(0);
-    PlayerPrefsController::winrateFailsCount(0);
+                      std::to_string(PrefsProgress::levelsCountSincePrevWinrateCheck()));
+    PrefsProgress::levelsCountSincePrevWinrateCheck(0);
+    PrefsProgress::winrateFailsCount(0);
 }
 
 void EnemyController::TryReduceWinRateMultiplier() {
@@ -165,7 +165,7 @@ void EnemyController::TryRaiseWinRateMultiplier() {
             currWinRateMultiplierType(WinRateMultiplierType::NORMAL);
             break;
         case WinRateMultiplierType::NORMAL:
-            if (PlayerPrefsController::level >= 17) currWinRateMultiplierType(WinRateMultiplierType::HIGH);
+            if (PrefsProgress::level >= 17) currWinRateMultiplierType(WinRateMultiplierType::HIGH);
             break;
         case WinRateMultiplierType::HIGH:
             currWinRateMultiplierType(WinRateMultiplierType::SUPER_HIGH);

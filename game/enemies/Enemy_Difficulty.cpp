@@ -8,7 +8,7 @@
 #include "engine/random/Random.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 
@@ -19,18 +19,18 @@ namespace {
 float HealthFactor() {
     if (const EnemyController* director = EnemyController::inst.Get())
         return director->getWinRateMultiplier_health();
-    return EnemyController::WinRateFactor(PlayerPrefsController::winrateMultiplierType());
+    return EnemyController::WinRateFactor(PrefsProgress::winrateMultiplierType());
 }
 
 float DamageFactor() {
     if (const EnemyController* director = EnemyController::inst.Get())
         return director->getWinRateMultiplier_damage();
-    return EnemyController::WinRateFactor(PlayerPrefsController::winrateMultiplierType());
+    return EnemyController::WinRateFactor(PrefsProgress::winrateMultiplierType());
 }
 
 // A draw from `range`, slid toward `easier` by the weaken bonus times `slide`.
 float SlidDraw(engine::Vector2 range, engine::Vector2 easier, float slide) {
-    const float bonus = PlayerPrefsController::upgradeWeakenBonus();
+    const float bonus = PrefsProgress::upgradeWeakenBonus();
     if (bonus <= 0.0f) return engine::Random::Range(range.x, range.y);
     const float t = std::clamp(slide * bonus, 0.0f, 1.0f);
     return engine::Random::Range(range.x + (easier.x - range.x) * t, range.y + (easier.y - range.y) * t);
@@ -67,7 +67,7 @@ int HalvedLevel(int level) {
 }  // namespace
 
 float Enemy::BASIC_ENEMY_HEALTH_MULTIPLIER() {
-    const int p = PlayerPrefsController::level;
+    const int p = PrefsProgress::level;
     if (p == 6 || p == 7) return 0.8f;
     if (p == 8 || p == 9) return 0.75f;
     return 0.5f;
@@ -101,7 +101,7 @@ float Enemy::GetHalfDamageMaxForHardType(MissionHardType missionHardType) {
 float Enemy::GetHealthTotalForLevel(int& level, MissionHardType missionHardType, bool isWeaken) {
     const float h = LevelHealthMultiplier(level);
     const PlayerController* player = PlayerController::inst.Get();
-    if (PlayerPrefsController::level < CHECK_REDUCE_LVL_FROM_LVL || !player) return h * healthTotal;
+    if (PrefsProgress::level < CHECK_REDUCE_LVL_FROM_LVL || !player) return h * healthTotal;
     const float s = player->GetOneStrikeDamage();
     const float e = GetPlayerOneStrikeMultiplierMaxForHardType(missionHardType);
     if (h * healthTotal <= s * e) return h * healthTotal;
@@ -119,7 +119,7 @@ float Enemy::GetHealthTotalForLevel(int& level, MissionHardType missionHardType,
 float Enemy::GetAverageDamageForLevel(int& level, MissionHardType missionHardType, bool isWeaken) {
     const float a = LevelDamageMultiplier(level);
     const PlayerController* player = PlayerController::inst.Get();
-    if (PlayerPrefsController::level < CHECK_REDUCE_LVL_FROM_LVL || !player) return a * 0.5f;
+    if (PrefsProgress::level < CHECK_REDUCE_LVL_FROM_LVL || !player) return a * 0.5f;
     const float reach = player->healthMax + player->armorDefense;
     const float f = GetHalfDamageMaxForHardType(missionHardType);
     if (a * 0.5f - player->armorDefense <= reach * f) return a * 0.5f;

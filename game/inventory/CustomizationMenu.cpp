@@ -7,7 +7,8 @@
 #include "game/battle/MainCamera.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/InventoryMenu.h"
 #include "game/inventory/PlayerCustomizer.h"
 #include "game/inventory/customization/CustomizationCell.h"
@@ -23,8 +24,8 @@ namespace game {
 
 void CustomizationMenu::Awake() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     flowChecker.currState = FlowChecker::FlowState::OFF;
     tween_showHide = TweenValue(
         showTime,
@@ -153,13 +154,13 @@ bool CustomizationMenu::IsDefaultRobotBody(int attachID) {
 bool CustomizationMenu::HasAtLeastOneUnseenSkin() const {
     for (const auto& [type, ids] : outfitIDsByPool)
         for (int id : ids)
-            if (PlayerPrefsController::CheckIfOutfitIsUnseen(type, id)) return true;
+            if (PrefsInventory::CheckIfOutfitIsUnseen(type, id)) return true;
     return false;
 }
 
 void CustomizationMenu::MarkAllSeen() {
     for (const auto& [type, ids] : outfitIDsByPool)
-        for (int id : ids) PlayerPrefsController::SetOutfitUnseenState(type, id, false, true);
+        for (int id : ids) PrefsInventory::SetOutfitUnseenState(type, id, false, true);
 }
 
 void CustomizationMenu::CheckSkipitsIcon(bool hasSkipits) {

@@ -2,7 +2,7 @@
 
 #include "game/core/FlowChecker.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/MergeSystem.h"
 #include "game/ui/TutorialController.h"
@@ -40,7 +40,7 @@ void FlaskBtn::Init() {
 bool FlaskBtn::CheckMergeAvailable() {
     MergeSystem* merge = MergeSystem::inst.Get();
     mergeAvailable = merge && merge->CheckMergeAvailable();
-    if (mergeAvailable) PlayerPrefsController::SetMergeUnlocked();
+    if (mergeAvailable) PrefsInventory::SetMergeUnlocked();
     return mergeAvailable;
 }
 

@@ -5,14 +5,14 @@
 #include "game/battle/equipment/EquipSlot.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/FlaskBtn.h"
 #include "game/inventory/ItemsScrollListController.h"
 #include "game/inventory/MergeSystem.h"
 #include "game/inventory/_Plus1effect.h"
-#include "game/inventory/customization/SprayBtn.h"
 #include "game/inventory/_UnlockEffect.h"
+#include "game/inventory/customization/SprayBtn.h"
 #include "game/ui/MM_Btn_Inventory.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
@@ -149,7 +149,7 @@ void InventoryMenu::OnSlideComplete() {
     if (const EquipTypePoolsController* pools = equipTypePoolsController.Get())
         for (const auto& [id, list] : pools->instances_primID_rarLvl)
             for (int i = 0; i <= list.LastID(); ++i)
-                PlayerPrefsController::SetEquipItemUnseenState(list[i]->itemID_tuple, false);
+                PrefsInventory::SetEquipItemUnseenState(list[i]->itemID_tuple, false);
     if (MM_Btn_Inventory::inst) MM_Btn_Inventory::inst->CheckAndStartNotif();
     flowChecker.currState = FlowChecker::FlowState::OFF;
     setComponentsEnabled(false);

@@ -7,7 +7,8 @@
 #include "game/battle/equipment/EquipmentSpec.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
+#include "game/core/save/PrefsTutorials.h"
 #include "game/enemies/EnemyController.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/FlaskBtn.h"
@@ -638,8 +639,8 @@ void MergeSystem::ProceedMerging() {
         spec.CalculateNextRarityLvl(true, next);
     }
 
-    PlayerPrefsController::SetEquipItemUnseenState(kept->itemID_tuple, true);
-    PlayerPrefsController::SetTutorialMergeComplete();
+    PrefsInventory::SetEquipItemUnseenState(kept->itemID_tuple, true);
+    PrefsTutorials::SetTutorialMergeComplete();
     if (EnemyController::inst) EnemyController::inst->CheckAddWeakenBonus(UpgradeWeakenBonusType::MERGE);
     if (slots) slots->RenewItemDataForAllSlots(kept);
     if (pools) pools->ItemHasNewRarityLvl(kept, prevRarity);

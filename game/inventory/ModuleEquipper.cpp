@@ -3,7 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/PlayerCustomizer.h"
 #include "game/inventory/customization/ModuleOutfit.h"
 #include "game/inventory/customization/OutfitIds.h"
@@ -11,7 +11,7 @@
 namespace game {
 
 void ModuleEquipper::Init() {
-    EquipModule(PlayerPrefsController::GetSelectedOutfitIdOfType(CustomizationType::ATTACH), true);
+    EquipModule(PrefsInventory::GetSelectedOutfitIdOfType(CustomizationType::ATTACH), true);
     OnCustomizationModeExit();
 }
 

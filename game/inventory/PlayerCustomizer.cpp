@@ -9,7 +9,7 @@
 #include "game/battle/PlayerWinPosDouble.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/customization/ColorChanger.h"
 #include "game/inventory/customization/CustomizationCell.h"
@@ -88,7 +88,7 @@ void PlayerCustomizer::Equip(CustomizationCell& cell, bool fromOutsideTheMenu) {
             break;
     }
     if (!changed) return;
-    PlayerPrefsController::SetSelectedOutfitIdOfType(type, cell.outfitID);
+    PrefsInventory::SetSelectedOutfitIdOfType(type, cell.outfitID);
     if (fromOutsideTheMenu) return;
     if (PlayerCustomizerAnimator* animator = _robotAnimator.Get()) animator->Admire();
     if (CustomizationMenu* menu = CustomizationMenu::inst.Get())

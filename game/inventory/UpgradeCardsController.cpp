@@ -4,7 +4,7 @@
 #include "engine/math/SaturatingInt.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/lootboxes/Loot.h"
 
 namespace game {
@@ -40,7 +40,7 @@ void UpgradeCardsController::Init() {
         }
         if (k < 4) record->itemName = kCardNames[k];
         cardsAsLoot.push_back(std::move(record));
-        cardsAmounts[static_cast<size_t>(k)] = PlayerPrefsController::GetUpgradeCardsOfEquipType(k);
+        cardsAmounts[static_cast<size_t>(k)] = PrefsInventory::GetUpgradeCardsOfEquipType(k);
     }
     loot = MyList<Loot*>(5);
 }
@@ -82,7 +82,7 @@ bool UpgradeCardsController::AddUpCards(int cardID, int cardsToAdd) {
         return false;
     }
     count = engine::SaturatingAdd(count, cardsToAdd);
-    PlayerPrefsController::SetUpgradeCardsOfEquipType(cardID, count);
+    PrefsInventory::SetUpgradeCardsOfEquipType(cardID, count);
     return true;
 }
 
@@ -95,7 +95,7 @@ MyList<Loot*>& UpgradeCardsController::GenerateLoot(int amount) {
     for (int c = 0; c < amount; ++c) {
         int& count = cardsAmounts[static_cast<size_t>(k)];
         ++count;
-        PlayerPrefsController::SetUpgradeCardsOfEquipType(k, count);
+        PrefsInventory::SetUpgradeCardsOfEquipType(k, count);
         Loot* record = cardsAsLoot[static_cast<size_t>(k)].get();
         bool listed = false;
         for (int i = 0; i <= loot.LastID(); ++i)

@@ -13,7 +13,8 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/enemies/EnemyController.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/lootboxes/Loot.h"
@@ -35,8 +36,8 @@ bool ScreenAcceptsInput() {
 
 void LootBoxSM_buySimple::Awake() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemoteData(); });
 }
 
@@ -46,14 +47,14 @@ void LootBoxSM_buySimple::ResetStatics() {
 
 void LootBoxSM_buySimple::Init() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemoteData(); });
     lootBoxType = LootBoxType::SIMPLE;
     InitShop();
     if (OfferCooldownTimer* timer = buyForAdsCooldownTimer.Get()) {
         timer->getMinutesDelay = [] { return MyFirebaseRemoteConfig::cooldown_after_RV_get3boxes; };
-        timer->onDelayEnd = [this] { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); };
+        timer->onDelayEnd = [this] { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); };
     }
     BuildTweens();
     BuildTables();
@@ -198,7 +199,7 @@ void LootBoxSM_buySimple::Deact() {
 void LootBoxSM_buySimple::ShowUp(bool ignoreDelay) {
     if (!BeginShowUp(ignoreDelay)) return;
     MeasureHiddenPlaces();
-    CheckSkipitsIcon(PlayerPrefsController::skipits > 0);
+    CheckSkipitsIcon(PrefsCurrencies::skipits > 0);
     SwitchPos_main();
     ApplyRemoteData();
     PrepareDescription();
@@ -271,7 +272,7 @@ bool LootBoxSM_buySimple::CanGetBoxesForRV() const {
 }
 
 bool LootBoxSM_buySimple::CanBuy11LootBoxes() const {
-    return int64_t{PlayerPrefsController::cores} >= int64_t{MyFirebaseRemoteConfig::green_box_price_cores} * 10;
+    return int64_t{PrefsCurrencies::cores} >= int64_t{MyFirebaseRemoteConfig::green_box_price_cores} * 10;
 }
 
 void LootBoxSM_buySimple::CheckSkipitsIcon(bool hasSkipits) {
@@ -283,7 +284,7 @@ void LootBoxSM_buySimple::CheckSkipitsIcon(bool hasSkipits) {
 
 void LootBoxSM_buySimple::SwitchPos_main() {
     const AdsController* ads = AdsController::inst.Get();
-    const bool banner = !PlayerPrefsController::noAds() && ads && ads->IsBannerActive();
+    const bool banner = !PrefsShop::noAds() && ads && ads->IsBannerActive();
     const float wrapperY = banner ? 70.0f : 10.0f;
     currBtnsScale = banner ? 0.95f : 1.0f;
     const float shownY = banner ? 245.0f : 250.0f;
@@ -299,7 +300,7 @@ void LootBoxSM_buySimple::SwitchPos_main() {
 }
 
 bool LootBoxSM_buySimple::Buy(int boxes, int price, const std::string& event) {
-    if (PlayerPrefsController::cores < price) {
+    if (PrefsCurrencies::cores < price) {
         ShowTooFewCores();
         return false;
     }
@@ -310,7 +311,7 @@ bool LootBoxSM_buySimple::Buy(int boxes, int price, const std::string& event) {
     AddLootBoxes(boxes, false);
     PrepareLoot(false);
     if (LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get()) menu->OpenCurrentLootBox();
-    PlayerPrefsController::AddCores(-price, true, true);
+    PrefsCurrencies::AddCores(-price, true, true);
     MyFirebaseRemoteConfig::LogEvent(event);
     HideDown();
     return true;

@@ -9,7 +9,7 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/enemies/EnemyController.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/lootboxes/Loot.h"
@@ -112,7 +112,7 @@ void LootBoxSM_buySingle::OnClick_buy() {
     const LootBoxesMenuController* menu = LootBoxesMenuController::inst.Get();
     if (!menu || !menu->CanClick() || !IsOn()) return;
     const int price = Price();
-    if (PlayerPrefsController::cores < price) {
+    if (PrefsCurrencies::cores < price) {
         ShowTooFewCores();
         return;
     }
@@ -124,7 +124,7 @@ void LootBoxSM_buySingle::OnClick_buy() {
     AddLootBoxes(1, false);
     PrepareLoot(false);
     if (LootBoxesMenuController* m = LootBoxesMenuController::inst.Get()) m->OpenCurrentLootBox();
-    PlayerPrefsController::AddCores(-price, true, true);
+    PrefsCurrencies::AddCores(-price, true, true);
     MyFirebaseRemoteConfig::LogEvent("used_" + std::to_string(price) + EventSuffix());
     HideDown();
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/lootboxes/LootBoxDescription.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/ui/MM_Btn_Inventory.h"
@@ -53,7 +53,7 @@ void LootBoxSM_buyTutorial::PrepareForTutorial() {
 }
 
 bool LootBoxSM_buyTutorial::CanStartSimpleShieldTutorial() const {
-    return PlayerPrefsController::golda >= tutorial_coins_price;
+    return PrefsCurrencies::golda >= tutorial_coins_price;
 }
 
 bool LootBoxSM_buyTutorial::CanAct() const {
@@ -65,20 +65,20 @@ void LootBoxSM_buyTutorial::OnClick_simple() {
     if (!CanAct()) return;
     const engine::PlayerPrefs::SaveBatch batch;  // the lesson's box and its price land together
     Purchase();
-    PlayerPrefsController::AddGolda(-tutorial_coins_price, true, true);
+    PrefsCurrencies::AddGolda(-tutorial_coins_price, true, true);
     HideDown();
 }
 
 void LootBoxSM_buyTutorial::OnClick_advanced() {
     if (!CanAct()) return;
     // Stage 1 can be reached without the cores; nothing may be granted unpaid.
-    if (PlayerPrefsController::cores < tutorial_coires_price) {
+    if (PrefsCurrencies::cores < tutorial_coires_price) {
         engine::Log::Info("LootBoxSM_buyTutorial: not enough cores for the lesson's box");
         return;
     }
     const engine::PlayerPrefs::SaveBatch batch;
     Purchase();
-    PlayerPrefsController::AddCores(-tutorial_coires_price, true, true);
+    PrefsCurrencies::AddCores(-tutorial_coires_price, true, true);
     HideDown();
 }
 

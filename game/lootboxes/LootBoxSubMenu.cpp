@@ -7,7 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLootBoxes.h"
+#include "game/core/save/PrefsTracking.h"
 #include "game/lootboxes/GridLootCollector.h"
 #include "game/lootboxes/Loot.h"
 #include "game/lootboxes/LootBoxDescription.h"
@@ -24,7 +25,7 @@
 namespace game {
 
 void LootBoxSubMenu::OnLootBoxesOpened(int lbOpened) {
-    PlayerPrefsController::AddTrackedLootBoxesOpened(lbOpened, false);
+    PrefsTracking::AddTrackedLootBoxesOpened(lbOpened, false);
     if (DailyMissionsController* dm = DailyMissionsController::inst.Get()) dm->dm_openBoxes.AddProgress(lbOpened, true);
 }
 
@@ -114,7 +115,7 @@ void LootBoxSubMenu::ResetStatics() {
 
 void LootBoxSubMenu::InitShop() {
     flowChecker = FlowChecker();
-    lootBoxesOfType = PlayerPrefsController::GetLootBoxesOfTypeQuantity(lootBoxType);
+    lootBoxesOfType = PrefsLootBoxes::GetLootBoxesOfTypeQuantity(lootBoxType);
     if (!lootGuaranteeItem) lootGuaranteeItem = GetComponent<LootGuaranteeItem>();
     if (LootGuaranteeItem* g = lootGuaranteeItem.Get()) g->lootBoxType = lootBoxType;
     if (LootBoxDescription* d = lootboxDescription.Get()) d->Init();
@@ -142,15 +143,15 @@ void LootBoxSubMenu::PrepareLootOfShop(bool openAll) {
     }
     UnitedLoot_End();
     lootBoxesOfType = std::max(0, lootBoxesOfType - n);
-    PlayerPrefsController::SetLootBoxesOfTypeQuantity(lootBoxType, lootBoxesOfType, true);
+    PrefsLootBoxes::SetLootBoxesOfTypeQuantity(lootBoxType, lootBoxesOfType, true);
     if (MM_Btn_Inventory* tab = MM_Btn_Inventory::inst.Get()) tab->CheckAndStartNotif();
 }
 
 void LootBoxSubMenu::AddLootBoxesToShop(int quantityToAdd, bool write) {
     // Held boxes stop at the stored bound: a count past it would read as none at the next start.
     lootBoxesOfType = static_cast<int>(std::clamp<int64_t>(int64_t{lootBoxesOfType} + quantityToAdd, 0,
-                                                           PlayerPrefsController::MAX_LOOT_BOXES_OF_TYPE));
-    PlayerPrefsController::SetLootBoxesOfTypeQuantity(lootBoxType, lootBoxesOfType, write);
+                                                           PrefsLootBoxes::MAX_LOOT_BOXES_OF_TYPE));
+    PrefsLootBoxes::SetLootBoxesOfTypeQuantity(lootBoxType, lootBoxesOfType, write);
 }
 
 void LootBoxSubMenu::ShowTooFewCores() {

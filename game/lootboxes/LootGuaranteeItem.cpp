@@ -6,28 +6,28 @@
 #include "engine/ui/Image.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLootBoxes.h"
 #include "game/inventory/ItemsScrollListController.h"
 #include "game/lootboxes/Loot.h"
 
 namespace game {
 
 void LootGuaranteeItem::CheckAndPrepareGuarantee() {
-    const int savedSteps = PlayerPrefsController::GetGuaranteeStepsLeftForLBtype(lootBoxType);
+    const int savedSteps = PrefsLootBoxes::GetGuaranteeStepsLeftForLBtype(lootBoxType);
     ItemsScrollListController* list = ItemsScrollListController::inst.Get();
     if (savedSteps <= 0) {
         if (EquipItem* old = guarantItem.Get(); old && list) list->PlanItemForDestroying(old, false);
         guarantItem = nullptr;
         MakePreview(-1);
         if (EquipItem* preview = guarantItem.Get())
-            PlayerPrefsController::SetGuaranteeItemIDforLBtype(lootBoxType, preview->Item_Unique_ID);
+            PrefsLootBoxes::SetGuaranteeItemIDforLBtype(lootBoxType, preview->Item_Unique_ID);
         PrepareSpecs();
         stepsLeft = steps;
-        PlayerPrefsController::SetGuaranteeStepsLeftForLBtype(lootBoxType, stepsLeft);
+        PrefsLootBoxes::SetGuaranteeStepsLeftForLBtype(lootBoxType, stepsLeft);
         return;
     }
     stepsLeft = savedSteps;
-    const int savedID = PlayerPrefsController::GetGuaranteeItemIDforLBtype(lootBoxType);
+    const int savedID = PrefsLootBoxes::GetGuaranteeItemIDforLBtype(lootBoxType);
     if (EquipItem* current = guarantItem.Get()) {
         if (savedID >= 0 && current->Item_Unique_ID == savedID) {
             PrepareSpecs();
@@ -42,7 +42,7 @@ void LootGuaranteeItem::CheckAndPrepareGuarantee() {
     if (EquipItem* preview = guarantItem.Get(); preview && preview->Item_Unique_ID != savedID) {
         engine::Log::Info("LootGuaranteeItem: saved base " + std::to_string(savedID) + " has no template; base " +
                           std::to_string(preview->Item_Unique_ID) + " is guaranteed instead");
-        PlayerPrefsController::SetGuaranteeItemIDforLBtype(lootBoxType, preview->Item_Unique_ID);
+        PrefsLootBoxes::SetGuaranteeItemIDforLBtype(lootBoxType, preview->Item_Unique_ID);
     }
     PrepareSpecs();
 }
@@ -51,7 +51,7 @@ MyList<Loot*>* LootGuaranteeItem::TryGetGuarantee() {
     // A box opened before any show of its panel in this run counts from the saved countdown.
     if (!guarantItem) CheckAndPrepareGuarantee();
     stepsLeft -= 1;
-    PlayerPrefsController::SetGuaranteeStepsLeftForLBtype(lootBoxType, stepsLeft);
+    PrefsLootBoxes::SetGuaranteeStepsLeftForLBtype(lootBoxType, stepsLeft);
     if (stepsLeft > 0) return nullptr;
     EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
     EquipItem* preview = guarantItem.Get();
@@ -66,7 +66,7 @@ void LootGuaranteeItem::CheckIfTheSameItem(const EquipItem* lootedItem) {
     if (!preview || !lootedItem) return;
     if (lootedItem->Item_Unique_ID != preview->Item_Unique_ID || lootedItem->currRarityLevel() < rarLvl) return;
     stepsLeft = 0;
-    PlayerPrefsController::SetGuaranteeStepsLeftForLBtype(lootBoxType, stepsLeft);
+    PrefsLootBoxes::SetGuaranteeStepsLeftForLBtype(lootBoxType, stepsLeft);
     CheckAndPrepareGuarantee();
 }
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsDailyMissions.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/ui/MM_Btn_IAP.h"
 #include "game/ui/TutorialController.h"
@@ -36,7 +36,7 @@ void DM_MainButton::Init() {
     tween_notification.looping = Tween::Looping::REPEAT;
     tween_notification.SetDelay(1.681f);
     if (auto* button = GetGameObject().GetComponent<engine::Button>()) button->onClick = [this] { OnClick(); };
-    hasNewUnseenMissionsPack = PlayerPrefsController::DM_hasNewUnseenPack_get();
+    hasNewUnseenMissionsPack = PrefsDailyMissions::DM_hasNewUnseenPack_get();
     Deact();
 }
 
@@ -147,7 +147,7 @@ void DM_MainButton::NewUnseenMissionsPack_toggle(bool toggleOn, bool write) {
     const DailyMissionsController* dm = DailyMissionsController::inst.Get();
     const bool windowClosed = !dm || dm->flowChecker.currState == FS::OFF || dm->flowChecker.currState == FS::FLOW_TO_OFF;
     hasNewUnseenMissionsPack = toggleOn && windowClosed;
-    PlayerPrefsController::DM_hasNewUnseenPack_set(hasNewUnseenMissionsPack, write);
+    PrefsDailyMissions::DM_hasNewUnseenPack_set(hasNewUnseenMissionsPack, write);
 }
 
 void DM_MainButton::UpdateTimerTxt(std::string_view timerTxt) {

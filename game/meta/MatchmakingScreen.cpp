@@ -17,7 +17,7 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsPlanets.h"
 #include "game/enemies/EnemyController.h"
 #include "game/meta/FakeOpponentVar.h"
 #include "game/meta/PVPscreenMenu.h"
@@ -172,7 +172,7 @@ engine::Routine MatchmakingScreen::StartBattle() {
     co_await engine::WaitSeconds{wait_startBattle};
     if (!isActive) co_return;
     if (PlanetScene* planet = MatchPlanet())
-        PlayerPrefsController::SetPlanetBGselected(planet->planetType, planet->GetRandomBackgroundID());
+        PrefsPlanets::SetPlanetBGselected(planet->planetType, planet->GetRandomBackgroundID());
     if (BackgroundController* backgrounds = BackgroundController::inst.Get()) {
         const PlanetsSceneController* map = PlanetsSceneController::inst.Get();
         backgrounds->SetCurrBackground(map ? map->GetCurrentBG() : nullptr);

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCopy.h"
 #include "game/battle/MyButton.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLeague.h"
 #include "game/meta/DecoArrowsController.h"
 #include "game/meta/TournamentDecoFX.h"
 #include "game/meta/TournamentPlayerWindow.h"
@@ -43,7 +43,7 @@ void MedalTournament::Init() {
     inst = this;
     flowChecker.currState = FlowChecker::FlowState::OFF;
     if (Tournament_MainButton* button = mainButton.Get()) button->Init();
-    currState = PlayerPrefsController::GetTournamentCurrState();
+    currState = PrefsLeague::GetTournamentCurrState();
     screen.WhenBuilt([this] { InitScreen(); });
     if (currState != CurrState::COOLDOWN) {
         screen.Ensure();
@@ -126,7 +126,7 @@ void MedalTournament::KeepOnePlayerRow() {
     // No place held the player's mark: the player enters at the foot and the ranking lifts them.
     if (TournamentPlayerWindow* last = playerWindows[playerWindows.LastID()].Get()) {
         last->isPlayer = true;
-        last->ppAmount = PlayerPrefsController::GetTournamentEarnedPP();
+        last->ppAmount = PrefsLeague::GetTournamentEarnedPP();
     }
 }
 
@@ -178,9 +178,9 @@ void MedalTournament::SortAndSave(bool onTournamentStart) {
             currRealRlayerWindow = realRlayerWindow_fromPos4;
             currRealRlayerWindow_overlap = realRlayerWindow_fromPos4_overlap;
     }
-    const int medals = PlayerPrefsController::GetTournamentEarnedPP();
+    const int medals = PrefsLeague::GetTournamentEarnedPP();
     inList->SetPPamount(medals);
-    prevRealPlayerPos_lastTimeMenuOpened = PlayerPrefsController::GetTournamentPrevPlaceForLbrd_player();
+    prevRealPlayerPos_lastTimeMenuOpened = PrefsLeague::GetTournamentPrevPlaceForLbrd_player();
     for (TournamentPlayerWindow* row : {currRealRlayerWindow.Get(), currRealRlayerWindow_overlap.Get()})
         if (row) {
             row->SetPosition(inList->position);

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLootBoxes.h"
 
 namespace game {
 
 void PatrolEarning::EnsureQuantity() {
-    earnedQuantity = PlayerPrefsController::GetPatrolEarningIDquantity(patrolEarningID);
+    earnedQuantity = PrefsLootBoxes::GetPatrolEarningIDquantity(patrolEarningID);
     GetGameObject().SetActive(earnedQuantity > 0);
     RefreshText();
 }
@@ -28,7 +28,7 @@ void PatrolEarning::ResetQuantity() {
 }
 
 void PatrolEarning::Store() {
-    PlayerPrefsController::SetPatrolEarningIDquantity(patrolEarningID, earnedQuantity);
+    PrefsLootBoxes::SetPatrolEarningIDquantity(patrolEarningID, earnedQuantity);
 }
 
 void PatrolEarning::RefreshText() {

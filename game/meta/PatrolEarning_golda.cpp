@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/ui/EarnedCoinsEffect.h"
 
 namespace game {
@@ -15,8 +15,8 @@ void PatrolEarning_golda::RefreshText() {
 
 void PatrolEarning_golda::Claim() {
     if (earnedQuantity <= 0) return;
-    const int before = PlayerPrefsController::golda;
-    PlayerPrefsController::AddGolda(goldaAmount, false, false);
+    const int before = PrefsCurrencies::golda;
+    PrefsCurrencies::AddGolda(goldaAmount, false, false);
     if (EarnedCoinsEffect* fx = EarnedCoinsEffect::inst.Get()) fx->Play(nullptr, before, goldaAmount, false);
 }
 

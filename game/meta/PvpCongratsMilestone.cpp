@@ -3,7 +3,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/meta/PvpText.h"
 #include "game/ui/EarnedCoinsEffect.h"
@@ -36,10 +36,10 @@ void PvpCongratsMilestone::Pay() {
         // kill at any moment leaves the milestones either paid and collected or neither.
         const engine::PlayerPrefs::SaveBatch batch;
         if (PVPscreenMenu* league = PVPscreenMenu::inst.Get()) league->OnMilestoneRewardCollected();
-        const int coresBefore = PlayerPrefsController::cores;
-        if (cores > 0) PlayerPrefsController::AddCores(cores, false, false);
-        const int goldaBefore = PlayerPrefsController::golda;
-        PlayerPrefsController::AddGolda(coins, false, true);
+        const int coresBefore = PrefsCurrencies::cores;
+        if (cores > 0) PrefsCurrencies::AddCores(cores, false, false);
+        const int goldaBefore = PrefsCurrencies::golda;
+        PrefsCurrencies::AddGolda(coins, false, true);
         if (cores > 0) {
             if (EarnedCoresEffect* fx = EarnedCoresEffect::inst.Get()) fx->Play([this] { RestartWait(); }, coresBefore, cores, true);
             if (EarnedCoinsEffect* fx = EarnedCoinsEffect::inst.Get()) fx->Play(nullptr, goldaBefore, coins, true);

@@ -12,7 +12,8 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsLootBoxes.h"
 #include "game/lootboxes/Loot.h"
 #include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/lootboxes/LootBoxSM_buyUltra.h"
@@ -38,7 +39,7 @@ void AddBoxes(LootBoxType type, int quantity) {
     if (panel)
         panel->AddLootBoxes(quantity, true);
     else
-        PlayerPrefsController::AddLootBoxesOfTypeQuantity(type, quantity, true);
+        PrefsLootBoxes::AddLootBoxesOfTypeQuantity(type, quantity, true);
 }
 
 }  // namespace
@@ -104,10 +105,10 @@ void PvpCongratsWeekly_ok::Pay() {
         // moment leaves the week either unclaimed and unpaid or claimed and paid.
         const engine::PlayerPrefs::SaveBatch batch;
         if (PVPscreenMenu* league = PVPscreenMenu::inst.Get()) league->OnWeeklyRewardCollected();
-        const int coresBefore = PlayerPrefsController::cores;
-        PlayerPrefsController::AddCores(reward.cores, false, false);
-        const int goldaBefore = PlayerPrefsController::golda;
-        PlayerPrefsController::AddGolda(reward.coins, false, true);
+        const int coresBefore = PrefsCurrencies::cores;
+        PrefsCurrencies::AddCores(reward.cores, false, false);
+        const int goldaBefore = PrefsCurrencies::golda;
+        PrefsCurrencies::AddGolda(reward.coins, false, true);
         if (EarnedCoresEffect* fx = EarnedCoresEffect::inst.Get())
             fx->Play([this] { RestartWait(); }, coresBefore, reward.cores, true);
         if (EarnedCoinsEffect* fx = EarnedCoinsEffect::inst.Get()) fx->Play(nullptr, goldaBefore, reward.coins, true);

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLeague.h"
 #include "game/meta/PvpText.h"
 
 namespace game {
@@ -24,22 +24,22 @@ void PvpOpponentWindow::SetName(const std::string& name) {
 
 void PvpOpponentWindow::SaveData(bool write) {
     if (isRealPlayer) {
-        PlayerPrefsController::SetPVPopponentPlaceAndPoints(placeholderID, -1, -1, write);
+        PrefsLeague::SetPVPopponentPlaceAndPoints(placeholderID, -1, -1, write);
         return;
     }
-    PlayerPrefsController::SetPVPopponentPlaceAndPoints(placeholderID, place, points, false);
-    PlayerPrefsController::SetPVPopponentName(placeholderID, text_name ? text_name->text : std::string(), write);
+    PrefsLeague::SetPVPopponentPlaceAndPoints(placeholderID, place, points, false);
+    PrefsLeague::SetPVPopponentName(placeholderID, text_name ? text_name->text : std::string(), write);
 }
 
 void PvpOpponentWindow::ReadDataAndPrepare() {
     if (rt_innerWrapper) rt_innerWrapper->GetGameObject().SetActive(true);
-    const auto record = PlayerPrefsController::ReadPVPopponentPlaceAndPoints(placeholderID);
+    const auto record = PrefsLeague::ReadPVPopponentPlaceAndPoints(placeholderID);
     const bool playerMark = record && record->first == -1 && record->second == -1;
     recordDamaged = !record || (!playerMark && record->first < 1);
     isRealPlayer = playerMark;
     if (playerMark || recordDamaged) return;
     SetOpponentPlaceAndPoints(record->first, record->second);
-    SetName(PlayerPrefsController::GetPVPopponentName(placeholderID));
+    SetName(PrefsLeague::GetPVPopponentName(placeholderID));
 }
 
 void PvpOpponentWindow::RealPlayer_SetBgColor(bool alteredBgColor) {

@@ -1,13 +1,13 @@
 #include "game/meta/PvpRealPlayerRobotView.h"
 
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 
 namespace game {
 
 void PvpRealPlayerRobotView::Prepare() {
-    ShowLooks(PlayerPrefsController::GetSelectedOutfitIdOfType(CustomizationType::ATTACH),
-              PlayerPrefsController::GetSelectedOutfitIdOfType(CustomizationType::COLOR),
-              PlayerPrefsController::GetSelectedOutfitIdOfType(CustomizationType::FACE));
+    ShowLooks(PrefsInventory::GetSelectedOutfitIdOfType(CustomizationType::ATTACH),
+              PrefsInventory::GetSelectedOutfitIdOfType(CustomizationType::COLOR),
+              PrefsInventory::GetSelectedOutfitIdOfType(CustomizationType::FACE));
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLeague.h"
 #include "game/meta/MedalTournament.h"
 
 namespace game {
@@ -75,21 +75,21 @@ void TournamentPlayerWindow::SetName(const std::string& name) {
 }
 
 void TournamentPlayerWindow::ReadData() {
-    recordMissing = !PlayerPrefsController::HasFakeOpponentPPointsForLbrd(position);
-    const int medals = recordMissing ? 0 : PlayerPrefsController::GetFakeOpponentPPointsForLbrd(position);
+    recordMissing = !PrefsLeague::HasFakeOpponentPPointsForLbrd(position);
+    const int medals = recordMissing ? 0 : PrefsLeague::GetFakeOpponentPPointsForLbrd(position);
     if (medals >= 0) {
         isPlayer = false;
         SetPPamount(medals);
-        SetName(PlayerPrefsController::GetFakeOpponentNameForLbrd(position));
+        SetName(PrefsLeague::GetFakeOpponentNameForLbrd(position));
         return;
     }
     isPlayer = true;
-    ppAmount = PlayerPrefsController::GetTournamentEarnedPP();
+    ppAmount = PrefsLeague::GetTournamentEarnedPP();
 }
 
 void TournamentPlayerWindow::SaveData(bool withName, bool save) {
     const std::optional<std::string> name = withName ? std::optional<std::string>(Name()) : std::nullopt;
-    PlayerPrefsController::SetFakeOpponentDataForLbrd(position, name, isPlayer ? -1 : ppAmount, save);
+    PrefsLeague::SetFakeOpponentDataForLbrd(position, name, isPlayer ? -1 : ppAmount, save);
 }
 
 void TournamentPlayerWindow::ToggleColor() {

@@ -8,10 +8,10 @@
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/Tween.h"
 #include "engine/time/Time.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/Tween.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyController.h"
@@ -60,7 +60,7 @@ DamageType MonsterKit::RollAttack(Enemy& enemy, bool allowWeapon, bool hardFromL
     const DamageType rolled = allowWeapon ? enemy.attackRoll.PickFrom(r, false, false, kArmed)
                                           : enemy.attackRoll.PickFrom(r, true, false, kUnarmed);
     DamageType type = enemy.CorrectDamageType(rolled, allowWeapon);
-    if (hardFromLevel3 && type == DamageType::HARD && PlayerPrefsController::level <= 2) type = DamageType::SIMPLE;
+    if (hardFromLevel3 && type == DamageType::HARD && PrefsProgress::level <= 2) type = DamageType::SIMPLE;
     return type;
 }
 

@@ -12,7 +12,8 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/planets/EnemyWeaken_main.h"
 #include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetsMenu.h"
@@ -40,14 +41,14 @@ void SetScale(const engine::Ref<engine::RectTransform>& rect, float s) {
 
 void EnemyWeaken_missionScreen::Awake() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
 }
 
 void EnemyWeaken_missionScreen::Init() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     flowChecker = FlowChecker();
     if (rt_projectileFX) projectileStartPos = rt_projectileFX->anchoredPosition;
 
@@ -120,7 +121,7 @@ void EnemyWeaken_missionScreen::HideProjectileAndExplosion() {
 }
 
 void EnemyWeaken_missionScreen::TryToShowUp(bool enemyIsAlreadyWeaken) {
-    if (PlayerPrefsController::level <= MyFirebaseRemoteConfig::show_weaken_RV_placement_after_X_fights) {
+    if (PrefsProgress::level <= MyFirebaseRemoteConfig::show_weaken_RV_placement_after_X_fights) {
         Deact();
         return;
     }
@@ -153,7 +154,7 @@ void EnemyWeaken_missionScreen::TryToShowUp(bool enemyIsAlreadyWeaken) {
         tween_showHide_enemyNotWeaken.Start(0.22f);
         tween_flaresFX.Start(0.4f);
     }
-    CheckSkipitsIcon(PlayerPrefsController::skipits > 0);
+    CheckSkipitsIcon(PrefsCurrencies::skipits > 0);
 }
 
 void EnemyWeaken_missionScreen::OnShowHideComplete() {

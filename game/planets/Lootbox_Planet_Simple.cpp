@@ -9,7 +9,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/save/LootBoxType.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLootBoxes.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/MM_Btn_Lootboxes.h"
@@ -190,7 +190,7 @@ void Lootbox_Planet_Simple::Collect(engine::Vector3 posCenter) {
     if (LootBoxSM_buySimple* shop = LootBoxSM_buySimple::inst.Get())
         shop->AddLootBoxes(1, true);
     else
-        PlayerPrefsController::AddLootBoxesOfTypeQuantity(LootBoxType::SIMPLE, 1, true);
+        PrefsLootBoxes::AddLootBoxesOfTypeQuantity(LootBoxType::SIMPLE, 1, true);
     shown = false;
     rotationY = 0.0f;
     collectFXActive = true;

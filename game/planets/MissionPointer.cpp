@@ -9,7 +9,8 @@
 #include "game/battle/MainCamera.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsPlanets.h"
+#include "game/core/save/PrefsTracking.h"
 #include "game/enemies/Enemy.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -66,14 +67,14 @@ void MissionPointer::Init(PlanetScene* planet, int id) {
     tween_hideMissionLock.onComplete = [this] {
         if (missionLock) missionLock->SetActive(false);
     };
-    state = PlayerPrefsController::GetMissionPointerState(type, pointerID);
+    state = PrefsPlanets::GetMissionPointerState(type, pointerID);
     flowChecker.currState = FS::OFF;
     GetGameObject().SetActive(false);
 }
 
 bool MissionPointer::CheckMissionState() {
     const PlanetType type = parentPlanet ? parentPlanet->planetType : missionDescription.missionPlanet;
-    state = PlayerPrefsController::GetMissionPointerState(type, pointerID);
+    state = PrefsPlanets::GetMissionPointerState(type, pointerID);
     scaleMultiplier_curr = 1.0f;
     if (state == MissionPointerState::WITHOUT_MISSION) return false;
     if (!missionDescription.LoadSavedData()) return false;
@@ -84,7 +85,7 @@ bool MissionPointer::CheckMissionState() {
 void MissionPointer::SetState(MissionPointerState newState, bool toggleOff, bool writeData) {
     state = newState;
     const PlanetType planet = parentPlanet ? parentPlanet->planetType : missionDescription.missionPlanet;
-    PlayerPrefsController::SetMissionPointerState(planet, pointerID, newState, writeData);
+    PrefsPlanets::SetMissionPointerState(planet, pointerID, newState, writeData);
     if (toggleOff && newState == MissionPointerState::WITHOUT_MISSION) {
         flowChecker.currState = FS::OFF;
         GetGameObject().SetActive(false);
@@ -139,7 +140,7 @@ bool MissionPointer::Show(float delay) {
     StartIdle(tween_renderScale, TRANS_RENDER_SCALE_TIME_MIN, TRANS_RENDER_SCALE_TIME_MAX);
     StartIdle(tween_ringRot, RING_ROT_Z_TIME_MIN, RING_ROT_Z_TIME_MAX);
 
-    GetTransform().localPosition = PlayerPrefsController::ReadVector3_byID(str_vec3posID);
+    GetTransform().localPosition = PrefsTracking::ReadVector3_byID(str_vec3posID);
     missionDescription.CalculateRelativeHardness();
     SetColor();
     MissionDescription::CheckAccountMissionRangesForCurrLevel();
@@ -240,7 +241,7 @@ void MissionPointer::OnEnemyWeaken_SetColor() {
 void MissionPointer::SetPosition(engine::Vector3 point, bool write) {
     const engine::Transform* parent = GetTransform().Parent();
     const engine::Vector3 local = parent ? parent->InverseTransformPoint(point) : point;
-    PlayerPrefsController::WriteVector3_byID(str_vec3posID, local, write);
+    PrefsTracking::WriteVector3_byID(str_vec3posID, local, write);
 }
 
 bool MissionPointer::IsLocked() const {

@@ -9,7 +9,7 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/TweenController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/planets/PlanetComplete.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
@@ -45,7 +45,7 @@ void NextWorldHintPP::SetScale(engine::RectTransform* r, engine::Vector3 s) {
 }
 
 std::string NextWorldHintPP::GetFormattedText(int ppAmount) {
-    if (ppAmount < 0) ppAmount = PlayerPrefsController::planetPoints;
+    if (ppAmount < 0) ppAmount = PrefsCurrencies::planetPoints;
     const std::string s = std::to_string(ppAmount);
     const size_t n = s.size();
     if (n <= 3) return s;
@@ -95,7 +95,7 @@ void NextWorldHintPP::Init() {
             if (flowChecker.currState == FS::ON) OnClick();
         };
 
-    ppAmount_unsync = PlayerPrefsController::planetPoints;
+    ppAmount_unsync = PrefsCurrencies::planetPoints;
     if (PlanetComplete* banner = planetComplete.Get()) banner->Init();
     flowChecker.currState = FS::OFF;
     SetPanelActive(false);
@@ -139,7 +139,7 @@ void NextWorldHintPP::ShowUp(PlanetScene* planet, bool togglePlanet, int ppBefor
 
     togglePlanetAfterFillUpFX = togglePlanet;
     const int price = ApplyPlanet(planet);
-    const int real = PlayerPrefsController::planetPoints;
+    const int real = PrefsCurrencies::planetPoints;
     if (ppBefore < 0) ppBefore = real;
     ppAmount_unsync = ppBefore;
     useFillUp = ppBefore != real;
@@ -189,7 +189,7 @@ void NextWorldHintPP::OnShown() {
 }
 
 void NextWorldHintPP::OnFilledUp() {
-    ppAmount_unsync = PlayerPrefsController::planetPoints;
+    ppAmount_unsync = PrefsCurrencies::planetPoints;
     const PlanetScene* planet = planetToUnlock.Get();
     if (!planet || ppAmount_unsync < planet->costPlanetPointsToUnlock) return;
     SetActive(go_notification, true);

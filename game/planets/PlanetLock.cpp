@@ -5,7 +5,7 @@
 #include "game/battle/MainCamera.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -23,7 +23,7 @@ engine::Text* TextOf(engine::Transform* t) {
 
 bool PlanetLock::Enough() const {
     const PlanetScene* planet = planetScene.Get();
-    return planet && PlayerPrefsController::planetPoints >= planet->costPlanetPointsToUnlock;
+    return planet && PrefsCurrencies::planetPoints >= planet->costPlanetPointsToUnlock;
 }
 
 void PlanetLock::Init(bool unlocked, PlanetScene* planet, int price) {

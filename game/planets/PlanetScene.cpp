@@ -11,7 +11,8 @@
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/core/Tween.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsPlanets.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/planets/MissionPointer.h"
@@ -41,7 +42,7 @@ void PlanetScene::Init() {
     const size_t index = static_cast<size_t>(planetType);
     if (index < prices.size()) costPlanetPointsToUnlock = prices[index].second;
     costAtInit = costPlanetPointsToUnlock;
-    unlocked = planetType == PlanetType::EARTH || PlayerPrefsController::GetPlanetUnlockedByType(planetType);
+    unlocked = planetType == PlanetType::EARTH || PrefsPlanets::GetPlanetUnlockedByType(planetType);
     rotStd = Tween::GetRotation(trans, engine::Space::World);
 
     if (list_hardTypes_tuples.IsEmpty()) {
@@ -158,10 +159,10 @@ void PlanetScene::Prepare() {
 }
 
 void PlanetScene::GetRotation() {
-    rotation = PlayerPrefsController::GetPlanetRotationByType(planetType);
+    rotation = PrefsPlanets::GetPlanetRotationByType(planetType);
     if (rotation >= 0.0f) return;
     rotation = engine::Random::Range(0.0f, 360.0f);
-    if (unlocked) PlayerPrefsController::SetPlanetRotationByType(planetType, rotation);
+    if (unlocked) PrefsPlanets::SetPlanetRotationByType(planetType, rotation);
 }
 
 void PlanetScene::KeepRotation() {
@@ -274,10 +275,10 @@ bool PlanetScene::CheckUncompleteMissions() {
 }
 
 bool PlanetScene::OnUnlockPressed() {
-    if (unlocked || !selected || PlayerPrefsController::planetPoints < costPlanetPointsToUnlock) return false;
+    if (unlocked || !selected || PrefsCurrencies::planetPoints < costPlanetPointsToUnlock) return false;
     unlocked = true;
-    PlayerPrefsController::SetPlanetUnlockedByType(planetType);
-    PlayerPrefsController::SetPlanetTypeSelected(planetType);
+    PrefsPlanets::SetPlanetUnlockedByType(planetType);
+    PrefsPlanets::SetPlanetTypeSelected(planetType);
     if (PlanetLock* lock = planetLock.Get()) lock->StartHide();
     CreateNewMissionsPack();
     RotateToNewMissionsPack(0.0f);

@@ -9,7 +9,8 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsPlanets.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/PlanetLock.h"
@@ -31,8 +32,8 @@ engine::ParticleSystem* ChildEffect(engine::Transform& t, int child) {
 
 void PlanetsSceneController::Awake() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemotePrices(); });
 }
 
@@ -52,14 +53,14 @@ void PlanetsSceneController::ApplyRemotePrices() {
 }
 
 PlanetScene* PlanetsSceneController::SavedPlanet() const {
-    const size_t i = static_cast<size_t>(PlayerPrefsController::GetPlanetTypeSelected());
+    const size_t i = static_cast<size_t>(PrefsPlanets::GetPlanetTypeSelected());
     return i < planets.size() ? planets[i].Get() : nullptr;
 }
 
 void PlanetsSceneController::Init() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemotePrices(); });
     flowChecker = FlowChecker();
     if (engine::SpriteRenderer* sprite = sr_darken.Get()) {
@@ -165,7 +166,7 @@ void PlanetsSceneController::StartTurnTo(PlanetScene* planet) {
     planet->Select();
     // A locked planet can be shown, never saved as the one to reopen on.
     if (planet->unlocked) {
-        PlayerPrefsController::SetPlanetTypeSelected(planet->planetType);
+        PrefsPlanets::SetPlanetTypeSelected(planet->planetType);
         currUnlockedPlanet = planet;
     }
     rotatorRotFrom = circleTransform ? Tween::GetRotation(*circleTransform) : engine::Vector3::Zero();
@@ -183,7 +184,7 @@ void PlanetsSceneController::OnRotatorStep(float v) {
 }
 
 Background* PlanetsSceneController::GetCurrentBG() const {
-    const std::pair<PlanetType, int> saved = PlayerPrefsController::GetPlanetBGselected();
+    const std::pair<PlanetType, int> saved = PrefsPlanets::GetPlanetBGselected();
     const size_t i = static_cast<size_t>(saved.first);
     const PlanetScene* planet = i < planets.size() ? planets[i].Get() : nullptr;
     return planet ? planet->GetBackgroundByID(saved.second) : nullptr;
@@ -202,7 +203,7 @@ bool PlanetsSceneController::CheckIfPlanetUnlocked(PlanetType planetType) const 
 
 bool PlanetsSceneController::CanUnlockNewPlanet() const {
     for (const engine::Ref<PlanetScene>& p : planets)
-        if (p && !p->unlocked && p->costPlanetPointsToUnlock <= PlayerPrefsController::planetPoints) return true;
+        if (p && !p->unlocked && p->costPlanetPointsToUnlock <= PrefsCurrencies::planetPoints) return true;
     return false;
 }
 
@@ -300,7 +301,7 @@ void PlanetsSceneController::CheckLackingRewardsForUnlock(int& lackingAdvanced, 
     lackingAdvanced = lackingUltra = 0;
     for (const engine::Ref<PlanetScene>& p : planets) {
         if (!p || p->planetType == PlanetType::EARTH || !p->unlocked) continue;
-        if (PlayerPrefsController::CheckPlanetUnlockRewardReceived(p->planetType)) continue;
+        if (PrefsPlanets::CheckPlanetUnlockRewardReceived(p->planetType)) continue;
         const PlanetLock* lock = p->planetLock.Get();
         if (!lock) continue;
         if (lock->lootBoxForUnlock_type == LootBoxType::ADVANCED)
@@ -309,7 +310,7 @@ void PlanetsSceneController::CheckLackingRewardsForUnlock(int& lackingAdvanced, 
             lackingUltra += lock->lootBoxForUnlock_quantity;
         else
             continue;
-        PlayerPrefsController::SetPlanetUnlockRewardReceived(p->planetType);
+        PrefsPlanets::SetPlanetUnlockRewardReceived(p->planetType);
     }
 }
 
@@ -353,7 +354,7 @@ bool PlanetsSceneController::ToggleWeakenSights(bool toggleOn) {
     if (!any) return false;
     weakenMode_toggleOn = true;
     ToggleDarken(true);
-    CheckSkipitsIcon(PlayerPrefsController::skipits > 0);
+    CheckSkipitsIcon(PrefsCurrencies::skipits > 0);
     return true;
 }
 

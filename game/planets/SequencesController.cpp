@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/Tween.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsPlanets.h"
 #include "game/planets/ArrowRenderer.h"
 #include "game/planets/Lootbox_Planet_Simple.h"
 #include "game/planets/MissionPointer.h"
@@ -95,11 +95,11 @@ void SequencePattern::PrepareTransform(bool newVariant) {
     if (newVariant) {
         rotation = engine::Random::Range(0, 361);
         scale = Tween::RandomBoolean() ? 1 : -1;
-        PlayerPrefsController::SetMissionsSequencePatternID_rotation(planet, patternID, rotation, false);
-        PlayerPrefsController::SetMissionsSequencePatternID_scale(planet, patternID, scale, false);
+        PrefsPlanets::SetMissionsSequencePatternID_rotation(planet, patternID, rotation, false);
+        PrefsPlanets::SetMissionsSequencePatternID_scale(planet, patternID, scale, false);
     } else {
-        rotation = PlayerPrefsController::GetMissionsSequencePatternID_rotation(planet, patternID);
-        scale = PlayerPrefsController::GetMissionsSequencePatternID_scale(planet, patternID);
+        rotation = PrefsPlanets::GetMissionsSequencePatternID_rotation(planet, patternID);
+        scale = PrefsPlanets::GetMissionsSequencePatternID_scale(planet, patternID);
     }
     GetTransform().SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(rotation)});
     GetTransform().localScale = {static_cast<float>(scale), 1.0f, 1.0f};
@@ -154,7 +154,7 @@ PlanetType SequencesController::Planet() const {
 
 void SequencesController::SetState(CurrState state) {
     currState = state;
-    PlayerPrefsController::SetMissionsSequenceState(Planet(), currState, true);
+    PrefsPlanets::SetMissionsSequenceState(Planet(), currState, true);
 }
 
 void SequencesController::Init(PlanetScene* planet) {
@@ -186,7 +186,7 @@ void SequencesController::Deact() {
 }
 
 void SequencesController::CheckState() {
-    currState = PlayerPrefsController::GetMissionsSequenceState(Planet());
+    currState = PrefsPlanets::GetMissionsSequenceState(Planet());
     if (currState == CurrState::COLLECTED) ClearState();
 }
 
@@ -201,7 +201,7 @@ int SequencesController::ChoosePattern() {
     for (int i = 0; i < sequencePatterns.Count(); ++i) {
         SequencePattern* p = sequencePatterns[i];
         if (!p) continue;
-        const int used = PlayerPrefsController::GetMissionsSequencePatternID_timesUsed(p->patternID);
+        const int used = PrefsPlanets::GetMissionsSequencePatternID_timesUsed(p->patternID);
         if (!chosen || used < fewest) {
             chosen = p;
             fewest = used;
@@ -209,9 +209,9 @@ int SequencesController::ChoosePattern() {
     }
     currPattern = chosen;
     if (!chosen) return 0;
-    PlayerPrefsController::SetMissionsSequencePatternID_timesUsed(chosen->patternID, fewest + 1, true);
+    PrefsPlanets::SetMissionsSequencePatternID_timesUsed(chosen->patternID, fewest + 1, true);
     chosen->PrepareTransform(true);
-    PlayerPrefsController::SetMissionsSequencePatternID_inUse(Planet(), chosen->patternID, false);
+    PrefsPlanets::SetMissionsSequencePatternID_inUse(Planet(), chosen->patternID, false);
     SetState(CurrState::ACTIVE);
     return static_cast<int>(chosen->missions.size());
 }
@@ -234,7 +234,7 @@ engine::Vector3 SequencesController::GetPosition(int pointerID) const {
 
 void SequencesController::TryToShow(bool withStartDelay) {
     if (currState == CurrState::OFF) return;
-    const int inUse = PlayerPrefsController::GetMissionsSequencePatternID_inUse(Planet());
+    const int inUse = PrefsPlanets::GetMissionsSequencePatternID_inUse(Planet());
     if (!currPattern || currPattern->patternID != inUse) {
         currPattern = nullptr;
         for (int i = 0; i < sequencePatterns.Count() && !currPattern; ++i)
@@ -281,7 +281,7 @@ bool SequencesController::OnAllMissionsComplete() {
 bool SequencesController::OnLootboxClick() {
     if (currState != CurrState::CLAIM) return false;
     currState = CurrState::COLLECTED;
-    PlayerPrefsController::SetMissionsSequenceState(Planet(), currState, false);
+    PrefsPlanets::SetMissionsSequenceState(Planet(), currState, false);
     SequencePattern* pattern = currPattern.Get();
     if (pattern) pattern->HideArrows();
     if (Lootbox_Planet_Simple* box = lootbox_planet.Get())

@@ -2,12 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/services/Services.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsNotifications.h"
 
 namespace game {
 
 namespace {
-using P = PlayerPrefsController;
+using P = PrefsNotifications;
 }  // namespace
 
 const AndroidNotificationController::Kind AndroidNotificationController::kPatrol{

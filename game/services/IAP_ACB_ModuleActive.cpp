@@ -3,7 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/equipment/EquipSlotsController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void IAP_ACB_ModuleActive::Init() {
 
 void IAP_ACB_ModuleActive::OnEnable() {
     if (!inited) return;
-    const bool tickets = PlayerPrefsController::skipits > 0;
+    const bool tickets = PrefsCurrencies::skipits > 0;
     if (go_adsIcon) go_adsIcon->SetActive(!tickets);
     if (go_skipitsIcon) go_skipitsIcon->SetActive(tickets);
     StopAll();

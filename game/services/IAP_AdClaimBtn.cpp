@@ -4,7 +4,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/MyButton.h"
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/services/AdsController.h"
 #include "game/services/IAP_ACB_ModuleActive.h"
 #include "game/services/IAP_ACB_ModuleCooldown.h"
@@ -17,13 +18,13 @@ namespace game {
 using FS = FlowChecker::FlowState;
 
 bool IAP_AdClaimBtn::Activated() {
-    return PlayerPrefsController::level > 3;
+    return PrefsProgress::level > 3;
 }
 
 void IAP_AdClaimBtn::Init() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     flowChecker = FlowChecker{};
     rt = GetComponent<engine::RectTransform>();
     stdScale = GetTransform().localScale.x;

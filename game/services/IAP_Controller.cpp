@@ -14,7 +14,8 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/services/AdsController.h"
 #include "game/services/IAP_AdClaimBtn.h"
 #include "game/services/IAP_deco.h"
@@ -47,8 +48,8 @@ std::string IAP_Controller::AmountText(int amount) {
 
 void IAP_Controller::Init() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { UpdateRVcomboTxt(); });
     flowChecker = FlowChecker{};
     if (engine::Image* bg = bgImg.Get()) color_imgBg = bg->color;
@@ -123,7 +124,7 @@ bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUp, Action onHideSta
     UpdateRVcomboTxt();
     if (MyButton* back = btn_bck.Get()) back->interactable = !T;
     if (engine::RectTransform* restore = rt_btnRestore.Get()) restore->GetGameObject().SetActive(hasRestoreBtn);
-    if (IAP_offer* noAds = offer_noAds.Get()) noAds->GetGameObject().SetActive(!PlayerPrefsController::noAds_permanent_);
+    if (IAP_offer* noAds = offer_noAds.Get()) noAds->GetGameObject().SetActive(!PrefsShop::noAds_permanent_);
     for (size_t i = 0; i < subdivisions.size(); ++i)
         if (IAP_subdivision* section = subdivisions[i].Get()) {
             section->SetOffersBtnsEnabled(!T);
@@ -229,7 +230,7 @@ void IAP_Controller::SetRestoreScale(float p) {
 
 void IAP_Controller::SwitchPos_main() {
     const AdsController* ads = AdsController::inst.Get();
-    const bool banner = !PlayerPrefsController::noAds() && ads && ads->IsBannerActive();
+    const bool banner = !PrefsShop::noAds() && ads && ads->IsBannerActive();
     const float mainMenuOn = banner ? decoFooter_Android_Ads_MMon : decoFooter_Android_noAds_MMon;
     const float mainMenuOff = banner ? decoFooter_Android_Ads_MMoff : decoFooter_Android_noAds_MMoff;
     const engine::RectTransform* back = rt_btnBck.Get();

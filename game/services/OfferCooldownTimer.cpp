@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsTracking.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ bool OfferCooldownTimer::SavedStart(engine::DateTime& start) const {
         readAtChange = engine::PrefsStore::ChangeCount();
         if (readID != delayID) {
             readID = delayID;
-            readKey = std::string(PlayerPrefsController::TIME_TICKS_ID_KEY) + delayID;
+            readKey = std::string(PrefsTracking::TIME_TICKS_ID_KEY) + delayID;
         }
         // Read in place: the shop tab asks every frame, also while a fight changes the store.
         const std::string* saved = engine::PlayerPrefs::Store().FindString(readKey);
@@ -63,7 +63,7 @@ bool OfferCooldownTimer::CheckDelay(bool prepareToShow) {
 
 void OfferCooldownTimer::StartDelay(bool toggleImmediately) {
     const engine::DateTime now = engine::DateTime::Now();
-    PlayerPrefsController::SetTimeTicks_byID(delayID, std::to_string(now.Ticks()));
+    PrefsTracking::SetTimeTicks_byID(delayID, std::to_string(now.Ticks()));
     time_delayEnd = now.AddMinutes(Minutes());
     if (!toggleImmediately) return;
     ShowCooldownFace();
@@ -74,7 +74,7 @@ void OfferCooldownTimer::StartDelay(bool toggleImmediately) {
 }
 
 void OfferCooldownTimer::ClearDelayData() {
-    PlayerPrefsController::SetTimeTicks_byID(delayID, "");
+    PrefsTracking::SetTimeTicks_byID(delayID, "");
 }
 
 void OfferCooldownTimer::Update() {

@@ -10,7 +10,8 @@
 #include "game/battle/MyButton.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/services/kit/QirvoSDKSettings.h"
 
 namespace game {
@@ -103,16 +104,16 @@ void RateUs::Init() {
 }
 
 void RateUs::CheckIfShowUp() {
-    if (PlayerPrefsController::GetRateUsOk()) return;
-    const bool first = PlayerPrefsController::GetRateUs_ShownFirst();
-    if (first && PlayerPrefsController::GetRateUs_ShownLast()) return;
+    if (PrefsShop::GetRateUsOk()) return;
+    const bool first = PrefsShop::GetRateUs_ShownFirst();
+    if (first && PrefsShop::GetRateUs_ShownLast()) return;
     if (!first) {
-        if (PlayerPrefsController::level < CHECK_BEFORE_LVL_FIRST) return;
-        PlayerPrefsController::SetRateUs_ShownFirst();
+        if (PrefsProgress::level < CHECK_BEFORE_LVL_FIRST) return;
+        PrefsShop::SetRateUs_ShownFirst();
         if (txt_later) txt_later->text = "later";
     } else {
-        if (PlayerPrefsController::level < CHECK_BEFORE_LVL_LAST) return;
-        PlayerPrefsController::SetRateUs_ShownLast();
+        if (PrefsProgress::level < CHECK_BEFORE_LVL_LAST) return;
+        PrefsShop::SetRateUs_ShownLast();
         if (txt_later) txt_later->text = "cancel";
     }
     if (mainCollider) mainCollider->SetEnabled(true);
@@ -149,7 +150,7 @@ void RateUs::OnStarClicked(int k) {
 void RateUs::OnSubmitClicked() {
     if (!isActive) return;
     Click();
-    PlayerPrefsController::SetRateUsOk();
+    PrefsShop::SetRateUsOk();
     HideDown();
     int selected = 0;
     for (const bool on : enabledStars)

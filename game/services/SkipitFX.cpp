@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 
 namespace game {
 
@@ -54,7 +54,7 @@ void SkipitFX::OnTweenComplete() {
     // The reward and the ticket that paid for it land together.
     const engine::PlayerPrefs::SaveBatch batch;
     if (done) done();
-    PlayerPrefsController::AddSkipits(-1, true);
+    PrefsCurrencies::AddSkipits(-1, true);
 }
 
 }  // namespace game

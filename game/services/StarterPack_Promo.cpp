@@ -11,7 +11,7 @@
 #include "game/battle/MyButton.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/services/IAP_offerFX.h"
 #include "game/services/Offer_StarterPack.h"
@@ -60,11 +60,11 @@ void StarterPack_Promo::Init() {
     tween_off_scale.unscaledDeltaTime = true;
     tween_showHide = TweenValue(1.0f, [this](float p) { SetShowHide(p); });
     tween_showHide.unscaledDeltaTime = true;
-    tween_showHide.onStartDelayComplete = [] { PlayerPrefsController::OnIAPstPackPromoShown(); };
+    tween_showHide.onStartDelayComplete = [] { PrefsShop::OnIAPstPackPromoShown(); };
     tween_showHide.onComplete = [this] { OnShowHideEnd(); };
     if (MyButton* buy = btn_buy.Get()) buy->onClick = [this] {
         const bool showing = flowChecker.currState == FS::ON || flowChecker.currState == FS::FLOW_TO_ON;
-        if (!showing || hideDownAwaiting || PlayerPrefsController::IsIAPstarterPackReceived()) return;
+        if (!showing || hideDownAwaiting || PrefsShop::IsIAPstarterPackReceived()) return;
         if (Offer_StarterPack* pack = Offer_StarterPack::inst.Get()) pack->OnButtonClick();
     };
     if (MyButton* close = btn_close.Get()) close->onClick = [this] {

@@ -14,7 +14,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/VibrationUnit.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/services/AdsController.h"
 #include "game/services/IAP_Controller.h"
@@ -110,7 +110,7 @@ void VipPack::Init() {
     if (VipPackVar_weeklyReward* weekly = variant_weeklyReward.Get()) weekly->Init();
     if (VipPackVar_dailyReward* daily = variant_dailyReward.Get()) daily->Init();
 
-    subscriptionAlive = PlayerPrefsController::GetIAPsubscriptionIsActive();
+    subscriptionAlive = PrefsShop::GetIAPsubscriptionIsActive();
     CheckStartEndTime();
     dt_end_lastPurchaseTrack = dt_end;
     dt_nextReward_daily = NextDailyTime();
@@ -161,7 +161,7 @@ void VipPack::OnOpenedToScreen() {
     const NewMainMenu* menu = NewMainMenu::inst.Get();
     controlMainMenu = menu && (menu->flowChecker.currState == FS::ON || menu->flowChecker.currState == FS::FLOW_TO_ON);
     if (controlMainMenu) NewMainMenu::inst->HideDown();
-    if (!forceToShowUpPromo) PlayerPrefsController::OnIAPsubscriptionPromoShown();
+    if (!forceToShowUpPromo) PrefsShop::OnIAPsubscriptionPromoShown();
 }
 
 void VipPack::OnShowHideFinished() {
@@ -248,7 +248,7 @@ bool VipPack::IsMenuActive() const {
 
 void VipPack::SwitchPos_main() {
     const AdsController* ads = AdsController::inst.Get();
-    const bool banner = !PlayerPrefsController::noAds() && ads && ads->IsBannerActive();
+    const bool banner = !PrefsShop::noAds() && ads && ads->IsBannerActive();
     if (engine::RectTransform* wrapper = rt_promo_antiBannerWrapper.Get())
         wrapper->sizeDelta = {0.0f, banner ? antiBannerWrapper_dY_adsAndroid : 0.0f};
     if (engine::RectTransform* frame = rt_innerWrapper_rewards.Get())

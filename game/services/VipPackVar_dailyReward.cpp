@@ -5,7 +5,7 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/meta/TournamentDecoFX.h"
 #include "game/services/VipPack.h"
 
@@ -45,8 +45,8 @@ void VipPackVar_dailyReward::GiveReward(int dailyQuantity) {
     pack->var_rewardActive = true;
     pack->goldaToAdd = dailyQuantity * setup.offer_x_daily_coins;
     pack->coresToAdd = dailyQuantity * setup.offer_x_daily_cores;
-    PlayerPrefsController::AddCores(pack->coresToAdd, false, false);
-    PlayerPrefsController::AddGolda(pack->goldaToAdd, false, true);
+    PrefsCurrencies::AddCores(pack->coresToAdd, false, false);
+    PrefsCurrencies::AddGolda(pack->goldaToAdd, false, true);
     Open(*pack);
     if (engine::Text* t = text_coinsQuantity.Get()) t->text = std::to_string(pack->goldaToAdd);
     if (engine::Text* t = text_coresQuantity.Get()) t->text = std::to_string(pack->coresToAdd);

@@ -1,12 +1,12 @@
 #include "game/ui/CoresGUI.h"
 
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 
 namespace game {
 
 void CoresGUI::Init() {
     inst = this;
-    coresListener = PlayerPrefsController::OnCoresChanged.Connect([this](const auto& change) {
+    coresListener = PrefsCurrencies::OnCoresChanged.Connect([this](const auto& change) {
         if (change.updateTxt) UpdateText(0, true);
     });
     InitCounter();
@@ -14,7 +14,7 @@ void CoresGUI::Init() {
 }
 
 void CoresGUI::UpdateText(int quantity, bool animateText) {
-    coresDisplayed = quantity == 0 ? PlayerPrefsController::cores : quantity;
+    coresDisplayed = quantity == 0 ? PrefsCurrencies::cores : quantity;
     ShowQuantity(coresDisplayed, animateText);
 }
 

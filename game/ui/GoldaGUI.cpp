@@ -1,13 +1,13 @@
 #include "game/ui/GoldaGUI.h"
 
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/ui/CountersGUI.h"
 
 namespace game {
 
 void GoldaGUI::Init() {
     inst = this;
-    goldaListener = PlayerPrefsController::OnGoldaChanged.Connect([this](const auto& change) {
+    goldaListener = PrefsCurrencies::OnGoldaChanged.Connect([this](const auto& change) {
         if (change.updateTxt) UpdateGoldaText(0, true);
     });
     InitCounter();
@@ -15,11 +15,11 @@ void GoldaGUI::Init() {
 }
 
 void GoldaGUI::UpdateGoldaText(int quantity, bool animateText) {
-    ShowQuantity(quantity == 0 ? PlayerPrefsController::golda : quantity, animateText);
+    ShowQuantity(quantity == 0 ? PrefsCurrencies::golda : quantity, animateText);
 }
 
 std::string GoldaGUI::GetCurrGoldaText() const {
-    return CountersGUI::QuantityToString(PlayerPrefsController::golda);
+    return CountersGUI::QuantityToString(PrefsCurrencies::golda);
 }
 
 }  // namespace game

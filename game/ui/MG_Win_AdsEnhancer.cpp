@@ -5,7 +5,7 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/services/AdsController.h"
 #include "game/ui/MG_Win_EnhancedEarning.h"
 #include "game/ui/MG_Win_RV_Earning.h"
@@ -59,7 +59,7 @@ void MG_Win_AdsEnhancer::Init() {
 void MG_Win_AdsEnhancer::ShowUp(MG_Win_RV_Earning* earning, float delay) {
     if (button) button->interactable = true;
     GetGameObject().SetActive(true);
-    CheckSkipitsIcon(PlayerPrefsController::skipits > 0);
+    CheckSkipitsIcon(PrefsCurrencies::skipits > 0);
     earningToEnhance = earning;
     const int id = earning ? earning->earningLocalID : -1;
     for (size_t i = 0; i < go_images.size(); ++i)

@@ -7,7 +7,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/planets/PlanetsMenu.h"
@@ -18,14 +18,14 @@ void MG_Win_EarningsView::Init() {
     if (img_scrollViewBg) color_scrollViewBg = img_scrollViewBg->color;
     auto addCoins = [this](int q) {
         goldaAddedOverDefault += q;
-        PlayerPrefsController::AddGolda(q, false, false);
+        PrefsCurrencies::AddGolda(q, false, false);
     };
     auto addMedals = [](int q) {
         if (PlanetsMenu::inst) PlanetsMenu::inst->AddPPreward(q);
     };
     auto addCores = [this](int q) {
         coresAdded += q;
-        PlayerPrefsController::AddCores(q, false, false);
+        PrefsCurrencies::AddCores(q, false, false);
     };
     if (earning_coins) earning_coins->Init(nullptr, addCoins);
     if (earning_pp) earning_pp->Init(nullptr, addMedals);

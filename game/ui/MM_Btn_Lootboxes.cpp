@@ -5,7 +5,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLootBoxes.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/lootboxes/GridLootCollector.h"
 #include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
@@ -18,14 +19,14 @@ using FS = FlowChecker::FlowState;
 void MM_Btn_Lootboxes::Awake() {
     inst = this;
     lootBoxesListener =
-        PlayerPrefsController::OnLootBoxesChanged.Connect([this](LootBoxType) { CheckAndStartNotif(); });
+        PrefsLootBoxes::OnLootBoxesChanged.Connect([this](LootBoxType) { CheckAndStartNotif(); });
 }
 
 void MM_Btn_Lootboxes::Init() {
     BaseInit();
     inst = this;
     lootBoxesListener =
-        PlayerPrefsController::OnLootBoxesChanged.Connect([this](LootBoxType) { CheckAndStartNotif(); });
+        PrefsLootBoxes::OnLootBoxesChanged.Connect([this](LootBoxType) { CheckAndStartNotif(); });
     if (go_notif_hasLootboxesQuantity) go_notif_hasLootboxesQuantity->SetActive(false);
     if (go_notif_canGetLootboxesForRV) go_notif_canGetLootboxesForRV->SetActive(false);
     tween_notification = TweenValue(
@@ -36,7 +37,7 @@ void MM_Btn_Lootboxes::Init() {
         &Easing::InOutQuad::inst);
     tween_notification.looping = Tween::Looping::PING_PONG;
     tween_notification.onRepeat = [this] { OnPulseTurn(); };
-    SetEnabled(stdEnabled || PlayerPrefsController::level > 1, true);
+    SetEnabled(stdEnabled || PrefsProgress::level > 1, true);
     tween_showHideToolTip = TweenValue(1.0f, [this](float v) {
         const float s = curve_toolTip_curr ? curve_toolTip_curr->Evaluate(v) : v;
         if (rt_openBoxesToolTip) rt_openBoxesToolTip->GetTransform().localScale = {s, s, s};
@@ -127,7 +128,7 @@ void MM_Btn_Lootboxes::StopNotif() {
 }
 
 bool MM_Btn_Lootboxes::ToolTipAllowed() {
-    if (PlayerPrefsController::level < LootBoxesMenuController::lastTimeOpenedLb() + NEXT_TIME_TOOL_TIP_OFFSET)
+    if (PrefsProgress::level < LootBoxesMenuController::lastTimeOpenedLb() + NEXT_TIME_TOOL_TIP_OFFSET)
         return false;
     if (!CanShowUpThisMenu()) return false;
     return !(TutorialController::inst && TutorialController::inst->InMenuTutorialActive);

@@ -3,7 +3,8 @@
 #include "engine/time/Time.h"
 #include "game/battle/MainCamera.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
+#include "game/core/save/PrefsTutorials.h"
 #include "game/planets/CoreBoostedLvlController.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -25,7 +26,7 @@ void MM_Btn_Missions::Init() {
 }
 
 bool MM_Btn_Missions::PlanetsMode() {
-    return PlayerPrefsController::level > 2 && PlayerPrefsController::tutorialIAP_Complete;
+    return PrefsProgress::level > 2 && PrefsTutorials::tutorialIAP_Complete;
 }
 
 void MM_Btn_Missions::Update() {
@@ -76,7 +77,7 @@ void MM_Btn_Missions::ToggleThisMenuOn() {
 }
 
 bool MM_Btn_Missions::BadgeAllowed() {
-    if (PlayerPrefsController::level >= 3 && isEnabled()) return true;
+    if (PrefsProgress::level >= 3 && isEnabled()) return true;
     SetBadge(false);
     return false;
 }

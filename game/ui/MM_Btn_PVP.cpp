@@ -2,7 +2,8 @@
 
 #include "engine/time/Time.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsLeague.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/meta/PVPscreenMenu.h"
 
 namespace game {
@@ -17,7 +18,7 @@ void MM_Btn_PVP::Init() {
     tween_notification = TweenValue(
         1.3f, [this](float v) { SetIconScale(1.0f + 0.12f * v, 1.0f + 0.12f * v); }, &Easing::InOutQuad::inst);
     tween_notification.looping = Tween::Looping::PING_PONG;
-    SetEnabled(stdEnabled || PlayerPrefsController::level > 2, true);
+    SetEnabled(stdEnabled || PrefsProgress::level > 2, true);
 }
 
 void MM_Btn_PVP::Update() {
@@ -52,7 +53,7 @@ void MM_Btn_PVP::ToggleThisMenuOn() {
 
 void MM_Btn_PVP::CheckAndStartNotif() {
     if (!isEnabled()) return;
-    if (!PlayerPrefsController::GetPVPnotificationActive()) {
+    if (!PrefsLeague::GetPVPnotificationActive()) {
         StopNotif();
         return;
     }

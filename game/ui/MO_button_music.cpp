@@ -1,25 +1,25 @@
 #include "game/ui/MO_button_music.h"
 
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 
 namespace game {
 
 void MO_button_music::Prepare() {
-    ShowState(PlayerPrefsController::music);
+    ShowState(PrefsSettings::music);
 }
 
 void MO_button_music::EnableMusic() {
     ShowState(true);
-    PlayerPrefsController::WriteMusic(true);
+    PrefsSettings::WriteMusic(true);
     if (SoundPlayer::inst) SoundPlayer::inst->PlayCurrMusic();
 }
 
 void MO_button_music::OnClick() {
-    PlayerPrefsController::musicNotDefined = false;
-    if (PlayerPrefsController::music) {
+    PrefsSettings::musicNotDefined = false;
+    if (PrefsSettings::music) {
         ShowState(false);
-        PlayerPrefsController::WriteMusic(false);
+        PrefsSettings::WriteMusic(false);
         if (SoundPlayer::inst) SoundPlayer::inst->OnClick_DisableMusic();
     } else {
         EnableMusic();

@@ -1,18 +1,18 @@
 #include "game/ui/MO_button_sound.h"
 
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 
 namespace game {
 
 void MO_button_sound::Prepare() {
-    ShowState(PlayerPrefsController::sound);
+    ShowState(PrefsSettings::sound);
 }
 
 void MO_button_sound::OnClick() {
-    const bool on = !PlayerPrefsController::sound;
+    const bool on = !PrefsSettings::sound;
     ShowState(on);
-    PlayerPrefsController::WriteSound(on);
+    PrefsSettings::WriteSound(on);
     if (SoundPlayer::inst) SoundPlayer::inst->PlayButtonClick();
 }
 

@@ -2,18 +2,18 @@
 
 #include "game/core/SoundPlayer.h"
 #include "game/core/VibrationUnit.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 
 namespace game {
 
 void MO_button_vibro::Prepare() {
-    ShowState(PlayerPrefsController::vibro);
+    ShowState(PrefsSettings::vibro);
 }
 
 void MO_button_vibro::OnClick() {
-    const bool on = !PlayerPrefsController::vibro;
+    const bool on = !PrefsSettings::vibro;
     ShowState(on);
-    PlayerPrefsController::WriteVibro(on);
+    PrefsSettings::WriteVibro(on);
     if (on) VibrationUnit::Vibrate(14);
     if (SoundPlayer::inst) SoundPlayer::inst->PlayButtonClick();
 }

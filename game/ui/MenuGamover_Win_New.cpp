@@ -6,7 +6,8 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/services/AdsController.h"
 #include "game/ui/MG_Win_AdsEnhancer.h"
 #include "game/ui/MG_Win_EarningsView.h"
@@ -15,8 +16,8 @@ namespace game {
 
 void MenuGamover_Win_New::Awake() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     remoteValuesListener =
         MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { OnFirebaseFetchComplete(); });
     parts.WhenBuilt([this] { SetUpParts(); });
@@ -98,7 +99,7 @@ void MenuGamover_Win_New::SwitchPos_main() {
     const int option = MyFirebaseRemoteConfig::win_reward_screen_option;
     const bool banner = AdsController::inst && AdsController::inst->IsBannerActive();
     float y = POS_Y_NO_ADS;
-    if (!PlayerPrefsController::noAds() && banner)
+    if (!PrefsShop::noAds() && banner)
         y = option == 2 ? POS_Y_BANNER_ANDROID + ADD_POS_Y : POS_Y_BANNER_ANDROID;
     if (rt_innerWrapper) rt_innerWrapper->anchoredPosition = {rt_innerWrapper->anchoredPosition.x, y};
     const bool noRv = option == 1;

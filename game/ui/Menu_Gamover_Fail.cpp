@@ -6,7 +6,7 @@
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/ui/DarkenScreen.h"
 #include "game/ui/ReviveTimer.h"
 
@@ -14,8 +14,8 @@ namespace game {
 
 void Menu_Gamover_Fail::Awake() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect(
-        [this](const auto&) { CheckSkipitsIcon(PlayerPrefsController::skipits > 0); });
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect(
+        [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
 }
 
 void Menu_Gamover_Fail::Start() {

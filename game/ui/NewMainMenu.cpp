@@ -1,7 +1,8 @@
 #include "game/ui/NewMainMenu.h"
 
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/services/AdsController.h"
 #include "game/services/SkipitFX.h"
@@ -64,7 +65,7 @@ void NewMainMenu::Init() {
 
 void NewMainMenu::ShowUp(MM_Btn* withThisMenu) {
     if (flowChecker.currState == FS::ON || flowChecker.currState == FS::FLOW_TO_ON) return;
-    const int level = PlayerPrefsController::level;
+    const int level = PrefsProgress::level;
     if (level < 2) return;
     flowChecker.currState = FS::FLOW_TO_ON;
     if (level == 3) {
@@ -188,8 +189,7 @@ void NewMainMenu::PrepareForTutorial(MM_Btn* mmBtn_forTutorial, bool activateCol
 }
 
 void NewMainMenu::SwitchPos_main() {
-    const bool banner =
-        !PlayerPrefsController::noAds() && AdsController::inst && AdsController::inst->IsBannerActive();
+    const bool banner = !PrefsShop::noAds() && AdsController::inst && AdsController::inst->IsBannerActive();
     const float y = banner ? posY_bannerAndroid : posY_norm_Android;
     posY_currOn = y;
     posY_hiddenDelta = -(heightMax + y);

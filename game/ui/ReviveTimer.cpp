@@ -8,7 +8,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 #include "game/services/AdsController.h"
 #include "game/services/IAP_Controller.h"
 #include "game/ui/Menu_Gamover_Fail.h"
@@ -135,7 +135,7 @@ void ReviveTimer::Start() {
 void ReviveTimer::ShowUp() {
     Start();
     SetEnabled(true);
-    CheckSkipitsIcon(PlayerPrefsController::skipits > 0);
+    CheckSkipitsIcon(PrefsCurrencies::skipits > 0);
     SetLocalY(maskFill.Get(), maskFill_topY);
     secondsBefore = reviveTime_i;
     if (timerTXT) {
@@ -285,7 +285,7 @@ void ReviveTimer::ResumeAfterVideo() {
 void ReviveTimer::OnBtnCoresClick() {
     if (!OfferOpen()) return;
     const int price = MyFirebaseRemoteConfig::revive_price_cores;
-    if (PlayerPrefsController::cores < price) {
+    if (PrefsCurrencies::cores < price) {
         if (timerTXT) {
             digitBeforePause = timerTXT->text;
             timerTXT->text = "II";
@@ -307,7 +307,7 @@ void ReviveTimer::OnBtnCoresClick() {
         SoundPlayer::inst->PlayButtonClick();
         SoundPlayer::inst->PlayRegisterCashSound();
     }
-    PlayerPrefsController::AddCores(-price, true, true);
+    PrefsCurrencies::AddCores(-price, true, true);
     Menu_Gamover_Fail::inst->Revive();
     MyFirebaseRemoteConfig::LogEvent("used_premium_currency_for_revive");
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/services/AdsController.h"
 #include "game/ui/RewardCatcherModule.h"
 
@@ -22,7 +22,7 @@ void RewardCatcher::SwitchPos_main() {
     if (!rt) return;
     const AdsController* ads = AdsController::inst.Get();
     const bool banner = ads && ads->IsBannerActive();
-    rt->anchoredPosition = {0.0f, PlayerPrefsController::noAds() || !banner ? posY_noAds : posY_ads_Android};
+    rt->anchoredPosition = {0.0f, PrefsShop::noAds() || !banner ? posY_noAds : posY_ads_Android};
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #include "game/ui/SkipitsGUI.h"
 
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
 
 namespace game {
 
 void SkipitsGUI::Init() {
     inst = this;
-    skipitsListener = PlayerPrefsController::OnSkipitsChanged.Connect([this](const auto& change) {
+    skipitsListener = PrefsCurrencies::OnSkipitsChanged.Connect([this](const auto& change) {
         if (change.updateTxt) UpdateText(-1, true);
     });
     InitCounter();
@@ -14,7 +14,7 @@ void SkipitsGUI::Init() {
 }
 
 void SkipitsGUI::UpdateText(int quantity, bool animateText) {
-    ShowQuantity(quantity < 0 ? PlayerPrefsController::skipits : quantity, animateText);
+    ShowQuantity(quantity < 0 ? PrefsCurrencies::skipits : quantity, animateText);
 }
 
 }  // namespace game

@@ -2,7 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
+#include "game/core/save/PrefsShop.h"
 #include "game/services/AdsController.h"
 
 namespace game {
@@ -50,8 +51,8 @@ void SlideInButton::Hide() {
 }
 
 void SlideInButton::UpdatePos_main() {
-    const bool banner = !PlayerPrefsController::noAds() && AdsController::inst &&
-                        AdsController::inst->IsBannerActive() && PlayerPrefsController::level != 1;
+    const bool banner = !PrefsShop::noAds() && AdsController::inst && AdsController::inst->IsBannerActive() &&
+                        PrefsProgress::level != 1;
     const float shownY = banner ? stdPosY_ads : stdPosY_noAds;
     posY_delta = shownY - posY_hidden;
     if (flowChecker.currState == FS::ON) Step(1.0f);

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/MyButton.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 
 namespace game {
 
@@ -66,7 +66,7 @@ void TipsOnFail::BreakTipTweens() {
 }
 
 void TipsOnFail::ShowUp() {
-    if (PlayerPrefsController::level < showStartingFromLvl) return;
+    if (PrefsProgress::level < showStartingFromLvl) return;
     flowChecker.currState = FS::FLOW_TO_ON;
     GetGameObject().SetActive(true);
     BreakTipTweens();

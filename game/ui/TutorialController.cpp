@@ -17,7 +17,8 @@
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/EquipSlotType.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
+#include "game/core/save/PrefsTutorials.h"
 #include "game/enemies/EnemyController.h"
 #include "game/ui/DarkenScreen.h"
 #include "game/ui/tutorial/JHand.h"
@@ -325,8 +326,7 @@ engine::Routine TutorialController::AllowEnemyBehaveCoroutine(float delay) {
 // ---- Block lesson ----
 
 bool TutorialController::IsTutorialBlockRequired() const {
-    return !ignoreTutorials && !PlayerPrefsController::IsTutuorialBlockComplete() &&
-           PlayerPrefsController::level == 2;
+    return !ignoreTutorials && !PrefsTutorials::IsTutuorialBlockComplete() && PrefsProgress::level == 2;
 }
 
 void TutorialController::StartBlockTutorial() {
@@ -366,7 +366,7 @@ void TutorialController::CheckOnBlockPressed() {
         for (ControlButton* b : buttons)
             if (b) b->OnReady(1.0f, 1.0f);
     }
-    PlayerPrefsController::SetTutorialBlockComplete();
+    PrefsTutorials::SetTutorialBlockComplete();
     StartRoutine(AllowEnemyBehaveCoroutine(0.5f));
     hintActive = false;
     StartRoutine(EndBlockTutorialCoroutine());
@@ -413,15 +413,15 @@ void TutorialController::ShowWeaponHint(engine::GameObject* text, void (Tutorial
 }
 
 void TutorialController::CheckChargeGunTutorial() {
-    if (PlayerPrefsController::IsTutuorialChargeGunComplete() || hintActive) return;
+    if (PrefsTutorials::IsTutuorialChargeGunComplete() || hintActive) return;
     // Saved at the start, so leaving the fight during the hint still counts it as seen.
-    PlayerPrefsController::SetTutorialChargeGunComplete();
+    PrefsTutorials::SetTutorialChargeGunComplete();
     StartRoutine(ChargeGunHintCoroutine());
 }
 
 void TutorialController::CheckSwordTutorial() {
-    if (PlayerPrefsController::IsTutuorialSwordComplete() || hintActive) return;
-    PlayerPrefsController::SetTutorialSwordComplete();
+    if (PrefsTutorials::IsTutuorialSwordComplete() || hintActive) return;
+    PrefsTutorials::SetTutorialSwordComplete();
     StartRoutine(SworddHintCoroutine());
 }
 

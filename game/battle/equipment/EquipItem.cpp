@@ -14,7 +14,7 @@
 #include "game/core/Easing.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/MergeSystem.h"
 #include "game/ui/OopsMsg.h"
@@ -30,7 +30,7 @@ void PlayClick() {
 
 void EquipItem::SetCurrUpgradeLevel(int value) {
     currLevel_ = value;
-    PlayerPrefsController::SetItemLevel(itemID_tuple, currLevel_);
+    PrefsInventory::SetItemLevel(itemID_tuple, currLevel_);
     UpdateLvlTxt();
 }
 
@@ -49,7 +49,7 @@ void EquipItem::UpdateLvlTxt() {
 
 void EquipItem::SetCurrRarityLevel(int value) {
     rarityLevel_ = value;
-    PlayerPrefsController::SetItemRarityLevel(itemID_tuple, rarityLevel_);
+    PrefsInventory::SetItemRarityLevel(itemID_tuple, rarityLevel_);
     if (img_bg && EquipTypePoolsController::inst) img_bg->sprite = GetRaritySprite(false);
 }
 
@@ -59,7 +59,7 @@ void EquipItem::Init(EquipType eqType, int subID, int basePrefabID) {
     itemID_tuple = {Item_Unique_ID, subID};
     // In the editor a negative price stays negative, so the item counts as unlocked there.
     if (!GameManager::isEditor && Price < 0) Price = std::abs(Price);
-    paidAmount = PlayerPrefsController::GetItemID_PaidAmount(itemID_tuple);
+    paidAmount = PrefsInventory::GetItemID_PaidAmount(itemID_tuple);
 
     engine::Transform& t = GetTransform();
     trans = &t;
@@ -99,9 +99,9 @@ void EquipItem::Init(EquipType eqType, int subID, int basePrefabID) {
         &Easing::OutBack::inst);
     tweenShowUp.startState = Tween::State::DELAY;
 
-    currLevel_ = PlayerPrefsController::GetItemLevel(itemID_tuple);
+    currLevel_ = PrefsInventory::GetItemLevel(itemID_tuple);
     UpdateLvlTxt();
-    SetCurrRarityLevel(PlayerPrefsController::GetItemRarityLevel(itemID_tuple));
+    SetCurrRarityLevel(PrefsInventory::GetItemRarityLevel(itemID_tuple));
 
     for (EquipmentSpec& spec : upgradeableSpecs)
         spec.Init(itemID_tuple, rarityLevel_, true);
@@ -122,7 +122,7 @@ engine::GameObject* EquipItem::AddDecoration(const engine::Ref<engine::GameObjec
 void EquipItem::Prepare(bool deactUnseen) {
     if (go_notificationNewItem)
         go_notificationNewItem->SetActive(!deactUnseen &&
-                                          PlayerPrefsController::CheckIfEquipItemIsUnseen(itemID_tuple));
+                                          PrefsInventory::CheckIfEquipItemIsUnseen(itemID_tuple));
     const bool unlocked = IsUnlocked();
     if (btn_itemClickedBtn) btn_itemClickedBtn->interactable = unlocked;
     if (go_lvlText) go_lvlText->SetActive(unlocked);

@@ -9,7 +9,7 @@
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/ui/TutorialController.h"
 
@@ -42,11 +42,11 @@ void EquipSlot::Init() {
         GetTransform().localScale = {slots->slotScaleStd - d, slots->slotScaleStd + d, slots->slotScaleStd};
     });
 
-    selectedItemID_tuple = PlayerPrefsController::GetEquipSlot_SelectedItemID(equipSlotType);
+    selectedItemID_tuple = PrefsInventory::GetEquipSlot_SelectedItemID(equipSlotType);
     if (selectedItemID_tuple.second < 0) {
         // Saved before instances had sub ids: such a selection meant the first instance.
         selectedItemID_tuple.second = 0;
-        PlayerPrefsController::SetEquipSlot_SelectedItemID(equipSlotType, selectedItemID_tuple);
+        PrefsInventory::SetEquipSlot_SelectedItemID(equipSlotType, selectedItemID_tuple);
     }
     if (selectedItemID_tuple.first >= 0) {
         const EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get();
@@ -78,7 +78,7 @@ void EquipSlot::Prepare() {
                                   TupleText(selectedItemID_tuple) + " is gone; the slot now holds " +
                                   TupleText(repaired));
                 selectedItemID_tuple = repaired;
-                PlayerPrefsController::SetEquipSlot_SelectedItemID(equipSlotType, selectedItemID_tuple);
+                PrefsInventory::SetEquipSlot_SelectedItemID(equipSlotType, selectedItemID_tuple);
             }
             selectedItem = item;
         }
@@ -106,8 +106,7 @@ void EquipSlot::Prepare() {
         rt_selectedImg->GetTransform().localScale = item->rt_imgEquip->GetTransform().localScale;
     }
     if (go_notification_newItem)
-        go_notification_newItem->SetActive(
-            PlayerPrefsController::CheckIfEquipItemIsUnseen(item->itemID_tuple));
+        go_notification_newItem->SetActive(PrefsInventory::CheckIfEquipItemIsUnseen(item->itemID_tuple));
     if (go_notification_lvlUp) go_notification_lvlUp->SetActive(EquipItemScreen::CheckCanUpgradeItem(item));
     UpdateItemLvlTxt();
 }
@@ -138,7 +137,7 @@ void EquipSlot::CheckClickedItem(EquipItem* clickedItem, bool withFX, bool withS
 }
 
 void EquipSlot::ApplyEquip(bool select, bool withFX, bool withSFX) {
-    PlayerPrefsController::SetEquipSlot_SelectedItemID(equipSlotType, selectedItemID_tuple);
+    PrefsInventory::SetEquipSlot_SelectedItemID(equipSlotType, selectedItemID_tuple);
     if (AbstractEquipment* component = itemAbstractEquipment.Get()) {
         if (select) {
             component->SelectThisEquip();
@@ -167,8 +166,7 @@ void EquipSlot::RenewItemData(EquipItem* item) {
     if (!held || !held->Equals(item)) return;
     if (img_bg) img_bg->sprite = held->GetRaritySprite(false);
     if (go_notification_newItem)
-        go_notification_newItem->SetActive(
-            PlayerPrefsController::CheckIfEquipItemIsUnseen(held->itemID_tuple));
+        go_notification_newItem->SetActive(PrefsInventory::CheckIfEquipItemIsUnseen(held->itemID_tuple));
     if (UpgradeFX::inst) UpgradeFX::inst->Play(equipSlotType, true);
     PlayApplyPulse();
     if (equipSlotType != EquipSlotType::SHIELD) RefreshTotalDamage();

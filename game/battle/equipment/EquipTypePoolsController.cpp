@@ -13,7 +13,7 @@
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipTypePool.h"
 #include "game/core/Easing.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/EquipItemScreen.h"
 #include "game/inventory/ItemsScrollListController.h"
 #include "game/lootboxes/Loot.h"
@@ -60,22 +60,22 @@ void EquipTypePoolsController::Init() {
         EquipItem* tmpl = itemsPrefabs[static_cast<size_t>(p)].Get();
         if (!tmpl) continue;
         const int u = tmpl->Item_Unique_ID;
-        const int q = PlayerPrefsController::GetEquipItemInstancesQuantity(u);
+        const int q = PrefsInventory::GetEquipItemInstancesQuantity(u);
         MyList<EquipItem*>& byBase =
             instances_primID_rarLvl.insert_or_assign(u, MyList<EquipItem*>(q < 2 ? 10 : 3 * q)).first->second;
         if (q <= 0) {
             // A negative authored price always passes: such an item starts owned but locked.
-            if (PlayerPrefsController::GetItemID_PaidAmount({u, -1}) >= tmpl->Price) {
+            if (PrefsInventory::GetItemID_PaidAmount({u, -1}) >= tmpl->Price) {
                 EquipItem& item = MakeInstance(p, 0);
                 byBase.Add(&item);
                 startup.Add(&item);
-                PlayerPrefsController::SetEquipItemInstancesQuantity(u, 1);
+                PrefsInventory::SetEquipItemInstancesQuantity(u, 1);
             }
             continue;
         }
         MyList<EquipItem*> alive(q);
         for (int s = 0; s < q; ++s)
-            if (PlayerPrefsController::GetItem_ID_Instance_isAlive(u, s)) alive.Add(&MakeInstance(p, s));
+            if (PrefsInventory::GetItem_ID_Instance_isAlive(u, s)) alive.Add(&MakeInstance(p, s));
         for (int i = 0; i <= alive.LastID(); ++i)
             for (int j = i + 1; j <= alive.LastID(); ++j)
                 if (alive[j]->currRarityLevel() > alive[i]->currRarityLevel()) alive.SwapItems(i, j);
@@ -205,25 +205,25 @@ EquipItem* EquipTypePoolsController::InstantiateItem(EquipItem* someItem, int ba
 }
 
 int EquipTypePoolsController::CreateSilentItem(int itemUID, int rarityLvl) {
-    const int q = PlayerPrefsController::GetEquipItemInstancesQuantity(itemUID);
+    const int q = PrefsInventory::GetEquipItemInstancesQuantity(itemUID);
     int s = 0;
     if (q <= 0) {
-        PlayerPrefsController::SetEquipItemInstancesQuantity(itemUID, 1);
+        PrefsInventory::SetEquipItemInstancesQuantity(itemUID, 1);
     } else {
         s = q;
         for (int i = 0; i < q; ++i) {
-            if (!PlayerPrefsController::GetItem_ID_Instance_isAlive(itemUID, i)) {
+            if (!PrefsInventory::GetItem_ID_Instance_isAlive(itemUID, i)) {
                 s = i;
                 break;
             }
         }
-        if (s == q) PlayerPrefsController::SetEquipItemInstancesQuantity(itemUID, q + 1);
+        if (s == q) PrefsInventory::SetEquipItemInstancesQuantity(itemUID, q + 1);
     }
-    const PlayerPrefsController::ItemID tuple{itemUID, s};
-    PlayerPrefsController::SetItem_ID_Instance_isAlive(itemUID, s, true);
-    PlayerPrefsController::SetEquipItemUnseenState(tuple, true);
-    PlayerPrefsController::SetItemID_PaidAmount(tuple, std::numeric_limits<int>::max());
-    if (rarityLvl > 1) PlayerPrefsController::SetItemRarityLevel(tuple, rarityLvl);
+    const PrefsInventory::ItemID tuple{itemUID, s};
+    PrefsInventory::SetItem_ID_Instance_isAlive(itemUID, s, true);
+    PrefsInventory::SetEquipItemUnseenState(tuple, true);
+    PrefsInventory::SetItemID_PaidAmount(tuple, std::numeric_limits<int>::max());
+    if (rarityLvl > 1) PrefsInventory::SetItemRarityLevel(tuple, rarityLvl);
     return s;
 }
 
@@ -231,13 +231,13 @@ void EquipTypePoolsController::RemoveItem(EquipItem* item) {
     if (!item) return;
     const engine::PlayerPrefs::SaveBatch batch;
     const ItemID tuple = item->itemID_tuple;
-    PlayerPrefsController::SetItem_ID_Instance_isAlive(tuple.first, tuple.second, false);
-    PlayerPrefsController::SetItemID_PaidAmount(tuple, 0);
-    PlayerPrefsController::SetItemLevel(tuple, 1);
-    PlayerPrefsController::SetItemRarityLevel(tuple, 1);
-    PlayerPrefsController::SetEquipItemUnseenState(tuple, false);
+    PrefsInventory::SetItem_ID_Instance_isAlive(tuple.first, tuple.second, false);
+    PrefsInventory::SetItemID_PaidAmount(tuple, 0);
+    PrefsInventory::SetItemLevel(tuple, 1);
+    PrefsInventory::SetItemRarityLevel(tuple, 1);
+    PrefsInventory::SetEquipItemUnseenState(tuple, false);
     for (const EquipmentSpec& spec : item->upgradeableSpecs)
-        PlayerPrefsController::SetItemSpecLevel(spec.itemSpecID, tuple, 0);
+        PrefsInventory::SetItemSpecLevel(spec.itemSpecID, tuple, 0);
 
     item->GetTransform().localScale = engine::Vector3::Zero();
     item->GetGameObject().SetActive(false);

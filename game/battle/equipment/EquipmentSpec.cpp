@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ bool EquipmentSpec::IsAtTop(float value, float step) const {
 
 void EquipmentSpec::Init(ItemID parentItemID, int currRarityLvl, bool realItem) {
     itemID_tuple = parentItemID;
-    currLevel = realItem ? PlayerPrefsController::GetItemSpecLevel(itemSpecID, itemID_tuple) : 0;
+    currLevel = realItem ? PrefsInventory::GetItemSpecLevel(itemSpecID, itemID_tuple) : 0;
     itemRarityLvl = currRarityLvl;
     currValue = ValueAt(currLevel, itemRarityLvl);
     if (hasTopValue && IsAtTop(currValue, StepAtLevel(currLevel))) {
@@ -69,7 +69,7 @@ float EquipmentSpec::Upgrade(int addLevels) {
     const int prevLevel = currLevel;
     const float prevStep = StepAtLevel(prevLevel);
     currLevel += addLevels;
-    PlayerPrefsController::SetItemSpecLevel(itemSpecID, itemID_tuple, currLevel);
+    PrefsInventory::SetItemSpecLevel(itemSpecID, itemID_tuple, currLevel);
     const float s = StepAtLevel(currLevel);
     // The value is the one the next start computes for the new level, so a growing step
     // (levelProgressPercent) re-prices every level already taken, the invisible ones too; the

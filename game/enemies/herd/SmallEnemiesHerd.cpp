@@ -13,7 +13,7 @@
 #include "game/battle/MissionDescription.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/Scope.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/SceneFields.h"
 #include "game/enemies/herd/SmallEnemiesStructure.h"
@@ -72,7 +72,7 @@ float SmallEnemiesHerd::GetPlayerOneStrikeMultiplierMaxForHardType(MissionHardTy
 float SmallEnemiesHerd::GetAverageDamageForLevel(int& level, MissionHardType missionHardType, bool isWeaken) {
     const float a = LevelDamageMultiplier(level);
     const PlayerController* player = PlayerController::inst.Get();
-    if (PlayerPrefsController::level < CHECK_REDUCE_LVL_FROM_LVL || !player) return a * 0.5f;
+    if (PrefsProgress::level < CHECK_REDUCE_LVL_FROM_LVL || !player) return a * 0.5f;
     const float armour = player->armorDefense;
     const float reach = player->healthMax + armour;
     const float h = GetHalfDamageMaxForHardType(missionHardType);
@@ -85,7 +85,7 @@ float SmallEnemiesHerd::GetAverageDamageForLevel(int& level, MissionHardType mis
 }
 
 void SmallEnemiesHerd::PrepareLevelMultipliers(int levelToCalc, MissionHardType missionHardType) {
-    const bool capped = PlayerPrefsController::level >= CHECK_REDUCE_LVL_FROM_LVL;
+    const bool capped = PrefsProgress::level >= CHECK_REDUCE_LVL_FROM_LVL;
     const PlayerController* player = PlayerController::inst.Get();
     currLevelHealthMultiplier = LevelHealthMultiplier(levelToCalc);
     if (capped && player && healthTotal > 0.0f) {

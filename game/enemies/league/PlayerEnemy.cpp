@@ -15,7 +15,7 @@
 #include "game/battle/MissionDescription.h"
 #include "game/battle/PlayerController.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
@@ -177,7 +177,7 @@ void PlayerEnemy::WhiteBlinkStep(float v) {
 // ---------------------------------------------------------------- preparation
 
 void PlayerEnemy::Prepare(float hardnessPercentArg, int& colorID, int& faceID, int& attachID) {
-    const int L = PlayerPrefsController::level;
+    const int L = PrefsProgress::level;
     const float lf = static_cast<float>(L);
     const float hardness = Lerp(hardnessPercentArg, hardnessPercentLvlHighCurve.Evaluate(hardnessPercentArg),
                                 Tween::GetValuePercent(250.0f, 300.0f, lf, true));
@@ -263,7 +263,7 @@ void PlayerEnemy::ChooseLook(float H, int& colorID, int& faceID, int& attachID) 
         attachIndex = std::max(vipAttach, 0);
     } else {
         const float m = curveFirstLevelsCustomSkinPercent.Evaluate(Tween::GetValuePercent(
-            STARTER_LEVEL_FROM, STARTER_LEVEL_TO, static_cast<float>(PlayerPrefsController::level), true));
+            STARTER_LEVEL_FROM, STARTER_LEVEL_TO, static_cast<float>(PrefsProgress::level), true));
         colorID = faceID = 0;
         auto pick = [&](const engine::AnimationCurve& pro, int last) {
             const float a = engine::Random::Value();
@@ -310,7 +310,7 @@ void PlayerEnemy::ChooseLook(float H, int& colorID, int& faceID, int& attachID) 
 void PlayerEnemy::ChooseArmour(float H) {
     const float r = engine::Random::Value();
     float q;
-    if (PlayerPrefsController::level > 24) {
+    if (PrefsProgress::level > 24) {
         const float noob = curveArmorQuantityNoobProbabilities.Evaluate(r);
         q = noob + (curveArmorQuantityProProbabilities.Evaluate(r) - noob) * H;
     } else {
@@ -360,7 +360,7 @@ EnemyWeaponAbstract* PlayerEnemy::GetWeapon(const EnemyWeaponAbstract* notAs) co
 int PlayerEnemy::ChooseWeapons(float H) {
     const float r = engine::Random::Value();
     float q;
-    if (PlayerPrefsController::level > 23) {
+    if (PrefsProgress::level > 23) {
         const float noob = curveWeaponQuantityNoobProbabilities.Evaluate(r);
         q = noob + (curveArmorQuantityProProbabilities.Evaluate(r) - noob) * H;
     } else {
@@ -438,7 +438,7 @@ void PlayerEnemy::ChooseHealth(float H) {
     const float v = Clamp01(engine::Random::Range(lo, hi));
     const float t = Tween::GetValuePercent(lo, hi, v, false);
 
-    const int lvl = PlayerPrefsController::level + Nearest(Lerp(m0, -m0, v));
+    const int lvl = PrefsProgress::level + Nearest(Lerp(m0, -m0, v));
     const int k = lvl - 1;
     const int n = k - 2 * (k / 5);
     healthTotal = 1.0f + 0.8f * static_cast<float>(n) * MyFirebaseRemoteConfig::enemyLifeIncrease_every_level;

@@ -1,12 +1,12 @@
 #include "game/inventory/customization/ColorChanger.h"
 
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/customization/OutfitIds.h"
 
 namespace game {
 
 void ColorChanger::Init() {
-    SetColor(PlayerPrefsController::GetSelectedOutfitIdOfType(CustomizationType::COLOR), true);
+    SetColor(PrefsInventory::GetSelectedOutfitIdOfType(CustomizationType::COLOR), true);
 }
 
 bool ColorChanger::SetColor(int newOutfitID, bool quiet) {

@@ -10,7 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCopy.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsCurrencies.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/CustomizationMenu.h"
 #include "game/inventory/PlayerCustomizer.h"
 #include "game/inventory/_Plus1effect.h"
@@ -83,7 +84,7 @@ void CustomizationCell::Init(CustomizationType type) {
         rt_bgOutline = outline->GetComponent<engine::RectTransform>();
         img_bgOutline = outline->GetComponent<engine::Image>();
     }
-    paidAmount = PlayerPrefsController::GetOutfitPaidAmount(customizationType, outfitID);
+    paidAmount = PrefsInventory::GetOutfitPaidAmount(customizationType, outfitID);
     MakeUnlockButton();
     if (text) text->GetTransform().SetAsLastSibling();
     go_notification = MakeFromTemplate(menu ? menu->tmpl_notification.Get() : nullptr, false);
@@ -139,10 +140,10 @@ void CustomizationCell::Prepare() {
     if (text) text->color = equipped ? selected : unselected;
     if (btn_select) btn_select->interactable = unlocked && !equipped;
     if (go_notification)
-        go_notification->SetActive(unlocked && PlayerPrefsController::CheckIfOutfitIsUnseen(customizationType, outfitID));
+        go_notification->SetActive(unlocked && PrefsInventory::CheckIfOutfitIsUnseen(customizationType, outfitID));
     if (go_unlockBtn) go_unlockBtn->SetActive(!unlocked);
     if (!unlocked && unlockType == ItemUnlockType::ADS) ShowAdsProgress();
-    CheckSkipitsIcon(PlayerPrefsController::skipits > 0);
+    CheckSkipitsIcon(PrefsCurrencies::skipits > 0);
 }
 
 void CustomizationCell::ShowAdsProgress() {
@@ -162,21 +163,21 @@ bool CustomizationCell::IsUnlocked() const {
 bool CustomizationCell::IsEquipped() const {
     const PlayerCustomizer* customizer = PlayerCustomizer::inst.Get();
     const int selected = customizer ? customizer->GetSelectedOutfitIdOfType(customizationType)
-                                    : PlayerPrefsController::GetSelectedOutfitIdOfType(customizationType);
+                                    : PrefsInventory::GetSelectedOutfitIdOfType(customizationType);
     return selected == outfitID;
 }
 
 void CustomizationCell::SetAsUnlocked(bool withFX, bool writeData) {
     paidAmount = unlockedAmount;
-    PlayerPrefsController::SetOutfitPaidAmount(customizationType, outfitID, paidAmount, false);
-    PlayerPrefsController::SetOutfitUnseenState(customizationType, outfitID, true, writeData);
+    PrefsInventory::SetOutfitPaidAmount(customizationType, outfitID, paidAmount, false);
+    PrefsInventory::SetOutfitUnseenState(customizationType, outfitID, true, writeData);
     if (withFX && _UnlockEffect::inst) _UnlockEffect::inst->Fire(&GetTransform());
 }
 
 void CustomizationCell::SetAsLocked(bool writeData) {
     paidAmount = 0;
-    PlayerPrefsController::SetOutfitPaidAmount(customizationType, outfitID, paidAmount, false);
-    PlayerPrefsController::SetOutfitUnseenState(customizationType, outfitID, false, writeData);
+    PrefsInventory::SetOutfitPaidAmount(customizationType, outfitID, paidAmount, false);
+    PrefsInventory::SetOutfitUnseenState(customizationType, outfitID, false, writeData);
 }
 
 void CustomizationCell::EquipModule(bool quiet) {
@@ -184,13 +185,13 @@ void CustomizationCell::EquipModule(bool quiet) {
     const bool menuOn = MenuIsOn();
     if (PlayerCustomizer* customizer = PlayerCustomizer::inst.Get()) customizer->Equip(*this, !menuOn || quiet);
     if (!menuOn) return;
-    PlayerPrefsController::SetOutfitUnseenState(customizationType, outfitID, false, true);
+    PrefsInventory::SetOutfitUnseenState(customizationType, outfitID, false, true);
     Prepare();
 }
 
 void CustomizationCell::PayWithCurrency(bool cores) {
     if (!MenuCanClick()) return;
-    const int held = cores ? PlayerPrefsController::cores : PlayerPrefsController::golda;
+    const int held = cores ? PrefsCurrencies::cores : PrefsCurrencies::golda;
     if (held < price) {
         // The shop sells what is missing; without one the toast says so and nothing changes.
         if (IAP_Controller* shop = IAP_Controller::inst.Get(); shop && shop->ShowUp(true, nullptr, nullptr, nullptr))
@@ -201,9 +202,9 @@ void CustomizationCell::PayWithCurrency(bool cores) {
     }
     SetAsUnlocked(true, false);
     if (cores)
-        PlayerPrefsController::AddCores(-price);
+        PrefsCurrencies::AddCores(-price);
     else
-        PlayerPrefsController::AddGolda(-price);
+        PrefsCurrencies::AddGolda(-price);
     EquipModule(false);
 }
 
@@ -235,7 +236,7 @@ void CustomizationCell::OnAdWatched() {
     if (!ads || !ads->CheckRvReallyWatched(placement)) return;
     ++paidAmount;
     if (paidAmount < price) {
-        PlayerPrefsController::SetOutfitPaidAmount(customizationType, outfitID, paidAmount, true);
+        PrefsInventory::SetOutfitPaidAmount(customizationType, outfitID, paidAmount, true);
         if (OopsMsg* oops = OopsMsg::inst.Get())
             oops->ShowUp(std::to_string(price - paidAmount) + " 还差 " + "广告" + "解锁！", progressToastTime, toastY);
         if (_Plus1effect::inst) _Plus1effect::inst->Fire_Plus1(&GetTransform());

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/TweenController.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/customization/CustomizationCell.h"
 
 namespace game {
@@ -53,8 +53,8 @@ void CustomizationCellsPool::Hide() {
 void CustomizationCellsPool::MarkAllSeen() {
     for (size_t i = 0; i < cells.size(); ++i)
         if (const CustomizationCell* cell = cells[i].Get())
-            PlayerPrefsController::SetOutfitUnseenState(customizationType, cell->outfitID, false,
-                                                        i + 1 == cells.size());
+            PrefsInventory::SetOutfitUnseenState(customizationType, cell->outfitID, false,
+                                                 i + 1 == cells.size());
 }
 
 void CustomizationCellsPool::CheckSkipitsIcon(bool hasSkipits) {

@@ -1,12 +1,12 @@
 #include "game/inventory/customization/FaceChanger.h"
 
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsInventory.h"
 #include "game/inventory/customization/OutfitIds.h"
 
 namespace game {
 
 void FaceChanger::Init() {
-    SetFace(PlayerPrefsController::GetSelectedOutfitIdOfType(CustomizationType::FACE), true);
+    SetFace(PrefsInventory::GetSelectedOutfitIdOfType(CustomizationType::FACE), true);
 }
 
 bool FaceChanger::SetFace(int newOutfitID, bool quiet) {

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 #include "game/inventory/CustomizationMenu.h"
 
 namespace game {
@@ -56,7 +56,7 @@ void NameChanger::Prepare() {
     tween_toggleInput.Break();
     inputStateChecker.currState = FlowChecker::FlowState::OFF;
     toggledOffNotInTime = false;
-    if (inputField) inputField->text = PlayerPrefsController::playerName;
+    if (inputField) inputField->text = PrefsSettings::playerName;
     ApplyToggle(0.0f);
     if (img_darken) img_darken->GetGameObject().SetActive(false);
 }
@@ -96,7 +96,7 @@ void NameChanger::ToggleInputOff() {
     if (name.empty()) name = defaultName;
     name = CutToUtf16Units(name, maxNameUnits);
     if (inputField) inputField->text = name;
-    PlayerPrefsController::WritePlayerName(name);
+    PrefsSettings::WritePlayerName(name);
     if (SoundPlayer::inst) SoundPlayer::inst->PlayButtonClick();
     inputStateChecker.currState = FlowChecker::FlowState::FLOW_TO_OFF;
     tween_toggleInput.direction = Tween::Direction::BACKWARD;

@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyAltered.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
@@ -73,7 +73,7 @@ void AngryBlackKnight::Prepare(bool alteredArg, int level, MissionHardType missi
                                bool isCoreBoostedArg) {
     Enemy::Prepare(alteredArg, level, missionHardType, isWeaken, isCoreBoostedArg);
     // Set after the base, so the level's scaling saw the plain total.
-    thirdLevel = PlayerPrefsController::level == 1;
+    thirdLevel = PrefsProgress::level == 1;
     if (thirdLevel) health = getHealthTotal();
     integrityState = Integrity::FULL;
 }

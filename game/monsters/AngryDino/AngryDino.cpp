@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/battle/KnockedOutEffect.h"
 #include "game/core/SoundPlayer.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/enemies/SceneFields.h"
 #include "game/monsters/MonsterKit.h"
@@ -56,7 +56,7 @@ void AngryDino::Init() {
 
 void AngryDino::Prepare(bool alteredArg, int level, MissionHardType missionHardType, uint8_t isWeaken,
                         bool isCoreBoostedArg) {
-    secondLevel = PlayerPrefsController::level == 2;
+    secondLevel = PrefsProgress::level == 2;
     // Before the base readies the parts: the mount's readiness reads allowWeapon.
     integrityState = Integrity::FULL;
     Enemy::Prepare(alteredArg, level, missionHardType, isWeaken, isCoreBoostedArg);

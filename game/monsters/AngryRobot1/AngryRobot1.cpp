@@ -5,7 +5,7 @@
 #include "engine/resources/Prefabs.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/ObservableParent.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyWeaponAbstract.h"
 #include "game/monsters/MonsterKit.h"
 
@@ -53,7 +53,7 @@ void AngryRobot1::Init() {
 void AngryRobot1::Prepare(bool alteredArg, int level, MissionHardType missionHardType, uint8_t isWeaken,
                           bool isCoreBoostedArg) {
     // Before the base: the base's scaling reads getHealthTotal, which reads the flag.
-    firstLevel = PlayerPrefsController::level == 1;
+    firstLevel = PrefsProgress::level == 1;
     Enemy::Prepare(alteredArg, level, missionHardType, isWeaken, isCoreBoostedArg);
     if (firstLevel) health = getHealthTotal();
     integrityState = Integrity::FULL;

@@ -14,7 +14,7 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/VibrationUnit.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyModule.h"
 #include "game/meta/DailyMissionsController.h"
@@ -132,7 +132,7 @@ void EnemyBossAbstract::Init() {
 void EnemyBossAbstract::Prepare(bool /*altered*/, int levelToCalc, MissionHardType missionHardType,
                                 uint8_t isWeaken, bool isCoreBoostedArg) {
     GetGameObject().SetActive(false);
-    const int playerLevel = PlayerPrefsController::level;
+    const int playerLevel = PrefsProgress::level;
     if (levelToCalc < 0) levelToCalc = playerLevel;
     MissionDescription::CheckAccountMissionRangesForCurrLevel();
     bossEnemy = true;

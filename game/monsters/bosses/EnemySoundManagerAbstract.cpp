@@ -1,12 +1,12 @@
 #include "game/monsters/bosses/EnemySoundManagerAbstract.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 
 namespace game {
 
 void EnemySoundManagerAbstract::PlaySource(engine::AudioSource* source) {
-    if (!source || !PlayerPrefsController::sound) return;
+    if (!source || !PrefsSettings::sound) return;
     source->Stop();
     source->Play();
 }

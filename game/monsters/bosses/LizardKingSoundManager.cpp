@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/random/Random.h"
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsSettings.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void LizardKingSoundManager::StartPlayComboSound() {
         _currentComboClip = _comboClips[static_cast<size_t>(index)];
     }
     // Overlapping earlier combo sounds, as a one-shot.
-    if (_comboSource && PlayerPrefsController::sound) _comboSource->PlayOneShot(_currentComboClip);
+    if (_comboSource && PrefsSettings::sound) _comboSource->PlayOneShot(_currentComboClip);
 }
 
 }  // namespace game

@@ -52,3 +52,25 @@ TEST(Layers, LowerFloorsIncludeNothingAbove) {
         for (const std::string& hit : UpwardIncludes(folder, c.allowed)) ADD_FAILURE() << hit;
     }
 }
+
+// A key family's header is what a file includes to read only that family; one that pulled in
+// the gateway or a sibling family would quietly bring every key back.
+TEST(Layers, KeyFamilyHeadersIncludeNoOtherFamily) {
+    const fs::path folder = SourceRoot() / "game/core/save";
+    int families = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Prefs", 0) != 0 || entry.path().extension() != ".h") continue;
+        ++families;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (line.rfind("#include \"game/core/save/P", 0) != 0) continue;
+            const bool sibling = line.find("/Prefs") != std::string::npos &&
+                                 line.find("/PrefsFamily.h\"") == std::string::npos;
+            const bool gateway = line.find("/PlayerPrefsController.h\"") != std::string::npos;
+            if (sibling || gateway) ADD_FAILURE() << name << ":" << n << ": " << line;
+        }
+    }
+    EXPECT_GT(families, 1) << "no key family headers found in " << folder;
+}

@@ -1,4 +1,4 @@
-#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsTracking.h"
 
 #include <cmath>
 #include <limits>
@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/save/PrefsProgress.h"
 
 namespace game {
 namespace {
@@ -24,10 +25,10 @@ int RoundHalfEven100(float v) {
 
 // ---------------------------------------------------------------- time stamps and vectors
 
-std::string PlayerPrefsController::GetTimeTicks_byID(const std::string& timeID) {
+std::string PrefsTracking::GetTimeTicks_byID(const std::string& timeID) {
     return PlayerPrefs::GetString(TIME_TICKS_ID_KEY + timeID, "");
 }
-std::string_view PlayerPrefsController::ViewTimeTicks_byID(std::string_view timeID) {
+std::string_view PrefsTracking::ViewTimeTicks_byID(std::string_view timeID) {
     // The key is put together on the stack; only an unusually long id pays for a string.
     constexpr std::string_view prefix = TIME_TICKS_ID_KEY;
     std::array<char, 48> key{};
@@ -41,19 +42,18 @@ std::string_view PlayerPrefsController::ViewTimeTicks_byID(std::string_view time
     }
     return text ? std::string_view(*text) : std::string_view();
 }
-void PlayerPrefsController::SetTimeTicks_byID(const std::string& timeID,
-                                              const std::string& timeTicksAsString) {
+void PrefsTracking::SetTimeTicks_byID(const std::string& timeID, const std::string& timeTicksAsString) {
     PlayerPrefs::SetString(TIME_TICKS_ID_KEY + timeID, timeTicksAsString);
     PlayerPrefs::Save();
 }
-void PlayerPrefsController::WriteVector3_byID(const std::string& id, engine::Vector3 vector, bool write) {
+void PrefsTracking::WriteVector3_byID(const std::string& id, engine::Vector3 vector, bool write) {
     const std::string base = VECTOR_3_ID_COMPONET + id;
     PlayerPrefs::SetFloat(base + "_x", vector.x);
     PlayerPrefs::SetFloat(base + "_y", vector.y);
     PlayerPrefs::SetFloat(base + "_z", vector.z);
     if (write) PlayerPrefs::Save();
 }
-engine::Vector3 PlayerPrefsController::ReadVector3_byID(const std::string& id) {
+engine::Vector3 PrefsTracking::ReadVector3_byID(const std::string& id) {
     const std::string base = VECTOR_3_ID_COMPONET + id;
     return {PlayerPrefs::GetFloat(base + "_x", 0.0f), PlayerPrefs::GetFloat(base + "_y", 0.0f),
             PlayerPrefs::GetFloat(base + "_z", 0.0f)};
@@ -61,34 +61,34 @@ engine::Vector3 PlayerPrefsController::ReadVector3_byID(const std::string& id) {
 
 // ---------------------------------------------------------------- attribution tracking
 
-void PlayerPrefsController::AddTrackedUpgradesQuantity(int add, bool write) {
+void PrefsTracking::AddTrackedUpgradesQuantity(int add, bool write) {
     WriteInt(TRACK_UPGRADES_DONE, SaturatingAdd(PlayerPrefs::GetInt(TRACK_UPGRADES_DONE, 0), add), write);
 }
-int PlayerPrefsController::GetTrackedUpgradesQuantity(bool write) {
+int PrefsTracking::GetTrackedUpgradesQuantity(bool write) {
     const int count = PlayerPrefs::GetInt(TRACK_UPGRADES_DONE, 0);
     WriteInt(TRACK_UPGRADES_DONE, 0, write);
     return count;
 }
-void PlayerPrefsController::AddTrackedLootBoxesOpened(int add, bool write) {
+void PrefsTracking::AddTrackedLootBoxesOpened(int add, bool write) {
     WriteInt(TRACK_LOOT_BOXES_OPENED, SaturatingAdd(PlayerPrefs::GetInt(TRACK_LOOT_BOXES_OPENED, 0), add),
              write);
 }
-int PlayerPrefsController::GetTrackedLootBoxesOpened(bool write) {
+int PrefsTracking::GetTrackedLootBoxesOpened(bool write) {
     const int count = PlayerPrefs::GetInt(TRACK_LOOT_BOXES_OPENED, 0);
     WriteInt(TRACK_LOOT_BOXES_OPENED, 0, write);
     return count;
 }
 
-void PlayerPrefsController::TrackLastBattleResult_set(bool win, const BattleResultNumbers& n) {
+void PrefsTracking::TrackLastBattleResult_set(bool win, const BattleResultNumbers& n) {
     PlayerPrefs::SetString(
         TRACK_LAST_BATTLE_RESULT,
-        fmt::format("{}.{}.{}.{}.{}.{}.{}", level, win ? 1 : 0, RoundHalfEven100(n.playerHealth),
-                    RoundHalfEven100(n.enemyHealth), RoundHalfEven100(n.oneStrikeDamage),
-                    RoundHalfEven100(n.enemyDamage), I(n.type)));
+        fmt::format("{}.{}.{}.{}.{}.{}.{}", PrefsProgress::level, win ? 1 : 0,
+                    RoundHalfEven100(n.playerHealth), RoundHalfEven100(n.enemyHealth),
+                    RoundHalfEven100(n.oneStrikeDamage), RoundHalfEven100(n.enemyDamage), I(n.type)));
     PlayerPrefs::Save();
 }
 
-std::tuple<int, int, int, int, int, int, LevelType> PlayerPrefsController::TrackLastBattleResult_get() {
+std::tuple<int, int, int, int, int, int, LevelType> PrefsTracking::TrackLastBattleResult_get() {
     const std::string text = TakeRecord(TRACK_LAST_BATTLE_RESULT);
     if (const auto r = ParseRecord<7>(text))
         return {(*r)[0], (*r)[1], (*r)[2], (*r)[3], (*r)[4], (*r)[5], static_cast<LevelType>((*r)[6])};
