@@ -40,24 +40,22 @@ float Camera::Aspect() const {
     return static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
 }
 
-Vector3 Camera::ToCameraSpace(Vector3 world) const {
-    const Transform& t = GetTransform();
-    return Quaternion::Inverse(t.Rotation()) * (world - t.Position());
-}
-
-Vector3 Camera::FromCameraSpace(Vector3 local) const {
-    const Transform& t = GetTransform();
-    return t.Position() + t.Rotation() * local;
-}
-
 Vector2 Camera::HalfExtent() const {
     const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     return {halfHeight * Aspect(), halfHeight};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 c = ToCameraSpace(world);
-    const Vector2 half = HalfExtent();
+Camera::View Camera::CurrentView() const {
+    View v;
+    GetTransform().GetPositionAndRotation(v.position, v.rotation);
+    v.inverse = Quaternion::Inverse(v.rotation);
+    v.half = HalfExtent();
+    v.orthographic = orthographic;
+    return v;
+}
+
+Vector3 Camera::View::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 c = inverse * (world - position);
     float x = c.x / half.x, y = c.y / half.y;
     if (!orthographic) {
         const float z = std::fabs(c.z) < kMinDepth ? std::copysign(kMinDepth, c.z) : c.z;
@@ -67,12 +65,19 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     return {0.5f + 0.5f * x, 0.5f + 0.5f * y, c.z};
 }
 
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
-    const Vector2 half = HalfExtent();
+Vector3 Camera::View::ViewportToWorldPoint(Vector3 viewport) const {
     const float scale = orthographic ? 1.0f : viewport.z;
     const float x = (viewport.x * 2.0f - 1.0f) * half.x * scale;
     const float y = (viewport.y * 2.0f - 1.0f) * half.y * scale;
-    return FromCameraSpace({x, y, viewport.z});
+    return position + rotation * Vector3{x, y, viewport.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    return CurrentView().WorldToViewportPoint(world);
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    return CurrentView().ViewportToWorldPoint(viewport);
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
@@ -105,10 +110,11 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 
 bool Camera::InView(const Bounds& world) const {
     const Vector3 lo = world.Min(), hi = world.Max();
+    const View view = CurrentView();
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i)
-        corners[i] = ToCameraSpace({i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z});
-    const Vector2 half = HalfExtent();
+        corners[i] = view.inverse * (Vector3{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z} - view.position);
+    const Vector2 half = view.half;
     // Each side of the view volume as "how far outside" a camera-space point is; positive is out.
     auto outside = [&](auto&& distance) {
         for (const Vector3& c : corners)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Bounds.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Color.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
@@ -18,6 +19,23 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Behaviour {
 public:
+    // The camera's pose and lens taken once: several conversions in one frame then walk the
+    // parents once instead of twice each. Its answers are the camera's own, to the bit. Camera
+    // space: x right, y up, z forward, in world units; the transform's scale is ignored.
+    struct View {
+        Vector3 position;
+        Quaternion rotation;
+        Quaternion inverse;
+        Vector2 half;
+        bool orthographic = false;
+
+        Vector3 WorldToViewportPoint(Vector3 world) const;
+        Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+        Vector3 Right() const { return rotation * Vector3::Right(); }
+        Vector3 Up() const { return rotation * Vector3::Up(); }
+    };
+    View CurrentView() const;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -58,9 +76,6 @@ public:
     float depth = 0.0f;    // cameras draw in increasing depth, so a higher one draws on top
 
 private:
-    // Camera space: x right, y up, z forward, in world units; the transform's scale is ignored.
-    Vector3 ToCameraSpace(Vector3 world) const;
-    Vector3 FromCameraSpace(Vector3 local) const;
     // Half the view's width and height at depth 1 (perspective) or at any depth (orthographic).
     Vector2 HalfExtent() const;
 

@@ -12,8 +12,15 @@ void Billboard::Face() {
     const Transform* t = target.Get();
     if (!t) return;
     Transform& self = GetTransform();
-    Vector3 forward = mode == Mode::ViewPlane ? t->Forward() : self.Position() - t->Position();
-    Vector3 up = mode == Mode::ViewPlane ? t->Up() : Vector3::Up();
+    Vector3 forward, up;
+    if (mode == Mode::ViewPlane) {
+        const Quaternion r = t->Rotation();  // one walk up the target's parents for both
+        forward = r * Vector3::Forward();
+        up = r * Vector3::Up();
+    } else {
+        forward = self.Position() - t->Position();
+        up = Vector3::Up();
+    }
     if (keepUpright) {
         forward.y = 0.0f;
         up = Vector3::Up();

@@ -103,22 +103,22 @@ engine::Vector3 HealthBar::KeptInView(engine::Vector3 p, float& fit) const {
     fit = 1.0f;
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return p;
-    engine::Vector3 v = camera->WorldToViewportPoint(p);
+    const engine::Camera::View view = camera->CurrentView();
+    engine::Vector3 v = view.WorldToViewportPoint(p);
     if (v.z <= camera->nearClipPlane) return p;
-    const engine::Transform& view = camera->GetGameObject().GetTransform();
-    float halfWidth = std::fabs(camera->WorldToViewportPoint(p + view.Right() * viewHalfWidth).x - v.x);
+    float halfWidth = std::fabs(view.WorldToViewportPoint(p + view.Right() * viewHalfWidth).x - v.x);
     const float room = 0.5f - viewMargin;
     if (halfWidth > room && halfWidth > 0.0f) {
         fit = room / halfWidth;
         halfWidth = room;
     }
-    const float reachUp = fit * std::fabs(camera->WorldToViewportPoint(p + view.Up() * viewReachUp).y - v.y);
+    const float reachUp = fit * std::fabs(view.WorldToViewportPoint(p + view.Up() * viewReachUp).y - v.y);
     const float x = std::clamp(v.x, viewMargin + halfWidth, 1.0f - viewMargin - halfWidth);
     const float y = std::min(v.y, viewTop - reachUp);
     if (x == v.x && y == v.y) return p;
     v.x = x;
     v.y = y;
-    return camera->ViewportToWorldPoint(v);
+    return view.ViewportToWorldPoint(v);
 }
 
 void HealthBar::ShowUp(bool pvp, engine::Transform* target, engine::Vector3 offset, float maxHp, float val,
