@@ -66,6 +66,7 @@ void IAP_Controller::Init() {
     OnStarterPackOfferToggleState(false);
     flowChecker.currState = FS::OFF;
     if (engine::RectTransform* wrapper = rt_bgWrapper.Get()) wrapper->anchoredPosition = {0.0f, POS_Y_OFF};
+    SetListScrolling(false);
     InitializePurchasing();
     StartRoutine(EnableLoggingAfterStart());
 }
@@ -103,6 +104,7 @@ void IAP_Controller::ResetStatics() {
 bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUp, Action onHideStart, Action onHideComplete) {
     if (flowChecker.currState == FS::ON || flowChecker.currState == FS::FLOW_TO_ON) return false;
     flowChecker.currState = FS::FLOW_TO_ON;
+    SetListScrolling(true);
     if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->CheckIAPMenuClicked();
     if (engine::RectTransform* back = rt_btnBck.Get()) back->GetGameObject().SetActive(priorityMode);
     if (engine::Canvas* c = canvas.Get()) c->sortingOrder = priorityMode ? sortingOrder_priority : sortingOrder_normal;
@@ -186,6 +188,12 @@ bool IAP_Controller::HideDown(bool force) {
     return true;
 }
 
+// Off its screen the list is neither dragged nor laid out anew, so its scroll rect rests instead
+// of checking every frame (a fight's too) whether the content left its view.
+void IAP_Controller::SetListScrolling(bool on) {
+    if (engine::ScrollRect* s = scroll.Get()) s->SetEnabled(on);
+}
+
 void IAP_Controller::OnBgTweenComplete() {
     if (flowChecker.currState == FS::FLOW_TO_ON) {
         flowChecker.currState = FS::ON;
@@ -195,6 +203,7 @@ void IAP_Controller::OnBgTweenComplete() {
     if (flowChecker.currState != FS::FLOW_TO_OFF) return;
     flowChecker.currState = FS::OFF;
     if (engine::RectTransform* wrapper = rt_bgWrapper.Get()) wrapper->anchoredPosition = {0.0f, POS_Y_OFF};
+    SetListScrolling(false);
     if (engine::Canvas* c = canvas.Get()) c->sortingOrder = sortingOrder_normal;
     if (Offer_StarterPack* pack = starterPack.Get()) pack->TryToHideDown();
     // Kept: a later close of the same opening runs it again only if the caller opens anew.

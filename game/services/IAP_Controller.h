@@ -194,6 +194,7 @@ private:
     // Screen side.
     void InitScreen();
     void OnBgTweenComplete();
+    void SetListScrolling(bool on);
     void OnBackClicked();
     void SetBackScale(float p);
     void SetRestoreScale(float p);
