@@ -168,14 +168,20 @@ int PhysicsScene::LayerOf(const GameObject& object, int previous) {
 }
 
 void PhysicsScene::FixedStep(float step) {
-    SyncTransforms();
+    bool anyBody = false;
+    for (const Rigidbody* b : bodies) anyBody = anyBody || b->inWorld;
+    // Without a body the step moves nothing and reports nothing, and every query brings the
+    // colliders in line before it reads them: their sync waits for the next query instead of
+    // running here as well.
+    if (anyBody) SyncTransforms();
     // Bullet's broadphase moves an object that keeps still for two steps to its resting tree,
     // and back when it moves again, allocating a tree node each way. Touching every object
     // that has ever moved keeps it where it is, so pausing animations and sleeping bodies
     // allocate nothing. Those that moved in the sync above were touched there; static
     // colliders sleep, so Bullet's own box pass in the step does not touch them again.
     for (Collider* c : colliders) {
-        if (!c->standalone || !c->hasMoved || c->boxTouched) continue;
+        if (!c->standalone || !c->hasMoved || (anyBody && c->boxTouched)) continue;
+        if (c->enteringSlot >= 0) continue;  // not in Bullet until the next sync adds it
         // A still collider's box is the one its last update worked out, so it is handed back
         // as it is; only a box that entry into the world made (without the contact margin)
         // is worked out again.
@@ -188,11 +194,8 @@ void PhysicsScene::FixedStep(float step) {
             c->boxWorkedOut = true;
         }
     }
-    bool anyBody = false;
-    for (Rigidbody* b : bodies) {
-        anyBody = anyBody || b->inWorld;
+    for (Rigidbody* b : bodies)
         if (b->inWorld && !b->rb->isActive()) dynamics->updateSingleAabb(b->rb);
-    }
     if (!anyBody) {
         // Without a body every object is static and the filter pairs none of them, so nothing
         // collides, moves or is solved: only the broadphase's own upkeep of the step is left,

@@ -472,14 +472,18 @@ TEST(Physics, EachWorldHasItsOwnPhysics) {
 // A collider that moved once and then keeps still is touched at every step, so Bullet keeps it
 // among its moving objects (leaving them would allocate); the touch hands back the box its last
 // update worked out, and one that re-entered the world first gets that box worked out again,
-// with the contact margin.
+// with the contact margin. Without a body the steps leave the move and the entry to the next
+// query, as the syncs here stand for.
 TEST(Physics, StillCollidersKeepTheirWorkedOutBoxWithoutAllocating) {
     PhysicsTestScene scene;
     SphereCollider& sphere = scene.Sphere("sphere", {0, 0, 0}, 0.5f);
+    Physics::SyncTransforms();
     scene.StepFrames(2);
     sphere.GetTransform().localPosition = {1, 0, 0};
+    Physics::SyncTransforms();
     scene.StepFrames(2);
     sphere.GetGameObject().layer = 3;  // back into the world, with the box entry gives
+    Physics::SyncTransforms();
     scene.StepFrames(240);
     PhysicsScene* physics = PhysicsScene::Of(scene.world, false);
     ASSERT_NE(physics, nullptr);
@@ -500,4 +504,33 @@ TEST(Physics, StillCollidersKeepTheirWorkedOutBoxWithoutAllocating) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({1, 5, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider, &sphere);
+}
+
+// Without a body a step leaves Bullet as the last query left it, and the next query brings the
+// moves in before it reads; with a body in the world the step brings them in itself, since the
+// body may meet them.
+TEST(Physics, StepsWithoutABodyLeaveTheCollidersMovesToTheNextQuery) {
+    PhysicsTestScene scene;
+    SphereCollider& sphere = scene.Sphere("sphere", {0, 0, 0}, 0.5f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    PhysicsScene* physics = PhysicsScene::Of(scene.world, false);
+    ASSERT_NE(physics, nullptr);
+    const btCollisionObject* object = nullptr;
+    const btCollisionObjectArray& objects = physics->Dynamics().getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (objects[i]->getUserPointer() == &sphere) object = objects[i];
+    ASSERT_NE(object, nullptr);
+
+    sphere.GetTransform().localPosition = {3, 0, 0};
+    scene.StepFrames(3);
+    EXPECT_EQ(object->getWorldTransform().getOrigin().x(), 0.0f) << "no step synced it";
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    ASSERT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, &sphere);
+
+    scene.Body("body", {0, 20, 0}).useGravity = false;
+    sphere.GetTransform().localPosition = {6, 0, 0};
+    scene.StepFrames(1);
+    EXPECT_EQ(object->getWorldTransform().getOrigin().x(), 6.0f) << "the step with a body synced it";
 }
