@@ -15,6 +15,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
+#include "game/meta/DailyMissionsController.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
 #include "game/ui/EarnedCoinsEffect.h"
@@ -85,9 +86,10 @@ struct GameSceneFixture {
         if (director->enemyPlayer) director->enemyPlayer->body.Ensure();
     }
 
-    // Tests hold the revive offer's countdown from the start.
+    // Tests hold the revive offer's countdown and the daily missions' cards from the start.
     static void BuildHiddenScreens() {
         if (auto* offer = game::Menu_Gamover_Fail::inst.Get()) offer->countdown.Ensure();
+        if (auto* dm = game::DailyMissionsController::inst.Get()) dm->cards.Ensure();
     }
 
     static void EnsureFlyEffectPools() {
