@@ -78,7 +78,8 @@ engine::Gradient RampOf(const std::vector<Color>& colors) {
     std::vector<engine::GradientColorKey> c;
     std::vector<engine::GradientAlphaKey> a;
     for (size_t i = 0; i < colors.size(); ++i) {
-        const float t = colors.size() > 1 ? static_cast<float>(i) / static_cast<float>(colors.size() - 1) : 0.0f;
+        const float t =
+            colors.size() > 1 ? static_cast<float>(i) / static_cast<float>(colors.size() - 1) : 0.0f;
         c.push_back({{colors[i].r, colors[i].g, colors[i].b, 1.0f}, t});
         a.push_back({colors[i].a, t});
     }
@@ -88,7 +89,8 @@ engine::Gradient RampOf(const std::vector<Color>& colors) {
 engine::AnimationCurve LineOf(const std::vector<float>& sizes) {
     engine::AnimationCurve curve;
     for (size_t i = 0; i < sizes.size(); ++i) {
-        const float t = sizes.size() > 1 ? static_cast<float>(i) / static_cast<float>(sizes.size() - 1) : 0.0f;
+        const float t =
+            sizes.size() > 1 ? static_cast<float>(i) / static_cast<float>(sizes.size() - 1) : 0.0f;
         // Straight pieces between the keys: each tangent is its piece's slope.
         const float before = i > 0 ? (sizes[i] - sizes[i - 1]) * static_cast<float>(sizes.size() - 1) : 0.0f;
         const float after =
@@ -152,7 +154,8 @@ Look ReadLook(engine::JsonObjectReader& r) {
     if (r.Has("sizeOverLife")) {
         std::vector<float> sizes;
         r.Read("sizeOverLife", sizes);
-        if (r.Ok() && (sizes.empty() || sizes.size() > kMaxKeys)) r.Reject("sizeOverLife", "wants from 1 to 8 sizes");
+        if (r.Ok() && (sizes.empty() || sizes.size() > kMaxKeys))
+            r.Reject("sizeOverLife", "wants from 1 to 8 sizes");
         for (const float v : sizes)
             if (r.Ok() && !(v >= 0.0f && v <= 100.0f)) r.Reject("sizeOverLife", "wants each size within 0..100");
         if (r.Ok()) look.sizeOverLife = LineOf(sizes);

@@ -634,11 +634,12 @@ DailyMissionsController& BuildDailyMissions(World& world, Transform* root, Trans
     for (const MissionEntry& e : t.missions)
         if (DailyMission* m = MissionField(dm, e.field)) SetUpMissionRecord(*m, e);
     // The cards show only in the open window, and the records they draw keep counting without them.
-    dm.cards.SetBuilder([&world, &dm, list = engine::Ref<Transform>(&content.GetTransform()), missions = t.missions] {
-        if (!list) return;
-        for (const MissionEntry& e : missions)
-            if (DailyMission* m = MissionField(dm, e.field)) BuildMissionCard(world, *m, e, list.Get());
-    });
+    dm.cards.SetBuilder(
+        [&world, &dm, list = engine::Ref<Transform>(&content.GetTransform()), missions = t.missions] {
+            if (!list) return;
+            for (const MissionEntry& e : missions)
+                if (DailyMission* m = MissionField(dm, e.field)) BuildMissionCard(world, *m, e, list.Get());
+        });
     BuildVideoButtons(world, t, dm, &body.GetTransform());
     dm.pe_missionClaim = Burst(world, &body.GetTransform(), "ClaimFX", kGold, 18.0f);
     dm.pe_milestoneReward = Burst(world, &body.GetTransform(), "MilestoneFX", {1.0f, 0.95f, 0.5f, 1.0f}, 22.0f);

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/random/Random.h"
+#include "engine/ui/Button.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/meta/DM_MsProgressBar.h"
 #include "game/meta/DM_MsReward.h"
 #include "game/meta/DM_WeeklyMsRewards.h"
 #include "game/meta/DailyMissionsController.h"
-#include "engine/random/Random.h"
-#include "engine/ui/Button.h"
-#include "game/core/save/PlayerPrefsController.h"
 #include "support/GameSceneFixture.h"
 
 namespace {
@@ -99,8 +99,10 @@ std::vector<std::string> OpenedWindow(bool cardsUpFront) {
     dm.ShowUp();
     game.scene.StepSeconds(2.0f);
     const int coresBefore = game::PlayerPrefsController::cores;
-    if (auto* claim = dm.missionsCurr[0]->go_claim->GetComponentInChildren<engine::Button>(true)) claim->onClick();
-    std::vector<std::string> shown{"cores " + std::to_string(game::PlayerPrefsController::cores - coresBefore)};
+    if (auto* claim = dm.missionsCurr[0]->go_claim->GetComponentInChildren<engine::Button>(true))
+        claim->onClick();
+    std::vector<std::string> shown{"cores " +
+                                   std::to_string(game::PlayerPrefsController::cores - coresBefore)};
     const engine::Transform& list = dm.rt_missionsContent->GetTransform();
     for (int i = 0; i < list.ChildCount(); ++i) {
         const engine::GameObject& card = list.GetChild(i)->GetGameObject();
@@ -108,9 +110,10 @@ std::vector<std::string> OpenedWindow(bool cardsUpFront) {
     }
     for (int i = 0; i < dm.allMissions.Count(); ++i) {
         const game::DailyMission& m = *dm.allMissions[i];
-        shown.push_back(std::to_string(m.id) + ": " + m.txt_description->text + " " + m.txt_progressHas->text + "/" +
-                        m.txt_progressNeeded->text + " " + m.txt_rewardCoresAmount->text +
-                        (m.go_go->ActiveSelf() ? " go" : "") + (m.go_finish->ActiveSelf() ? " finished" : "") +
+        shown.push_back(std::to_string(m.id) + ": " + m.txt_description->text + " " +
+                        m.txt_progressHas->text + "/" + m.txt_progressNeeded->text + " " +
+                        m.txt_rewardCoresAmount->text + (m.go_go->ActiveSelf() ? " go" : "") +
+                        (m.go_finish->ActiveSelf() ? " finished" : "") +
                         (m.rt_innerWrapper->GetGameObject().ActiveInHierarchy() ? " shown" : ""));
     }
     return shown;
