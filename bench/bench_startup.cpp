@@ -18,7 +18,9 @@
 #include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
+#include "game/meta/DailyMissionsController.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/services/IncomeVIP.h"
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedMedalsEffect.h"
 #include "game/ui/MenuGamover_Win_New.h"
@@ -206,6 +208,47 @@ void BM_EndScreenShowUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EndScreenShowUp)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Apply(StartupsFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
+
+// The daily missions' window opened (/0/*) or a VIP reward's fly-in fired (/1/*) after a
+// start-up: the first of the process's scene (*/0), which builds the cards, or one with the
+// cards already built (*/1).
+void BM_CardsFirstShow(benchmark::State& state) {
+    const bool flyIn = state.range(0) == 1;
+    const bool built = state.range(1) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::DailyMissionsController* daily = game::DailyMissionsController::inst.Get();
+        game::IncomeVIP* vip = game::IncomeVIP::inst.Get();
+        if (!daily || !vip) {
+            state.SkipWithError("the scene has no daily missions or VIP fly-in");
+            break;
+        }
+        if (built) {
+            daily->cards.Ensure();
+            vip->cards.Ensure();
+        }
+        state.ResumeTiming();
+        if (flyIn) {
+            vip->PREPARE_1(nullptr, false);
+            vip->Prepare_Golda(100, -1);
+            vip->Fire(0.0f, false);
+        } else {
+            daily->ShowUp();
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CardsFirstShow)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Apply(StartupsFromEnvironment)
     ->Unit(benchmark::kMicrosecond);

@@ -32,12 +32,32 @@ struct Look {
     std::optional<float> size, sizeSpread, speed, speedSpread, gravity, lifetime;
     std::optional<engine::ParticleSystemShapeType> shape;
     std::optional<float> angle, radius;
-    std::vector<Color> colorOverLife;  // keys spread evenly over the life
-    std::vector<float> sizeOverLife;
+    // Worked out once from the keys, spread evenly over the life; each system takes a copy.
+    std::optional<engine::Gradient> colorOverLife;
+    std::optional<engine::AnimationCurve> sizeOverLife;
+};
+
+// The look each name came to, per world (0) or canvas (1), so that the many copies of one effect
+// search the table once. It points into the table that holds it: a copy of the table starts
+// without it.
+class FoundLooks {
+public:
+    FoundLooks() = default;
+    FoundLooks(const FoundLooks&) {}
+    FoundLooks& operator=(const FoundLooks&) {
+        for (auto& m : byName)
+            m.clear();
+        return *this;
+    }
+    FoundLooks(FoundLooks&&) = default;
+    FoundLooks& operator=(FoundLooks&&) = default;
+
+    std::unordered_map<std::string, const Look*> byName[2];
 };
 
 struct LooksTable {
     std::unordered_map<std::string, Look> looks;
+    mutable FoundLooks found;
 };
 
 constexpr size_t kMaxLooks = 512;
@@ -52,6 +72,32 @@ bool ParseInto(engine::JsonObjectReader& root, LooksTable& out, std::string& err
 TableCache<LooksTable>& Cache() {
     static TableCache<LooksTable> cache("particles.json", "the particle looks table", ParseInto);
     return cache;
+}
+
+engine::Gradient RampOf(const std::vector<Color>& colors) {
+    std::vector<engine::GradientColorKey> c;
+    std::vector<engine::GradientAlphaKey> a;
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const float t =
+            colors.size() > 1 ? static_cast<float>(i) / static_cast<float>(colors.size() - 1) : 0.0f;
+        c.push_back({{colors[i].r, colors[i].g, colors[i].b, 1.0f}, t});
+        a.push_back({colors[i].a, t});
+    }
+    return engine::Gradient(std::move(c), std::move(a));
+}
+
+engine::AnimationCurve LineOf(const std::vector<float>& sizes) {
+    engine::AnimationCurve curve;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const float t =
+            sizes.size() > 1 ? static_cast<float>(i) / static_cast<float>(sizes.size() - 1) : 0.0f;
+        // Straight pieces between the keys: each tangent is its piece's slope.
+        const float before = i > 0 ? (sizes[i] - sizes[i - 1]) * static_cast<float>(sizes.size() - 1) : 0.0f;
+        const float after =
+            i + 1 < sizes.size() ? (sizes[i + 1] - sizes[i]) * static_cast<float>(sizes.size() - 1) : 0.0f;
+        curve.AddKey({t, sizes[i], i > 0 ? before : after, i + 1 < sizes.size() ? after : before});
+    }
+    return curve;
 }
 
 Look ReadLook(engine::JsonObjectReader& r) {
@@ -92,6 +138,7 @@ Look ReadLook(engine::JsonObjectReader& r) {
     ReadNumber(r, "angle", look.angle, 0.0f, 180.0f);
     ReadNumber(r, "radius", look.radius, 0.0f, kMaxSize);
     if (r.Has("colorOverLife")) {
+        std::vector<Color> colors;
         std::vector<float> values;
         r.Read("colorOverLife", values);
         if (r.Ok() && (values.empty() || values.size() % 4 != 0 || values.size() / 4 > kMaxKeys))
@@ -100,15 +147,18 @@ Look ReadLook(engine::JsonObjectReader& r) {
             for (size_t k = 0; k < 4; ++k)
                 if (r.Ok() && !(values[i + k] >= 0.0f && values[i + k] <= 1.0f))
                     r.Reject("colorOverLife", "wants each number within 0..1");
-            look.colorOverLife.push_back({values[i], values[i + 1], values[i + 2], values[i + 3]});
+            colors.push_back({values[i], values[i + 1], values[i + 2], values[i + 3]});
         }
+        if (r.Ok()) look.colorOverLife = RampOf(colors);
     }
     if (r.Has("sizeOverLife")) {
-        r.Read("sizeOverLife", look.sizeOverLife);
-        if (r.Ok() && (look.sizeOverLife.empty() || look.sizeOverLife.size() > kMaxKeys))
+        std::vector<float> sizes;
+        r.Read("sizeOverLife", sizes);
+        if (r.Ok() && (sizes.empty() || sizes.size() > kMaxKeys))
             r.Reject("sizeOverLife", "wants from 1 to 8 sizes");
-        for (const float v : look.sizeOverLife)
+        for (const float v : sizes)
             if (r.Ok() && !(v >= 0.0f && v <= 100.0f)) r.Reject("sizeOverLife", "wants each size within 0..100");
+        if (r.Ok()) look.sizeOverLife = LineOf(sizes);
     }
     return look;
 }
@@ -126,7 +176,7 @@ bool UnderScreenCanvas(const ParticleSystem& ps) {
     return canvas && canvas->IsScreenSpace();
 }
 
-const Look* FindLook(const LooksTable& table, const std::string& name, bool ui) {
+const Look* SearchLook(const LooksTable& table, const std::string& name, bool ui) {
     std::string bare = name;
     while (!bare.empty() && std::isdigit(static_cast<unsigned char>(bare.back())))
         bare.pop_back();
@@ -143,28 +193,12 @@ const Look* FindLook(const LooksTable& table, const std::string& name, bool ui) 
     return nullptr;
 }
 
-engine::Gradient RampOf(const std::vector<Color>& colors) {
-    std::vector<engine::GradientColorKey> c;
-    std::vector<engine::GradientAlphaKey> a;
-    for (size_t i = 0; i < colors.size(); ++i) {
-        const float t = colors.size() > 1 ? static_cast<float>(i) / static_cast<float>(colors.size() - 1) : 0.0f;
-        c.push_back({{colors[i].r, colors[i].g, colors[i].b, 1.0f}, t});
-        a.push_back({colors[i].a, t});
-    }
-    return engine::Gradient(std::move(c), std::move(a));
-}
-
-engine::AnimationCurve LineOf(const std::vector<float>& sizes) {
-    engine::AnimationCurve curve;
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        const float t = sizes.size() > 1 ? static_cast<float>(i) / static_cast<float>(sizes.size() - 1) : 0.0f;
-        // Straight pieces between the keys: each tangent is its piece's slope.
-        const float before = i > 0 ? (sizes[i] - sizes[i - 1]) * static_cast<float>(sizes.size() - 1) : 0.0f;
-        const float after =
-            i + 1 < sizes.size() ? (sizes[i + 1] - sizes[i]) * static_cast<float>(sizes.size() - 1) : 0.0f;
-        curve.AddKey({t, sizes[i], i > 0 ? before : after, i + 1 < sizes.size() ? after : before});
-    }
-    return curve;
+const Look* FindLook(const LooksTable& table, const std::string& name, bool ui) {
+    std::unordered_map<std::string, const Look*>& found = table.found.byName[ui ? 1 : 0];
+    if (const auto it = found.find(name); it != found.end()) return it->second;
+    const Look* look = SearchLook(table, name, ui);
+    found.emplace(name, look);
+    return look;
 }
 
 }  // namespace
@@ -235,13 +269,13 @@ void ApplyParticleLook(ParticleSystem& ps) {
     if (look->sprite && ps.renderer.sprite.empty()) ps.renderer.sprite = *look->sprite;
     if (look->blend) ps.renderer.blend = *look->blend;
     if (look->stretch && ps.renderer.lengthScale == 0.0f) ps.renderer.lengthScale = *look->stretch;
-    if (!look->colorOverLife.empty() && !ps.colorOverLifetime.enabled) {
+    if (look->colorOverLife && !ps.colorOverLifetime.enabled) {
         ps.colorOverLifetime.enabled = true;
-        ps.colorOverLifetime.color = RampOf(look->colorOverLife);
+        ps.colorOverLifetime.color = *look->colorOverLife;
     }
-    if (!look->sizeOverLife.empty() && !ps.sizeOverLifetime.enabled) {
+    if (look->sizeOverLife && !ps.sizeOverLifetime.enabled) {
         ps.sizeOverLifetime.enabled = true;
-        ps.sizeOverLifetime.size = LineOf(look->sizeOverLife);
+        ps.sizeOverLifetime.size = *look->sizeOverLife;
     }
 }
 

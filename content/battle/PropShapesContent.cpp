@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "content/battle/BodyShapeContent.h"
@@ -23,7 +24,13 @@ namespace content {
 
 namespace {
 
-using Props = std::unordered_map<std::string, std::vector<engine::PrimitiveShape>>;
+struct Props {
+    // By "parent/name".
+    std::unordered_map<std::string, std::vector<engine::PrimitiveShape>> shapes;
+    // Every part of a key before one of its '/': most renderers' parents are none of them, and
+    // those are told so without building a key.
+    std::unordered_set<std::string> parents;
+};
 
 constexpr size_t kMaxProps = 1024;
 constexpr size_t kMaxShapes = 64;
@@ -61,7 +68,10 @@ bool ParseInto(engine::JsonObjectReader& reader, Props& out, std::string& error)
         ReadBodyShapes(entry, "shapes", shapes);
         if (entry.Ok() && (shapes.empty() || shapes.size() > kMaxShapes))
             entry.Reject("shapes", "wants from 1 to 64 shapes");
-        if (entry.Ok() && !t.emplace(name, std::move(shapes)).second) entry.Reject("name", "repeats '" + name + "'");
+        if (entry.Ok() && !t.shapes.emplace(name, std::move(shapes)).second)
+            entry.Reject("name", "repeats '" + name + "'");
+        for (size_t at = name.find('/'); entry.Ok() && at != std::string::npos; at = name.find('/', at + 1))
+            t.parents.insert(name.substr(0, at));
     }
     if (!reader.Ok()) {
         error = reader.Error();
@@ -90,21 +100,23 @@ TableCacheBase& PropShapesTableCache() {
 }
 
 void ApplyPropShapes(engine::Renderer& renderer) {
-    if (dynamic_cast<engine::SpriteRenderer*>(&renderer) || dynamic_cast<engine::TrailRenderer*>(&renderer) ||
-        dynamic_cast<engine::LineRenderer*>(&renderer))
+    if (engine::CastCache::As<engine::SpriteRenderer>(&renderer) ||
+        engine::CastCache::As<engine::TrailRenderer>(&renderer) ||
+        engine::CastCache::As<engine::LineRenderer>(&renderer))
         return;
     engine::GameObject& go = renderer.GetGameObject();
     if (const auto* own = go.GetComponent<engine::PrimitiveShapes>(); own && !own->shapes.empty()) return;
     const engine::Transform* parent = go.GetTransform().Parent();
     if (!parent) return;
     const Props& table = ReadTable();
+    const std::string& above = parent->GetGameObject().name;
+    if (!table.parents.count(above)) return;
     const std::string& name = go.name;
     std::string bare = name;
     while (!bare.empty() && std::isdigit(static_cast<unsigned char>(bare.back())))
         bare.pop_back();
-    const std::string& above = parent->GetGameObject().name;
     for (const std::string& key : {above + "/" + name, above + "/" + bare}) {
-        if (const auto it = table.find(key); it != table.end()) {
+        if (const auto it = table.shapes.find(key); it != table.shapes.end()) {
             AddBodyShapes(go, it->second);
             return;
         }

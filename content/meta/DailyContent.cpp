@@ -395,13 +395,15 @@ GameObject& ScreenButton(World& world, Transform* canvas, const std::string& nam
 
 // ---- the daily-missions window ----
 
-void BuildMissionCard(World& world, DailyMission& m, const MissionEntry& e, Transform* list) {
+void SetUpMissionRecord(DailyMission& m, const MissionEntry& e) {
     m.id = e.id;
     m.descriptionRaw = e.description;
     m.amountNeededMin = e.min;
     m.amountNeededMax = e.max;
     m.rewardCoresAmount = e.rewardCores;
+}
 
+void BuildMissionCard(World& world, DailyMission& m, const MissionEntry& e, Transform* list) {
     GameObject& card = world.CreateObject("DmCard" + std::to_string(e.id), list);
     Place(card, {0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 140.0f});
     m.go_card = card;
@@ -630,7 +632,14 @@ DailyMissionsController& BuildDailyMissions(World& world, Transform* root, Trans
     dm.rt_missionsContent = contentRect;
     dm.mainBtn = button;
     for (const MissionEntry& e : t.missions)
-        if (DailyMission* m = MissionField(dm, e.field)) BuildMissionCard(world, *m, e, &content.GetTransform());
+        if (DailyMission* m = MissionField(dm, e.field)) SetUpMissionRecord(*m, e);
+    // The cards show only in the open window, and the records they draw keep counting without them.
+    dm.cards.SetBuilder(
+        [&world, &dm, list = engine::Ref<Transform>(&content.GetTransform()), missions = t.missions] {
+            if (!list) return;
+            for (const MissionEntry& e : missions)
+                if (DailyMission* m = MissionField(dm, e.field)) BuildMissionCard(world, *m, e, list.Get());
+        });
     BuildVideoButtons(world, t, dm, &body.GetTransform());
     dm.pe_missionClaim = Burst(world, &body.GetTransform(), "ClaimFX", kGold, 18.0f);
     dm.pe_milestoneReward = Burst(world, &body.GetTransform(), "MilestoneFX", {1.0f, 0.95f, 0.5f, 1.0f}, 22.0f);

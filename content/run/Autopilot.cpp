@@ -119,6 +119,12 @@ Autopilot& Autopilot::Attach(engine::World& world) {
 void Autopilot::Start() {
     // Attached before a start scene, it finds the game's buttons once the game scene runs.
     if (!game::GameManager::inst) return;
+    IndexButtons();
+}
+
+void Autopilot::IndexButtons() {
+    const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
+    dmCardsIndexed = dm && dm->cards.Built();
     buttons = std::make_unique<SceneButtons>(GetGameObject().GetWorld());
     playId = buttons->Find("Play");
     repairId = buttons->Find("Repair");
@@ -145,6 +151,8 @@ void Autopilot::Start() {
     buyAdvancedId = buttons->Find("BuyAdvanced");
     buyUltraId = buttons->Find("BuyUltra");
     openBoxesId = buttons->Find("LootBoxSM_NOKO");
+    coinOfferIds.clear();
+    coresPackIds.clear();
     if (const game::IAP_Controller* shop = game::IAP_Controller::inst.Get()) {
         for (const auto& offer : shop->offers_golda)
             if (offer) coinOfferIds.push_back(buttons->Find(offer->GetGameObject().name));
@@ -256,6 +264,7 @@ bool Autopilot::PlayDaily() {
     if (const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
         dm && dm->flowChecker.currState != FS::OFF) {
         if (dm->flowChecker.currState != FS::ON) return true;
+        if (!dmCardsIndexed && dm->cards.Built()) IndexButtons();
         for (int i = 0; i < dm->missionsCurr.Count(); ++i)
             if (dm->missionsCurr[i]->currState == game::DailyMission::State::CLAIM &&
                 TapMenuButton(buttons->Find("DmClaim" + std::to_string(dm->missionsCurr[i]->id))))

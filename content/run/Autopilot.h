@@ -59,6 +59,8 @@ public:
     float longestHold = 2.0f;       // seconds, when the aim never settles
 
 private:
+    // Finds the scene's buttons again, with every part built so far.
+    void IndexButtons();
     void PlayMenus();
     void Fight();
     bool TapMenuButton(int id);
@@ -102,6 +104,9 @@ private:
 
     static constexpr int kFinger = 0;
     std::unique_ptr<SceneButtons> buttons;
+    // The daily missions' cards, built on the window's first show, were in the scene when the
+    // buttons were found.
+    bool dmCardsIndexed = false;
     int playId = -1;
     int repairId = -1;
     int nextId = -1;

@@ -717,23 +717,8 @@ void BuildVip(World& world, game::IAP_Controller& shop) {
     if (game::Offer_StarterPack* pack = shop.starterPack.Get()) BuildStarterPromo(world, *pack, T(canvas), t);
 }
 
-game::IncomeVIP& BuildIncomeVIP(World& world, Transform* parent) {
-    const VipTable& t = ReadVipTable();
-    GameObject& canvas = OwnCanvas(world, "IncomeVipCanvas", 13);
-    if (parent) canvas.GetTransform().SetParent(parent, false);
-    GameObject& go = world.CreateObject("IncomeVIP", T(canvas));
-    Fill(go);
-    auto& collider = go.AddComponent<engine::Image>();  // enabled, it holds the touches back
-    collider.color = {0.0f, 0.0f, 0.0f, 0.0f};
-    auto& income = go.AddComponent<game::IncomeVIP>();
-    income.img_collider = collider;
-    GameObject& darkenGo = world.CreateObject("Darken", T(go));
-    Fill(darkenGo);
-    auto& darken = darkenGo.AddComponent<engine::Image>();
-    darken.color = t.darken;
-    darken.raycastTarget = false;
-    income.img_darken = darken;
-
+// The fly-in's cards, each over its light with its glitter and ring.
+void BuildIncomeCards(World& world, game::IncomeVIP& income, GameObject& go, const VipTable& t) {
     const auto card = [&](auto& c, const std::string& caption) {
         GameObject& cardGo = c.GetGameObject();
         c.time_showUp = t.timeShowUp;
@@ -817,6 +802,29 @@ game::IncomeVIP& BuildIncomeVIP(World& world, Transform* parent) {
     income.incomeLBoxes = boxes;
     income.incomeNoAds = noAds;
     income.incomeSkin = skin;
+}
+
+game::IncomeVIP& BuildIncomeVIP(World& world, Transform* parent) {
+    const VipTable& t = ReadVipTable();
+    GameObject& canvas = OwnCanvas(world, "IncomeVipCanvas", 13);
+    if (parent) canvas.GetTransform().SetParent(parent, false);
+    GameObject& go = world.CreateObject("IncomeVIP", T(canvas));
+    Fill(go);
+    auto& collider = go.AddComponent<engine::Image>();  // enabled, it holds the touches back
+    collider.color = {0.0f, 0.0f, 0.0f, 0.0f};
+    auto& income = go.AddComponent<game::IncomeVIP>();
+    income.img_collider = collider;
+    GameObject& darkenGo = world.CreateObject("Darken", T(go));
+    Fill(darkenGo);
+    auto& darken = darkenGo.AddComponent<engine::Image>();
+    darken.color = t.darken;
+    darken.raycastTarget = false;
+    income.img_darken = darken;
+
+    // The cards show only while a VIP reward flies in.
+    income.cards.SetBuilder([&world, &income, go = engine::Ref<GameObject>(&go)] {
+        if (go) BuildIncomeCards(world, income, *go, ReadVipTable());
+    });
     return income;
 }
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -26,6 +27,14 @@ enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+std::string SchemaStatements() {
+    return "BEGIN;"
+           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+           "PRAGMA application_id=" +
+           std::to_string(kApplicationId) + "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+           "; COMMIT;";
 }
 
 int Exec(sqlite3* db, const char* sql, std::string& reason) {
@@ -84,6 +93,29 @@ std::string MoveAside(const std::string& file) {
     }
     return target;
 }
+
+// A fresh store's pages, made once a process: a store in memory starts from a copy of them rather
+// than creating its table again, which SQLite parses and compiles several times over. Empty when
+// they cannot be made; such a store is then created as a file's is.
+const std::vector<unsigned char>& FreshStoreImage() {
+    static const std::vector<unsigned char> image = [] {
+        std::vector<unsigned char> pages;
+        sqlite3* db = nullptr;
+        std::string ignored;
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        if (sqlite3_open_v2(":memory:", &db, flags, nullptr) == SQLITE_OK &&
+            Exec(db, SchemaStatements().c_str(), ignored) == SQLITE_OK) {
+            sqlite3_int64 size = 0;
+            if (unsigned char* data = sqlite3_serialize(db, "main", &size, 0)) {
+                pages.assign(data, data + size);
+                sqlite3_free(data);
+            }
+        }
+        sqlite3_close(db);
+        return pages;
+    }();
+    return image;
+}
 }  // namespace
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& file, std::string* error,
@@ -115,7 +147,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::string& file, std::s
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     std::string reason;
-    if (store->OpenAndLoad(":memory:", 0, reason) != Opened::Ok) {
+    if (store->OpenAndLoad(":memory:", 0, reason, &FreshStoreImage()) != Opened::Ok) {
         Log::Error("In-memory preference store cannot be made: " + reason);
         return nullptr;
     }
@@ -135,7 +167,8 @@ void PrefsStore::CloseDb() {
     db = nullptr;
 }
 
-PrefsStore::Opened PrefsStore::OpenAndLoad(const std::string& file, int busyTimeoutMs, std::string& reason) {
+PrefsStore::Opened PrefsStore::OpenAndLoad(const std::string& file, int busyTimeoutMs, std::string& reason,
+                                           const std::vector<unsigned char>* image) {
     CloseDb();
     values.clear();
     dirtyEntries.clear();
@@ -153,6 +186,23 @@ PrefsStore::Opened PrefsStore::OpenAndLoad(const std::string& file, int busyTime
         reason = "the file cannot be written";
         CloseDb();
         return Opened::Unusable;
+    }
+    if (image && !image->empty()) {
+        const auto size = static_cast<sqlite3_int64>(image->size());
+        auto* pages = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
+        if (!pages) {
+            reason = "out of memory";
+            CloseDb();
+            return Opened::Unusable;
+        }
+        std::memcpy(pages, image->data(), image->size());
+        // SQLite frees the pages with the database, or at once when it refuses them.
+        const unsigned flags = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+        if (sqlite3_deserialize(db, "main", pages, size, size, flags) != SQLITE_OK) {
+            reason = sqlite3_errmsg(db);
+            CloseDb();
+            return Opened::Unusable;
+        }
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
     const Opened prepared = Prepare(reason);
@@ -186,13 +236,7 @@ PrefsStore::Opened PrefsStore::Prepare(std::string& reason) {
     if (int rc = QueryInt(db, "PRAGMA application_id", appId, reason)) return failed(rc);
     if (int rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables, reason)) return failed(rc);
     if (appId == 0 && tables == 0) {
-        const std::string create =
-            "BEGIN;"
-            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-            "PRAGMA application_id=" +
-            std::to_string(kApplicationId) + "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
-            "; COMMIT;";
-        if (int rc = Exec(db, create.c_str(), reason)) {
+        if (int rc = Exec(db, SchemaStatements().c_str(), reason)) {
             std::string ignored;
             Exec(db, "ROLLBACK", ignored);
             return failed(rc);

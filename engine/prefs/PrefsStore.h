@@ -83,7 +83,9 @@ private:
 
     PrefsStore() { ++changeCount; }
     // Opens, checks and loads; on failure `reason` says what was wrong and the store is closed.
-    Opened OpenAndLoad(const std::string& file, int busyTimeoutMs, std::string& reason);
+    // With `image`, the database starts as those pages (a store in memory).
+    Opened OpenAndLoad(const std::string& file, int busyTimeoutMs, std::string& reason,
+                       const std::vector<unsigned char>* image = nullptr);
     Opened Prepare(std::string& reason);
     // An SQLite result code: SQLITE_OK once every value is kept aside.
     int MoveDamagedValues(const std::vector<std::string>& keys, std::string& reason);

@@ -43,12 +43,10 @@ float DailyMission::RayCurve(float p) {
 }
 
 void DailyMission::Init(CanBeUsed canBeUsedTest, std::function<void()> onGoBtnClicked) {
-    if (go_card) transform = go_card->GetTransform();
     currState = P::DailyMissinID_state_get(id);
     amountHas = P::DailyMissinID_amountHas_get(id);
     amountNeeded = P::DailyMissinID_amountNeed_get(id);
     timesUsed = P::DailyMissinID_timesUsed_get(id);
-    if (txt_rewardCoresAmount) txt_rewardCoresAmount->text = "+" + std::to_string(rewardCoresAmount);
 
     tween_showUp = TweenValue(0.34f, [this](float p) { ShowUpStep(p); }, &Easing::OutQuad::inst);
     tween_showUp.direction = Tween::Direction::BACKWARD;
@@ -60,10 +58,19 @@ void DailyMission::Init(CanBeUsed canBeUsedTest, std::function<void()> onGoBtnCl
         if (rt_finishCheckMark) rt_finishCheckMark->GetTransform().localScale = {1.0f - b, 1.0f + b, 1.0f};
     });
 
+    onGoClicked = std::move(onGoBtnClicked);
+    canBeUsed = std::move(canBeUsedTest);
+    if (DailyMissionsController* dm = DailyMissionsController::inst.Get()) dm->allMissions.Add(this);
+    siblingID = P::DailyMission_siblingID_get(id);
+}
+
+void DailyMission::SetUpCard() {
+    if (go_card) transform = go_card->GetTransform();
+    if (txt_rewardCoresAmount) txt_rewardCoresAmount->text = "+" + std::to_string(rewardCoresAmount);
     if (engine::Button* go = ButtonOf(go_go))
-        go->onClick = [onGoBtnClicked = std::move(onGoBtnClicked)] {
+        go->onClick = [onGo = onGoClicked] {
             const DailyMissionsController* dm = DailyMissionsController::inst.Get();
-            if (dm && dm->IsMenuActive() && onGoBtnClicked) onGoBtnClicked();
+            if (dm && dm->IsMenuActive() && onGo) onGo();
         };
     if (engine::Button* claim = ButtonOf(go_claim)) {
         // The controller owns this record; its reference reads empty once it is gone.
@@ -73,10 +80,6 @@ void DailyMission::Init(CanBeUsed canBeUsedTest, std::function<void()> onGoBtnCl
             OnClaimClicked();
         };
     }
-
-    canBeUsed = std::move(canBeUsedTest);
-    if (DailyMissionsController* dm = DailyMissionsController::inst.Get()) dm->allMissions.Add(this);
-    siblingID = P::DailyMission_siblingID_get(id);
     if (go_card) go_card->SetActive(false);
 }
 

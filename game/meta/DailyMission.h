@@ -33,9 +33,12 @@ public:
     DailyMission() = default;
     explicit DailyMission(int missionID) : id(missionID) {}
 
-    // Once, from the controller's Init: loads the saved record, wires the card's buttons and
-    // joins the controller's list of all missions.
+    // Once, from the controller's Init: loads the saved record, keeps what the card's go button
+    // does and joins the controller's list of all missions.
     void Init(CanBeUsed canBeUsed, std::function<void()> onGoBtnClicked);
+    // Once the card exists (built with the window or on its first show): its reward, its buttons
+    // wired, hidden.
+    void SetUpCard();
     // While ACTIVE adds the amount, stopping at the target, where the mission turns
     // claimable; the one report ignoreUpcomingProgress was set for is dropped.
     void AddProgress(int amount, bool write);
@@ -79,6 +82,7 @@ public:
     // The coin flip shared by every card of one show-up.
     static inline bool invertPivot = false;
     CanBeUsed canBeUsed;
+    std::function<void()> onGoClicked;
     int siblingID = 0;
 
     // The card.

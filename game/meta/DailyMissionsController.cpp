@@ -137,6 +137,7 @@ void DailyMissionsController::Init() {
 
     if (DM_WeeklyMsRewards* weekly = weeklyMsRewards.Get()) weekly->Init();
     InitMissions();
+    cards.WhenBuilt([this] { SetUpCards(); });
 
     if (auto* refresh = go_refreshMissions ? go_refreshMissions->GetComponentInChildren<MyButton>(true) : nullptr)
         refresh->onDown = [self] {
@@ -181,6 +182,15 @@ void DailyMissionsController::InitMissions() {
     dm_upgradeArmour.Init(CheckInventoryAvailable, inventory);
     dm_upgradeShield.Init(CheckInventoryAvailable, inventory);
     dm_watchRV.Init([] { return P::level > 1; }, [] { OpenTab(MM_Btn_IAP::inst.Get()); });
+}
+
+void DailyMissionsController::SetUpCards() {
+    for (int i = 0; i < allMissions.Count(); ++i)
+        allMissions[i]->SetUpCard();
+    for (const auto& [mission, index] : siblingMovesBeforeCards)
+        if (mission->transform) mission->transform->SetSiblingIndex(index);
+    siblingMovesBeforeCards.clear();
+    siblingMovesBeforeCards.shrink_to_fit();
 }
 
 // ---- the day and its packs ----
@@ -330,8 +340,11 @@ bool DailyMissionsController::CheckIDisInUse(int missionID) const {
 }
 
 void DailyMissionsController::RenewSiblingIDs(bool write) {
-    for (int i = 0; i < missionsCurr.Count(); ++i)
+    const bool cardsWait = cards.Pending();
+    for (int i = 0; i < missionsCurr.Count(); ++i) {
         missionsCurr[i]->SiblingID_set(i, write);
+        if (cardsWait) siblingMovesBeforeCards.emplace_back(missionsCurr[i], i);
+    }
 }
 
 // ---- the two video buttons ----
@@ -465,6 +478,8 @@ void DailyMissionsController::UpdateNewMissionsTimerTxt() {
 
 void DailyMissionsController::ShowUp() {
     if (flowChecker.currState != FS::OFF) return;
+    // Built while the window's body is still off, so that they wake with it as built cards do.
+    cards.Ensure();
     if (img_collider) img_collider->GetGameObject().SetActive(true);
     if (rt_innerWrapper) rt_innerWrapper->GetGameObject().SetActive(true);
     flowChecker.currState = FS::FLOW_TO_ON;
@@ -521,6 +536,7 @@ void DailyMissionsController::OnShowHideComplete() {
 }
 
 void DailyMissionsController::ShowUpMissions(bool withStartDelay) {
+    cards.Ensure();
     DailyMission::invertPivot = Tween::RandomBoolean();
     float delay = withStartDelay ? MissionsShowUpDelay_Start : 0.0f;
     for (int i = 0; i < missionsCurr.Count(); ++i) {
@@ -617,6 +633,7 @@ bool DailyMissionsController::CheckClaim() const {
 }
 
 engine::RectTransform* DailyMissionsController::GetMissionToClaimRT() const {
+    cards.Ensure();
     for (int i = 0; i < missionsCurr.Count(); ++i) {
         const DailyMission* m = missionsCurr[i];
         if (m->currState != State::CLAIM || !m->go_claim) continue;

@@ -10,11 +10,14 @@
 // the pack day's start (time id "dmc_09"); every mission saves its own record.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Signal.h"
@@ -89,6 +92,10 @@ public:
     engine::Subscription skipitsListener;   // connected where inst is set
     bool showsSkipitsIcon = false;
 
+    // The missions' cards: built with the window, or on its first show when content says so.
+    // Mutable for the claim pointer's look-up, which may be the first to need them.
+    mutable engine::DeferredPart cards{"the daily missions' cards"};  // set up by Init, now or when built
+
     MyList<DailyMission*> allMissions{14};
     MyList<DailyMission*> missionsCurr{10};
     MyList<int> idsInUse{14};
@@ -161,6 +168,7 @@ public:
 
 private:
     void InitMissions();
+    void SetUpCards();
     void RebuildFromSavedStates();
     void OnRefreshPressed();
     void OnGetMorePressed();
@@ -173,6 +181,9 @@ private:
     engine::Routine ScrollToTopRoutine();
 
     char timerText[24] = {};
+    // The list positions given while the cards were not built yet, in their order: replayed on
+    // the built cards, they stand as they would have.
+    std::vector<std::pair<DailyMission*, int>> siblingMovesBeforeCards;
 };
 
 }  // namespace game

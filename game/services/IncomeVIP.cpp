@@ -28,11 +28,15 @@ void IncomeVIP::Init() {
         if (tween_darken.direction != Tween::Direction::BACKWARD) return;
         if (engine::Image* darken = img_darken.Get()) darken->SetEnabled(false);
     };
+    cards.WhenBuilt([this] { InitCards(); });
+    if (engine::Image* darken = img_darken.Get()) darken->SetEnabled(false);
+}
+
+void IncomeVIP::InitCards() {
     for (IncomeVIP_ae* card : {static_cast<IncomeVIP_ae*>(incomeGolda.Get()), static_cast<IncomeVIP_ae*>(incomeCores.Get()),
                                static_cast<IncomeVIP_ae*>(incomeLBoxes.Get()), static_cast<IncomeVIP_ae*>(incomeNoAds.Get()),
                                static_cast<IncomeVIP_ae*>(incomeSkin.Get())})
         if (card) card->Init();
-    if (engine::Image* darken = img_darken.Get()) darken->SetEnabled(false);
 }
 
 void IncomeVIP::SetBlock(bool on) {
@@ -40,6 +44,7 @@ void IncomeVIP::SetBlock(bool on) {
 }
 
 void IncomeVIP::PREPARE_1(std::function<void()> onComplete, bool enableCollider) {
+    cards.Ensure();
     incomesToShow.Drop();
     for (IncomeVIP_ae* card : {static_cast<IncomeVIP_ae*>(incomeGolda.Get()), static_cast<IncomeVIP_ae*>(incomeCores.Get()),
                                static_cast<IncomeVIP_ae*>(incomeLBoxes.Get()), static_cast<IncomeVIP_ae*>(incomeNoAds.Get()),
@@ -56,6 +61,7 @@ void IncomeVIP::Append(IncomeVIP_ae* card) {
 }
 
 void IncomeVIP::Prepare_Golda(int quantityAdded, int variant_123) {
+    cards.Ensure();
     if (IncomeVIP_golda* card = incomeGolda.Get()) {
         card->Prepare(quantityAdded, variant_123);
         Append(card);
@@ -63,6 +69,7 @@ void IncomeVIP::Prepare_Golda(int quantityAdded, int variant_123) {
 }
 
 void IncomeVIP::Prepare_Cores(int quantityAdded, int variant_123) {
+    cards.Ensure();
     if (IncomeVIP_cores* card = incomeCores.Get()) {
         card->Prepare(quantityAdded, variant_123);
         Append(card);
@@ -70,6 +77,7 @@ void IncomeVIP::Prepare_Cores(int quantityAdded, int variant_123) {
 }
 
 void IncomeVIP::Prepare_LootBoxes(int quantity_simple, int quantity_advanced, int quantity_ultra) {
+    cards.Ensure();
     if (IncomeVIP_lboxes* card = incomeLBoxes.Get()) {
         card->Prepare(quantity_simple, quantity_advanced, quantity_ultra);
         Append(card);
@@ -77,6 +85,7 @@ void IncomeVIP::Prepare_LootBoxes(int quantity_simple, int quantity_advanced, in
 }
 
 void IncomeVIP::Prepare_NoAds() {
+    cards.Ensure();
     if (IncomeVIP_noAds* card = incomeNoAds.Get()) {
         card->Prepare();
         Append(card);
@@ -84,6 +93,7 @@ void IncomeVIP::Prepare_NoAds() {
 }
 
 void IncomeVIP::Prepare_Skin() {
+    cards.Ensure();
     if (IncomeVIP_skin* card = incomeSkin.Get()) {
         card->Prepare();
         Append(card);

@@ -3,11 +3,13 @@
 // over a darkened screen, in the order they were prepared, each handing its goods to the reward
 // effects as it goes. A batch is prepared (PREPARE_1, Prepare_*) and fired; a new batch closes
 // every card of one still running. An empty batch completes at once, releasing the touch block.
-// The cards and the list are made once: a batch allocates only its completion action.
+// The cards and the list are made once, the cards on the first batch: a batch after that
+// allocates only its completion action.
 #include <functional>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MyList.h"
 #include "game/core/TweenValue.h"
@@ -45,6 +47,7 @@ public:
     void OnCardGone(IncomeVIP_ae& card);
 
     static inline engine::Ref<IncomeVIP> inst;
+    engine::DeferredPart cards{"the VIP fly-in's cards"};  // set up by Init, now or when built
     engine::Ref<engine::Image> img_collider;
     engine::Ref<engine::Image> img_darken;
     engine::Color colorDarkenStd;
@@ -58,6 +61,7 @@ public:
     std::function<void()> OnComplete;
 
 private:
+    void InitCards();
     void Append(IncomeVIP_ae* card);
     void Finish();
     void SetBlock(bool on);

@@ -7,7 +7,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/random/Random.h"
+#include "engine/ui/Button.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/meta/DM_MsProgressBar.h"
 #include "game/meta/DM_MsReward.h"
 #include "game/meta/DM_WeeklyMsRewards.h"
@@ -75,4 +80,52 @@ TEST(DailyContent, ATableThatWouldBreakItsKeysOrItsBarIsRefusedNamingTheField) {
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
     ASSERT_TRUE(content::ParseDailyTable(Authored().dump(), "daily", error));
+}
+
+namespace {
+
+// What the window shows once opened over a pack, a get-more and a new day's pack, with the
+// first card claimed: each card's place, whether it is on, and its texts.
+std::vector<std::string> OpenedWindow(bool cardsUpFront) {
+    GameSceneFixture game(6, false, "", true, {.ui = cardsUpFront});
+    game::DailyMissionsController& dm = *game::DailyMissionsController::inst;
+    engine::Random::InitState(7);
+    dm.MissionsInitCheckUp();
+    dm.PrepareNewMissions(false);
+    dm.PrepareNewMissions(true);
+    dm.PrepareNewMissions(false);
+    dm.missionsCurr[0]->AddProgress(1000, false);
+    EXPECT_EQ(dm.cards.Pending(), !cardsUpFront) << "built on the first show, not before";
+    dm.ShowUp();
+    game.scene.StepSeconds(2.0f);
+    const int coresBefore = game::PlayerPrefsController::cores;
+    if (auto* claim = dm.missionsCurr[0]->go_claim->GetComponentInChildren<engine::Button>(true))
+        claim->onClick();
+    std::vector<std::string> shown{"cores " +
+                                   std::to_string(game::PlayerPrefsController::cores - coresBefore)};
+    const engine::Transform& list = dm.rt_missionsContent->GetTransform();
+    for (int i = 0; i < list.ChildCount(); ++i) {
+        const engine::GameObject& card = list.GetChild(i)->GetGameObject();
+        shown.push_back(card.name + (card.ActiveSelf() ? " on" : " off"));
+    }
+    for (int i = 0; i < dm.allMissions.Count(); ++i) {
+        const game::DailyMission& m = *dm.allMissions[i];
+        shown.push_back(std::to_string(m.id) + ": " + m.txt_description->text + " " +
+                        m.txt_progressHas->text + "/" + m.txt_progressNeeded->text + " " +
+                        m.txt_rewardCoresAmount->text + (m.go_go->ActiveSelf() ? " go" : "") +
+                        (m.go_finish->ActiveSelf() ? " finished" : "") +
+                        (m.rt_innerWrapper->GetGameObject().ActiveInHierarchy() ? " shown" : ""));
+    }
+    return shown;
+}
+
+}  // namespace
+
+// Built on the window's first show, the cards take the list places the packs gave while they
+// were not there, and show, count and pay as cards built with the window do.
+TEST(DailyContent, CardsBuiltOnTheFirstShowStandAsCardsBuiltWithTheWindow) {
+    const std::vector<std::string> upFront = OpenedWindow(true);
+    const std::vector<std::string> onFirstShow = OpenedWindow(false);
+    EXPECT_EQ(onFirstShow, upFront);
+    EXPECT_GT(upFront.size(), 20u);
 }

@@ -145,12 +145,23 @@ TEST(PrefsStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     }
 }
 
+// Each store in memory starts empty, whatever the stores before it saved, and saves on its own.
 TEST(PrefsStore, InMemoryStoreNeedsNoFile) {
     auto store = PrefsStore::OpenInMemory();
     ASSERT_TRUE(store);
     store->SetInt("a", 1);
     EXPECT_TRUE(store->Save());
     EXPECT_EQ(store->GetInt("a", 0), 1);
+    auto next = PrefsStore::OpenInMemory();
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(next->HasKey("a"));
+    next->SetString("b", "two");
+    EXPECT_TRUE(next->Save());
+    store.reset();
+    auto third = PrefsStore::OpenInMemory();
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(third->HasKey("a") || third->HasKey("b"));
+    EXPECT_EQ(next->GetString("b", ""), "two");
 }
 
 namespace {

@@ -38,26 +38,32 @@ std::string Showing() {
 
 }  // namespace
 
+// Likewise when the cards are built by the first batch, as the game builds them.
 TEST(IncomeVIP, TheCardsComeOneAfterAnotherInTheOrderOfTheRewardsAndThenTheBatchCompletes) {
-    GameSceneFixture game(6);
-    int completed = 0;
-    FlyIn().PREPARE_1([&] { ++completed; }, true);
-    FlyIn().Prepare_Golda(1000, -1);
-    FlyIn().Prepare_Cores(40, -1);
-    FlyIn().Prepare_NoAds();
-    FlyIn().Prepare_Skin();
-    FlyIn().Prepare_LootBoxes(0, 4, 0);
-    ASSERT_TRUE(FlyIn().Fire(0.0f, false));
-    EXPECT_TRUE(FlyIn().img_collider->Enabled()) << "touches held back";
-    std::vector<std::string> order;
-    for (int frame = 0; frame < 60 * 14 && completed == 0; ++frame) {
-        const std::string now = Showing();
-        if (!now.empty() && (order.empty() || order.back() != now)) order.push_back(now);
-        game.scene.Step(GameSceneFixture::kFrame);
+    for (const bool cardsUpFront : {true, false}) {
+        SCOPED_TRACE(cardsUpFront ? "cards built with the scene" : "cards built by the first batch");
+        GameSceneFixture game(6, false, "", true, {.ui = cardsUpFront});
+        EXPECT_EQ(FlyIn().cards.Pending(), !cardsUpFront);
+        int completed = 0;
+        FlyIn().PREPARE_1([&] { ++completed; }, true);
+        FlyIn().Prepare_Golda(1000, -1);
+        FlyIn().Prepare_Cores(40, -1);
+        FlyIn().Prepare_NoAds();
+        FlyIn().Prepare_Skin();
+        FlyIn().Prepare_LootBoxes(0, 4, 0);
+        ASSERT_TRUE(FlyIn().Fire(0.0f, false));
+        EXPECT_TRUE(FlyIn().img_collider->Enabled()) << "touches held back";
+        std::vector<std::string> order;
+        for (int frame = 0; frame < 60 * 14 && completed == 0; ++frame) {
+            const std::string now = Showing();
+            if (!now.empty() && (order.empty() || order.back() != now)) order.push_back(now);
+            game.scene.Step(GameSceneFixture::kFrame);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"IncomeGolda", "IncomeCores", "IncomeNoAds", "IncomeSkin",
+                                                   "IncomeLBoxes"}));
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(FlyIn().img_collider->Enabled());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"IncomeGolda", "IncomeCores", "IncomeNoAds", "IncomeSkin", "IncomeLBoxes"}));
-    EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(FlyIn().img_collider->Enabled());
 }
 
 TEST(IncomeVIP, WithOneCardTheDarkeningFadesAsItLeaves) {
