@@ -7,7 +7,8 @@ WINDOW_PACKAGES := libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-wqy-micro
                    xvfb xauth
 XVFB_RUN := xvfb-run -a -s "-screen 0 1280x2048x24"
 PACKAGES := g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev \
-            nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev libtweeny-dev $(WINDOW_PACKAGES)
+            nlohmann-json3-dev libcli11-dev libsqlite3-dev libbullet-dev libtweeny-dev libmimalloc-dev \
+            $(WINDOW_PACKAGES)
 # libFuzzer comes with clang's runtime libraries; only `make fuzz` needs them.
 FUZZ_PACKAGES := clang libclang-rt-dev
 BUILD    ?= build
