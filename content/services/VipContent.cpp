@@ -582,10 +582,8 @@ engine::RectTransform& PropCard(World& world, game::VipPackVar_weeklyReward& wee
     return rt;
 }
 
-void BuildRewardPopups(World& world, game::VipPack& vip, Transform* root, const VipTable& t) {
-    // Authored at twice its size: the frame scales it to the screen.
-    GameObject& frame = Element(world, "InnerWrapperRewards", root, {}, {1900.0f, 2300.0f});
-    vip.rt_innerWrapper_rewards = *frame.GetComponent<engine::RectTransform>();
+// The popups inside the reward frame, which is built with the VIP popup.
+void BuildRewardPopups(World& world, game::VipPack& vip, GameObject& frame, const VipTable& t) {
     const auto popupPanel = [&](const char* name, const std::string& title, game::VipPackVar& popup, GameObject& go) {
         Fill(go);
         auto& panel = go.AddComponent<engine::Image>();
@@ -710,7 +708,12 @@ void BuildVip(World& world, game::IAP_Controller& shop) {
     vip.outfit_addon_default = t.defaultAttach;
     vip.outfit_color_default = t.defaultColor;
     BuildPromoFace(world, vip, T(go), t);
-    BuildRewardPopups(world, vip, T(go), t);
+    // Authored at twice its size: the frame scales it to the screen.
+    GameObject& frame = Element(world, "InnerWrapperRewards", T(go), {}, {1900.0f, 2300.0f});
+    vip.rt_innerWrapper_rewards = *frame.GetComponent<engine::RectTransform>();
+    vip.rewardPopups.SetBuilder([&world, &vip, frame = engine::Ref<GameObject>(&frame)] {
+        if (frame) BuildRewardPopups(world, vip, *frame, ReadVipTable());
+    });
     BuildTerms(world, vip, T(go), t);
     BuildVipTile(world, shop, vip, t);
     shop.vipPack = vip;

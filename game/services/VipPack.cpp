@@ -107,8 +107,10 @@ void VipPack::Init() {
             [this] { return OnSubscriptionPurchaseComplete(); }, true);
     }
     if (VipPackIapShopOffer* tile = iapShopOffer.Get()) tile->Init();
-    if (VipPackVar_weeklyReward* weekly = variant_weeklyReward.Get()) weekly->Init();
-    if (VipPackVar_dailyReward* daily = variant_dailyReward.Get()) daily->Init();
+    rewardPopups.WhenBuilt([this] {
+        if (VipPackVar_weeklyReward* weekly = variant_weeklyReward.Get()) weekly->Init();
+        if (VipPackVar_dailyReward* daily = variant_dailyReward.Get()) daily->Init();
+    });
 
     subscriptionAlive = PrefsShop::GetIAPsubscriptionIsActive();
     CheckStartEndTime();

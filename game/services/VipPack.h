@@ -18,6 +18,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/DateTime.h"
@@ -116,6 +117,8 @@ public:
     int outfit_face_subscription = -1, outfit_addon_subscription = -1, outfit_color_subscription = -1;
     int outfit_face_default = 0, outfit_addon_default = 0, outfit_color_default = 0;
     engine::Ref<VipPackIapShopOffer> iapShopOffer;
+    // The reward popups (with the stars over them) are built when a reward is first due.
+    engine::DeferredPart rewardPopups{"the VIP reward popups"};  // set up by Init, now or when built
     engine::Ref<VipPackVar_weeklyReward> variant_weeklyReward;
     engine::Ref<VipPackVar_dailyReward> variant_dailyReward;
     float timeCapacitor = 0.0f;

@@ -231,6 +231,7 @@ bool VipPack::RunRewardCheck(bool, bool) {
 
     TryPlayAndResetRewardFX();
     Deact();
+    rewardPopups.Ensure();
     engine::Log::Info("VIP rewards due: " + std::to_string(std::max(weekly, 0)) + " weekly, " +
                       std::to_string(std::max(daily, 0)) + " daily (" + now.ToString() + ")");
     if (weekly < 1) {

@@ -268,6 +268,7 @@ TEST(VipPack, EachFaceOpensWithItsHeaderAnimationAndStarsThatStopOnClose) {
             }
             return false;
         };
+        vip.rewardPopups.Ensure();
         engine::Animator* header = face == Face::Promotion ? vip.animator_header.Get()
                                    : face == Face::Daily   ? vip.variant_dailyReward->animator_header.Get()
                                                            : vip.variant_weeklyReward->animator_header.Get();
@@ -307,6 +308,53 @@ TEST(VipPack, EachFaceOpensWithItsHeaderAnimationAndStarsThatStopOnClose) {
             game.scene.StepSeconds(12.0f);  // the fly-in of the goods
         }
     }
+}
+
+namespace {
+
+// Each object under the reward frame, by its path, with its own activity.
+std::vector<std::string> RewardFrameTree(const VipPack& vip) {
+    std::vector<std::string> rows;
+    const auto walk = [&rows](const auto& self, const engine::Transform& t, const std::string& path) -> void {
+        for (int i = 0; i < t.ChildCount(); ++i) {
+            const engine::Transform& child = *t.GetChild(i);
+            const std::string name = path + "/" + child.GetGameObject().name;
+            rows.push_back(name + (child.GetGameObject().ActiveSelf() ? " on" : " off"));
+            self(self, child, name);
+        }
+    };
+    walk(walk, vip.rt_innerWrapper_rewards->GetTransform(), "");
+    return rows;
+}
+
+}  // namespace
+
+TEST(VipPack, TheRewardPopupsWaitForTheFirstRewardAndStandThenAsBuiltWithThePopup) {
+    std::vector<std::string> builtWithThePopup;
+    {
+        VipGame game;
+        game.Vip().rewardPopups.Ensure();
+        ASSERT_EQ(game.Buy(Day(0, 10), Day(30, 10)), kWeekly);
+        ASSERT_TRUE(game.StepUntilOn(game.Vip().flowChecker));
+        builtWithThePopup = RewardFrameTree(game.Vip());
+    }
+    VipGame game;
+    VipPack& vip = game.Vip();
+    EXPECT_TRUE(vip.rewardPopups.Pending());
+    EXPECT_EQ(vip.variant_weeklyReward.Get(), nullptr);
+    EXPECT_EQ(vip.pe_stars_rewards.Get(), nullptr);
+    vip.TryToShowUp(false, false, true);  // the promotion, which needs no popup
+    ASSERT_TRUE(game.StepUntilOn(vip.flowChecker));
+    vip.TryToHideDown();
+    game.scene.StepSeconds(1.0f);
+    EXPECT_TRUE(vip.rewardPopups.Pending());
+
+    ASSERT_EQ(game.Buy(Day(0, 10), Day(30, 10)), kWeekly);
+    ASSERT_NE(vip.variant_weeklyReward.Get(), nullptr);
+    EXPECT_TRUE(vip.variant_weeklyReward->isCurrent);
+    ASSERT_TRUE(game.StepUntilOn(vip.flowChecker));
+    EXPECT_EQ(RewardFrameTree(vip), builtWithThePopup);
+    EXPECT_TRUE(vip.pe_stars_rewards->IsPlaying());
 }
 
 TEST(VipPack, ACloseDuringTheStartDelayClosesAtOnceAndAnswersFalse) {
@@ -376,6 +424,7 @@ TEST(VipPack, TheTimersCountToTheNextDailyRewardOrShowDashesAtTheEnd) {
     };
     VipGame game;
     VipPack& vip = game.Vip();
+    vip.rewardPopups.Ensure();
     engine::Text& label = *vip.variant_dailyReward->text_timer;
     vip.text_timer = label;
     vip.subscriptionAlive = true;
