@@ -205,7 +205,8 @@ PrefsStore::Opened PrefsStore::OpenAndLoad(const std::string& file, int busyTime
         }
     }
     sqlite3_busy_timeout(db, busyTimeoutMs);
-    const Opened prepared = Prepare(reason);
+    // A fresh store's image holds the schema and no values, and nothing else wrote to it.
+    const Opened prepared = image && !image->empty() ? PrepareStatements(reason) : Prepare(reason);
     if (prepared != Opened::Ok) CloseDb();
     return prepared;
 }
@@ -315,7 +316,11 @@ PrefsStore::Opened PrefsStore::Prepare(std::string& reason) {
             Log::Warning("Preference store " + path + ": the value under key " + damagedKeys[i] + " " +
                          damagedWhy[i] + "; moved it to prefs_damaged, the key reads as missing");
     }
+    return PrepareStatements(reason);
+}
 
+PrefsStore::Opened PrefsStore::PrepareStatements(std::string& reason) {
+    const auto failed = [](int rc) { return IsDamage(rc) ? Opened::Damaged : Opened::Unusable; };
     if (int prc = sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
                                      -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr)) {
         reason = sqlite3_errmsg(db);

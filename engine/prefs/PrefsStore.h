@@ -83,10 +83,13 @@ private:
 
     PrefsStore() { ++changeCount; }
     // Opens, checks and loads; on failure `reason` says what was wrong and the store is closed.
-    // With `image`, the database starts as those pages (a store in memory).
+    // With `image`, the database starts as those pages (a store in memory), a fresh store's,
+    // which is not checked.
     Opened OpenAndLoad(const std::string& file, int busyTimeoutMs, std::string& reason,
                        const std::vector<unsigned char>* image = nullptr);
+    // Checks and loads, then prepares the statements.
     Opened Prepare(std::string& reason);
+    Opened PrepareStatements(std::string& reason);
     // An SQLite result code: SQLITE_OK once every value is kept aside.
     int MoveDamagedValues(const std::vector<std::string>& keys, std::string& reason);
     void CloseDb();
