@@ -119,13 +119,17 @@ game::CoreItemsController& BuildCoreItems(World& world, Transform* root) {
         kCoreItemPrefab, [](World& w, Transform* parent) -> GameObject& { return BuildCore(w, parent); });
 
     GameObject& go = world.CreateObject("CoreItems", root);
-    go.SetActive(false);  // wakes with its pool in place
-    for (int k = 0; k < kPooledCores; ++k)
-        BuildCore(world, &go.GetTransform());
+    go.SetActive(false);  // wakes with its builder in place
     auto& controller = go.AddComponent<game::CoreItemsController>();
     controller.coreItemPrefab = kCoreItemPrefab;
     if (game::CoresGUI* counter = world.FindObjectOfType<game::CoresGUI>(true))
         controller.ingameTransform = counter->rt_img;
+    // Each core is built hidden, so the pool wakes nothing when it is built.
+    controller.pool.SetBuilder([&world, host = engine::Ref<GameObject>(&go)] {
+        if (!host) return;
+        for (int k = 0; k < kPooledCores; ++k)
+            BuildCore(world, &host->GetTransform());
+    });
     go.SetActive(true);
     return controller;
 }

@@ -11,6 +11,7 @@
 #include "game/core/VibrationUnit.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PrefsProgress.h"
+#include "game/enemies/CoreItemsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/planets/PlanetsMenu.h"
@@ -34,6 +35,8 @@ void GSt_active::Apply() {
     }
     mousePressed = false;
     PrefsProgress::AddLvlAttemptsCount();
+    // Built now rather than at the first broken part, so that no fight frame builds it.
+    if (CoreItemsController* cores = CoreItemsController::inst.Get()) cores->pool.Ensure();
     if (EnemyController::inst) EnemyController::inst->OnActivate();
     VibrationUnit::Vibrate(12);
 

@@ -27,6 +27,10 @@ namespace game {
 
 void CoreItemsController::Awake() {
     inst = this;
+    pool.WhenBuilt([this] { AdoptPool(); });
+}
+
+void CoreItemsController::AdoptPool() {
     std::vector<CoreItem*> found;
     GetGameObject().GetComponentsInChildren(found, true);
     coreItems = MyList<engine::Ref<CoreItem>>(std::max(10, static_cast<int>(found.size())));
@@ -98,6 +102,7 @@ void CoreItemsController::CollectCore(engine::Vector3 posFrom, int coresCount) {
 }
 
 CoreItem* CoreItemsController::GetCoreItem() {
+    pool.Ensure();
     flyingOutCount = 0;
     CoreItem* candidate = nullptr;
     for (int k = 0; k < coreItems.Count(); ++k) {

@@ -2,11 +2,13 @@
 // The cores that broken body parts drop in a fight: decides whether a part drops cores and how
 // many, stores them at once, and shows them as flying cores from a pool that only grows. Every
 // body part and small enemy that breaks calls TryCollectCore; the fight's PREPARE resets the
-// count of the fight. Flying cores are its children and fly in its own space.
+// count of the fight. Flying cores are its children and fly in its own space; the pool is built
+// when the first fight starts.
 #include <string>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MyList.h"
 
@@ -42,12 +44,17 @@ public:
     static int CoresCountForDraw(int draw, const ChancesForCores& chances);
 
     static inline engine::Ref<CoreItemsController> inst;
+    engine::DeferredPart pool{"the flying cores' pool"};  // set up by Awake, now or when built
     std::string coreItemPrefab;  // the prefab a new pooled core is copied from
     MyList<engine::Ref<CoreItem>> coreItems;
     int flyingOutCount = 0;
     int coresCollectedOnLevel = 0;
     engine::Ref<engine::RectTransform> ingameTransform;
     float counterDepth = 2.5f;  // metres in front of the camera where the counter's point is taken
+
+private:
+    // Takes the cores under this object into the pool.
+    void AdoptPool();
 };
 
 }  // namespace game

@@ -17,9 +17,11 @@
 #include "game/core/save/ChancesForCores.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/battle/GameState.h"
 #include "game/enemies/CoreItem.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/CoreBoostedLvlController.h"
+#include "game/ui/ButtonPlay.h"
 #include "game/ui/CoresGUI.h"
 #include "support/AllocationCount.h"
 #include "support/FightScript.h"
@@ -242,10 +244,27 @@ TEST(CoreItemsController, CoresDroppedByTheFinalBlowStillLand) {
     EXPECT_EQ(s.Displayed(), stored + 5);
 }
 
+TEST(CoreItemsController, ThePoolIsBuiltWhenTheFirstFightStarts) {
+    GameSceneFixture game{2};
+    CoreItemsController& cores = *CoreItemsController::inst;
+    EXPECT_TRUE(cores.pool.Pending()) << "no fight yet";
+    EXPECT_EQ(cores.coreItems.Count(), 0);
+    ASSERT_TRUE(game.StepUntilOn(game::ButtonPlay::inst->flowChecker));
+    game::ButtonPlay::inst->OnClick();
+    ASSERT_GE(game.StepUntilState(game::GameStateType::ACTIVE), 0.0);
+    ASSERT_EQ(cores.coreItems.Count(), content::kPooledCores);
+    for (int k = 0; k < cores.coreItems.Count(); ++k) {
+        const game::CoreItem& core = *cores.coreItems[k];
+        EXPECT_FALSE(core.GetGameObject().ActiveSelf() || core.active) << "free until shown";
+        EXPECT_EQ(core.GetTransform().Parent(), &cores.GetTransform());
+    }
+}
+
 TEST(CoreItemsController, ADropBeyondThePoolGrowsItForGood) {
     CoresScene s;
+    s.Cores().pool.Ensure();
     const int pooled = s.Cores().coreItems.Count();
-    ASSERT_EQ(pooled, content::kPooledCores) << "made before the fight";
+    ASSERT_EQ(pooled, content::kPooledCores);
     const int stored = PlayerPrefsController::cores;
     s.Cores().CollectCore(s.part, pooled + 3);
     EXPECT_EQ(s.Cores().coreItems.Count(), pooled + 3);
