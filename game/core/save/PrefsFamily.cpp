@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 #include <fmt/format.h>
@@ -22,12 +23,34 @@ int PrefsFamily::SaturatingAdd(int a, int b) {
     return s > kIntMax ? kIntMax : s < kIntMin ? kIntMin : static_cast<int>(s);
 }
 
+namespace {
+// The prefix and the numbers, each number after `separator` but the first, written into
+// [out, end) and cut at its end; the end of what was written. Keys are built by the hundred at
+// every start-up, and a format string's parse is most of their cost.
+char* WriteKey(char* out, char* end, const char* prefix, std::initializer_list<int> numbers) {
+    for (const char* p = prefix; *p && out < end; ++p)
+        *out++ = *p;
+    bool first = true;
+    for (const int n : numbers) {
+        if (!first && out < end) *out++ = '_';
+        first = false;
+        char digits[12];
+        const char* last = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        for (const char* d = digits; d < last && out < end; ++d)
+            *out++ = *d;
+    }
+    return out;
+}
+}  // namespace
+
 std::string PrefsFamily::Key(const char* prefix, int id) {
-    return fmt::format("{}{}", prefix, id);
+    KeyBuffer buffer;
+    return {buffer.data(), WriteKey(buffer.data(), buffer.data() + buffer.size(), prefix, {id})};
 }
 
 std::string PrefsFamily::Key(const char* prefix, int a, int b) {
-    return fmt::format("{}{}_{}", prefix, a, b);
+    KeyBuffer buffer;
+    return {buffer.data(), WriteKey(buffer.data(), buffer.data() + buffer.size(), prefix, {a, b})};
 }
 
 std::string PrefsFamily::ItemKey(const char* prefix, ItemID itemID) {
@@ -36,11 +59,10 @@ std::string PrefsFamily::ItemKey(const char* prefix, ItemID itemID) {
 }
 
 std::string_view PrefsFamily::ItemKey(KeyBuffer& buffer, const char* prefix, ItemID itemID) {
-    const auto written =
-        itemID.second <= 0
-            ? fmt::format_to_n(buffer.data(), buffer.size(), "{}{}", prefix, itemID.first)
-            : fmt::format_to_n(buffer.data(), buffer.size(), "{}{}_{}", prefix, itemID.first, itemID.second);
-    return {buffer.data(), std::min(written.size, buffer.size())};
+    char* const end = buffer.data() + buffer.size();
+    const char* written = itemID.second <= 0 ? WriteKey(buffer.data(), end, prefix, {itemID.first})
+                                             : WriteKey(buffer.data(), end, prefix, {itemID.first, itemID.second});
+    return {buffer.data(), static_cast<size_t>(written - buffer.data())};
 }
 
 bool PrefsFamily::ParseInt32(std::string_view piece, int& out) {

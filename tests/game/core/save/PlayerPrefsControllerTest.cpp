@@ -373,13 +373,24 @@ TEST(PlayerPrefsController, StoredValuesOutsideTheirRangeReadAsTheirDefaults) {
     }
 }
 
-// The item keys a scan reads through a buffer are the very keys the setters write.
+// An item's key is the prefix, its id and, for a second id above 0, "_" and that id; a scan
+// reads the very keys the setters write through a buffer.
 TEST(PlayerPrefsController, AnItemKeyInABufferIsTheKeyTheSettersWrite) {
-    const game::PlayerPrefsController::ItemID ids[] = {{5, 0}, {5, -1}, {12, 3}, {-7, 2}, {2147483647, 2147483647}};
-    for (const game::PlayerPrefsController::ItemID& id : ids) {
-        game::PlayerPrefsController::KeyBuffer buffer;
-        EXPECT_EQ(game::PlayerPrefsController::ItemKey(buffer, game::PlayerPrefsController::NEW_UNSEEN_EQUIP, id),
-                  game::PlayerPrefsController::ItemKey(game::PlayerPrefsController::NEW_UNSEEN_EQUIP, id));
+    using C = game::PlayerPrefsController;
+    const std::string prefix = C::NEW_UNSEEN_EQUIP;
+    const struct {
+        C::ItemID id;
+        std::string suffix;
+    } cases[] = {{{5, 0}, "5"},
+                 {{5, -1}, "5"},
+                 {{12, 3}, "12_3"},
+                 {{-7, 2}, "-7_2"},
+                 {{-2147483647 - 1, 1}, "-2147483648_1"},
+                 {{2147483647, 2147483647}, "2147483647_2147483647"}};
+    for (const auto& c : cases) {
+        C::KeyBuffer buffer;
+        EXPECT_EQ(C::ItemKey(C::NEW_UNSEEN_EQUIP, c.id), prefix + c.suffix);
+        EXPECT_EQ(C::ItemKey(buffer, C::NEW_UNSEEN_EQUIP, c.id), prefix + c.suffix);
     }
 }
 
