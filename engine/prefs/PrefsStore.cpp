@@ -24,6 +24,19 @@ enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 // What the file holds is damage; a busy, locked, read-only or failing disk is about the
 // moment, and moving the store aside then would hide a healthy store. SQLITE_ERROR is our
 // own fixed statements meeting a schema that is not ours.
+// Opens a connection for this process's one thread of store work. Each store is used by one
+// thread at a time, so SQLite's locks on every call (of the connection, and of its allocator's
+// count) guard nothing, and its allocator counts nothing anyone reads.
+int OpenConnection(const char* file, sqlite3** db) {
+    static const bool configured = [] {
+        // Refused, harmlessly, when SQLite was started before the first store.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
+    return sqlite3_open_v2(file, db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+}
+
 bool IsDamage(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
@@ -102,8 +115,7 @@ const std::vector<unsigned char>& FreshStoreImage() {
         std::vector<unsigned char> pages;
         sqlite3* db = nullptr;
         std::string ignored;
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        if (sqlite3_open_v2(":memory:", &db, flags, nullptr) == SQLITE_OK &&
+        if (OpenConnection(":memory:", &db) == SQLITE_OK &&
             Exec(db, SchemaStatements().c_str(), ignored) == SQLITE_OK) {
             sqlite3_int64 size = 0;
             if (unsigned char* data = sqlite3_serialize(db, "main", &size, 0)) {
@@ -174,8 +186,7 @@ PrefsStore::Opened PrefsStore::OpenAndLoad(const std::string& file, int busyTime
     dirtyEntries.clear();
     lastSaveFailed = false;
     path = file;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (OpenConnection(file.c_str(), &db) != SQLITE_OK) {
         reason = db ? sqlite3_errmsg(db) : "out of memory";
         CloseDb();
         return Opened::Unusable;
