@@ -45,12 +45,16 @@ void MediationManager::Start() {
     bannerAdUnitId = s.bannerAndroidAdUnit;
     engine::AdvertService& ads = engine::Services::GetAdverts();
     ads.SetPrivacy(GDPR::HasUserConsent(), false, true);
-    // Drawn apart from the game's generator, whose sequence the fights depend on.
+    // Drawn apart from the game's generator, whose sequence the fights depend on. The device
+    // is read once for a seed as wide as the id, not once per digit: each read may be a call
+    // into the system.
     std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+    std::mt19937 digits(seed);
     std::uniform_int_distribution<int> digit(0, 9);
     std::string userId(64, '0');
     for (char& c : userId)
-        c = static_cast<char>('0' + digit(device));
+        c = static_cast<char>('0' + digit(digits));
     engine::Ref<MediationManager> self = this;
     ads.Initialize(mediationSdkKey, userId, [self] {
         if (MediationManager* m = self.Get()) m->OnInitialized();

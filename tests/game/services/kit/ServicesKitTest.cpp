@@ -169,6 +169,21 @@ TEST(MediationManager, AnInterstitialMayShowBeforeTheRemoteValuesButNotRightAfte
     EXPECT_EQ(m.interstitialsShown, 2);
 }
 
+// The advertising user id: 64 decimal digits, drawn anew at each start.
+TEST(MediationManager, GivesTheAdvertsAFreshUserIdOfSixtyFourDigits) {
+    std::string first;
+    for (int start = 0; start < 2; ++start) {
+        Mediation m;
+        const std::string id = Mediation::Adverts().userId;
+        ASSERT_EQ(id.size(), 64u);
+        EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+        if (start == 0)
+            first = id;
+        else
+            EXPECT_NE(id, first);
+    }
+}
+
 // With a second manager alive every grace and cooldown ran out twice as fast.
 TEST(MediationManager, TheGateCountsDownOnceAFrameWhateverTheManagers) {
     Mediation m(true);
