@@ -34,6 +34,7 @@
 #include "game/battle/equipment/EquipSlot.h"
 #include "game/battle/equipment/EquipSlotsController.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/inventory/InventoryMenu.h"
 #include "game/inventory/PlayerCustomizer.h"
 
 namespace content {
@@ -255,9 +256,8 @@ game::EquipItem* FindTemplate(const std::vector<game::EquipItem*>& templates, in
 
 // Each armour template gets the robot-side component it fights with (weapons and shields get
 // theirs from the weapons' content).
-void BuildItemComponents(World& world, Transform* body, Transform* /*shieldHolder*/) {
+void BuildItemComponents(Transform* body, const game::EquipTypePoolsController* pools) {
     const EquipmentCatalogue* catalogue = CurrentEquipmentCatalogue();
-    const auto* pools = world.FindObjectOfType<game::EquipTypePoolsController>(true);
     if (!catalogue || !pools) return;
     std::vector<game::EquipItem*> templates;
     pools->GetGameObject().GetComponentsInChildren(templates, true);
@@ -373,14 +373,16 @@ game::PlayerController& BuildPlayer(World& world, Transform* arena, game::GameMa
         player.dmgNaydenClip = engine::AudioClip::Create(table->knockOut.name, table->knockOut.length);
     }
 
-    if (auto* slots = world.FindObjectOfType<game::EquipSlotsController>(true)) {
+    // The inventory, built before the arena, holds the slots and the item templates.
+    const game::InventoryMenu* inventory = manager.inventoryMenu.Get();
+    if (game::EquipSlotsController* slots = inventory ? inventory->equipSlotsController.Get() : nullptr) {
         player.armorTopSlot = slots->Slot(game::EquipSlotType::ARMOUR_TOP);
         player.armorBottomSlot = slots->Slot(game::EquipSlotType::ARMOUR_BOTTOM);
         player.shieldSlot = slots->Slot(game::EquipSlotType::SHIELD);
     }
     Transform* body =
         player.playerRobot && player.playerRobot->bodyTransform ? player.playerRobot->bodyTransform.Get() : t;
-    BuildItemComponents(world, body, &shieldHolder.GetTransform());
+    BuildItemComponents(body, inventory ? inventory->equipTypePoolsController.Get() : nullptr);
     manager.playerController = player;
     return player;
 }

@@ -543,7 +543,8 @@ void BuildPlanetBody(World& world, game::PlanetScene& planet, const PlanetsTable
 
 }  // namespace
 
-void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas) {
+void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas,
+                  const game::EnemyController* director, const game::BackgroundController* locations) {
     // Shared by the planets' bodies, which are built from it on first need.
     const auto table =
         std::make_shared<const PlanetsTable>(ReadPlanetsTable(map.curve_checkMarkFX, map.curvePlanetsRotate));
@@ -569,9 +570,6 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     map.pe_bossMissionFX->main.playOnAwake = false;
     map.pe_bossMissionFX->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 
-    const auto* director = world.FindObjectOfType<game::EnemyController>(true);
-    // Looked up once: each is a walk over every behaviour in the scene.
-    const auto* locations = world.FindObjectOfType<game::BackgroundController>(true);
     const size_t count = t.planets.size();
     const float step = 360.0f / static_cast<float>(count);
     for (size_t k = 0; k < count; ++k) {

@@ -11,6 +11,8 @@ class World;
 }  // namespace engine
 
 namespace game {
+class BackgroundController;
+class EnemyController;
 class PlanetsMenu;
 class PlanetsSceneController;
 }  // namespace game
@@ -25,8 +27,10 @@ bool LoadPlanetsTable(const std::string& folder, std::string& error);
 TableCacheBase& PlanetsTableCache();
 bool ParsePlanetsTable(const std::string& text, const std::string& what, std::string& error);
 
-// After the arena (whose locations the planets take) and the canvas.
+// After the arena (whose locations, `locations`, the planets take), the enemy roster of
+// `director` and the canvas.
 void BuildPlanets(engine::World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu,
-                  engine::Transform* canvas);
+                  engine::Transform* canvas, const game::EnemyController* director,
+                  const game::BackgroundController* locations);
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
 #include "game/enemies/EnemyController.h"
+#include "game/ui/CountersGUI.h"
 
 namespace content {
 
@@ -22,7 +23,8 @@ void BuildBattle(engine::World& world, game::GameManager& manager) {
     game::PlayerController& player = BuildPlayer(world, root, manager);
 
     manager.enemyController = BuildEnemies(world, root);
-    BuildCoreItems(world, root);
+    const game::CountersGUI* counters = manager.countersGUI.Get();
+    BuildCoreItems(world, root, counters ? counters->coresGUI.Get() : nullptr);
     BuildEnemyHealthBar(world, root);
     BuildFightEffects(world, root, player);
     BuildCoreTargetHint(world, root);

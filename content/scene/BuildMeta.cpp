@@ -29,7 +29,8 @@ engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager) {
     engine::GameObject* canvas = world.Find("GUI");
     engine::Transform* screens = canvas ? &canvas->GetTransform() : root;
     const int firstScreenPart = screens->ChildCount();
-    BuildPlanets(world, planets, *manager.planetsMenu, screens);
+    BuildPlanets(world, planets, *manager.planetsMenu, screens, manager.enemyController.Get(),
+                 manager.backgroundController.Get());
     manager.patrolScreen = BuildPatrol(world, screens);
     manager.dmController = BuildDailyMissions(world, root, screens);
     // The popups over the planets screen's buttons, and all of it under the menus' overlays

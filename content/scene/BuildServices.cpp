@@ -17,7 +17,12 @@
 
 namespace content {
 
-void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot) {
+KeptServices FindKeptServices(engine::World& world) {
+    return {world.FindObjectOfType<engine::ServicePump>(true) != nullptr, world.Find("QirvoSDK") != nullptr};
+}
+
+void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot,
+                   KeptServices kept) {
     engine::Transform* root = &metaRoot;
     manager.notificationController = AddOn<game::NotificationController>(world, "Notifications", root);
     engine::GameObject* gui = world.Find("GUI");
@@ -34,8 +39,8 @@ void BuildServices(engine::World& world, game::GameManager& manager, engine::Tra
     engine::GameObject& services = world.CreateObject("Services");
     world.DontDestroyOnLoad(services);
     // A start scene, when the run had one, brought the pump and the kit's services along.
-    if (!world.FindObjectOfType<engine::ServicePump>(true)) services.AddComponent<engine::ServicePump>();
-    if (!world.Find("QirvoSDK")) BuildServicesKit(world, true);
+    if (!kept.pump) services.AddComponent<engine::ServicePump>();
+    if (!kept.kit) BuildServicesKit(world, true);
     BuildServicePanels(world, &services.GetTransform());
 }
 

@@ -37,8 +37,18 @@ void BuildArena(engine::World& world, game::GameManager& manager, engine::Transf
 void BuildFightEffects(engine::World& world, engine::Transform* root, game::PlayerController& player);
 // The meta screens and the planet map; returns their root, which also holds the shop side.
 engine::Transform& BuildMeta(engine::World& world, game::GameManager& manager);
-// The shop-side controllers under the meta root, then the device services' pump.
-void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot);
+// The device services an earlier scene (the start scene) kept for this one: its pump and its
+// kit of services.
+struct KeptServices {
+    bool pump = false;
+    bool kit = false;
+};
+// Asked before this scene's own objects are built, so that the search walks only what was kept.
+KeptServices FindKeptServices(engine::World& world);
+// The shop-side controllers under the meta root, then the device services' pump and kit unless
+// they were kept.
+void BuildServices(engine::World& world, game::GameManager& manager, engine::Transform& metaRoot,
+                   KeptServices kept);
 
 // The player's bar and the reticle of the fight's head-up display, on the canvas; each is wired
 // before it wakes.

@@ -9,18 +9,19 @@
 namespace content {
 
 void BuildGameScene(engine::World& world) {
+    const KeptServices kept = FindKeptServices(world);
     // First, so that every effect and prop built from here on is given its look.
     UseParticleLooks();
     UsePropShapes();
     game::GameManager& manager = BuildCore(world);
     BuildUi(world, manager);
     BuildInventory(world, manager);
-    WireTutorialItems(world);
+    WireTutorialItems(world, manager);
     BuildLootBoxes(world, manager);
     BuildBattle(world, manager);
     engine::Transform& metaRoot = BuildMeta(world, manager);
-    BuildServices(world, manager, metaRoot);
-    WireMenuTutorials(world);
+    BuildServices(world, manager, metaRoot, kept);
+    WireMenuTutorials(world, manager);
     // Last, so that the manager's start-up finds every object of the scene in place.
     manager.GetGameObject().SetActive(true);
 }

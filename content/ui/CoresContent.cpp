@@ -114,7 +114,7 @@ void BuildSegment(World& world, game::CoreTargetHint& hint, Transform* inner, in
 
 }  // namespace
 
-game::CoreItemsController& BuildCoreItems(World& world, Transform* root) {
+game::CoreItemsController& BuildCoreItems(World& world, Transform* root, const game::CoresGUI* counter) {
     engine::Prefabs::Register(
         kCoreItemPrefab, [](World& w, Transform* parent) -> GameObject& { return BuildCore(w, parent); });
 
@@ -122,8 +122,7 @@ game::CoreItemsController& BuildCoreItems(World& world, Transform* root) {
     go.SetActive(false);  // wakes with its builder in place
     auto& controller = go.AddComponent<game::CoreItemsController>();
     controller.coreItemPrefab = kCoreItemPrefab;
-    if (game::CoresGUI* counter = world.FindObjectOfType<game::CoresGUI>(true))
-        controller.ingameTransform = counter->rt_img;
+    if (counter) controller.ingameTransform = counter->rt_img;
     // Each core is built hidden, so the pool wakes nothing when it is built.
     controller.pool.SetBuilder([&world, host = engine::Ref<GameObject>(&go)] {
         if (!host) return;

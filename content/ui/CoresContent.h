@@ -9,6 +9,7 @@ class Transform;
 
 namespace game {
 class CoreItemsController;
+class CoresGUI;
 class CoreTargetHint;
 }  // namespace game
 
@@ -20,9 +21,10 @@ inline constexpr const char* kCoreItemPrefab = "CoreItem";
 // a second drop while it flies, so a fight's drops take nothing new.
 inline constexpr int kPooledCores = 16;
 
-// Registers the core prefab, then builds the controller with its pool under `root`; the HUD
-// counter must already stand.
-game::CoreItemsController& BuildCoreItems(engine::World& world, engine::Transform* root);
+// Registers the core prefab, then builds the controller with its pool under `root`; the cores
+// fly to the HUD's `counter`, when there is one.
+game::CoreItemsController& BuildCoreItems(engine::World& world, engine::Transform* root,
+                                          const game::CoresGUI* counter);
 // Built hidden; it sets itself up on first use.
 game::CoreTargetHint& BuildCoreTargetHint(engine::World& world, engine::Transform* root);
 

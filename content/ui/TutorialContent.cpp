@@ -22,8 +22,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
+#include "game/battle/GameManager.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipTypePoolsController.h"
+#include "game/inventory/InventoryMenu.h"
 #include "game/meta/DM_MainButton.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/services/IAP_Controller.h"
@@ -326,9 +328,20 @@ void BuildTutorials(World& world, Transform* canvas) {
     BuildHole(world, canvas, t);
 }
 
-void WireTutorialItems(World& world) {
-    game::TutorialController* tutorial = world.FindObjectOfType<game::TutorialController>(true);
-    game::EquipTypePoolsController* pools = world.FindObjectOfType<game::EquipTypePoolsController>(true);
+namespace {
+// The lessons' controller, a child of the canvas: found there rather than by a walk over every
+// behaviour of the scene.
+game::TutorialController* FindTutorial(World& world) {
+    GameObject* canvas = world.Find("GUI");
+    Transform* panel = canvas ? canvas->GetTransform().Find("TutorialController") : nullptr;
+    return panel ? panel->GetGameObject().GetComponent<game::TutorialController>() : nullptr;
+}
+}  // namespace
+
+void WireTutorialItems(World& world, const game::GameManager& manager) {
+    game::TutorialController* tutorial = FindTutorial(world);
+    const game::InventoryMenu* inventory = manager.inventoryMenu.Get();
+    game::EquipTypePoolsController* pools = inventory ? inventory->equipTypePoolsController.Get() : nullptr;
     if (!tutorial || !pools) return;
     const TutorialTable t = ReadTutorialTable();
     // The item templates are the pools' children until the pools' start-up lists them.
@@ -344,8 +357,8 @@ void WireTutorialItems(World& world) {
     if (!tutorial->shieldItem) engine::Log::Warning("tutorial.json: no item with the tutorial shield's id");
 }
 
-void WireMenuTutorials(World& world) {
-    game::TutorialController* tutorial = world.FindObjectOfType<game::TutorialController>(true);
+void WireMenuTutorials(World& world, const game::GameManager& manager) {
+    game::TutorialController* tutorial = FindTutorial(world);
     GameObject* canvas = world.Find("GUI");
     if (!tutorial || !canvas) return;
     // Over the planets menu's interface, which the map's HUD closes; the daily-missions lessons
@@ -362,7 +375,7 @@ void WireMenuTutorials(World& world) {
     tutorial->go_planetsMenuTutorialCollider = blocker;
 
     // The shop lesson's arrow points at the tutorial combo offer's tile.
-    const game::IAP_Controller* shop = world.FindObjectOfType<game::IAP_Controller>(true);
+    const game::IAP_Controller* shop = manager.iapController.Get();
     if (shop && shop->offer_tutorialCombo && tutorial->shopHint)
         tutorial->shopHint->iapComboOfferTutorialRt =
             shop->offer_tutorialCombo->GetGameObject().GetComponent<engine::RectTransform>();

@@ -10,6 +10,10 @@ class Transform;
 class World;
 }  // namespace engine
 
+namespace game {
+class GameManager;
+}
+
 namespace content {
 
 class TableCacheBase;
@@ -28,10 +32,10 @@ TableCacheBase& TutorialTableCache();
 // Under the canvas: the hint panel (which carries the tutorial component), the hand and the
 // hole overlay, each wired before it wakes.
 void BuildTutorials(engine::World& world, engine::Transform* canvas);
-// The tutorial shield and gun, once the item templates exist.
-void WireTutorialItems(engine::World& world);
+// The tutorial shield and gun, once the manager's inventory and its item templates exist.
+void WireTutorialItems(engine::World& world, const game::GameManager& manager);
 // What the lessons need of the scene's other screens, once they are all built: the blocker
 // over the planets menu, and the hand and its overlay drawn over those screens.
-void WireMenuTutorials(engine::World& world);
+void WireMenuTutorials(engine::World& world, const game::GameManager& manager);
 
 }  // namespace content
