@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <utility>
 
@@ -45,16 +46,18 @@ void MediationManager::Start() {
     bannerAdUnitId = s.bannerAndroidAdUnit;
     engine::AdvertService& ads = engine::Services::GetAdverts();
     ads.SetPrivacy(GDPR::HasUserConsent(), false, true);
-    // Drawn apart from the game's generator, whose sequence the fights depend on. The device
-    // is read once for a seed as wide as the id, not once per digit: each read may be a call
-    // into the system.
+    // Drawn apart from the game's generator, whose sequence the fights depend on: 16 digits
+    // from each of four 64-bit draws (a draw's last 16 digits are uniform to within 1/1844).
+    // The device is read eight times, not once per digit: each read may be a call into the
+    // system.
     std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-    std::mt19937 digits(seed);
-    std::uniform_int_distribution<int> digit(0, 9);
-    std::string userId(64, '0');
-    for (char& c : userId)
-        c = static_cast<char>('0' + digit(digits));
+    std::string userId;
+    userId.reserve(64);
+    for (int part = 0; part < 4; ++part) {
+        uint64_t bits = (uint64_t{device()} << 32) | device();
+        for (int d = 0; d < 16; ++d, bits /= 10)
+            userId.push_back(static_cast<char>('0' + bits % 10));
+    }
     engine::Ref<MediationManager> self = this;
     ads.Initialize(mediationSdkKey, userId, [self] {
         if (MediationManager* m = self.Get()) m->OnInitialized();
