@@ -94,12 +94,15 @@ game::Background& AddLocation(GameObject& go, const LocationRecord& l) {
 }
 
 void BuildLocations(World& world, Transform* root, game::BackgroundController& controller) {
-    std::vector<LocationRecord> locations = CurrentArenaData().locations;
-    if (locations.empty()) {
-        LocationRecord city;
+    // The table's own records, read in place; a table without any gives one plain city.
+    std::vector<LocationRecord> plainCity;
+    const std::vector<LocationRecord>* authored = &CurrentArenaData().locations;
+    if (authored->empty()) {
+        LocationRecord& city = plainCity.emplace_back();
         city.name = city.kind = "City";
-        locations.push_back(city);
+        authored = &plainCity;
     }
+    const std::vector<LocationRecord>& locations = *authored;
     GameObject& water = world.CreateObject("BackgroundWater", root);
     controller.backgroundWater = water;
     for (size_t i = 0; i < locations.size(); ++i) {
