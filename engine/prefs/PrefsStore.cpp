@@ -24,9 +24,14 @@ enum Kind { kInt = 0, kFloat = 1, kString = 2 };
 // What the file holds is damage; a busy, locked, read-only or failing disk is about the
 // moment, and moving the store aside then would hide a healthy store. SQLITE_ERROR is our
 // own fixed statements meeting a schema that is not ours.
-// Opens a connection for this process's one thread of store work. Each store is used by one
-// thread at a time, so SQLite's locks on every call (of the connection, and of its allocator's
-// count) guard nothing, and its allocator counts nothing anyone reads.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+}
+
+// Opens a store's connection. Each store is used by one thread at a time, so SQLite's locks on
+// every call (the connection's, and its allocator's count's) guard nothing, and the count is
+// read by no one.
 int OpenConnection(const char* file, sqlite3** db) {
     static const bool configured = [] {
         // Refused, harmlessly, when SQLite was started before the first store.
@@ -34,12 +39,8 @@ int OpenConnection(const char* file, sqlite3** db) {
         return true;
     }();
     (void)configured;
-    return sqlite3_open_v2(file, db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-}
-
-bool IsDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    return sqlite3_open_v2(file, db, flags, nullptr);
 }
 
 std::string SchemaStatements() {

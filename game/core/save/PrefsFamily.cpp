@@ -60,8 +60,9 @@ std::string PrefsFamily::ItemKey(const char* prefix, ItemID itemID) {
 
 std::string_view PrefsFamily::ItemKey(KeyBuffer& buffer, const char* prefix, ItemID itemID) {
     char* const end = buffer.data() + buffer.size();
-    const char* written = itemID.second <= 0 ? WriteKey(buffer.data(), end, prefix, {itemID.first})
-                                             : WriteKey(buffer.data(), end, prefix, {itemID.first, itemID.second});
+    const char* written = itemID.second <= 0
+                              ? WriteKey(buffer.data(), end, prefix, {itemID.first})
+                              : WriteKey(buffer.data(), end, prefix, {itemID.first, itemID.second});
     return {buffer.data(), static_cast<size_t>(written - buffer.data())};
 }
 
