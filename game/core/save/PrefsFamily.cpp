@@ -24,9 +24,9 @@ int PrefsFamily::SaturatingAdd(int a, int b) {
 }
 
 namespace {
-// The prefix and the numbers, each number after `separator` but the first, written into
-// [out, end) and cut at its end; the end of what was written. Keys are built by the hundred at
-// every start-up, and a format string's parse is most of their cost.
+// The prefix, then the numbers joined by "_", written into [out, end) and cut at its end; returns
+// the end of what was written. Keys are built by the hundred at every start-up, and a format
+// string's parse was most of their cost.
 char* WriteKey(char* out, char* end, const char* prefix, std::initializer_list<int> numbers) {
     for (const char* p = prefix; *p && out < end; ++p)
         *out++ = *p;
