@@ -6,6 +6,7 @@
 #include "game/battle/SwordTrails.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
+#include "game/ui/TutorialController.h"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void MeleeSwordBig::OnGoActive() {
 
 void MeleeSwordBig::OnAttackPrepare() {
     if (ObservableParent* aim = ObservableParent::inst.Get()) aim->SetSwordAimingMode(true, false);
+    if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->CheckSwordTutorial();
 }
 
 void MeleeSwordBig::OnAttackStart() {

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "content/core/ContentStatics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
 #include "game/battle/ControlButtonsController.h"
 #include "game/battle/GSt_prepare.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/MeleeSword0.h"
+#include "game/battle/MeleeSwordBig.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/equipment/EquipItem.h"
 #include "game/battle/equipment/EquipSlot.h"
@@ -247,6 +250,22 @@ TEST(TutorialController, WeaponHintsRunOnceAndAreSkippedWhileAnotherShows) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("s_id02swrd", -1), 1);
     EXPECT_TRUE(t.textSword->ActiveSelf());
     EXPECT_TRUE(t.go_arrowDown->ActiveSelf());
+}
+
+// A player who owns only the two-handed sword meets the hint too.
+TEST(TutorialController, EitherSwordsStrikePreparationStartsTheSwordHint) {
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "two-handed sword" : "sword");
+        content::ResetContentStatics();  // a fresh process for each
+        GameSceneFixture game(3);
+        engine::GameObject& go = game.scene.Object("sword");
+        if (big)
+            go.AddComponent<game::MeleeSwordBig>().OnAttackPrepare();
+        else
+            go.AddComponent<game::MeleeSword0>().OnAttackPrepare();
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("s_id02swrd", -1), 1);
+        EXPECT_TRUE(Tut().textSword->ActiveSelf());
+    }
 }
 
 TEST(TutorialController, EnsureBlockIsEquippedOnlyWhenOwnedAndNoneInASlot) {
