@@ -38,6 +38,7 @@
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
 #include "game/services/IAP_Controller.h"
+#include "game/services/NotificationController.h"
 #include "game/services/StarterPack_Promo.h"
 
 namespace game {
@@ -238,8 +239,10 @@ void PVPscreenMenu::PrepareNewTournament(bool afterClaim) {
     parts.Ensure();
     const engine::DateTime start = WeekStart(engine::DateTime::Now());
     dtEnd = start.AddDays(7);
-    // The league's last-day and restart notifications belong to the local notifications, which
-    // are not in the game yet.
+    if (NotificationController* notifications = NotificationController::inst.Get()) {
+        notifications->SendNotificationPvP_LastDay(dtEnd.AddHours(-12.0));
+        notifications->SendNotificationPvP_Restart(dtEnd.AddHours(12.0));
+    }
     currState = PvpCurrState::ACTIVE;
     PlayerPrefsController::SetPVPcurrState(currState, false);
     PlayerPrefsController::SetPVPnotificationActive(true, false);

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/services/NetworkReachability.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/save/LootBoxType.h"
@@ -93,6 +96,32 @@ TEST(PVPscreenMenu, TheWeekStartsOnTheLatestMondayAtMidnight) {
         LeagueFixture league(c.now);
         EXPECT_EQ(WeekStart(), std::to_string(c.start.Ticks()));
         EXPECT_EQ(LeagueFixture::screen().dtEnd, c.start.AddDays(7));
+    }
+}
+
+// The reminders go out with the new week; one whose time has already passed is dropped.
+TEST(PVPscreenMenu, ANewWeekSchedulesTheLastDayAndTheRestartReminders) {
+    struct Case {
+        DateTime now;
+        bool lastDay;
+        const char* why;
+    };
+    const Case cases[] = {
+        {LeagueFixture::Wednesday(), true, "mid-week: both"},
+        {DateTime(2026, 1, 11, 13, 0, 0), false, "Sunday afternoon: the last day's time has passed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        LeagueFixture league(c.now);
+        const DateTime end = LeagueFixture::screen().dtEnd;
+        std::vector<std::pair<std::string, DateTime>> scheduled;
+        for (const auto& e : engine::Services::GetLocalNotifications()->Entries())
+            if (e.notification.smallIcon == "pvp_icon")
+                scheduled.emplace_back(e.notification.title, e.notification.fireTime);
+        std::vector<std::pair<std::string, DateTime>> expected;
+        if (c.lastDay) expected.emplace_back("Hurry Up!", end.AddHours(-12.0));
+        expected.emplace_back("新的PvP冲突开始了！", end.AddHours(12.0));
+        EXPECT_EQ(scheduled, expected);
     }
 }
 
