@@ -5,6 +5,13 @@
 namespace game {
 
 class IncomeVIP_cores : public IncomeVIP_amount {
+public:
+    // Cores come in smaller amounts than coins, so their pictures step up sooner.
+    IncomeVIP_cores() {
+        quantiyLimit_var1 = 100;
+        quantiyLimit_var2 = 1000;
+    }
+
 protected:
     void ShowUpComplete() override;
 };

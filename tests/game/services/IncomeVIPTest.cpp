@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/ParticleSystem.h"
@@ -162,4 +163,12 @@ TEST(IncomeVIP, ThePicturesFollowTheAmounts) {
         EXPECT_EQ(a.card->go_var3->ActiveSelf(), a.picture == 3);
         EXPECT_EQ(a.card->txt_quantity->text, std::to_string(a.quantity));
     }
+}
+
+TEST(IncomeVIP, TheAmountCardsStepTheirPicturesAtLimitsOfTheirOwn) {
+    TestScene scene;
+    const game::IncomeVIP_amount& coins = scene.Add<game::IncomeVIP_golda>();
+    const game::IncomeVIP_amount& cores = scene.Add<game::IncomeVIP_cores>();
+    EXPECT_EQ(std::pair(coins.quantiyLimit_var1, coins.quantiyLimit_var2), std::pair(500, 3000));
+    EXPECT_EQ(std::pair(cores.quantiyLimit_var1, cores.quantiyLimit_var2), std::pair(100, 1000));
 }
