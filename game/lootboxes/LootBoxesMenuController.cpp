@@ -330,6 +330,10 @@ void LootBoxesMenuController::OnLootShowUpComplete() {
     if (TutorialController* tut = TutorialController::inst.Get()) tut->CheckLootBoxHolderShown();
     if (LessonRuns()) return;
     if (LootBoxSM_NOKO* n = module_NOKO.Get()) n->ShowUp(false, false, false);
+    // The last box of the kind is open: what it gave may be worth upgrading or merging.
+    if (CurrBoxesQuantity() >= 1) return;
+    TutorialController* tut = TutorialController::inst.Get();
+    if (tut && !tut->CheckStartItemUpgradeTurorial()) tut->CheckStartMergeTurorial();
 }
 
 void LootBoxesMenuController::OnLootHoldersHideDownComplete() {

@@ -539,6 +539,36 @@ TEST(TutorialControllerMenu, TheMergeLessonLocksThePanelUntilTheMergeIsDone) {
 
 // The map's lesson at level 3: the hand on the easiest mission, then on the card's Play. Only
 // the mission's start saves it; closing the card or moving the map gives it up for next time.
+// The end of a box's reveal with none of its kind left tries the upgrade lesson, then the
+// merge; with boxes left the Next button is the way on.
+TEST(TutorialControllerMenu, ARevealEndingWithNoBoxLeftOffersTheUpgradeThenTheMerge) {
+    enum class Lesson { NONE, UPGRADE, MERGE };
+    struct Case {
+        bool upgradeable;
+        int boxesLeft;
+        Lesson expected;
+    };
+    const Case cases[] = {{true, 0, Lesson::UPGRADE}, {false, 0, Lesson::MERGE}, {true, 2, Lesson::NONE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "upgradeable " << c.upgradeable << ", boxes left " << c.boxesLeft);
+        MenuScene menu(8, PastTheFirstLessons);
+        for (int i = 0; i < 3; ++i)
+            InventoryGame::Give(kAxe);
+        if (c.upgradeable) {
+            game::EquipItem* hammer = InventoryGame::Owned(InventoryGame::kHammer);
+            InventoryGame::Slots().FindAndUseSlotForItem(hammer, false);
+            InventoryGame::SetCoinsAndCards(1000, game::EquipType::WEAPON_MEELE, 10);
+        }
+        game::LootBoxesMenuController& boxes = *game::LootBoxesMenuController::inst;
+        ASSERT_TRUE(boxes.sm_modules_buy[0]);
+        boxes.currBuyModule = boxes.sm_modules_buy[0].Get();
+        boxes.currBuyModule->lootBoxesOfType = c.boxesLeft;
+        boxes.OnLootShowUpComplete();
+        EXPECT_EQ(Tut().itemUpgradeTutorialActive, c.expected == Lesson::UPGRADE);
+        EXPECT_EQ(Tut().mergeTutorialActive, c.expected == Lesson::MERGE);
+    }
+}
+
 TEST(TutorialControllerMenu, TheMapLessonIsSavedOnlyByStartingTheMission) {
     enum class End { CLOSE_CARD, SWIPE, PLAY };
     struct Case {
