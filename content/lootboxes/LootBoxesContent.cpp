@@ -17,6 +17,7 @@
 #include "content/services/CooldownTimerContent.h"
 #include "engine/json/JsonObjectReader.h"
 #include "engine/log/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -184,9 +185,18 @@ game::LootBoxDescription& Description(engine::World& world, engine::Transform* p
     GameObject& go = world.CreateObject("LootBoxDescription", parent);
     Rect(go, {0.5f, 1.0f}, {0.0f, -260.0f}, {640.0f, 150.0f});
     auto& d = go.AddComponent<game::LootBoxDescription>();
-    Label(world, &go.GetTransform(), title, 44.0f);
+    d.rt_header = Label(world, &go.GetTransform(), title, 44.0f).GetGameObject().GetComponent<engine::RectTransform>();
     GameObject& ch = world.CreateObject("Chances", &go.GetTransform());
-    Rect(ch, {0.5f, 0.0f}, {0.0f, -40.0f}, {640.0f, 60.0f});
+    d.rt_chances = Rect(ch, {0.5f, 0.0f}, {0.0f, -40.0f}, {640.0f, 60.0f});
+    auto& chBg = ch.AddComponent<engine::Image>();
+    chBg.color = {0.1f, 0.1f, 0.18f, 0.6f};
+    chBg.raycastTarget = false;
+    // The shine sweeps under the text.
+    GameObject& ray = world.CreateObject("BgRay", &ch.GetTransform());
+    d.rt_chancesBgRay = Rect(ray, {0.5f, 0.5f}, {game::LootBoxDescription::RAY_START_X, 0.0f}, {36.0f, 60.0f});
+    auto& rayImg = ray.AddComponent<engine::Image>();
+    rayImg.color = {1.0f, 1.0f, 1.0f, 0.25f};
+    rayImg.raycastTarget = false;
     Label(world, &ch.GetTransform(), chances, 22.0f);
     return d;
 }
@@ -220,15 +230,19 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     swipeGo.AddComponent<engine::Image>().color = {1.0f, 1.0f, 1.0f, 0.0f};
     area.onPointerDown = [&swipe](const engine::PointerEventData& e) { swipe.OnFingerDown(swipe.ToWorldX(e.position)); };
     area.onPointerUp = [&swipe](const engine::PointerEventData& e) { swipe.OnFingerUp(swipe.ToWorldX(e.position)); };
+    // Each arrow's wrapper stays put for the touch test; the picture inside it shakes.
     for (int side = 0; side < 2; ++side) {
         GameObject& arrow = world.CreateObject(side == 0 ? "ArrowLeft" : "ArrowRight", &swipeGo.GetTransform());
         Rect(arrow, {side == 0 ? 0.0f : 1.0f, 0.5f}, {side == 0 ? 60.0f : -60.0f, 0.0f}, {80.0f, 120.0f});
-        auto& img = arrow.AddComponent<engine::Image>();
+        GameObject& picture = world.CreateObject("Picture", &arrow.GetTransform());
+        auto& picRect = Rect(picture, {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 120.0f});
+        auto& img = picture.AddComponent<engine::Image>();
         img.sprite = side == 0 ? "arrow_left" : "arrow_right";
         img.color = {1.0f, 1.0f, 1.0f, 0.8f};
         img.raycastTarget = false;
         swipe.images.emplace_back(img);
         (side == 0 ? swipe.wrapper_leftArrow : swipe.wrapper_rightArrow) = arrow.GetTransform();
+        (side == 0 ? swipe.rt_fx_arrow_left : swipe.rt_fx_arrow_right) = picRect;
     }
     menu.swipeBoxesController = swipe;
 
@@ -239,15 +253,27 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     nokoGo.AddComponent<engine::Image>().color = {0.95f, 0.7f, 0.15f, 1.0f};
     auto& nokoButton = nokoGo.AddComponent<engine::Button>();
     nokoButton.onPointerUp = [&noko](const engine::PointerEventData&) { noko.OnButtonReleased(); };
-    auto face = [&](const char* name, const char* caption) -> GameObject& {
+    // Sparks behind the Open and Next captions.
+    GameObject& sparks = world.CreateObject("Particles", &nokoGo.GetTransform());
+    Rect(sparks, {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 110.0f});
+    auto& pe = sparks.AddComponent<engine::ParticleSystem>();
+    pe.main.startLifetime = 0.9f;
+    pe.main.startSpeed = 60.0f;
+    pe.main.startSize = 14.0f;
+    pe.main.startColor = {1.0f, 0.95f, 0.6f, 0.8f};
+    pe.main.playOnAwake = false;
+    pe.emission.rateOverTime = 10.0f;
+    noko.particles_open_next = pe;
+    auto face = [&](const char* name, const char* caption, engine::Ref<engine::RectTransform>* captionOut) -> GameObject& {
         GameObject& go = world.CreateObject(name, &nokoGo.GetTransform());
         FillParent(go);
-        Label(world, &go.GetTransform(), caption, 40.0f);
+        engine::Text& t = Label(world, &go.GetTransform(), caption, 40.0f);
+        if (captionOut) *captionOut = t.GetGameObject().GetComponent<engine::RectTransform>();
         return go;
     };
-    noko.module_Open = face("Open", "打开");
-    noko.module_Next = face("Next", "下一个");
-    noko.module_Ok = face("Ok", "好的");
+    noko.module_Open = face("Open", "打开", &noko.rt_txtOpen);
+    noko.module_Next = face("Next", "下一个", &noko.rt_txtNext);
+    noko.module_Ok = face("Ok", "好的", nullptr);
     GameObject& quantity = world.CreateObject("Quantity", &nokoGo.GetTransform());
     Rect(quantity, {0.5f, 1.0f}, {0.0f, 40.0f}, {200.0f, 50.0f});
     noko.text_Quantity = Label(world, &quantity.GetTransform(), "", 32.0f);
@@ -256,7 +282,8 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     Rect(openAll, {1.0f, 0.5f}, {100.0f, 0.0f}, {130.0f, 130.0f});
     openAll.AddComponent<engine::Image>().color = {0.95f, 0.5f, 0.15f, 1.0f};
     openAll.AddComponent<engine::Button>().onClick = [&noko] { noko.OnClick_openAll(); };
-    Label(world, &openAll.GetTransform(), "全部", 30.0f);
+    noko.rt_txtOpenAll =
+        Label(world, &openAll.GetTransform(), "全部", 30.0f).GetGameObject().GetComponent<engine::RectTransform>();
     noko.go_openAll = openAll;
     menu.module_NOKO = noko;
 
@@ -364,11 +391,33 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     banner.rt_banner = Rect(bannerGo, {1.0f, 1.0f}, {-120.0f, -420.0f}, {180.0f, 180.0f});
     banner.go_banner = bannerGo;
     bannerGo.AddComponent<engine::Image>().color = {0.2f, 0.2f, 0.3f, 0.9f};
+    // Sparkles from behind the item; the star turns behind the count at the bottom corner.
+    GameObject& boxFx = world.CreateObject("BoxParticles", &bannerGo.GetTransform());
+    Rect(boxFx, {0.5f, 0.5f}, {0.0f, 0.0f}, {160.0f, 160.0f});
+    auto& boxPe = boxFx.AddComponent<engine::ParticleSystem>();
+    boxPe.main.startLifetime = 1.2f;
+    boxPe.main.startSpeed = 40.0f;
+    boxPe.main.startSize = 12.0f;
+    boxPe.main.startColor = {1.0f, 0.9f, 0.5f, 0.7f};
+    boxPe.main.playOnAwake = false;
+    boxPe.emission.rateOverTime = 6.0f;
+    banner.pe_box = boxPe;
     GameObject& pic = world.CreateObject("ItemRender", &bannerGo.GetTransform());
     FillParent(pic);
     banner.img_itemRender = pic.AddComponent<engine::Image>();
     banner.img_itemRender->sprite = "slot_empty";
-    banner.tmp_boxQuantLeft = Label(world, &bannerGo.GetTransform(), "", 30.0f);
+    GameObject& caption = world.CreateObject("GuaranteeTxt", &bannerGo.GetTransform());
+    banner.rt_guaranteeTxt = Rect(caption, {0.5f, 1.0f}, {0.0f, 22.0f}, {200.0f, 40.0f});
+    Label(world, &caption.GetTransform(), "保底", 28.0f);
+    GameObject& star = world.CreateObject("Star", &bannerGo.GetTransform());
+    banner.rt_star = Rect(star, {1.0f, 0.0f}, {-20.0f, 20.0f}, {64.0f, 64.0f});
+    auto& starImg = star.AddComponent<engine::Image>();
+    starImg.sprite = "badge_star";
+    starImg.color = {1.0f, 0.8f, 0.2f, 1.0f};
+    starImg.raycastTarget = false;
+    GameObject& count = world.CreateObject("BoxQuantLeft", &bannerGo.GetTransform());
+    banner.rt_boxQuantLeft = Rect(count, {1.0f, 0.0f}, {-20.0f, 20.0f}, {64.0f, 64.0f});
+    banner.tmp_boxQuantLeft = Label(world, &count.GetTransform(), "", 30.0f);
     banner.btn_banner = bannerGo.AddComponent<engine::Button>();
     banner.itemScreenPart.SetBuilder(
         [&world, &banner] { banner.itemScreen = BuildGuaranteeItemScreen(world, &banner.GetTransform()); });

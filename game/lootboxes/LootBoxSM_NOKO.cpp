@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/equipment/EquipSlotsController.h"
 #include "game/core/Easing.h"
 #include "game/core/SoundPlayer.h"
 #include "game/lootboxes/LootBoxDescription.h"
@@ -41,6 +42,21 @@ void LootBoxSM_NOKO::Init() {
         if (engine::RectTransform* r = rt.Get(); r && menu)
             r->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, menu->curve_btnsShake_fx.Evaluate(v)});
     });
+    tween_textCurrScaleFX = TweenValue(TEXT_PULSE_TIME, [this](float v) {
+        const EquipSlotsController* slots = EquipSlotsController::inst.Get();
+        engine::RectTransform* caption = rt_textCurr.Get();
+        if (!slots || !caption) return;
+        const float c = slots->curve_slotApplyItem.Evaluate(v);
+        caption->GetTransform().localScale = {slots->slotScaleStd + slots->slotScaleDelta_applyItem * c,
+                                              slots->slotScaleStd - slots->slotScaleDelta_applyItem * c, 1.0f};
+    });
+    tween_textCurrScaleFX.looping = Tween::Looping::REPEAT;
+    tween_textCurrScaleFX.SetDelay(TEXT_PULSE_PAUSE);
+    tween_textOpenAllScaleFX = TweenValue(OPEN_ALL_PULSE_TIME, [this](float v) {
+        const float k = 0.95f + 0.1f * v;
+        if (engine::RectTransform* caption = rt_txtOpenAll.Get()) caption->GetTransform().localScale = {k, k, 1.0f};
+    }, &Easing::InOutQuad::inst);
+    tween_textOpenAllScaleFX.looping = Tween::Looping::PING_PONG;
     tween_showUpDelay = TweenValue(LootBoxSubMenu::SHOW_UP_DELAY, nullptr);
     tween_showUpDelay.onComplete = [this] {
         flowChecker.currState = FlowChecker::FlowState::OFF;
@@ -75,14 +91,24 @@ void LootBoxSM_NOKO::ShowUp(bool onMenuOpened, bool afterDelay, bool onLootBoxTy
     switch (variant) {
         case MenuVariant::OK:
             onRelease = [this] { OnClick_ok(); };
-            if (engine::ParticleSystem* p = particles_open_next.Get()) p->Stop();
+            StopCaptionPulses();
+            StopParticles();
             break;
         case MenuVariant::NEXT:
             if (engine::ParticleSystem* p = particles_open_next.Get()) p->Play();
             onRelease = [this] { OnClick_next(); };
             openAll = q > 1;
+            if (!openAll) {
+                tween_textOpenAllScaleFX.Break();
+            } else if (!tween_textOpenAllScaleFX.IsActive()) {
+                tween_textOpenAllScaleFX.direction = Tween::Direction::FORWARD;
+                tween_textOpenAllScaleFX.Start();
+            }
+            PulseCaption(rt_txtNext.Get());
             break;
         case MenuVariant::OPEN:
+            PulseCaption(rt_txtOpen.Get());
+            tween_textOpenAllScaleFX.Break();
             onRelease = [this] { OnClick_open(); };
             if (engine::ParticleSystem* p = particles_open_next.Get()) p->Play();
             if (menu)
@@ -116,8 +142,33 @@ void LootBoxSM_NOKO::HideDown() {
 void LootBoxSM_NOKO::Deact() {
     flowChecker.currState = FlowChecker::FlowState::OFF;
     tween_shake_fx.Break();
-    if (engine::ParticleSystem* p = particles_open_next.Get()) p->Stop();
+    StopCaptionPulses();
+    for (engine::RectTransform* caption : {rt_txtOpen.Get(), rt_txtNext.Get(), rt_txtOpenAll.Get()})
+        if (caption) caption->GetTransform().localScale = engine::Vector3::One();
+    StopParticles();
     GetGameObject().SetActive(false);
+}
+
+void LootBoxSM_NOKO::PulseCaption(engine::RectTransform* caption) {
+    engine::RectTransform* previous = rt_textCurr.Get();
+    // A caption that stops pulsing mid-squash would stay squashed.
+    if (previous && previous != caption) previous->GetTransform().localScale = engine::Vector3::One();
+    rt_textCurr = caption;
+    if (tween_textCurrScaleFX.IsActive()) return;
+    if (caption) caption->GetTransform().localScale = engine::Vector3::One();
+    tween_textCurrScaleFX.Start(TEXT_PULSE_FIRST_DELAY);
+}
+
+void LootBoxSM_NOKO::StopCaptionPulses() {
+    tween_textCurrScaleFX.Break();
+    tween_textOpenAllScaleFX.Break();
+}
+
+void LootBoxSM_NOKO::StopParticles() {
+    if (engine::ParticleSystem* p = particles_open_next.Get()) {
+        p->Stop();
+        p->Clear();
+    }
 }
 
 void LootBoxSM_NOKO::OnLootBoxTouchesFloor() {

@@ -51,7 +51,12 @@ public:
     engine::Ref<engine::GameObject> module_Next;
     engine::Ref<engine::GameObject> module_Ok;
     engine::Ref<engine::ParticleSystem> particles_open_next;
+    engine::Ref<engine::RectTransform> rt_txtOpen;
+    engine::Ref<engine::RectTransform> rt_txtNext;
+    // The caption that pulses now: Open's or Next's.
+    engine::Ref<engine::RectTransform> rt_textCurr;
     engine::Ref<engine::GameObject> go_openAll;
+    engine::Ref<engine::RectTransform> rt_txtOpenAll;
     float posX_openAll = -35.0f;
     FlowChecker flowChecker;
     engine::Ref<engine::RectTransform> rt;
@@ -61,14 +66,24 @@ public:
     engine::Ref<engine::Text> text_Quantity;
     TweenValue tween_showHide;
     TweenValue tween_shake_fx;
+    TweenValue tween_textCurrScaleFX;
+    TweenValue tween_textOpenAllScaleFX;
     TweenValue tween_showUpDelay;
     MenuVariant variant = MenuVariant::OPEN;
     std::function<void()> onRelease;
+
+    static constexpr float TEXT_PULSE_TIME = 0.45f;
+    static constexpr float TEXT_PULSE_PAUSE = 1.6f;
+    static constexpr float TEXT_PULSE_FIRST_DELAY = 0.7f;
+    static constexpr float OPEN_ALL_PULSE_TIME = 0.8f;
 
 private:
     // Next, open all and OK are refused during the loot-box lesson.
     bool CanAct(bool lessonBlocks) const;
     void Next(int openNextBoxes);
+    void PulseCaption(engine::RectTransform* caption);
+    void StopCaptionPulses();
+    void StopParticles();
     std::string quantityText;
 };
 

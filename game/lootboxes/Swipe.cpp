@@ -22,14 +22,20 @@ void Swipe::Init() {
             if (engine::Image* img = images[i].Get()) img->color = {colors[i].r, colors[i].g, colors[i].b, v};
     }, &Easing::InOutQuad::inst);
     tween_showHide.onPrepared = [this] {
-        if (tween_showHide.direction == Tween::Direction::FORWARD) GetGameObject().SetActive(true);
+        if (tween_showHide.direction != Tween::Direction::FORWARD) return;
+        GetGameObject().SetActive(true);
+        ArrowsAtRest();
     };
     tween_showHide.onComplete = [this] {
-        if (tween_showHide.direction == Tween::Direction::FORWARD)
+        if (tween_showHide.direction == Tween::Direction::FORWARD) {
             flowChecker.currState = FlowChecker::FlowState::ON;
-        else
+            StartArrowsShake();
+        } else {
+            StopArrowsShake();
             GetGameObject().SetActive(false);
+        }
     };
+    InitArrowsShake();
     arrowLeftX = ArrowX(wrapper_leftArrow.Get());
     arrowRightX = ArrowX(wrapper_rightArrow.Get());
     flowChecker.currState = FlowChecker::FlowState::OFF;

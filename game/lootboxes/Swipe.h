@@ -1,7 +1,8 @@
 #pragma once
 // The box switcher: a swipe across the box area or a tap on one of two arrows selects the
 // neighbouring box type. Touches are compared as plain distances in world x, so the arrows and
-// taps work wherever the scene places them, on either side of x = 0.
+// taps work wherever the scene places them, on either side of x = 0. The arrow pictures nudge
+// toward the middle while it is shown.
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
+#include "game/ui/ArrowsShakeFx.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +22,7 @@ namespace game {
 
 class LootBoxSubMenu;
 
-class Swipe : public engine::Behaviour {
+class Swipe : public engine::Behaviour, public ArrowsShakeFx {
 public:
     void Init();
     void ShowUp();

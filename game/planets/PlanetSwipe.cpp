@@ -5,7 +5,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/MyButton.h"
-#include "game/battle/equipment/EquipSlotsController.h"
 #include "game/core/Easing.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -21,11 +20,7 @@ void PlanetSwipe::Init() {
     colors.clear();
     for (const engine::Ref<engine::Image>& image : images)
         colors.push_back(image ? image->color : engine::Color::White());
-    if (rt_fx_arrow_left) {
-        fx_posX_left = rt_fx_arrow_left->anchoredPosition.x;
-        posY = rt_fx_arrow_left->anchoredPosition.y;
-    }
-    if (rt_fx_arrow_right) fx_posX_right = rt_fx_arrow_right->anchoredPosition.x;
+    InitArrowsShake();
     tween_showHide = TweenValue(
         0.25f,
         [this](float v) {
@@ -36,23 +31,17 @@ void PlanetSwipe::Init() {
     tween_showHide.onPrepared = [this] {
         if (tween_showHide.direction != Tween::Direction::FORWARD) return;
         GetGameObject().SetActive(true);
-        PlaceArrows(0.0f);
+        ArrowsAtRest();
     };
     tween_showHide.onComplete = [this] {
         if (tween_showHide.direction == Tween::Direction::BACKWARD) {
-            tween_arrowsShake.Break();
+            StopArrowsShake();
             GetGameObject().SetActive(false);
         } else {
             flowChecker.currState = FS::ON;
-            tween_arrowsShake.Start();
+            StartArrowsShake();
         }
     };
-    tween_arrowsShake = TweenValue(0.45f, [this](float v) {
-        const EquipSlotsController* slots = EquipSlotsController::inst.Get();
-        PlaceArrows(slots ? slots->curve_slotApplyItem.Evaluate(v) : v);
-    });
-    tween_arrowsShake.looping = Tween::Looping::REPEAT;
-    tween_arrowsShake.SetDelay(1.5f);
     if (MyButton* b = button.Get()) {
         b->onDown = [this] {
             if (button) OnTouchDown(button->lastPos_down);
@@ -63,11 +52,6 @@ void PlanetSwipe::Init() {
     }
     flowChecker.currState = FS::OFF;
     GetGameObject().SetActive(false);
-}
-
-void PlanetSwipe::PlaceArrows(float k) {
-    if (rt_fx_arrow_left) rt_fx_arrow_left->anchoredPosition = {fx_posX_left + 10.0f * k, posY};
-    if (rt_fx_arrow_right) rt_fx_arrow_right->anchoredPosition = {fx_posX_right - 10.0f * k, posY};
 }
 
 void PlanetSwipe::ShowUp() {

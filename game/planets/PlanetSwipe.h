@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/TweenValue.h"
+#include "game/ui/ArrowsShakeFx.h"
 
 namespace engine {
 class Camera;
@@ -20,7 +21,7 @@ namespace game {
 
 class MyButton;
 
-class PlanetSwipe : public engine::Behaviour {
+class PlanetSwipe : public engine::Behaviour, public ArrowsShakeFx {
 public:
     void Init();
     void ShowUp();
@@ -34,16 +35,10 @@ public:
     engine::Ref<engine::Camera> guiCamera;
     engine::Ref<engine::RectTransform> rt_tapLeft;
     engine::Ref<engine::RectTransform> rt_tapRight;
-    engine::Ref<engine::RectTransform> rt_fx_arrow_left;
-    engine::Ref<engine::RectTransform> rt_fx_arrow_right;
-    float fx_posX_left = 0.0f;
-    float fx_posX_right = 0.0f;
-    float posY = 0.0f;
     std::vector<engine::Ref<engine::Image>> images;
     std::vector<engine::Color> colors;
     engine::Ref<MyButton> button;
     TweenValue tween_showHide;
-    TweenValue tween_arrowsShake;
     float lastPosX_touched = 0.0f;
     int arrowTouched = -1;  // 1 the left arrow, 2 the right one
     FlowChecker flowChecker;
@@ -51,7 +46,6 @@ public:
 private:
     float WorldX(engine::Vector2 screenPoint) const;
     bool Accepts() const;
-    void PlaceArrows(float k);
 };
 
 }  // namespace game
