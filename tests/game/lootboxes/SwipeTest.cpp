@@ -76,3 +76,56 @@ TEST(Swipe, ATouchWhileThePanelMovesInSelectsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arrow pictures' offsets from their resting x; the left one moves right, the right one left.
+struct ArrowOffsets {
+    float left, right;
+};
+ArrowOffsets Offsets(const game::Swipe& s) {
+    return {s.rt_fx_arrow_left->anchoredPosition.x - s.fx_posX_left,
+            s.fx_posX_right - s.rt_fx_arrow_right->anchoredPosition.x};
+}
+
+TEST(Swipe, TheArrowPicturesShakeOnlyWhileTheSwitcherIsShown) {
+    SwipeGame game;
+    ASSERT_TRUE(game.Ready());
+    game::Swipe& s = game.Switcher();
+    ASSERT_TRUE(s.rt_fx_arrow_left && s.rt_fx_arrow_right);
+    EXPECT_TRUE(s.tween_arrowsShake.IsActive());
+    const float restY = s.posY;
+
+    s.HideDown();
+    game.scene.StepSeconds(0.3f);
+    EXPECT_FALSE(s.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(s.tween_arrowsShake.IsActive()) << "the fade-out's end stops the shake";
+    s.rt_fx_arrow_left->anchoredPosition.x += 7.0f;
+    s.rt_fx_arrow_right->anchoredPosition.x -= 7.0f;
+    s.ShowUp();
+    game.scene.StepSeconds(0.4f);  // 0.3 s delay, then fading in
+    ASSERT_EQ(s.flowChecker.currState, FS::FLOW_TO_ON);
+    EXPECT_FALSE(s.tween_arrowsShake.IsActive());
+    ArrowOffsets o = Offsets(s);
+    EXPECT_FLOAT_EQ(o.left, 0.0f) << "at rest from the start of the fade-in";
+    EXPECT_FLOAT_EQ(o.right, 0.0f);
+
+    ASSERT_GE(game.StepUntil([&] { return s.flowChecker.currState == FS::ON; }), 0.0);
+    EXPECT_TRUE(s.tween_arrowsShake.IsActive()) << "the fade-in's end starts the shake";
+    // The apply curve peaks at about a third of the 0.45 s cycle: 10 units toward the middle.
+    game.scene.StepSeconds(0.15f);
+    o = Offsets(s);
+    EXPECT_NEAR(o.left, 10.0f, 0.5f);
+    EXPECT_NEAR(o.right, 10.0f, 0.5f);
+    EXPECT_FLOAT_EQ(s.rt_fx_arrow_left->anchoredPosition.y, restY);
+    EXPECT_FLOAT_EQ(s.rt_fx_arrow_right->anchoredPosition.y, restY);
+
+    game.scene.StepSeconds(0.9f);  // into the 1.5 s between cycles
+    o = Offsets(s);
+    EXPECT_NEAR(o.left, 0.0f, 1e-3f);
+    EXPECT_NEAR(o.right, 0.0f, 1e-3f);
+    game.scene.StepSeconds(1.05f);  // the next cycle's peak
+    EXPECT_NEAR(Offsets(s).left, 10.0f, 0.5f);
+}
+
+}  // namespace
