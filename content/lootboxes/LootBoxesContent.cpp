@@ -195,7 +195,8 @@ game::LootBoxDescription& Description(engine::World& world, engine::Transform* p
     GameObject& ray = world.CreateObject("BgRay", &ch.GetTransform());
     d.rt_chancesBgRay = Rect(ray, {0.5f, 0.5f}, {game::LootBoxDescription::RAY_START_X, 0.0f}, {36.0f, 60.0f});
     auto& rayImg = ray.AddComponent<engine::Image>();
-    rayImg.color = {1.0f, 1.0f, 1.0f, 0.25f};
+    rayImg.sprite = "ray";
+    rayImg.color = {1.0f, 0.95f, 0.8f, 0.35f};
     rayImg.raycastTarget = false;
     Label(world, &ch.GetTransform(), chances, 22.0f);
     return d;
@@ -407,7 +408,7 @@ void BuildLootBoxPanels(engine::World& world, engine::Transform* canvas, game::L
     banner.img_itemRender = pic.AddComponent<engine::Image>();
     banner.img_itemRender->sprite = "slot_empty";
     GameObject& caption = world.CreateObject("GuaranteeTxt", &bannerGo.GetTransform());
-    banner.rt_guaranteeTxt = Rect(caption, {0.5f, 1.0f}, {0.0f, 22.0f}, {200.0f, 40.0f});
+    banner.rt_guaranteeTxt = Rect(caption, {0.5f, 1.0f}, {0.0f, -24.0f}, {150.0f, 36.0f});
     Label(world, &caption.GetTransform(), "保底", 28.0f);
     GameObject& star = world.CreateObject("Star", &bannerGo.GetTransform());
     banner.rt_star = Rect(star, {1.0f, 0.0f}, {-20.0f, 20.0f}, {64.0f, 64.0f});
