@@ -18,6 +18,7 @@
 #include "game/battle/equipment/EquipItem.h"
 #include "game/lootboxes/CollectedLootHolder.h"
 #include "game/lootboxes/LootBox.h"
+#include "game/lootboxes/LootBoxDescription.h"
 #include "game/lootboxes/LootBoxSM_NOKO.h"
 #include "game/lootboxes/LootBoxSceneController.h"
 #include "game/lootboxes/LootGuarantee.h"
@@ -292,6 +293,35 @@ TEST(LootBoxesMenuController, TheRevealIsBuiltByItsFirstNeedNotByTheStartUp) {
             EXPECT_FALSE(banner.itemScreen->GetGameObject().ActiveSelf());
         }
     }
+}
+
+// The screen's looping effects live on the tween host, not on the screen's objects: closing the
+// screen must stop every one of them, or they would run on through the fights.
+TEST(LootBoxesMenuController, ClosingTheScreenStopsEveryLoopingEffect) {
+    LootBoxGame game;
+    game::PlayerPrefsController::cores = 0;
+    LootBoxGame::Advanced().AddLootBoxes(2, true);
+    game::LootBoxesMenuController& menu = LootBoxGame::LootMenu();
+    ASSERT_TRUE(game.OpenScreen());
+    game::LootGuarantee& banner = *menu.lootGuarantee;
+    game::LootBoxDescription& desc = *LootBoxGame::Advanced().lootboxDescription;
+    game::Swipe& swipe = *menu.swipeBoxesController;
+    ASSERT_GE(game.StepUntil([&] { return desc.tween_bgRay.IsActive() && banner.tween_guaranteeTxt_posY_fx.IsActive() &&
+                                          swipe.tween_arrowsShake.IsActive(); }),
+              0.0);
+    ASSERT_TRUE(Block().tween_textCurrScaleFX.IsActive());
+    const game::Tween* loops[] = {&desc.tween_bgRay,
+                                  &banner.tween_guaranteeTxt_posY_fx,
+                                  &banner.tween_star_rot_fx,
+                                  &banner.tween_quantLeftScale_fx,
+                                  &swipe.tween_arrowsShake,
+                                  &Block().tween_textCurrScaleFX,
+                                  &Block().tween_textOpenAllScaleFX};
+
+    menu.HideDown();
+    game.scene.StepSeconds(1.0f);
+    ASSERT_EQ(menu.flowChecker.currState, FS::OFF);
+    for (size_t i = 0; i < std::size(loops); ++i) EXPECT_FALSE(loops[i]->IsActive()) << i;
 }
 
 }  // namespace
