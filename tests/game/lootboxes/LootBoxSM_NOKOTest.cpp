@@ -56,8 +56,9 @@ TEST(LootBoxSM_NOKO, EachFacePicksItsPulsingCaptionAndOkStopsThePulsesAndClearsT
         LootBoxGame::Simple().lootBoxesOfType = c.held;
         b.ShowUp(false, false, c.typeChanged);
         EXPECT_EQ(b.variant, c.face);
-        if (c.face != Variant::OK)
+        if (c.face != Variant::OK) {
             EXPECT_EQ(b.rt_textCurr.Get(), (c.nextCaption ? b.rt_txtNext : b.rt_txtOpen).Get());
+        }
         EXPECT_EQ(b.tween_textCurrScaleFX.IsActive(), c.captionPulses);
         EXPECT_EQ(b.tween_textOpenAllScaleFX.IsActive(), c.openAllPulses);
         const engine::ParticleSystem& pe = *b.particles_open_next;
