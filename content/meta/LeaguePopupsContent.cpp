@@ -3,6 +3,7 @@
 #include "content/meta/LeagueParts.h"
 #include "content/meta/LeagueTable.h"
 #include "content/meta/LeagueUi.h"
+#include "content/ui/RewardElementContent.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Transform.h"
@@ -29,8 +30,8 @@ using engine::World;
 namespace {
 
 const Color kDim{0.0f, 0.0f, 0.0f, 0.78f};
-const Color kBlueBox{0.3f, 0.5f, 0.95f, 1.0f};
-const Color kRedBox{0.95f, 0.3f, 0.3f, 1.0f};
+const Color kBlueBox = kRewardBlueBox;
+const Color kRedBox = kRewardRedBox;
 
 // Grows past its size and settles.
 AnimationCurve Overshoot() {
@@ -46,16 +47,10 @@ GameObject& PopupRoot(World& world, Transform* root, const std::string& name) {
     return go;
 }
 
-// An inactive reward element: an icon (two for several boxes) and its amount, copied for each
-// payment.
+// An inactive reward element, copied for each payment.
 GameObject& RewardTemplate(World& world, Transform* parent, const std::string& name, const std::string& sprite,
                            Color color, const std::string& pictureName = "Icon", bool several = false) {
-    GameObject& go = world.CreateObject(name, parent);
-    Place(go, kMiddle, {0.0f, 0.0f}, {150.0f, 150.0f});
-    if (several) PictureObject(world, &go.GetTransform(), "Behind", sprite, color, {-22.0f, 30.0f}, {80.0f, 80.0f});
-    PictureObject(world, &go.GetTransform(), pictureName, sprite, color, {several ? 14.0f : 0.0f, 18.0f},
-                  several ? engine::Vector2{84.0f, 84.0f} : engine::Vector2{96.0f, 96.0f});
-    Label(world, &go.GetTransform(), "Amount", "", {0.0f, -52.0f}, {170.0f, 44.0f}, 34.0f);
+    GameObject& go = BuildRewardElement(world, parent, name, sprite, color, pictureName, several);
     go.SetActive(false);
     return go;
 }

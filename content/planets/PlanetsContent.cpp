@@ -541,6 +541,20 @@ void BuildPlanetBody(World& world, game::PlanetScene& planet, const PlanetsTable
     BuildGlobe(model.GetTransform(), k, t.missionCard);
 }
 
+// One part of the unlock's burst: `count` particles once, `delay` s after the play; its look
+// comes from data/particles.json.
+engine::ParticleSystem& UnlockBurst(GameObject& go, float delay, int count) {
+    auto& pe = go.AddComponent<engine::ParticleSystem>();
+    pe.main.playOnAwake = false;
+    pe.main.loop = false;
+    pe.main.duration = 1.0f;
+    pe.main.startDelay = delay;
+    pe.emission.rateOverTime = 0.0f;
+    pe.emission.bursts = {{0.0f, count, 1, 0.01f}};
+    pe.Stop(false, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    return pe;
+}
+
 }  // namespace
 
 void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas,
@@ -569,6 +583,12 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
     map.pe_bossMissionFX->main.playOnAwake = false;
     map.pe_bossMissionFX->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    // The unlock's burst, where the planet in front stands: a flash of stars with a ring and sparks.
+    GameObject& unlock = world.CreateObject("UnlockPE", root);
+    unlock.GetTransform().localPosition = {0.0f, 0.0f, -t.ringRadius};
+    menu.unlockPE = UnlockBurst(unlock, 0.0f, 40);
+    UnlockBurst(world.CreateObject("UnlockPE_Ring", &unlock.GetTransform()), 0.0f, 1);
+    UnlockBurst(world.CreateObject("UnlockPE_Sparks", &unlock.GetTransform()), 0.1f, 30);
 
     const size_t count = t.planets.size();
     const float step = 360.0f / static_cast<float>(count);

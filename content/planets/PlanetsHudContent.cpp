@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/RewardElementContent.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,6 +18,7 @@
 #include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetComplete.h"
 #include "game/planets/PlanetsMenu.h"
+#include "game/ui/Income_receivedElement.h"
 
 namespace content {
 
@@ -183,6 +185,14 @@ void BuildPlanetsHud(World& world, game::PlanetsMenu& menu, Transform* canvas,
                      const std::vector<engine::Color>& areaClearedColors) {
     BuildAreaClearedFX(world, menu, canvas, areaClearedColors);
     BuildNewEnemyFX(world, menu, canvas);
+    // The unlock's box reward in the rewards popup; shown again at every unlock, so kept whole.
+    const auto element = [&](const std::string& name, engine::Color colour) {
+        auto& e = BuildRewardElement(world, canvas, name, "lootbox_body", colour).AddComponent<game::Income_receivedElement>();
+        e.oneShot = false;
+        return engine::Ref<game::Income_receivedElement>(&e);
+    };
+    menu.incomeLootBoxForUnlock_blue = element("IncomeLootBoxForUnlock_blue", kRewardBlueBox);
+    menu.incomeLootBoxForUnlock_red = element("IncomeLootBoxForUnlock_red", kRewardRedBox);
     GameObject& holder = world.CreateObject("NextWorldHintPP", canvas);
     auto& holderRect = holder.AddComponent<engine::RectTransform>();
     holderRect.anchorMin = {0.0f, 0.0f};

@@ -13,15 +13,13 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/save/PrefsCurrencies.h"
-#include "game/core/save/PrefsLootBoxes.h"
 #include "game/lootboxes/Loot.h"
-#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
-#include "game/lootboxes/LootBoxSM_buyUltra.h"
 #include "game/meta/PVPscreenMenu.h"
 #include "game/meta/PvpText.h"
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedCoresEffect.h"
 #include "game/ui/Income_receivedElement.h"
+#include "game/ui/LootBoxStocks.h"
 
 namespace game {
 
@@ -29,17 +27,6 @@ namespace {
 
 void Show(const engine::Ref<engine::RectTransform>& r, bool on) {
     if (engine::RectTransform* rect = r.Get()) rect->GetGameObject().SetActive(on);
-}
-
-// The boxes go to their buy panel's stock; without the panel, straight to the saved count.
-void AddBoxes(LootBoxType type, int quantity) {
-    LootBoxSubMenu* panel = nullptr;
-    if (type == LootBoxType::ULTRA) panel = LootBoxSM_buyUltra::inst.Get();
-    if (type == LootBoxType::ADVANCED) panel = LootBoxSM_buyAdvanced::inst.Get();
-    if (panel)
-        panel->AddLootBoxes(quantity, true);
-    else
-        PrefsLootBoxes::AddLootBoxesOfTypeQuantity(type, quantity, true);
 }
 
 }  // namespace
@@ -120,7 +107,7 @@ void PvpCongratsWeekly_ok::Pay() {
         const int boxes = reward.lootBoxReward.quantity;
         if (boxes > 0) {
             const bool ultra = reward.lootBoxReward.lootBoxType == LootBoxType::ULTRA;
-            AddBoxes(reward.lootBoxReward.lootBoxType, boxes);
+            LootBoxStocks::Add(reward.lootBoxReward.lootBoxType, boxes, true);
             const engine::Ref<engine::GameObject>& tmpl =
                 ultra ? (boxes == 1 ? tmpl_boxRed : tmpl_boxesRed) : (boxes == 1 ? tmpl_boxBlue : tmpl_boxesBlue);
             if (Income_receivedElement* e = MakeElement(tmpl, "x" + std::to_string(boxes))) list_rewards.Add(e);

@@ -1,8 +1,13 @@
 #include "game/planets/PlanetsMenu.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Text.h"
 #include "game/battle/Background.h"
 #include "game/battle/BackgroundController.h"
 #include "game/battle/GSt_prepare.h"
@@ -34,6 +39,10 @@
 #include "game/services/IAP_AdClaimBtn.h"
 #include "game/planets/SequencesController.h"
 #include "game/ui/EarnedMedalsEffect.h"
+#include "game/ui/FlyingLootboxes3DController.h"
+#include "game/ui/Income.h"
+#include "game/ui/Income_receivedElement.h"
+#include "game/ui/LootBoxStocks.h"
 #include "game/ui/NewMainMenu.h"
 #include "game/ui/OopsMsg.h"
 #include "game/ui/TutorialController.h"
@@ -48,6 +57,12 @@ using FS = FlowChecker::FlowState;
 
 void StartOnTweens(engine::Routine routine) {
     if (TweenController* host = TweenController::inst.Get()) host->StartRoutine(std::move(routine));
+}
+
+// The unlock boxes the player has just been shown fly to the loot-box tab.
+void FlyBoxes(LootBoxType type, int quantity) {
+    if (FlyingLootboxes3DController* boxes = FlyingLootboxes3DController::inst.Get())
+        boxes->EngageLootboxes(nullptr, true, type, quantity);
 }
 }  // namespace
 
@@ -68,6 +83,13 @@ void PlanetsMenu::Init() {
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->Init();
     tweenShowHide = TweenValue(0.48f, nullptr);
     tweenShowHide.onComplete = [this] { OnShowHideComplete(); };
+    for (const engine::Ref<Income_receivedElement>& element : {incomeLootBoxForUnlock_blue, incomeLootBoxForUnlock_red}) {
+        if (!element) continue;
+        element->playSoundAction = [] {
+            if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayCoinsSplashSound(0.8f);
+        };
+        element->GetGameObject().SetActive(false);
+    }
     missionsAnimationActive = false;
     SetMedalBlocker(false);
     if (NewEnemyFX* banner = newEnemyFX.Get()) banner->Init();
@@ -431,9 +453,15 @@ void PlanetsMenu::AlmostWhiteScreen_Play() {
 
 // ---- unlocking ----
 
-void PlanetsMenu::GrantBoxes(LootBoxType type, int quantity) {
-    if (quantity <= 0) return;
-    PlayerPrefsController::AddLootBoxesOfTypeQuantity(type, quantity, true);
+Income_receivedElement* PlanetsMenu::UnlockRewardElement(LootBoxType type, int quantity) const {
+    const engine::Ref<Income_receivedElement>& ref = type == LootBoxType::ULTRA      ? incomeLootBoxForUnlock_red
+                                                     : type == LootBoxType::ADVANCED ? incomeLootBoxForUnlock_blue
+                                                                                     : engine::Ref<Income_receivedElement>();
+    Income_receivedElement* element = ref.Get();
+    if (!element) return nullptr;
+    if (auto* label = element->GetGameObject().GetComponentInChildren<engine::Text>(true))
+        label->text = "+" + std::to_string(quantity);
+    return element;
 }
 
 void PlanetsMenu::OnPlanetUnlockClicked() {
@@ -446,6 +474,7 @@ void PlanetsMenu::OnPlanetUnlockClicked() {
         if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
         return;
     }
+    if (engine::ParticleSystem* pe = unlockPE.Get()) pe->Play(true);
     if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlaySoundFX(planetUnlock, 1.0f, static_cast<uint8_t>(1));
     if (MissionBtnsWrapper* buttons = missionBtnsWrapper.Get()) buttons->PreparePlanetButtons();
     MissionsAnimActive_true();
@@ -453,9 +482,18 @@ void PlanetsMenu::OnPlanetUnlockClicked() {
     if (NextWorldHintPP* hint = nextWorldHintPP.Get()) hint->OnPlanetUnlocked(map->FindNextPlanetToUnlock());
     somePlanetButtonsAlreadyPressed = true;
     PlanetScene* planet = map->currPlanet.Get();
-    if (const PlanetLock* lock = planet ? planet->planetLock.Get() : nullptr) {
-        if (lock->lootBoxForUnlock_type == LootBoxType::ADVANCED || lock->lootBoxForUnlock_type == LootBoxType::ULTRA)
-            GrantBoxes(lock->lootBoxForUnlock_type, lock->lootBoxForUnlock_quantity);
+    const PlanetLock* lock = planet ? planet->planetLock.Get() : nullptr;
+    const LootBoxType type = lock ? lock->lootBoxForUnlock_type : LootBoxType::SIMPLE;
+    const int quantity = lock ? lock->lootBoxForUnlock_quantity : 0;
+    if ((type == LootBoxType::ADVANCED || type == LootBoxType::ULTRA) && quantity > 0) {
+        LootBoxStocks::Add(type, quantity, true);
+        Income* income = Income::inst.Get();
+        if (Income_receivedElement* element = UnlockRewardElement(type, quantity); element && income) {
+            income->PrepareAndShow_var2(element, -120.0f, 20.0f, 3.0f, 180.0f, 2.5f);
+            income->OnHideDown = [type, quantity] { FlyBoxes(type, quantity); };
+        } else {
+            FlyBoxes(type, quantity);  // no popup to wait for
+        }
     }
     if (planet) PlayerPrefsController::SetPlanetUnlockRewardReceived(planet->planetType);
     StartOnTweens(UnlockRewardTextRoutine());
@@ -477,10 +515,33 @@ engine::Routine PlanetsMenu::LackingRewardsRoutine() {
         // The marks and the boxes they stand for land together.
         const engine::PlayerPrefs::SaveBatch batch;
         map->CheckLackingRewardsForUnlock(advanced, ultra);
-        GrantBoxes(LootBoxType::ADVANCED, advanced);
-        GrantBoxes(LootBoxType::ULTRA, ultra);
+        if (advanced > 0) LootBoxStocks::Add(LootBoxType::ADVANCED, advanced, true);
+        if (ultra > 0) LootBoxStocks::Add(LootBoxType::ULTRA, ultra, true);
     }
     if (advanced <= 0 && ultra <= 0) co_return;
+    std::vector<Income_receivedElement*> elements;
+    if (advanced > 0)
+        if (Income_receivedElement* blue = menu->UnlockRewardElement(LootBoxType::ADVANCED, advanced))
+            elements.push_back(blue);
+    if (ultra > 0)
+        if (Income_receivedElement* red = menu->UnlockRewardElement(LootBoxType::ULTRA, ultra)) elements.push_back(red);
+    std::function<void()> fly;
+    if (advanced > 0 && ultra > 0)
+        fly = [advanced, ultra] {
+            if (FlyingLootboxes3DController* boxes = FlyingLootboxes3DController::inst.Get())
+                boxes->EngageLootboxes(nullptr, true, {{LootBoxType::ADVANCED, advanced}, {LootBoxType::ULTRA, ultra}});
+        };
+    else if (advanced > 0)
+        fly = [advanced] { FlyBoxes(LootBoxType::ADVANCED, advanced); };
+    else
+        fly = [ultra] { FlyBoxes(LootBoxType::ULTRA, ultra); };
+    Income* income = Income::inst.Get();
+    if (income && !elements.empty()) {
+        income->PrepareAndShow_var2(elements, -120.0f, 40.0f, 3.0f, 180.0f, 0.35f);
+        income->OnHideDown = std::move(fly);
+    } else {
+        fly();  // no popup to wait for
+    }
     if (OopsMsg* toast = OopsMsg::inst.Get()) toast->ShowUp(TXT_REWARD, 2.3f, -490.0f);
 }
 

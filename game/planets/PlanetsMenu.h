@@ -15,9 +15,14 @@
 #include "game/core/TweenValue.h"
 #include "game/core/save/LootBoxType.h"
 
+namespace engine {
+class ParticleSystem;
+}  // namespace engine
+
 namespace game {
 
 class AreaClearedFX;
+class Income_receivedElement;
 class EnemyWeaken_main;
 class MissionBtnsWrapper;
 class MissionDescription;
@@ -84,7 +89,11 @@ public:
     engine::Ref<AreaClearedFX> areaClearedFX;
     engine::Ref<engine::GameObject> go_earnedPPfx_collider;
     engine::Ref<engine::GameObject> img_almostWhiteScreen;
+    engine::Ref<engine::ParticleSystem> unlockPE;
     engine::AudioClipRef planetUnlock;
+    // The rewards popup's elements for unlock boxes: advanced (blue) and ultra (red).
+    engine::Ref<Income_receivedElement> incomeLootBoxForUnlock_blue;
+    engine::Ref<Income_receivedElement> incomeLootBoxForUnlock_red;
     engine::AnimationCurve curve_showHide1 = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
     FlowChecker flowChecker;
@@ -133,7 +142,8 @@ private:
     engine::Routine MissionsAnimTimeoutRoutine();
     engine::Routine UnlockRewardTextRoutine();
     engine::Routine LackingRewardsRoutine();
-    static void GrantBoxes(LootBoxType type, int quantity);
+    // The kind's element showing "+quantity"; none for a kind without one.
+    Income_receivedElement* UnlockRewardElement(LootBoxType type, int quantity) const;
 };
 
 }  // namespace game

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "content/run/HeadlessRun.h"
 #include "content/scene/GameScene.h"
@@ -23,7 +26,13 @@
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
+#include "game/ui/FlyingLootbox3D.h"
+#include "game/ui/FlyingLootboxes3DController.h"
+#include "game/ui/Income.h"
+#include "game/ui/Income_receivedElement.h"
 #include "game/ui/OopsMsg.h"
+#include "support/KilledAtEveryWrite.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -55,6 +64,23 @@ struct MapAtLevel3 {
     }
     void Seconds(float s) { Step(static_cast<int>(s * 60.0f + 0.5f)); }
     game::PlanetScene& Planet() { return *map->currPlanet; }
+    // Boxes of a kind in flight to the loot-box tab.
+    static int Flying(game::LootBoxType type) {
+        int n = 0;
+        for (game::FlyingLootbox3D* box : game::FlyingLootboxes3DController::inst->boxesPool) {
+            const auto kind = static_cast<size_t>(type);
+            n += box->engaged && kind < box->boxTypes.size() && box->boxTypes[kind] && box->boxTypes[kind]->ActiveSelf();
+        }
+        return n;
+    }
+    // Steps until the rewards popup starts to hide; false if it never does within `s` seconds.
+    bool UntilPopupHides(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) {
+            Step(1);
+            if (game::Income::inst->flowChecker.currState == game::FlowChecker::FlowState::FLOW_TO_OFF) return true;
+        }
+        return false;
+    }
     game::MissionPointer& Pointer(int i) { return *Planet().list_pointers[i]; }
     int Open() {
         int n = 0;
@@ -197,23 +223,125 @@ TEST(PlanetsMenu, UnpaidUnlockBoxesAreGrantedOnTheFirstVisitOnly) {
 
 TEST(PlanetsMenu, AnUnlockPaysItsBoxesOnceAndARefusalChangesNothing) {
     MapAtLevel3 f;
-    f.map->TogglePlanet(true);  // MOON, locked
+    f.map->TogglePlanet(true);  // MOON, locked, two advanced boxes
     f.Seconds(1.0f);
     ASSERT_FALSE(f.Planet().unlocked);
     f.menu->OnPlanetUnlockClicked();  // no medals yet
     EXPECT_FALSE(f.Planet().unlocked);
+    EXPECT_FALSE(f.menu->unlockPE->IsPlaying());
 
     PlayerPrefsController::AddPlanetPoints(100000);
     const int boxes = PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ADVANCED);
     f.menu->OnPlanetUnlockClicked();
     EXPECT_TRUE(f.Planet().unlocked);
+    EXPECT_TRUE(f.menu->unlockPE->IsPlaying());
     EXPECT_EQ(PlayerPrefsController::GetLootBoxesOfTypeQuantity(game::LootBoxType::ADVANCED), boxes + 2);
+    // Through the blue-box panel, whose own count the loot-box screen shows.
+    EXPECT_EQ(game::LootBoxSM_buyAdvanced::inst->lootBoxesOfType, boxes + 2);
     EXPECT_TRUE(PlayerPrefsController::CheckPlanetUnlockRewardReceived(game::PlanetType::MOON));
     int advanced = -1, ultra = -1;
     f.map->CheckLackingRewardsForUnlock(advanced, ultra);
     EXPECT_EQ(advanced, 0);
     EXPECT_EQ(ultra, 0);
 }
+
+// The popup holds the blue element "+2" at y -120, 180 high, 20 apart, after 2.5 s; the boxes
+// fly only as it hides.
+TEST(PlanetsMenu, AnUnlockShowsItsBoxesInThePopupAndFliesThemAsItHides) {
+    MapAtLevel3 f;
+    f.map->TogglePlanet(true);  // MOON
+    f.Seconds(1.0f);
+    PlayerPrefsController::AddPlanetPoints(100000);
+    f.menu->OnPlanetUnlockClicked();
+    game::Income& popup = *game::Income::inst;
+    ASSERT_EQ(popup.incomeElements.Count(), 1);
+    EXPECT_EQ(popup.incomeElements[0].Get(), f.menu->incomeLootBoxForUnlock_blue.Get());
+    EXPECT_EQ(f.menu->incomeLootBoxForUnlock_blue->GetGameObject().GetComponentInChildren<engine::Text>(true)->text, "+2");
+    EXPECT_FLOAT_EQ(popup.rt->anchoredPosition.y, -120.0f);
+    EXPECT_FLOAT_EQ(popup.rt->sizeDelta.y, 180.0f);
+    EXPECT_FLOAT_EQ(popup.gridLayout_var2->spacing.x, 20.0f);
+    EXPECT_FLOAT_EQ(popup.tween_waitAndHide.time(), 3.0f);
+    EXPECT_TRUE(popup.go_var2->ActiveSelf());
+    f.Seconds(2.4f);
+    EXPECT_FALSE(popup.GetGameObject().ActiveSelf());  // still in its start delay
+    f.Seconds(0.2f);
+    EXPECT_TRUE(popup.GetGameObject().ActiveSelf());
+    EXPECT_EQ(MapAtLevel3::Flying(game::LootBoxType::ADVANCED), 0);
+    ASSERT_TRUE(f.UntilPopupHides(5.0f));
+    EXPECT_EQ(MapAtLevel3::Flying(game::LootBoxType::ADVANCED), 2);
+    EXPECT_EQ(MapAtLevel3::Flying(game::LootBoxType::ULTRA), 0);
+}
+
+// A kill at any moment of the click keeps the planet, its boxes and their mark together, or none.
+TEST(PlanetsMenu, AnUnlockSavesThePlanetItsBoxesAndTheirMarkInOneSave) {
+    killing::ExpectWholeOrUndone(
+        [](const std::string& store, const std::function<void()>& arm) {
+            MapAtLevel3 f([&] { if (!engine::PlayerPrefs::Open(store)) _exit(3); }, false);
+            f.map->TogglePlanet(true);  // MOON
+            f.Seconds(1.0f);
+            PlayerPrefsController::AddPlanetPoints(100000);
+            if (!engine::PlayerPrefs::Save()) _exit(3);
+            arm();
+            f.menu->OnPlanetUnlockClicked();
+            if (!f.Planet().unlocked) _exit(4);
+        },
+        60);
+}
+
+struct UnpaidCase {
+    const char* what;
+    std::vector<const char*> openPlanets;
+    int advanced, ultra;
+};
+
+void PrintTo(const UnpaidCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class PlanetsMenuUnpaid : public ::testing::TestWithParam<UnpaidCase> {};
+
+// Unpaid boxes of earlier unlocks: blue element first, then red; one kind flies as itself, both
+// as the pair list; the toast comes at once.
+TEST_P(PlanetsMenuUnpaid, ShowInThePopupAndFlyAsItHides) {
+    const UnpaidCase& c = GetParam();
+    MapAtLevel3 f([&] {
+        for (const char* key : c.openPlanets)
+            engine::PlayerPrefs::SetInt(key, 1);
+    });
+    game::Income& popup = *game::Income::inst;
+    for (int i = 0; i < 5 * 60 && popup.flowChecker.currState == game::FlowChecker::FlowState::OFF; ++i)
+        f.Step(1);
+    ASSERT_NE(popup.flowChecker.currState, game::FlowChecker::FlowState::OFF);
+    EXPECT_EQ(game::OopsMsg::inst->txt->text, game::PlanetsMenu::TXT_REWARD);
+    std::vector<game::Income_receivedElement*> expected;
+    if (c.advanced > 0) expected.push_back(f.menu->incomeLootBoxForUnlock_blue.Get());
+    if (c.ultra > 0) expected.push_back(f.menu->incomeLootBoxForUnlock_red.Get());
+    std::vector<game::Income_receivedElement*> shown;
+    for (const auto& e : popup.incomeElements)
+        shown.push_back(e.Get());
+    EXPECT_EQ(shown, expected);
+    const auto text = [](const engine::Ref<game::Income_receivedElement>& e) {
+        return e->GetGameObject().GetComponentInChildren<engine::Text>(true)->text;
+    };
+    if (c.advanced > 0) {
+        EXPECT_EQ(text(f.menu->incomeLootBoxForUnlock_blue), "+" + std::to_string(c.advanced));
+    }
+    if (c.ultra > 0) {
+        EXPECT_EQ(text(f.menu->incomeLootBoxForUnlock_red), "+" + std::to_string(c.ultra));
+    }
+    EXPECT_FLOAT_EQ(popup.rt->anchoredPosition.y, -120.0f);
+    EXPECT_FLOAT_EQ(popup.gridLayout_var2->spacing.x, 40.0f);
+    EXPECT_FLOAT_EQ(popup.rt->sizeDelta.y, 180.0f);
+    EXPECT_EQ(MapAtLevel3::Flying(game::LootBoxType::ULTRA), 0);
+    ASSERT_TRUE(f.UntilPopupHides(6.0f));
+    EXPECT_EQ(MapAtLevel3::Flying(game::LootBoxType::ADVANCED), c.advanced);
+    EXPECT_EQ(MapAtLevel3::Flying(game::LootBoxType::ULTRA), c.ultra);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlanetsMenu, PlanetsMenuUnpaid,
+                         ::testing::Values(UnpaidCase{"Alien3TwoRed", {"m_7943_4"}, 0, 2},
+                                           UnpaidCase{"MarsAndAlien2ThreeBlueOneRed", {"m_7943_2", "m_7943_3"}, 3, 1}),
+                         [](const ::testing::TestParamInfo<UnpaidCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 
