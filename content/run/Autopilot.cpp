@@ -42,6 +42,7 @@
 #include "game/meta/PatrolScreen.h"
 #include "game/meta/Patrol_MainButton.h"
 #include "game/planets/MissionPointer.h"
+#include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -52,6 +53,7 @@
 #include "game/services/RateUs.h"
 #include "game/services/SkipitFX.h"
 #include "game/services/kit/GDPR.h"
+#include "game/ui/Income.h"
 #include "game/ui/MM_Btn_IAP.h"
 #include "game/ui/MM_Btn_Lootboxes.h"
 #include "game/ui/MM_Btn_Missions.h"
@@ -224,14 +226,20 @@ bool Autopilot::PlayPlanetMap() {
         return true;
     }
     if (!map->CanClick()) return false;
+    // The rewards popup lies across the map's middle, over the pointers, until it fades.
+    if (const game::Income* income = game::Income::inst.Get(); income && income->flowChecker.currState != FS::OFF)
+        return true;
     if (TapMenuButton(missionPlayId)) return true;
     const game::PlanetsSceneController* planets = game::PlanetsSceneController::inst.Get();
     const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
     // The box stands on the map the whole sequence, but pays only once every mission is won.
     const game::SequencesController* sequences = planet ? planet->sequencesController.Get() : nullptr;
     if (sequences && sequences->LootboxClaim() && ClaimSequenceBox()) return true;
-    // The medal panel turns the map to a planet the medals now open: open it.
+    // The medal panel turns the map to a planet the medals now open, or the panel is tapped
+    // for it: open it.
     if (planet && !planet->unlocked) return TapMenuButton(planetUnlockId);
+    const game::NextWorldHintPP* hint = game::NextWorldHintPP::inst.Get();
+    if (hint && hint->CanShowNextLockedPlanet() && hint->rt && TapElement(&hint->rt->GetGameObject())) return true;
     // A sequence's closed missions only shake; the open ones come first in the graph. The
     // easiest open mission first, as a careful player would.
     for (int hard = 0; hard < 3; ++hard)
@@ -501,6 +509,17 @@ bool Autopilot::TapElement(const engine::GameObject* element) {
     return true;
 }
 
+bool Autopilot::UnlockableOnMap() const {
+    const game::PlanetsMenu* map = game::PlanetsMenu::inst.Get();
+    if (!map || map->flowChecker.currState != game::FlowChecker::FlowState::ON) return false;
+    // The medal panel offers a planet the medals open, or the map already shows it.
+    const game::NextWorldHintPP* hint = game::NextWorldHintPP::inst.Get();
+    if (hint && hint->CanShowNextLockedPlanet()) return true;
+    const game::PlanetsSceneController* planets = game::PlanetsSceneController::inst.Get();
+    const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
+    return planet && !planet->unlocked && game::PrefsCurrencies::planetPoints >= planet->costPlanetPointsToUnlock;
+}
+
 bool Autopilot::PlayLeague() {
     game::PVPscreenMenu* league = game::PVPscreenMenu::inst.Get();
     const game::MM_Btn_PVP* tab = game::MM_Btn_PVP::inst.Get();
@@ -513,6 +532,8 @@ bool Autopilot::PlayLeague() {
     const bool claim = game::PVPscreenMenu::currState == State::CLAIM;
     if (league->flowChecker.currState == FS::OFF) {
         if (!claim && !nextFightInLeague) return false;
+        // The map has just turned to a planet the medals open: that comes first.
+        if (!claim && UnlockableOnMap()) return false;
         return TapTab(tab->img_bg);
     }
     if (league->flowChecker.currState != FS::ON) return true;

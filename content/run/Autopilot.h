@@ -91,6 +91,8 @@ private:
     bool ClaimSequenceBox();
     // The league's road; true while it has the menus (it tapped, or waits for the league).
     bool PlayLeague();
+    // The map shows a locked planet the medals reach.
+    bool UnlockableOnMap() const;
     // A tap on the element's centre when it is shown; true when it tapped.
     bool TapElement(const engine::GameObject* element);
     void Tap(game::ControlButton* button);
