@@ -9,9 +9,8 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/Tween.h"
 #include "game/core/save/LootBoxType.h"
-#include "game/core/save/PrefsLootBoxes.h"
-#include "game/lootboxes/LootBoxSM_buySimple.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/ui/LootBoxStocks.h"
 #include "game/ui/MM_Btn_Lootboxes.h"
 
 namespace game {
@@ -187,10 +186,7 @@ void Lootbox_Planet_Simple::HideDown() {
 
 void Lootbox_Planet_Simple::Collect(engine::Vector3 posCenter) {
     // Granted and saved before the flight, so the box is kept whatever becomes of the animation.
-    if (LootBoxSM_buySimple* shop = LootBoxSM_buySimple::inst.Get())
-        shop->AddLootBoxes(1, true);
-    else
-        PrefsLootBoxes::AddLootBoxesOfTypeQuantity(LootBoxType::SIMPLE, 1, true);
+    LootBoxStocks::Add(LootBoxType::SIMPLE, 1, true);
     shown = false;
     rotationY = 0.0f;
     collectFXActive = true;

@@ -12,7 +12,6 @@
 #include "game/battle/equipment/EquipTypePoolsController.h"
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/lootboxes/LootBoxSM_buyUltra.h"
 #include "game/core/save/LootBoxType.h"
 #include "game/lootboxes/LootBoxesMenuController.h"
 #include "game/services/IAP_Controller.h"
@@ -22,6 +21,7 @@
 #include "game/ui/FlyingLootboxes3DController.h"
 #include "game/ui/Income.h"
 #include "game/ui/Income_receivedElement.h"
+#include "game/ui/LootBoxStocks.h"
 
 namespace game {
 
@@ -167,10 +167,7 @@ bool Offer_StarterPack::SetStarterPackReceived() {
                     boxes->EngageLootboxes(nullptr, true, LootBoxType::ULTRA, addUltraLootBoxes);
             },
             coresBefore, addCores, false);
-    if (LootBoxSM_buyUltra* ultra = LootBoxSM_buyUltra::inst.Get())
-        ultra->AddLootBoxes(addUltraLootBoxes, true);
-    else
-        P::AddLootBoxesOfTypeQuantity(LootBoxType::ULTRA, addUltraLootBoxes, true);
+    LootBoxStocks::Add(LootBoxType::ULTRA, addUltraLootBoxes, true);
     if (LootBoxesMenuController* boxes = LootBoxesMenuController::inst.Get())
         boxes->OnLootboxesOfTypeAddedFromOutside(LootBoxType::ULTRA);
     if (EquipTypePoolsController* pools = EquipTypePoolsController::inst.Get(); pools && staticSword)

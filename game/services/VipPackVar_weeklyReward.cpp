@@ -9,10 +9,10 @@
 #include "game/core/SoundPlayer.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/lootboxes/LootBoxSM_buyAdvanced.h"
 #include "game/core/save/LootBoxType.h"
 #include "game/meta/TournamentDecoFX.h"
 #include "game/services/VipPack.h"
+#include "game/ui/LootBoxStocks.h"
 #include "game/ui/MM_Btn_Inventory.h"
 
 namespace game {
@@ -75,10 +75,7 @@ void VipPackVar_weeklyReward::GiveReward(int weeklyQuantity, int dailyQuantity) 
     pack->goldaToAdd = daily * setup.offer_x_daily_coins;
     pack->coresToAdd = daily * setup.offer_x_daily_cores;
     pack->lootBoxesToAdd = weeklyQuantity * setup.offer_x_advanced_loot_boxes;
-    if (LootBoxSM_buyAdvanced* boxes = LootBoxSM_buyAdvanced::inst.Get())
-        boxes->AddLootBoxes(pack->lootBoxesToAdd, false);
-    else
-        P::AddLootBoxesOfTypeQuantity(LootBoxType::ADVANCED, pack->lootBoxesToAdd, false);
+    LootBoxStocks::Add(LootBoxType::ADVANCED, pack->lootBoxesToAdd, false);
     const bool lend = engine::DateTime::Now() < pack->dt_end;
     pack->reward_vipSkins = lend;
     pack->SetVipSkinsTemp(lend);

@@ -8,8 +8,7 @@ namespace game {
 
 class LootBoxStocks {
 public:
-    // ADVANCED and ULTRA have a buy panel of their own; other kinds and counts of 0 or less
-    // only touch the saved count.
+    // Each kind has a buy panel of its own; without it the saved count is changed alone.
     static void Add(LootBoxType type, int quantity, bool write);
 };
 
