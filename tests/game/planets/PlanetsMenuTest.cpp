@@ -270,6 +270,20 @@ TEST(PlanetsMenu, AnUnlockShowsItsBoxesInThePopupAndFliesThemAsItHides) {
     ASSERT_TRUE(f.UntilPopupHides(5.0f));
     EXPECT_EQ(MapAtLevel3::Flying(game::LootBoxType::ADVANCED), 2);
     EXPECT_EQ(MapAtLevel3::Flying(game::LootBoxType::ULTRA), 0);
+
+    // The next unlock shows the same element again, faded back in, with its own count.
+    f.Seconds(8.0f);
+    f.map->TogglePlanet(f.map->GetPlanetByType(game::PlanetType::ALIEN_1));  // MARS, three blue
+    f.Seconds(1.0f);
+    ASSERT_FALSE(f.Planet().unlocked);
+    f.menu->OnPlanetUnlockClicked();
+    ASSERT_TRUE(f.Planet().unlocked);
+    f.Seconds(3.5f);
+    ASSERT_EQ(popup.flowChecker.currState, game::FlowChecker::FlowState::ON);
+    auto& blue = *f.menu->incomeLootBoxForUnlock_blue;
+    EXPECT_EQ(blue.GetGameObject().GetComponentInChildren<engine::Text>(true)->text, "+3");
+    EXPECT_FLOAT_EQ(blue.GetGameObject().GetComponentInChildren<engine::Image>(true)->color.a, 1.0f);
+    EXPECT_FLOAT_EQ(blue.GetTransform().localScale.x, 1.0f);
 }
 
 // A kill at any moment of the click keeps the planet, its boxes and their mark together, or none.
