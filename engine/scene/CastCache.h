@@ -26,7 +26,7 @@ public:
         const std::type_info& type = typeid(*p);
         // Each target keeps the answers for the last few types asked, which a search over one
         // object's components or one list mostly repeats, in a few hot lines of its own.
-        Recent& recent = RecentOf<T>()[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % kRecent];
+        Recent& recent = RecentOf<T>()[Slot(type)];
         std::ptrdiff_t offset = recent.offset;
         if (recent.type != &type) {
             if (!Find(type, typeid(T), offset)) {
@@ -42,7 +42,14 @@ public:
 
 private:
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
-    static constexpr std::size_t kRecent = 32;
+    static constexpr int kRecentBits = 6;
+    static constexpr std::size_t kRecent = std::size_t{1} << kRecentBits;
+    // The type_info objects of one translation unit lie side by side, so their addresses' low
+    // bits repeat in steps; a multiplicative hash spreads them over the slots.
+    static std::size_t Slot(const std::type_info& type) {
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&type) * 0x9E3779B97F4A7C15ull) >>
+                                        (64 - kRecentBits));
+    }
     struct Recent {
         const std::type_info* type = nullptr;
         std::ptrdiff_t offset = 0;
