@@ -99,7 +99,9 @@ screenshot: build
 # docs/screens.png. One line a screen, NAME:SAVE:SECONDS:SCRIPT:OPTIONS: the save it starts
 # from (fresh, or the autopilot's road to level 3, to level 12 or to level 24, the first on
 # that road that holds three equal items to merge; played once headless into $(SHOTS)/saves/,
-# each road going on from the one before it), the seconds of game time it runs, the input
+# each road going on from the one before it, in runs of 60 s, or of 120 s past level 12 where
+# a run starting with a league match would end before the match did), the seconds of game
+# time it runs, the input
 # script it plays (or none) and any further options (a + for a space). A fight against each
 # opponent of `--enemy list`, at frame 300 on a fresh save, follows the list.
 SHOTS ?= $(BUILD)/screenshots
@@ -129,14 +131,15 @@ screenshots: SHELL := /bin/bash
 screenshots: build
 	@rm -rf $(SHOTS) && mkdir -p $(SHOTS)/saves $(SHOTS)/data $(dir $(SHEET))
 	@mkdir -p $(SHOTS)/saves/fresh; from=fresh; \
-	for road in level3:3 level12:12 level24:24; do \
-	  IFS=: read -r save level <<< "$$road"; \
+	for road in level3:3:60 level12:12:60 level24:24:120; do \
+	  IFS=: read -r save level seconds <<< "$$road"; \
 	  cp -r $(SHOTS)/saves/$$from $(SHOTS)/saves/$$save; from=$$save; \
 	  for i in $$(seq 1 30); do \
-	    at=$$(./$(BUILD)/velkaron --data $(SHOTS)/saves/$$save --autopilot --seconds 60 2>&1 | tail -1 | \
+	    at=$$(./$(BUILD)/velkaron --data $(SHOTS)/saves/$$save --autopilot --seconds $$seconds 2>&1 | tail -1 | \
 	      sed -n 's/^velkaron: level \([0-9]*\),.*/\1/p'); \
 	    [ "$${at:-0}" -ge $$level ] && break; \
 	  done; \
+	  [ "$${at:-0}" -ge $$level ] || { echo "the road to $$save stopped at level $${at:-?}"; exit 1; }; \
 	done
 	@{ for line in $(SCREENS); do echo "$$line"; done; \
 	   for e in $$(./$(BUILD)/velkaron --enemy list); do echo "fight-$$e:fresh:5::--enemy+$$e"; done; } | \
