@@ -1,9 +1,15 @@
 #include "engine/services/RemoteConfig.h"
 
+#include <pthread.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -73,6 +79,73 @@ std::string ToText(const Value& v) {
     if (const auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
     return fmt::format("{}", std::get<double>(v));
 }
+
+// The dependency checks of every store run on one thread kept for the process. A thread of
+// their own for each check cost a start-up more than all its other services (the stack
+// mapped, the thread scheduled, then joined).
+class CheckWorker {
+public:
+    // Never torn down: a store destroyed at exit may still wait on it. A forked child has no
+    // thread behind the parent's worker (and its lock may have been held at the fork), so the
+    // child makes its own on first use; the parent's stays reachable from `forsaken`.
+    static CheckWorker& Get() {
+        static const bool forkHandled = [] {
+            pthread_atfork(nullptr, nullptr, [] {
+                forsaken = instance;
+                instance = nullptr;
+            });
+            return true;
+        }();
+        (void)forkHandled;
+        if (!instance) instance = new CheckWorker();
+        return *instance;
+    }
+
+    // The job's ticket, for WaitFor.
+    uint64_t Run(std::function<void()> job) {
+        std::lock_guard<std::mutex> lock(mutex);
+        jobs.push_back(std::move(job));
+        wake.notify_one();
+        return ++lastTicket;
+    }
+
+    // A ticket of a worker left behind by a fork is not waited for: its job never runs here.
+    void WaitFor(uint64_t ticket) {
+        std::unique_lock<std::mutex> lock(mutex);
+        done.wait(lock, [&] { return ticket <= firstTicket || completed >= ticket; });
+    }
+
+private:
+    CheckWorker() : firstTicket(lastTicket), completed(lastTicket) {
+        std::thread([this] { Loop(); }).detach();
+    }
+
+    void Loop() {
+        std::unique_lock<std::mutex> lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return !jobs.empty(); });
+            std::function<void()> job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            job();
+            job = nullptr;
+            lock.lock();
+            ++completed;
+            done.notify_all();
+        }
+    }
+
+    static inline CheckWorker* instance = nullptr;
+    static inline CheckWorker* forsaken = nullptr;
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable done;
+    std::deque<std::function<void()>> jobs;
+    // Tickets count on across the workers of a process, so one names its worker.
+    static inline uint64_t lastTicket = 0;
+    const uint64_t firstTicket;
+    uint64_t completed;  // jobs end in the order they came
+};
 }  // namespace
 
 LocalRemoteConfig::~LocalRemoteConfig() {
@@ -80,12 +153,14 @@ LocalRemoteConfig::~LocalRemoteConfig() {
 }
 
 void LocalRemoteConfig::JoinWorker() {
-    if (worker.joinable()) worker.join();
+    if (!checkTicket) return;
+    CheckWorker::Get().WaitFor(checkTicket);
+    checkTicket = 0;
 }
 
 void LocalRemoteConfig::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onWorker) {
     JoinWorker();
-    worker = std::thread([status = dependencies, onWorker = std::move(onWorker)] {
+    checkTicket = CheckWorker::Get().Run([status = dependencies, onWorker = std::move(onWorker)] {
         if (onWorker) onWorker(status);
     });
 }
@@ -206,8 +281,8 @@ double LocalRemoteConfig::GetDouble(std::string_view key) const {
 }
 
 void LocalRemoteConfig::Poll(double realtimeNow) {
-    // A finished check's thread is reaped here, on the main thread.
-    if (worker.joinable()) JoinWorker();
+    // A check's answer is waited for here, so that what it posts is run in the same frame.
+    JoinWorker();
     if (pending.empty()) return;
     std::vector<Pending> due = TakeDue(pending, realtimeNow);
     for (Pending& p : due)

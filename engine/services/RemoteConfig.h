@@ -9,14 +9,13 @@
 // completes `fetchDelaySeconds` of real time after it was asked, defaults are taken at the
 // next poll. Offline, a fetch never completes. A file that cannot be read, is too large, is
 // not a JSON object or nests too deeply fails the fetch with one log line. Its dependency
-// check answers on a worker thread of its own, as the platform's does.
+// check answers on a worker thread, as the platform's does.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -78,7 +77,7 @@ public:
     FailureReason LastFetchFailureReason() const override { return FailureReason::Unknown; }
     std::string ThrottledEndTime() const override { return {}; }
     std::string LastFetchTime() const override { return lastFetchTime; }
-    // Waits for the dependency check's thread, if one runs.
+    // Waits for the dependency check asked last, if it has not answered.
     void JoinWorker();
 
     DependencyStatus dependencies = DependencyStatus::Available;
@@ -114,7 +113,7 @@ private:
     std::vector<Pending> pending;
     FetchStatus fetchStatus = FetchStatus::Success;
     std::string lastFetchTime;
-    std::thread worker;
+    uint64_t checkTicket = 0;  // 0: no check waited for
 };
 
 }  // namespace engine

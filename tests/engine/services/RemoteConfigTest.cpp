@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/json/JsonParser.h"
 #include "support/TempDir.h"
@@ -105,4 +110,62 @@ TEST(LocalRemoteConfig, NumbersThatAreNotFiniteReadAsTheDefault) {
     EXPECT_EQ(config.GetLong("c"), 3);
     EXPECT_EQ(config.GetDouble("e"), 3.5e38);  // finite: narrowing is the reader's business
     EXPECT_EQ(config.GetDouble("f"), 12.5);
+}
+
+// The check answers on a thread that is not the caller's, one check after another, and the
+// next poll (or the store's end) waits for it, so that what it hands over is there in the
+// frame that polls.
+TEST(LocalRemoteConfig, TheDependencyCheckAnswersOffTheCallersThreadByTheNextPoll) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<std::thread::id> answeredOn;
+    std::vector<LocalRemoteConfig::DependencyStatus> answers;
+    {
+        LocalRemoteConfig config;
+        for (auto status : {LocalRemoteConfig::DependencyStatus::Available,
+                            LocalRemoteConfig::DependencyStatus::Unavailable}) {
+            config.dependencies = status;
+            config.CheckAndFixDependenciesAsync([&](LocalRemoteConfig::DependencyStatus s) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                answeredOn.push_back(std::this_thread::get_id());
+                answers.push_back(s);
+            });
+            config.Poll(0.0);
+            ASSERT_EQ(answers.size(), answeredOn.size());
+        }
+        config.CheckAndFixDependenciesAsync([&](LocalRemoteConfig::DependencyStatus s) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            answeredOn.push_back(std::this_thread::get_id());
+            answers.push_back(s);
+        });
+    }  // gone before its last check answered
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], LocalRemoteConfig::DependencyStatus::Available);
+    EXPECT_EQ(answers[1], LocalRemoteConfig::DependencyStatus::Unavailable);
+    for (std::thread::id id : answeredOn)
+        EXPECT_NE(id, caller);
+}
+
+// A forked child (the kill tests fork) has no thread behind its parent's worker, nor the
+// answer to a check its parent asked just before: it neither hangs on them nor loses its own.
+TEST(LocalRemoteConfig, AForkedChildsChecksAnswerThere) {
+    LocalRemoteConfig parent;
+    parent.CheckAndFixDependenciesAsync([](LocalRemoteConfig::DependencyStatus) {});
+    parent.Poll(0.0);
+    parent.CheckAndFixDependenciesAsync([](LocalRemoteConfig::DependencyStatus) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10);  // a hang ends the child by a signal, not the suite
+        parent.Poll(0.0);
+        LocalRemoteConfig config;
+        bool answered = false;
+        config.CheckAndFixDependenciesAsync([&](LocalRemoteConfig::DependencyStatus) { answered = true; });
+        config.Poll(0.0);
+        _exit(answered ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
