@@ -1,7 +1,7 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
 // up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
-// the first show of the planet map, the first reward flights, the first preparations of a
-// boss, herd or league fight and the first end screens after such a start-up.
+// the first show of the planet map and of its mission card, the first reward flights, the first
+// preparations of a boss, herd or league fight and the first end screens after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,7 +18,9 @@
 #include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
+#include "game/meta/DM_WeeklyMsRewards.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/IncomeVIP.h"
 #include "game/ui/EarnedCoinsEffect.h"
@@ -213,8 +215,8 @@ BENCHMARK(BM_EndScreenShowUp)
     ->Unit(benchmark::kMicrosecond);
 
 // The daily missions' window opened (/0/*) or a VIP reward's fly-in fired (/1/*) after a
-// start-up: the first of the process's scene (*/0), which builds the cards, or one with the
-// cards already built (*/1).
+// start-up: the first of the process's scene (*/0), which builds the cards (and the window's
+// weekly strip), or one with them already built (*/1).
 void BM_CardsFirstShow(benchmark::State& state) {
     const bool flyIn = state.range(0) == 1;
     const bool built = state.range(1) == 1;
@@ -233,6 +235,7 @@ void BM_CardsFirstShow(benchmark::State& state) {
         }
         if (built) {
             daily->cards.Ensure();
+            if (daily->weeklyMsRewards) daily->weeklyMsRewards->pieces.Ensure();
             vip->cards.Ensure();
         }
         state.ResumeTiming();
@@ -252,6 +255,39 @@ BENCHMARK(BM_CardsFirstShow)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->Apply(StartupsFromEnvironment)
     ->Unit(benchmark::kMicrosecond);
+
+// The planet mission card's show after a start-up, for the first roster enemy: the first of the
+// process's scene (/0), which builds the card's panel, or one with the panel already built (/1).
+void BM_MissionCardFirstShow(benchmark::State& state) {
+    const bool built = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::PlanetMissionScreen* card = game::PlanetMissionScreen::inst.Get();
+        const game::EnemyController* director = game::EnemyController::inst.Get();
+        if (!card || !director || director->enemies.empty()) {
+            state.SkipWithError("the scene has no mission card or no roster");
+            break;
+        }
+        if (built) card->panel.Ensure();
+        game::MissionDescription mission;
+        mission.enemy = director->enemies.front();
+        mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PrefsProgress::level);
+        state.ResumeTiming();
+        if (!card->PrepareAndShow(&mission, nullptr)) {
+            state.SkipWithError("the card did not show");
+            break;
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MissionCardFirstShow)->DenseRange(0, 1)->Apply(StartupsFromEnvironment)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -456,23 +456,18 @@ void BuildInventoryPanel(World& w, Transform* /*root*/, game::InventoryMenu& men
     BuildMergePanel(w, panel, menu, t);
 }
 
-void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
-    const InventoryTable& table = ReadInventoryTable();
-    GameObject& go = w.CreateObject("EquipItemScreen", root);
-    Fill(go);
-    auto& s = go.AddComponent<game::EquipItemScreen>();
-    s.colorBntUpgrade_on = table.colorUpgradeOn;
-    s.colorBntUpgrade_off = table.colorUpgradeOff;
-    s.colorBntUpgrade_underlay_on = table.colorUpgradeUnderlayOn;
-    s.colorBntUpgrade_underlay_off = table.colorUpgradeUnderlayOff;
-    s.colorBntUpgradeTxt_off = table.colorUpgradeTextOff;
-    Transform* t = &go.GetTransform();
-    GameObject& closer = w.CreateObject("BgCloser", t);
-    Fill(closer);
-    closer.AddComponent<engine::Image>().color = {0, 0, 0, 0.55f};
-    closer.AddComponent<engine::Button>();
-    s.go_mainBgBtnBck = closer;
+namespace {
+
+// The card's spec rows were the first to start up, so their arrow's place is every row's.
+constexpr Vector2 kCardArrowPos{280, -13.5f};
+constexpr Vector2 kCardArrowSize{30, 27};
+
+// The card under the screen's closer, with its authored values; built on its first show.
+void BuildItemCard(World& w, game::EquipItemScreen& s, const InventoryTable& table) {
+    Transform* t = &s.GetTransform();
     GameObject& main = Node(w, "Main", t, {0, 57}, kCardSize);
+    // Above the closer and under the effects built with the screen.
+    if (s.go_mainBgBtnBck) main.GetTransform().SetSiblingIndex(s.go_mainBgBtnBck->GetTransform().GetSiblingIndex() + 1);
     main.AddComponent<engine::Image>().color = {0.11f, 0.14f, 0.22f, 1.0f};
     s.goMain = main;
     s.rtMain = main.GetComponent<engine::RectTransform>();
@@ -503,7 +498,7 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
         ctl.upgradedAmountTxt = Txt(w, "Amount", &row.GetTransform(), {330, 0}, {140, 40}, "", 28.0f);
         ctl.upgradedAmountTxt->color = {0.3f, 1.0f, 0.3f, 1.0f};
         ctl.rt_upgradedAmount = ctl.upgradedAmountTxt->GetComponent<engine::RectTransform>();
-        ctl.img_specArrow = Img(w, "Arrow", &row.GetTransform(), {280, -13.5f}, {30, 27}, engine::Color::White(), "icon_arrow_up");
+        ctl.img_specArrow = Img(w, "Arrow", &row.GetTransform(), kCardArrowPos, kCardArrowSize, engine::Color::White(), "icon_arrow_up");
         ctl.rt_specArrow = ctl.img_specArrow->GetComponent<engine::RectTransform>();
         s.itemSpecsControllers.emplace_back(ctl);
     }
@@ -548,8 +543,30 @@ void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
     s.rt_raysEffect->GetGameObject().GetComponent<engine::Image>()->raycastTarget = false;
     s.rt_raysStartPoint = Node(w, "RaysStart", &s.itemBg->GetTransform(), {-200, 0}, {1, 1}).GetComponent<engine::RectTransform>();
     s.rt_raysFinishPoint = Node(w, "RaysFinish", &s.itemBg->GetTransform(), {200, 0}, {1, 1}).GetComponent<engine::RectTransform>();
-    s.itemUpgradeSnd = engine::AudioClip::Create("item_upgrade", 0.5f);
     s.upgradePE = Particles(w, "UpgradePE", m);
+}
+
+}  // namespace
+
+void BuildItemScreen(World& w, Transform* root, game::InventoryMenu& menu) {
+    const InventoryTable& table = ReadInventoryTable();
+    GameObject& go = w.CreateObject("EquipItemScreen", root);
+    Fill(go);
+    auto& s = go.AddComponent<game::EquipItemScreen>();
+    s.colorBntUpgrade_on = table.colorUpgradeOn;
+    s.colorBntUpgrade_off = table.colorUpgradeOff;
+    s.colorBntUpgrade_underlay_on = table.colorUpgradeUnderlayOn;
+    s.colorBntUpgrade_underlay_off = table.colorUpgradeUnderlayOff;
+    s.colorBntUpgradeTxt_off = table.colorUpgradeTextOff;
+    Transform* t = &go.GetTransform();
+    GameObject& closer = w.CreateObject("BgCloser", t);
+    Fill(closer);
+    closer.AddComponent<engine::Image>().color = {0, 0, 0, 0.55f};
+    closer.AddComponent<engine::Button>();
+    s.go_mainBgBtnBck = closer;
+    s.main.SetBuilder([&w, &s] { BuildItemCard(w, s, ReadInventoryTable()); });
+    game::SpecUpgradeController::PlaceArrows(kCardArrowPos, kCardArrowSize);
+    s.itemUpgradeSnd = engine::AudioClip::Create("item_upgrade", 0.5f);
     s.curve_itemLvlScale = table.curveItemLvlScale;
     s.curveScale_upgradeTypeHint = table.curveUpgradeTypeHintScale;
     s.curveRotation_upgradeTypeHint = table.curveUpgradeTypeHintRotation;

@@ -462,57 +462,60 @@ void BuildMissionCard(World& world, DailyMission& m, const MissionEntry& e, Tran
     m.rt_finishCheckMark = mark.GetComponent<engine::RectTransform>();
 }
 
-game::DM_WeeklyMsRewards& BuildWeeklyStrip(World& world, const DailyTable& t, Transform* body) {
-    GameObject& strip = Box(world, "DmWeekly", body, {0.0f, 500.0f}, {920.0f, 220.0f});
-    Picture(strip, "tips_panel", {0.05f, 0.07f, 0.16f, 0.95f});
-    auto& weekly = strip.AddComponent<game::DM_WeeklyMsRewards>();
+// The bar's width, over which its divisions and the milestones' places spread.
+constexpr float kWeeklyBarWidth = 760.0f;
+
+// The strip's face: its texts, its bar and each milestone's look and claim button. The strip and
+// the milestones stand already, keeping the week's count and the milestones' states.
+void BuildWeeklyFace(World& world, game::DM_WeeklyMsRewards& weekly, int divisions,
+                     const std::vector<MilestoneEntry>& milestones) {
+    Transform* strip = &weekly.GetTransform();
     // Its left corner lies under the options gear: the title starts past it.
-    Label(world, &strip.GetTransform(), "Title", {-160.0f, 78.0f}, {320.0f, 50.0f}, "WEEKLY REWARDS", 34.0f,
+    engine::Text& title = Label(world, strip, "Title", {-160.0f, 78.0f}, {320.0f, 50.0f}, "WEEKLY REWARDS", 34.0f,
           engine::TextAnchor::MiddleLeft);
-    GameObject& sand = Box(world, "SandWatch", &strip.GetTransform(), {180.0f, 78.0f}, {46.0f, 46.0f});
+    GameObject& sand = Box(world, "SandWatch", strip, {180.0f, 78.0f}, {46.0f, 46.0f});
     Picture(sand, "dm_sandglass");
     weekly.rt_sandWatch = sand.GetComponent<engine::RectTransform>();
-    weekly.text_timer = Label(world, &strip.GetTransform(), "Timer", {330.0f, 78.0f}, {240.0f, 46.0f}, "", 32.0f,
+    weekly.text_timer = Label(world, strip, "Timer", {330.0f, 78.0f}, {240.0f, 46.0f}, "", 32.0f,
                               engine::TextAnchor::MiddleLeft);
-    if (t.sandwatchRotation) weekly.curve_sandwatchRotation = *t.sandwatchRotation;
 
     // The bar: one division per claimed mission, left to right.
-    constexpr float kBarWidth = 760.0f;
-    GameObject& frame = Box(world, "Bar", &strip.GetTransform(), {0.0f, 18.0f}, {kBarWidth + 16.0f, 40.0f});
+    GameObject& frame = Box(world, "Bar", strip, {0.0f, 18.0f}, {kWeeklyBarWidth + 16.0f, 40.0f});
     Picture(frame, "bar_dark", kTrack);
     frame.AddComponent<engine::RectMask2D>();
     auto& bar = frame.AddComponent<game::DM_MsProgressBar>();
-    const float step = kBarWidth / static_cast<float>(t.divisions);
-    for (int i = 0; i < t.divisions; ++i) {
+    const float step = kWeeklyBarWidth / static_cast<float>(divisions);
+    for (int i = 0; i < divisions; ++i) {
         GameObject& d = Box(world, "Division" + std::to_string(i), &frame.GetTransform(),
-                            {-kBarWidth * 0.5f + step * (static_cast<float>(i) + 0.5f), 0.0f}, {step - 6.0f, 28.0f});
+                            {-kWeeklyBarWidth * 0.5f + step * (static_cast<float>(i) + 0.5f), 0.0f}, {step - 6.0f, 28.0f});
         Picture(d, "white", kGold);
         d.SetActive(false);
         bar.divisions.emplace_back(&d);
     }
-    GameObject& flare = Box(world, "Flare", &frame.GetTransform(), {-kBarWidth * 0.5f, 0.0f}, {120.0f, 40.0f});
+    GameObject& flare = Box(world, "Flare", &frame.GetTransform(), {-kWeeklyBarWidth * 0.5f, 0.0f}, {120.0f, 40.0f});
     Picture(flare, "ray", {1.0f, 1.0f, 1.0f, 0.0f});
     bar.rt_flareFX = flare.GetComponent<engine::RectTransform>();
     flare.SetActive(false);
     weekly.progressBar = bar;
+    // Ahead of the milestones, built before them, so drawn under them as when built together.
+    Transform* const ahead[] = {&title.GetTransform(), &sand.GetTransform(), &weekly.text_timer->GetTransform(),
+                                &frame.GetTransform()};
+    for (int i = 0; i < 4; ++i)
+        ahead[i]->SetSiblingIndex(i);
 
-    // The milestones stand under the bar where their steps fall.
-    for (const MilestoneEntry& e : t.milestones) {
-        const float x = -kBarWidth * 0.5f + step * static_cast<float>(e.steps) - step * 0.5f;
-        GameObject& go = Box(world, "DmMilestone" + std::to_string(e.id), &strip.GetTransform(), {x, -52.0f},
-                             {110.0f, 110.0f});
-        auto& reward = go.AddComponent<game::DM_MsReward>();
-        reward.id = e.id;
-        reward.stepsToGet = e.steps;
-        reward.lootBoxType = e.box;
-        reward.lootBoxesQuantity = e.quantity;
+    const Color boxColours[] = {{0.45f, 0.9f, 0.45f, 1.0f}, {0.4f, 0.6f, 1.0f, 1.0f}, {1.0f, 0.4f, 0.35f, 1.0f}};
+    for (size_t i = 0; i < milestones.size() && i < weekly.rewards.size(); ++i) {
+        game::DM_MsReward* held = weekly.rewards[i].Get();
+        if (!held) continue;
+        game::DM_MsReward& reward = *held;
+        const MilestoneEntry& e = milestones[i];
+        GameObject& go = reward.GetGameObject();
         GameObject& inner = world.CreateObject("Inner", &go.GetTransform());
         reward.rt_innerWrapper = Place(inner, kMiddle, {0.0f, 0.0f}, {110.0f, 110.0f});
         GameObject& glow = Box(world, "Glow", &inner.GetTransform(), {0.0f, 0.0f}, {150.0f, 150.0f});
         Picture(glow, "lootbox_halo", {1.0f, 0.9f, 0.4f, 0.85f});
         reward.go_blur = glow;
         reward.img_bg = PictureBox(world, "Bg", &inner.GetTransform(), {0.0f, 0.0f}, {104.0f, 104.0f}, "ui_button_round");
-        const Color boxColours[] = {{0.45f, 0.9f, 0.45f, 1.0f}, {0.4f, 0.6f, 1.0f, 1.0f}, {1.0f, 0.4f, 0.35f, 1.0f}};
         reward.img_reward = PictureBox(world, "Box", &inner.GetTransform(), {0.0f, 4.0f}, {76.0f, 76.0f}, "lootbox_green");
         PictureBox(world, "Kind", &inner.GetTransform(), {0.0f, 4.0f}, {40.0f, 14.0f}, "white",
                    boxColours[static_cast<int>(e.box)]);
@@ -525,8 +528,35 @@ game::DM_WeeklyMsRewards& BuildWeeklyStrip(World& world, const DailyTable& t, Tr
         Picture(check, "dm_check");
         reward.go_checkMark = check;
         check.SetActive(false);
+    }
+}
+
+// The strip and its milestones with their records; the face waits for the window's first show,
+// while the records count the week's claims.
+game::DM_WeeklyMsRewards& BuildWeeklyStrip(World& world, const DailyTable& t, Transform* body) {
+    GameObject& strip = Box(world, "DmWeekly", body, {0.0f, 500.0f}, {920.0f, 220.0f});
+    Picture(strip, "tips_panel", {0.05f, 0.07f, 0.16f, 0.95f});
+    auto& weekly = strip.AddComponent<game::DM_WeeklyMsRewards>();
+    if (t.sandwatchRotation) weekly.curve_sandwatchRotation = *t.sandwatchRotation;
+    weekly.divisionsToBuild = t.divisions;
+
+    // The milestones stand under the bar where their steps fall.
+    const float step = kWeeklyBarWidth / static_cast<float>(t.divisions);
+    for (const MilestoneEntry& e : t.milestones) {
+        const float x = -kWeeklyBarWidth * 0.5f + step * static_cast<float>(e.steps) - step * 0.5f;
+        GameObject& go = Box(world, "DmMilestone" + std::to_string(e.id), &strip.GetTransform(), {x, -52.0f},
+                             {110.0f, 110.0f});
+        auto& reward = go.AddComponent<game::DM_MsReward>();
+        reward.id = e.id;
+        reward.stepsToGet = e.steps;
+        reward.lootBoxType = e.box;
+        reward.lootBoxesQuantity = e.quantity;
         weekly.rewards.emplace_back(&reward);
     }
+    weekly.pieces.SetBuilder([&world, held = engine::Ref<game::DM_WeeklyMsRewards>(&weekly), divisions = t.divisions,
+                              milestones = t.milestones] {
+        if (game::DM_WeeklyMsRewards* w = held.Get()) BuildWeeklyFace(world, *w, divisions, milestones);
+    });
     return weekly;
 }
 
@@ -649,20 +679,13 @@ DailyMissionsController& BuildDailyMissions(World& world, Transform* root, Trans
     return dm;
 }
 
-game::PatrolScreen& BuildPatrol(World& world, Transform* canvas) {
-    const DailyTable& t = ReadDailyTable();
-    GameObject& buttonGo = ScreenButton(world, canvas, "PatrolButton", -505.0f, {0.15f, 0.6f, 0.45f, 1.0f});
-    auto& button = buttonGo.AddComponent<game::Patrol_MainButton>();
-    PictureBox(world, "Icon", &buttonGo.GetTransform(), {0.0f, 16.0f}, {110.0f, 110.0f}, "patrol_button");
-    button.text_time = Label(world, &buttonGo.GetTransform(), "Time", {0.0f, -62.0f}, {180.0f, 44.0f}, "", 32.0f);
-    button.text_claim = Label(world, &buttonGo.GetTransform(), "ClaimLabel", {0.0f, -62.0f}, {180.0f, 44.0f}, "CLAIM!", 34.0f);
-    button.text_claim->color = kGold;
-    button.go_notification = Badge(world, &buttonGo.GetTransform(), {66.0f, 66.0f});
+namespace {
 
-    GameObject& go = world.CreateObject("PatrolScreen", canvas);
-    Stretch(go);
-    auto& screen = go.AddComponent<game::PatrolScreen>();
-    screen.mainBtn = button;
+// Everything the patrol popup shows, under its own object, in the order it is drawn.
+void BuildPatrolParts(World& world, game::PatrolScreen& screen, const std::vector<CardEntry>& cardEntries,
+                      game::PatrolEarning_golda* coins,
+                      const std::vector<engine::Ref<game::PatrolEarning_upCard>>& cards) {
+    GameObject& go = screen.GetGameObject();
     GameObject& dim = world.CreateObject("Darken", &go.GetTransform());
     Stretch(dim);
     screen.img_darkenScreen_collider = Picture(dim, "white", kDim, true);
@@ -687,9 +710,6 @@ game::PatrolScreen& BuildPatrol(World& world, Transform* canvas) {
     screen.pe_monster = Burst(world, &scene.GetTransform(), "Hit", {0.7f, 1.0f, 0.4f, 1.0f}, 20.0f);
     screen.pe_monster->GetTransform().localPosition = {250.0f, -20.0f, 0.0f};
     screen.go_topScene = scene;
-    screen.startDelayTime = t.sceneStartDelay;
-    screen.animTotalTime = t.sceneCycle;
-    screen.shootTimePecent = t.shotAt;
 
     GameObject& progress = Box(world, "InProgress", &body.GetTransform(), {-20.0f, 60.0f}, {600.0f, 70.0f});
     Label(world, &progress.GetTransform(), "Text", {0.0f, 0.0f}, {600.0f, 70.0f}, "ON PATROL", 48.0f);
@@ -701,7 +721,7 @@ game::PatrolScreen& BuildPatrol(World& world, Transform* canvas) {
     screen.go_txtComplete = complete;
     screen.text_timeElapsed = Label(world, &body.GetTransform(), "Elapsed", {0.0f, -10.0f}, {600.0f, 60.0f}, "", 40.0f);
 
-    // The earnings in a row, each shown once it holds something.
+    // The earnings' cards in a row, each shown once its counter holds something.
     GameObject& earnings = Box(world, "Earnings", &body.GetTransform(), {0.0f, -190.0f}, {880.0f, 170.0f});
     auto& row = earnings.AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = 16.0f;
@@ -710,35 +730,31 @@ game::PatrolScreen& BuildPatrol(World& world, Transform* canvas) {
     row.childControlHeight = false;
     row.childForceExpandWidth = false;
     row.childForceExpandHeight = false;
-    screen.go_earnings = earnings;
     GameObject& templates = Box(world, "IncomeTemplates", &go.GetTransform(), {0.0f, 0.0f}, {10.0f, 10.0f});
     templates.SetActive(false);
-    auto earning = [&](const std::string& name, const std::string& icon) -> GameObject& {
+    auto earning = [&](game::PatrolEarning* counter, const std::string& name, const std::string& icon) -> GameObject& {
         GameObject& e = Box(world, name, &earnings.GetTransform(), {0.0f, 0.0f}, {150.0f, 160.0f});
         Picture(e, "dm_card", kCard);
         PictureBox(world, "Icon", &e.GetTransform(), {0.0f, 22.0f}, {96.0f, 96.0f}, icon);
         e.SetActive(false);
+        engine::Text& quantity = Label(world, &e.GetTransform(), "Quantity", {0.0f, -52.0f}, {150.0f, 44.0f}, "x0", 34.0f);
+        if (counter) {
+            counter->card = e;
+            counter->textQuantity = quantity;
+        }
         return e;
     };
-    GameObject& coinsGo = earning("Coins", "icon_coin");
-    auto& coins = coinsGo.AddComponent<game::PatrolEarning_golda>();
-    coins.patrolEarningID = "golda";
-    coins.maxQuantity = t.coinSteps;
-    coins.addGoldaForStep = t.coinsPerHour;
-    coins.maxGolda = t.maxCoins;
-    coins.textQuantity = Label(world, &coinsGo.GetTransform(), "Quantity", {0.0f, -52.0f}, {150.0f, 44.0f}, "x0", 34.0f);
-    for (const CardEntry& c : t.cards) {
-        GameObject& cardGo = earning("Cards_" + c.id, c.icon);
-        auto& card = cardGo.AddComponent<game::PatrolEarning_upCard>();
-        card.patrolEarningID = c.id;
-        card.equipTypeUpCard = c.kind;
-        card.maxQuantity = c.max;
-        card.textQuantity = Label(world, &cardGo.GetTransform(), "Quantity", {0.0f, -52.0f}, {150.0f, 44.0f}, "x0", 34.0f);
+    earning(coins, "Coins", "icon_coin");
+    for (size_t i = 0; i < cardEntries.size(); ++i) {
+        const CardEntry& c = cardEntries[i];
+        game::PatrolEarning_upCard* counter = i < cards.size() ? cards[i].Get() : nullptr;
+        earning(counter, "Cards_" + c.id, c.icon);
         // The element the rewards popup gets a copy of.
         GameObject& element = Box(world, "Income_" + c.id, &templates.GetTransform(), {0.0f, 0.0f}, {150.0f, 150.0f});
         PictureBox(world, "Icon", &element.GetTransform(), {0.0f, 16.0f}, {100.0f, 100.0f}, c.icon);
         Label(world, &element.GetTransform(), "Amount", {0.0f, -55.0f}, {150.0f, 44.0f}, "x0", 36.0f);
-        card.incomeElement = element.AddComponent<game::Income_receivedElement>();
+        auto& income = element.AddComponent<game::Income_receivedElement>();
+        if (counter) counter->incomeElement = income;
     }
 
     auto& claim = PressButton(world, "PatrolClaim", &body.GetTransform(), {0.0f, -440.0f}, {560.0f, 150.0f}, "btn_green",
@@ -748,8 +764,50 @@ game::PatrolScreen& BuildPatrol(World& world, Transform* canvas) {
     screen.text_btnClaim = Label(world, &claim.GetTransform(), "Text", {0.0f, 22.0f}, {540.0f, 70.0f}, "CLAIM", 52.0f);
     screen.rt_textClaim = screen.text_btnClaim->GetGameObject().GetComponent<engine::RectTransform>();
     screen.text_timer_btnClaim = Label(world, &claim.GetTransform(), "Countdown", {0.0f, -32.0f}, {540.0f, 50.0f}, "", 34.0f);
+}
+
+}  // namespace
+
+game::PatrolScreen& BuildPatrol(World& world, Transform* canvas) {
+    const DailyTable& t = ReadDailyTable();
+    GameObject& buttonGo = ScreenButton(world, canvas, "PatrolButton", -505.0f, {0.15f, 0.6f, 0.45f, 1.0f});
+    auto& button = buttonGo.AddComponent<game::Patrol_MainButton>();
+    PictureBox(world, "Icon", &buttonGo.GetTransform(), {0.0f, 16.0f}, {110.0f, 110.0f}, "patrol_button");
+    button.text_time = Label(world, &buttonGo.GetTransform(), "Time", {0.0f, -62.0f}, {180.0f, 44.0f}, "", 32.0f);
+    button.text_claim = Label(world, &buttonGo.GetTransform(), "ClaimLabel", {0.0f, -62.0f}, {180.0f, 44.0f}, "CLAIM!", 34.0f);
+    button.text_claim->color = kGold;
+    button.go_notification = Badge(world, &buttonGo.GetTransform(), {66.0f, 66.0f});
+
+    GameObject& go = world.CreateObject("PatrolScreen", canvas);
+    Stretch(go);
+    auto& screen = go.AddComponent<game::PatrolScreen>();
+    screen.mainBtn = button;
+    screen.startDelayTime = t.sceneStartDelay;
+    screen.animTotalTime = t.sceneCycle;
+    screen.shootTimePecent = t.shotAt;
     screen.textClaim_posY_center = t.claimLabelCenterY;
     screen.color_bntClaim_off = t.claimOffColour;
+
+    // The counters count with the popup hidden (the planets screen's button asks them), so they
+    // live on the popup's own object; their cards come with the rest on the first show.
+    screen.go_earnings = go;
+    auto& coins = go.AddComponent<game::PatrolEarning_golda>();
+    coins.patrolEarningID = "golda";
+    coins.maxQuantity = t.coinSteps;
+    coins.addGoldaForStep = t.coinsPerHour;
+    coins.maxGolda = t.maxCoins;
+    std::vector<engine::Ref<game::PatrolEarning_upCard>> cards;
+    for (const CardEntry& c : t.cards) {
+        auto& card = go.AddComponent<game::PatrolEarning_upCard>();
+        card.patrolEarningID = c.id;
+        card.equipTypeUpCard = c.kind;
+        card.maxQuantity = c.max;
+        cards.emplace_back(&card);
+    }
+    screen.parts.SetBuilder([&world, &screen, coinsRef = engine::Ref<game::PatrolEarning_golda>(&coins),
+                             cards = std::move(cards), cardEntries = t.cards] {
+        BuildPatrolParts(world, screen, cardEntries, coinsRef.Get(), cards);
+    });
     return screen;
 }
 

@@ -172,27 +172,10 @@ game::EnemyWeaken_missionScreen& BuildCardOffer(World& world, Transform* card, c
     return offer;
 }
 
-void BuildCard(World& world, game::PlanetsMenu& menu, Transform* canvas, const MissionCardLayout& l) {
-    GameObject& root = world.CreateObject("PlanetMissionScreen", canvas);
-    auto& fill = root.AddComponent<engine::RectTransform>();
-    fill.anchorMin = {0.0f, 0.0f};
-    fill.anchorMax = {1.0f, 1.0f};
-    fill.sizeDelta = {0.0f, 0.0f};
-    auto& card = root.AddComponent<game::PlanetMissionScreen>();
-    const Vector2 anchor{0.5f, l.cardAnchorY};
-
-    // The trail first, so the card covers its base.
-    GameObject& trailGo = world.CreateObject("MissionTrail", T(root));
-    Rect(trailGo, anchor, {0.5f, 0.0f}, {}, {l.trailWidth, 10.0f});
-    trailGo.AddComponent<engine::MeshFilter>();
-    auto& trail = trailGo.AddComponent<game::TriangleMesh>();
-    trail.width = l.trailWidth;
-    trail.color_main = l.trailColor;
-    trail.color_target = l.trailTipColor;
-    card.missionTrail = trail;
-
-    GameObject& panel = world.CreateObject("Card", T(root));
-    card.rt = Rect(panel, anchor, {0.5f, 0.0f}, {}, {l.cardWidth, l.cardHeight});
+// The panel the trail leads to: enemies, rewards, Play and Back, and the weaken offer.
+void BuildCardPanel(World& world, game::PlanetMissionScreen& card, const MissionCardLayout& l) {
+    GameObject& panel = world.CreateObject("Card", &card.GetTransform());
+    card.rt = Rect(panel, {0.5f, l.cardAnchorY}, {0.5f, 0.0f}, {}, {l.cardWidth, l.cardHeight});
     Transform* p = T(panel);
     const Vector2 full{l.cardWidth, l.cardHeight};
     card.bg_outline = Picture(world, "Outline", p, {}, {full.x + 16.0f, full.y + 16.0f}, "white");
@@ -216,6 +199,28 @@ void BuildCard(World& world, game::PlanetsMenu& menu, Transform* canvas, const M
     card.rt_btnPlay = R(play.GetGameObject());
     card.btn_bck = Button(world, "ButtonMissionBack", p, {-200.0f, -top + 80.0f}, {110.0f, 110.0f}, "btn_close");
     card.enemyWeaken = BuildCardOffer(world, p, l);
+}
+
+void BuildCard(World& world, game::PlanetsMenu& menu, Transform* canvas, const MissionCardLayout& l) {
+    GameObject& root = world.CreateObject("PlanetMissionScreen", canvas);
+    auto& fill = root.AddComponent<engine::RectTransform>();
+    fill.anchorMin = {0.0f, 0.0f};
+    fill.anchorMax = {1.0f, 1.0f};
+    fill.sizeDelta = {0.0f, 0.0f};
+    auto& card = root.AddComponent<game::PlanetMissionScreen>();
+
+    // The trail first, so the card covers its base.
+    GameObject& trailGo = world.CreateObject("MissionTrail", T(root));
+    Rect(trailGo, {0.5f, l.cardAnchorY}, {0.5f, 0.0f}, {}, {l.trailWidth, 10.0f});
+    trailGo.AddComponent<engine::MeshFilter>();
+    auto& trail = trailGo.AddComponent<game::TriangleMesh>();
+    trail.width = l.trailWidth;
+    trail.color_main = l.trailColor;
+    trail.color_target = l.trailTipColor;
+    card.missionTrail = trail;
+
+    // The panel waits for the first mission tapped: most runs open the map late or never.
+    card.panel.SetBuilder([&world, &card, l] { BuildCardPanel(world, card, l); });
     card.color_bg_cores = l.coresBgColor;
     card.color_enemyBgMask_cores = l.coresEnemyBgMaskColor;
     card.color_enemyBg_cores = l.coresEnemyBgColor;

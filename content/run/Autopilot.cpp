@@ -43,6 +43,7 @@
 #include "game/meta/Patrol_MainButton.h"
 #include "game/planets/MissionPointer.h"
 #include "game/planets/NextWorldHintPP.h"
+#include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetScene.h"
 #include "game/planets/PlanetsMenu.h"
 #include "game/planets/PlanetsSceneController.h"
@@ -109,6 +110,12 @@ bool BlowComing(const game::Enemy& enemy, float& inSeconds) {
     return true;
 }
 
+// The parts of the daily missions' window with buttons to tap that may wait for its first show.
+bool DmWindowBuilt(const game::DailyMissionsController& dm) {
+    const game::DM_WeeklyMsRewards* weekly = dm.weeklyMsRewards.Get();
+    return dm.cards.Built() && (!weekly || weekly->pieces.Built());
+}
+
 }  // namespace
 
 Autopilot::Autopilot() = default;
@@ -126,7 +133,11 @@ void Autopilot::Start() {
 
 void Autopilot::IndexButtons() {
     const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
-    dmCardsIndexed = dm && dm->cards.Built();
+    dmWindowIndexed = dm && DmWindowBuilt(*dm);
+    const game::PatrolScreen* patrol = game::PatrolScreen::inst.Get();
+    patrolIndexed = patrol && patrol->parts.Built();
+    const game::PlanetMissionScreen* card = game::PlanetMissionScreen::inst.Get();
+    missionCardIndexed = card && card->panel.Built();
     buttons = std::make_unique<SceneButtons>(GetGameObject().GetWorld());
     playId = buttons->Find("Play");
     repairId = buttons->Find("Repair");
@@ -229,6 +240,9 @@ bool Autopilot::PlayPlanetMap() {
     // The rewards popup lies across the map's middle, over the pointers, until it fades.
     if (const game::Income* income = game::Income::inst.Get(); income && income->flowChecker.currState != FS::OFF)
         return true;
+    if (const game::PlanetMissionScreen* card = game::PlanetMissionScreen::inst.Get();
+        !missionCardIndexed && card && card->panel.Built())
+        IndexButtons();
     if (TapMenuButton(missionPlayId)) return true;
     const game::PlanetsSceneController* planets = game::PlanetsSceneController::inst.Get();
     const game::PlanetScene* planet = planets ? planets->currPlanet.Get() : nullptr;
@@ -267,12 +281,13 @@ bool Autopilot::PlayDaily() {
     // A popup takes taps only once it has settled.
     if (const game::PatrolScreen* patrol = game::PatrolScreen::inst.Get(); patrol && patrol->flowChecker.currState != FS::OFF) {
         if (patrol->flowChecker.currState != FS::ON) return true;
+        if (!patrolIndexed && patrol->parts.Built()) IndexButtons();
         return (patrol->patrolComplete_partially && TapMenuButton(patrolClaimId)) || TapMenuButton(patrolBackId);
     }
     if (const game::DailyMissionsController* dm = game::DailyMissionsController::inst.Get();
         dm && dm->flowChecker.currState != FS::OFF) {
         if (dm->flowChecker.currState != FS::ON) return true;
-        if (!dmCardsIndexed && dm->cards.Built()) IndexButtons();
+        if (!dmWindowIndexed && DmWindowBuilt(*dm)) IndexButtons();
         for (int i = 0; i < dm->missionsCurr.Count(); ++i)
             if (dm->missionsCurr[i]->currState == game::DailyMission::State::CLAIM &&
                 TapMenuButton(buttons->Find("DmClaim" + std::to_string(dm->missionsCurr[i]->id))))

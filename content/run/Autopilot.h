@@ -106,9 +106,12 @@ private:
 
     static constexpr int kFinger = 0;
     std::unique_ptr<SceneButtons> buttons;
-    // The daily missions' cards, built on the window's first show, were in the scene when the
-    // buttons were found.
-    bool dmCardsIndexed = false;
+    // The daily missions' cards and weekly milestones, built on the window's first show, were in
+    // the scene when the buttons were found.
+    bool dmWindowIndexed = false;
+    // Likewise the patrol popup's buttons and the planet mission card, built on their first show.
+    bool patrolIndexed = false;
+    bool missionCardIndexed = false;
     int playId = -1;
     int repairId = -1;
     int nextId = -1;

@@ -29,22 +29,10 @@ game::MyButton& PopupButton(World& world, Transform* parent, const std::string& 
     Label(world, &go.GetTransform(), "Text", caption, {0.0f, 0.0f}, {330.0f, 120.0f}, 50.0f);
     return button;
 }
-}  // namespace
 
-game::RateUs& BuildRateUsPopup(World& world) {
-    // A canvas of its own over the screens' canvases: pending or shown, it takes every touch.
-    GameObject& canvas = world.CreateObject("RateUsCanvas");
-    Stretch(canvas);
-    canvas.AddComponent<engine::Canvas>().sortingOrder = 11;
-    GameObject& go = world.CreateObject("RateUs", &canvas.GetTransform());
-    go.SetActive(false);  // the game manager's start-up switches it on
-    Stretch(go);
-    Picture(go, "white", {0.0f, 0.0f, 0.0f, 0.6f}, true);
-    auto& rate = go.AddComponent<game::RateUs>();
-    rate.spr_starFull = "star_full";
-    rate.spr_starEmpty = "star_empty";
-
-    GameObject& wrapper = world.CreateObject("Wrapper", &go.GetTransform());
+// The panel, which the popup's set-up finds its parts in and then hides.
+void BuildPanel(World& world, game::RateUs& rate) {
+    GameObject& wrapper = world.CreateObject("Wrapper", &rate.GetTransform());
     Place(wrapper, kMiddle, {0.0f, 80.0f}, {880.0f, 720.0f});
     Picture(wrapper, "options_panel", kPanel, true);
     rate.go_wrapper = wrapper;
@@ -61,6 +49,7 @@ game::RateUs& BuildRateUsPopup(World& world) {
     Label(world, w, "Title", "Enjoying the game?", {0.0f, 250.0f}, {820.0f, 120.0f}, 60.0f, kGold);
     Label(world, w, "Question", "Tap a star to rate it", {0.0f, 130.0f}, {820.0f, 80.0f}, 42.0f);
 
+    rate.rts_stars.clear();
     for (int i = 0; i < kStars; ++i) {
         GameObject& star = world.CreateObject("Star" + std::to_string(i), w);
         rate.rts_stars.push_back(
@@ -76,6 +65,22 @@ game::RateUs& BuildRateUsPopup(World& world) {
                                  {-190.0f, -220.0f});
     rate.btn_submit = PopupButton(world, w, "RateSubmit", "btn_green", {0.3f, 0.78f, 0.35f, 1.0f}, "submit",
                                   {190.0f, -220.0f});
+}
+}  // namespace
+
+game::RateUs& BuildRateUsPopup(World& world) {
+    // A canvas of its own over the screens' canvases: pending or shown, it takes every touch.
+    GameObject& canvas = world.CreateObject("RateUsCanvas");
+    Stretch(canvas);
+    canvas.AddComponent<engine::Canvas>().sortingOrder = 11;
+    GameObject& go = world.CreateObject("RateUs", &canvas.GetTransform());
+    go.SetActive(false);  // the game manager's start-up switches it on
+    Stretch(go);
+    Picture(go, "white", {0.0f, 0.0f, 0.0f, 0.6f}, true);
+    auto& rate = go.AddComponent<game::RateUs>();
+    rate.spr_starFull = "star_full";
+    rate.spr_starEmpty = "star_empty";
+    rate.panel.SetBuilder([&world, &rate] { BuildPanel(world, rate); });
     return rate;
 }
 

@@ -486,6 +486,25 @@ void BuildPromoFace(World& world, game::VipPack& vip, Transform* root, const Vip
     auto& panel = promo.AddComponent<engine::Image>();
     panel.sprite = "options_panel";
     panel.color = t.panel;
+    // The three subscriptions.
+    for (size_t i = 0; i < t.subscriptions.size(); ++i) {
+        const VipOffer& o = t.subscriptions[i];
+        const float x = (static_cast<float>(i) - 1.0f) * 300.0f;
+        GameObject& go = Element(world, o.name, T(promo), {x, -330.0f}, {280.0f, 340.0f});
+        game::IAP_offer& offer = MoneyOffer(go, o, engine::ProductType::Subscription);
+        game::MyButton& button = Pressable(world, "Button", T(go), {}, {280.0f, 340.0f}, "ui_button_fill", t.offer);
+        Transform* face = T(button.GetGameObject());
+        Label(world, "Label", face, {0.0f, 100.0f}, {260.0f, 60.0f}, o.label, 40.0f, t.gold);
+        Picture(world, "Crown", face, {0.0f, 10.0f}, {100.0f, 100.0f}, "icon_crown", t.gold);
+        engine::Image& plate = Picture(world, "Price", face, {0.0f, -105.0f}, {240.0f, 90.0f}, "ui_button_fill", t.price);
+        offer.text_price = Label(world, "Text", T(plate.GetGameObject()), {}, {230.0f, 80.0f}, "", 40.0f, t.text);
+        vip.offerVariants.emplace_back(offer);
+    }
+    promo.SetActive(false);
+}
+
+// What the promotion shows around its offers, built when it first opens, in the authored order.
+void BuildPromoLooks(World& world, game::VipPack& vip, GameObject& promo, const VipTable& t) {
     engine::Text& title = Label(world, "Title", T(promo), {0.0f, 690.0f}, {800.0f, 110.0f}, t.texts.promoTitle, 84.0f, t.gold);
     HeaderAnimator(promo, title.GetGameObject(), t);
     Label(world, "Subtitle", T(promo), {0.0f, 610.0f}, {860.0f, 60.0f}, t.texts.promoSubtitle, 38.0f, t.text);
@@ -517,20 +536,9 @@ void BuildPromoFace(World& world, game::VipPack& vip, Transform* root, const Vip
         }
         vip.rts_scalingProps_showUp.emplace_back(*icon.GetComponent<engine::RectTransform>());
     }
-    // The three subscriptions.
-    for (size_t i = 0; i < t.subscriptions.size(); ++i) {
-        const VipOffer& o = t.subscriptions[i];
-        const float x = (static_cast<float>(i) - 1.0f) * 300.0f;
-        GameObject& go = Element(world, o.name, T(promo), {x, -330.0f}, {280.0f, 340.0f});
-        game::IAP_offer& offer = MoneyOffer(go, o, engine::ProductType::Subscription);
-        game::MyButton& button = Pressable(world, "Button", T(go), {}, {280.0f, 340.0f}, "ui_button_fill", t.offer);
-        Transform* face = T(button.GetGameObject());
-        Label(world, "Label", face, {0.0f, 100.0f}, {260.0f, 60.0f}, o.label, 40.0f, t.gold);
-        Picture(world, "Crown", face, {0.0f, 10.0f}, {100.0f, 100.0f}, "icon_crown", t.gold);
-        engine::Image& plate = Picture(world, "Price", face, {0.0f, -105.0f}, {240.0f, 90.0f}, "ui_button_fill", t.price);
-        offer.text_price = Label(world, "Text", T(plate.GetGameObject()), {}, {230.0f, 80.0f}, "", 40.0f, t.text);
-        vip.offerVariants.emplace_back(offer);
-    }
+    // The offers, built with the popup, keep their place between the perks and the buttons.
+    for (const engine::Ref<game::IAP_offer>& offer : vip.offerVariants)
+        if (offer) offer->GetTransform().SetAsLastSibling();
     vip.btn_close_promo = Pressable(world, "ButtonVipClose", T(promo), {410.0f, 710.0f}, {110.0f, 110.0f}, "btn_close",
                                     Color::White());
     game::MyButton& terms = Pressable(world, "ButtonVipTerms", T(promo), {0.0f, -640.0f}, {300.0f, 90.0f}, "ui_button_fill",
@@ -539,7 +547,6 @@ void BuildPromoFace(World& world, game::VipPack& vip, Transform* root, const Vip
     vip.btn_vipPackTerms = terms;
     vip.pe_stars_promo_top = Effect(world, "VipStars_Top", T(promo), {0.0f, 480.0f}, true, 10.0f);
     vip.pe_stars_promo_bottom = Effect(world, "VipStars_Bottom", T(promo), {0.0f, -420.0f}, true, 10.0f);
-    promo.SetActive(false);
 }
 
 void BuildTerms(World& world, game::VipPack& vip, Transform* root, const VipTable& t) {
@@ -708,6 +715,9 @@ void BuildVip(World& world, game::IAP_Controller& shop) {
     vip.outfit_addon_default = t.defaultAttach;
     vip.outfit_color_default = t.defaultColor;
     BuildPromoFace(world, vip, T(go), t);
+    vip.promoFace.SetBuilder([&world, &vip, promo = engine::Ref<GameObject>(&vip.rt_variantPromo->GetGameObject())] {
+        if (promo) BuildPromoLooks(world, vip, *promo, ReadVipTable());
+    });
     // Authored at twice its size: the frame scales it to the screen.
     GameObject& frame = Element(world, "InnerWrapperRewards", T(go), {}, {1900.0f, 2300.0f});
     vip.rt_innerWrapper_rewards = *frame.GetComponent<engine::RectTransform>();
@@ -717,7 +727,11 @@ void BuildVip(World& world, game::IAP_Controller& shop) {
     BuildTerms(world, vip, T(go), t);
     BuildVipTile(world, shop, vip, t);
     shop.vipPack = vip;
-    if (game::Offer_StarterPack* pack = shop.starterPack.Get()) BuildStarterPromo(world, *pack, T(canvas), t);
+    // The starter pack's popup waits for its first offer.
+    if (game::Offer_StarterPack* pack = shop.starterPack.Get())
+        pack->promoPopup.SetBuilder([&world, pack, canvas = engine::Ref<GameObject>(&canvas)] {
+            if (canvas) BuildStarterPromo(world, *pack, T(*canvas), ReadVipTable());
+        });
 }
 
 // The fly-in's cards, each over its light with its glitter and ring.

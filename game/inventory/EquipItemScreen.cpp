@@ -14,6 +14,7 @@
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
+#include "game/inventory/InventoryMenu.h"
 #include "game/inventory/SpecUpgradeController.h"
 #include "game/inventory/UpgradeCardsController.h"
 #include "game/inventory/_Plus1effect.h"
@@ -138,14 +139,20 @@ void EquipItemScreen::Init() {
     tween_equipBtnsScaleFX.SetDelay(0.3f);
     tween_equipBtnsScaleFX.startState = Tween::State::DELAY;
 
-    if (btnClose) btnClose->onPointerUp = [this](const engine::PointerEventData&) {
-        if (HideDown()) PlayClick();
-    };
     if (go_mainBgBtnBck)
         if (auto* b = go_mainBgBtnBck->GetComponent<engine::Button>())
             b->onPointerUp = [this](const engine::PointerEventData&) {
                 if (HideDown()) PlayClick();
             };
+    main.WhenBuilt([this] { InitMain(); });
+    SetActive(go_mainBgBtnBck, false);
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+}
+
+void EquipItemScreen::InitMain() {
+    if (btnClose) btnClose->onPointerUp = [this](const engine::PointerEventData&) {
+        if (HideDown()) PlayClick();
+    };
     if (btnUpgrade_std) btnUpgrade_std->onClick = [this] { OnBtnUpgradeStd(); };
     if (btnUpgrade_ads) btnUpgrade_ads->onPointerDown = [this](const engine::PointerEventData&) { OnBtnUpgradeAds(); };
     auto wire = [](const engine::Ref<engine::GameObject>& go, std::function<void()> action) {
@@ -165,8 +172,10 @@ void EquipItemScreen::Init() {
     rts_upgradedSpecs = MyList<engine::RectTransform*>(rows > 0 ? rows : 1);
     if (rt_equipBtn_single) equipBtnsScaleStd = rt_equipBtn_single->GetTransform().localScale.x;
     SetActive(goMain, false);
-    SetActive(go_mainBgBtnBck, false);
-    flowChecker.currState = FlowChecker::FlowState::OFF;
+    // Built after the inventory's start-up, which lists the badges it pulses.
+    if (main.SettingUpLate() && go_upgradeNotification)
+        if (InventoryMenu* menu = InventoryMenu::inst.Get())
+            menu->AddUpgradeBadge(go_upgradeNotification->GetComponent<engine::RectTransform>());
 }
 
 void EquipItemScreen::SetScaleY(engine::RectTransform* rect, float y) {
@@ -259,6 +268,7 @@ bool EquipItemScreen::ShowUp(EquipItem* item) {
     if (s == FlowChecker::FlowState::ON && item->Equals(shownItem.Get())) return false;
     if (s == FlowChecker::FlowState::ON && UpgradeLessonRuns()) return false;
 
+    main.Ensure();
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     shownItem = item;
     SetActive(go_mainBgBtnBck, true);

@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Signal.h"
@@ -84,6 +85,11 @@ public:
     engine::Subscription skipitsListener;  // connected where inst is set
     static constexpr int UPGRADE_PRICE_CARDS_MIN = 1;
     static constexpr const char* kLevelPrefix = "等级 : ";
+
+    // The card itself (everything under goMain) waits for its first show; the calls that only
+    // change what it shows find nothing to change before that and read the state below when it
+    // shows.
+    engine::DeferredPart main{"the item card"};
 
     // Scene references.
     engine::Ref<engine::GameObject> goMain;
@@ -185,6 +191,7 @@ private:
     static bool UpgradeLessonRuns();
     bool CanUpgradeShown() const { return hasUpgradeableEven || hasUpgradeableOdd; }
     bool IsOn() const { return flowChecker.currState == FlowChecker::FlowState::ON; }
+    void InitMain();
     void OnShowHideComplete();
     void CompareRowsWith(EquipItem* other);
     void SetScaleY(engine::RectTransform* rect, float y);

@@ -78,6 +78,7 @@ void InventoryMenu::PulseBadges(float v) {
     const float curve = tab && tab->curve_notification.Length() > 0 ? tab->curve_notification.Evaluate(v) : 0.0f;
     const float a = curve * upgradeNotif_scaleDiff;
     const engine::Vector3 scale{upgradeNotif_scaleFrom + a, upgradeNotif_scaleFrom - a, 1.0f};
+    badgeScale = scale;
     for (const engine::Ref<engine::RectTransform>& badge : rts_upgradeNotifs)
         if (badge) badge->GetTransform().localScale = scale;
     if (const ItemsScrollListController* list = itemsScrollListController.Get())
@@ -86,8 +87,15 @@ void InventoryMenu::PulseBadges(float v) {
                 card->rt_notificationUpgradeAvailable->GetTransform().localScale = scale;
 }
 
+void InventoryMenu::AddUpgradeBadge(engine::RectTransform* badge) {
+    if (!badge) return;
+    badge->GetTransform().localScale = badgeScale;
+    rts_upgradeNotifs.emplace_back(badge);
+}
+
 void InventoryMenu::ResetBadgeScales() {
     const engine::Vector3 s{upgradeNotif_scaleFrom, upgradeNotif_scaleFrom, upgradeNotif_scaleFrom};
+    badgeScale = s;
     for (const engine::Ref<engine::RectTransform>& badge : rts_upgradeNotifs)
         if (badge) badge->GetTransform().localScale = s;
     if (const ItemsScrollListController* list = itemsScrollListController.Get())

@@ -60,11 +60,14 @@ public:
     // The item list's decorated frame, which the merge lesson points at.
     engine::Ref<engine::RectTransform> rt_decoParent;
     std::vector<engine::Ref<engine::RectTransform>> rts_upgradeNotifs;
+    // A badge built after the start-up joins the pulse at the scale the others have.
+    void AddUpgradeBadge(engine::RectTransform* badge);
     float upgradeNotif_scaleFrom = 0.92f;
     float upgradeNotif_scaleDiff = 0.44f;
     TweenValue tween_upgradeNotifications;
 
 private:
+    engine::Vector3 badgeScale = engine::Vector3::One();  // the scale last given to every badge
     void OnSlideComplete();
     void PulseBadges(float v);
     void ResetBadgeScales();

@@ -12,6 +12,12 @@ void SpecUpgradeController::ResetStatics() {
     ArrowPosY_Down = 13.5f;
 }
 
+void SpecUpgradeController::PlaceArrows(engine::Vector2 pos, engine::Vector2 size) {
+    ArrowPosX = pos.x;
+    ArrowPosY_Up = pos.y;
+    ArrowPosY_Down = pos.y + size.y;
+}
+
 void SpecUpgradeController::Init() {
     if (upgradedAmountTxt) {
         upgradedAmountColor = upgradedAmountTxt->color;
@@ -32,11 +38,7 @@ void SpecUpgradeController::Init() {
         if (upgradedAmountTxt) upgradedAmountTxt->GetGameObject().SetActive(false);
     };
     if (rt_specArrow) {
-        if (ArrowPosX < 0.0f) {
-            ArrowPosX = rt_specArrow->anchoredPosition.x;
-            ArrowPosY_Up = rt_specArrow->anchoredPosition.y;
-            ArrowPosY_Down = rt_specArrow->anchoredPosition.y + rt_specArrow->sizeDelta.y;
-        }
+        if (ArrowPosX < 0.0f) PlaceArrows(rt_specArrow->anchoredPosition, rt_specArrow->sizeDelta);
         arrowCurrScale = rt_specArrow->GetTransform().localScale;
         rt_specArrow->GetGameObject().SetActive(false);
     }

@@ -35,6 +35,9 @@ public:
     float ShownValue() const;
 
     static void ResetStatics();
+    // Where every row's arrow stands, from one arrow's place and size; the first row to start
+    // up sets it unless content already has (the item card, built late, still sets it for all).
+    static void PlaceArrows(engine::Vector2 pos, engine::Vector2 size);
 
     static inline engine::Color color_betterSpec{0.0f, 1.0f, 0.0f, 1.0f};
     static inline engine::Color color_worseSpec{1.0f, 87.0f / 255.0f, 71.0f / 255.0f, 1.0f};

@@ -23,6 +23,9 @@ bool WindowShown() {
 void DM_MsReward::Init() {
     currState = P::DmMsRewardID_state_get(id);
     innerWrapperDeltaX = -GetTransform().localPosition.x;
+}
+
+void DM_MsReward::SetUpPieces() {
     if (StdScale < 0.0f && rt_innerWrapper) StdScale = rt_innerWrapper->GetTransform().localScale.x;
     if (btn_claim) {
         rt_btnClaim = btn_claim->GetGameObject().GetComponent<engine::RectTransform>();

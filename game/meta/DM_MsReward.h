@@ -18,8 +18,10 @@ class DM_MsReward : public engine::Behaviour {
 public:
     using State = DM_MsRewardState;
 
-    // Once, from the strip's Init.
+    // Once, from the strip's Init: the saved state.
     void Init();
+    // Once its face is built: the claim button and the standard scale.
+    void SetUpPieces();
     // Turns claimable once stepsComplete reaches the step; refreshes the look while the
     // window shows (-1 only refreshes).
     void CheckAndPrepare(int stepsComplete);

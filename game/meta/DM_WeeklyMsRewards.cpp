@@ -18,15 +18,15 @@ using P = PlayerPrefsController;
 }  // namespace
 
 int DM_WeeklyMsRewards::Cap() const {
-    const DM_MsProgressBar* bar = progressBar.Get();
-    return bar ? bar->Divisions() : INT_MAX;
+    if (const DM_MsProgressBar* bar = progressBar.Get()) return bar->Divisions();
+    return divisionsToBuild > 0 ? divisionsToBuild : INT_MAX;
 }
 
 void DM_WeeklyMsRewards::Init() {
     missionsCompleteCounter = P::DM_WeeklyMissionsComplete_get();
     for (const auto& reward : rewards)
         if (reward) reward->Init();
-    if (DM_MsProgressBar* bar = progressBar.Get()) bar->Init();
+    pieces.WhenBuilt([this] { SetUpPieces(); });
     tween_showUp = TweenValue(0.47f, [this](float p) {
         for (const auto& reward : rewards)
             if (reward) reward->UpdateShowUp(p);
@@ -55,6 +55,12 @@ void DM_WeeklyMsRewards::Init() {
             if (reward) reward->OnUpdate_ScaleClaimFX(p);
     }, &Easing::InOutQuad::inst);
     tween_claimScaleFX.looping = Tween::Looping::PING_PONG;
+}
+
+void DM_WeeklyMsRewards::SetUpPieces() {
+    for (const auto& reward : rewards)
+        if (reward) reward->SetUpPieces();
+    if (DM_MsProgressBar* bar = progressBar.Get()) bar->Init();
 }
 
 void DM_WeeklyMsRewards::Deact() {
@@ -116,6 +122,7 @@ void DM_WeeklyMsRewards::UpdateTimerTxt() {
 }
 
 void DM_WeeklyMsRewards::PrepareAndShow() {
+    pieces.Ensure();
     GetGameObject().SetActive(true);
     timerText[0] = '\0';
     UpdateTimerTxt();

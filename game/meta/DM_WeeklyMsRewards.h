@@ -4,10 +4,14 @@
 // A week runs from Monday 00:00:10 local for seven days; a week that passed unseen starts over
 // at the latest Monday, and a new week resets the count and every reward, also a claimable
 // one not taken. Saved: the count ("dm27a") and the week's start (time id "dmWmsR").
+// The count, the week and the milestones' states live on this object and the milestones' own,
+// which stand from the start; the rest of the strip (its bar, texts and the milestones' faces)
+// may wait for the window's first show.
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +43,11 @@ public:
     static constexpr const char* TIME_ID = "dmWmsR";
     static constexpr int DaysToRefresh = 7;
 
+    // The bar, the texts and the milestones' faces; set up by Init, now or when built.
+    engine::DeferredPart pieces{"the daily missions' weekly strip"};
+    // The bar's divisions while the bar waits to be built: they cap the count all the same.
+    int divisionsToBuild = 0;
+
     engine::DateTime dt_start;
     engine::DateTime dt_end = engine::DateTime::MaxValue();
     int missionsCompleteCounter = 0;
@@ -53,6 +62,7 @@ public:
     TweenValue tween_claimScaleFX;
 
 private:
+    void SetUpPieces();
     int Cap() const;
     char timerText[32] = {};
 };

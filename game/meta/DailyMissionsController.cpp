@@ -478,8 +478,10 @@ void DailyMissionsController::UpdateNewMissionsTimerTxt() {
 
 void DailyMissionsController::ShowUp() {
     if (flowChecker.currState != FS::OFF) return;
-    // Built while the window's body is still off, so that they wake with it as built cards do.
+    // Built while the window's body is still off, so that they wake with it as parts built with
+    // the window do.
     cards.Ensure();
+    if (DM_WeeklyMsRewards* weekly = weeklyMsRewards.Get()) weekly->pieces.Ensure();
     if (img_collider) img_collider->GetGameObject().SetActive(true);
     if (rt_innerWrapper) rt_innerWrapper->GetGameObject().SetActive(true);
     flowChecker.currState = FS::FLOW_TO_ON;

@@ -2,29 +2,36 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
 #include "game/core/save/PrefsLootBoxes.h"
 
 namespace game {
 
 void PatrolEarning::EnsureQuantity() {
     earnedQuantity = PrefsLootBoxes::GetPatrolEarningIDquantity(patrolEarningID);
-    GetGameObject().SetActive(earnedQuantity > 0);
-    RefreshText();
+    ShowCount();
 }
 
 void PatrolEarning::AddQuantity(int add) {
     if (earnedQuantity >= maxQuantity) return;
     earnedQuantity = std::min(maxQuantity, earnedQuantity + add);
     Store();
-    GetGameObject().SetActive(true);
+    ShowCard(true);
     RefreshText();
 }
 
 void PatrolEarning::ResetQuantity() {
     earnedQuantity = 0;
     Store();
-    GetGameObject().SetActive(false);
+    ShowCard(false);
+}
+
+void PatrolEarning::ShowCount() {
+    ShowCard(earnedQuantity > 0);
+    RefreshText();
+}
+
+void PatrolEarning::ShowCard(bool shown) {
+    if (engine::GameObject* go = card.Get()) go->SetActive(shown);
 }
 
 void PatrolEarning::Store() {

@@ -54,12 +54,6 @@ bool PatrolScreen::Activated() {
 void PatrolScreen::Init() {
     inst = this;
     flowChecker = FlowChecker();
-    if (rt_wrapper) wrapperScaleStd = rt_wrapper->GetTransform().localScale.x;
-    if (img_darkenScreen_collider) {
-        darkenScreenColorStd = img_darkenScreen_collider->color;
-        if (!btn_darkenScreen_collider)
-            btn_darkenScreen_collider = img_darkenScreen_collider->GetGameObject().GetComponent<engine::Button>();
-    }
     easingShowHide = &Easing::InQuad::inst;
     tween_showHide = TweenValue(TIME_SHOW_UP, [this](float p) { ShowHideStep(p); });
     tween_showHide.onComplete = [this] { OnShowHideComplete(); };
@@ -86,7 +80,6 @@ void PatrolScreen::Init() {
             },
             shootTimePecent),
     };
-    if (animator && animator->ParameterCount() > 0) playCondition = animator->GetParameter(0).nameHash;
 
     if (!mainBtn) mainBtn = Patrol_MainButton::inst;
     if (Patrol_MainButton* button = mainBtn.Get()) button->Init();
@@ -97,6 +90,20 @@ void PatrolScreen::Init() {
             patrolEarnings_upCards.emplace_back(card);
     }
     incomes = MyList<Income_receivedElement*>(std::max<int>(1, static_cast<int>(patrolEarnings_upCards.size())));
+    parts.WhenBuilt([this] { SetUpParts(); });
+    Deact();
+}
+
+void PatrolScreen::SetUpParts() {
+    if (rt_wrapper) wrapperScaleStd = rt_wrapper->GetTransform().localScale.x;
+    if (img_darkenScreen_collider) {
+        darkenScreenColorStd = img_darkenScreen_collider->color;
+        if (!btn_darkenScreen_collider)
+            btn_darkenScreen_collider = img_darkenScreen_collider->GetGameObject().GetComponent<engine::Button>();
+        img_darkenScreen_collider->GetGameObject().SetActive(false);
+    }
+    if (btn_darkenScreen_collider) btn_darkenScreen_collider->interactable = false;
+    if (animator && animator->ParameterCount() > 0) playCondition = animator->GetParameter(0).nameHash;
     if (rt_textClaim) textClaim_posY_top = rt_textClaim->anchoredPosition.y;
     if (btnClaim) btnClaim->onClick = [this] { Claim(); };
     if (btn_darkenScreen_collider) btn_darkenScreen_collider->onClick = [this] { HideDown(); };
@@ -105,7 +112,10 @@ void PatrolScreen::Init() {
             if (flowChecker.currState != FS::ON || !HideDown()) return;
             if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayButtonClick();
         };
-    Deact();
+    // The cards come after their counters, which may have counted for hours.
+    if (patrolEarning_golda) patrolEarning_golda->ShowCount();
+    for (const auto& card : patrolEarnings_upCards)
+        if (card) card->ShowCount();
 }
 
 void PatrolScreen::Update() {
@@ -162,6 +172,7 @@ void PatrolScreen::CheckPatrol(bool inActiveMenu, bool reset, bool syncWithPlaye
     patrolComplete_partially = patrolEarning_golda && patrolEarning_golda->earnedQuantity > 0;
 
     if (!inActiveMenu) return;
+    parts.Ensure();
     ShowTexts(elapsed);
     if (wasFull != patrolComplete_full) Toggle_completeFull();
     if (wasPartially != patrolComplete_partially) Toggle_completePartially();
@@ -228,6 +239,7 @@ void PatrolScreen::DropIncomeCopies() {
 
 void PatrolScreen::Claim() {
     if (!patrolComplete_partially) return;
+    parts.Ensure();
     if (patrolEarning_golda) patrolEarning_golda->Claim();
     DropIncomeCopies();
     incomes.Drop();
@@ -259,6 +271,7 @@ void PatrolScreen::Claim() {
 
 bool PatrolScreen::ShowUp() {
     if (flowChecker.currState != FS::OFF) return false;
+    parts.Ensure();
     flowChecker.currState = FS::FLOW_TO_ON;
     GetGameObject().SetActive(true);
     if (img_darkenScreen_collider) img_darkenScreen_collider->GetGameObject().SetActive(true);

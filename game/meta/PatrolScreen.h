@@ -3,13 +3,15 @@
 // cards for every whole hour that has passed since its saved start ("s_id0955_5"), by the
 // local clock. This popup shows the patrol scene, the time patrolled, the earnings so far and
 // the claim button: any claim pays what was earned and starts a new patrol at once. A clock
-// set back before the start adds nothing and takes nothing away.
+// set back before the start adds nothing and takes nothing away. The patrol counts with the
+// popup hidden; what the popup shows is built on its first show.
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Color.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/DateTime.h"
@@ -33,7 +35,8 @@ class Patrol_MainButton;
 
 class PatrolScreen : public engine::Behaviour {
 public:
-    // Once, from the game manager's start-up: finds its earnings, wires its buttons, hidden.
+    // Once, from the game manager's start-up: finds its earnings, wires its buttons once they
+    // exist, hidden.
     void Init();
     void Update() override;
 
@@ -65,7 +68,11 @@ public:
     bool patrolComplete_full = false;
     bool patrolComplete_partially = false;
 
-    // Scene references.
+    // Everything under the popup's own object: the dimmer, the panel, the earnings' cards and
+    // the claim's reward elements. Set up by Init, now or when built.
+    engine::DeferredPart parts{"the patrol popup's parts"};
+
+    // Scene references. The earnings' counters sit under go_earnings, built with the scene.
     engine::Ref<engine::GameObject> go_earnings;
     engine::Ref<PatrolEarning_golda> patrolEarning_golda;
     std::vector<engine::Ref<PatrolEarning_upCard>> patrolEarnings_upCards;
@@ -105,6 +112,7 @@ public:
     bool toggledOffNotInTime = false;
 
 private:
+    void SetUpParts();
     void OnShowHideComplete();
     void ShowHideStep(float p);
     void ShowTexts(engine::TimeSpan elapsed);

@@ -42,12 +42,6 @@ void SetColor(const engine::Ref<engine::Image>& image, engine::Color c) {
 void PlanetMissionScreen::Init() {
     inst = this;
     flowChecker = FlowChecker();
-    if (!rt) rt = GetGameObject().GetComponent<engine::RectTransform>();
-    if (img_bg) color_bg_std = img_bg->color;
-    if (engine::RectTransform* card = rt.Get()) {
-        posStd = card->anchoredPosition;
-        scaleStd = card->GetTransform().localScale.x;
-    }
 
     tween_showHide = TweenValue(1.0f, [this](float v) { OnShowHideStep(v); });
     tween_showHide.onComplete = [this] { OnShowHideComplete(); };
@@ -58,11 +52,6 @@ void PlanetMissionScreen::Init() {
     }, &Easing::InOutQuad::inst);
     tween_btnPlayScale.looping = Tween::Looping::PING_PONG;
 
-    if (rt_btnPlay)
-        if (auto* play = rt_btnPlay->GetGameObject().GetComponentInChildren<MyButton>(true))
-            play->onClick = [this] { OnPlayClicked(); };
-    if (MyButton* back = btn_bck.Get()) back->onClick = [this] { OnBackClicked(); };
-
     if (!missionTrail) missionTrail = GetGameObject().GetComponentInChildren<TriangleMesh>(true);
     if (TriangleMesh* trail = missionTrail.Get()) trail->Init();
 
@@ -70,9 +59,24 @@ void PlanetMissionScreen::Init() {
         if (rt) rt->anchoredPosition = {posStd.x + 15.0f * SlotApplyCurve(v), posStd.y};
     });
 
-    if (!enemyWeaken) enemyWeaken = GetGameObject().GetComponentInChildren<EnemyWeaken_missionScreen>(true);
-    if (EnemyWeaken_missionScreen* offer = enemyWeaken.Get()) offer->Init();
+    panel.WhenBuilt([this] { InitPanel(); });
     Deact();
+}
+
+void PlanetMissionScreen::InitPanel() {
+    if (!rt) rt = GetGameObject().GetComponent<engine::RectTransform>();
+    if (img_bg) color_bg_std = img_bg->color;
+    if (engine::RectTransform* card = rt.Get()) {
+        posStd = card->anchoredPosition;
+        scaleStd = card->GetTransform().localScale.x;
+    }
+    if (rt_btnPlay)
+        if (auto* play = rt_btnPlay->GetGameObject().GetComponentInChildren<MyButton>(true))
+            play->onClick = [this] { OnPlayClicked(); };
+    if (MyButton* back = btn_bck.Get()) back->onClick = [this] { OnBackClicked(); };
+    if (!enemyWeaken) enemyWeaken = GetGameObject().GetComponentInChildren<EnemyWeaken_missionScreen>(true);
+    // Ends hidden, as the card's own Deact would leave it.
+    if (EnemyWeaken_missionScreen* offer = enemyWeaken.Get()) offer->Init();
 }
 
 void PlanetMissionScreen::OnShowHideStep(float v) {
@@ -111,6 +115,8 @@ bool PlanetMissionScreen::PrepareAndShow(MissionDescription* mission, engine::Tr
             currMission = mission;
             if (MainCamera* camera = MainCamera::inst.Get()) camera->SlidePlanetsMenuPos(0.4f);
             GetGameObject().SetActive(true);
+            // Built under the shown root, so its behaviours wake as they are added.
+            panel.Ensure();
             break;
         default:
             return false;

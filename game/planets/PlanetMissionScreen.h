@@ -10,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
@@ -33,7 +34,8 @@ class TriangleMesh;
 
 class PlanetMissionScreen : public engine::Behaviour {
 public:
-    // Once, from the planets menu: the card, its trail and its weaken offer built, hidden.
+    // Once, from the planets menu: the trail ready and everything hidden. The card itself, with
+    // its weaken offer, is built on its first show.
     void Init();
     // False while the card moves, for the mission already shown, or for one without an enemy.
     bool PrepareAndShow(MissionDescription* mission, engine::Transform* missionTargetPoint);
@@ -89,6 +91,8 @@ public:
     engine::Color color_enemyName_cores = engine::Color::White();
     engine::Ref<TriangleMesh> missionTrail;
     engine::Ref<EnemyWeaken_missionScreen> enemyWeaken;
+    // The card's panel below the trail; the mission shown and the show's state stay here.
+    engine::DeferredPart panel{"the planet mission card"};  // set up by Init, now or when built
     FlowChecker flowChecker;
     TweenValue tween_showHide;
     TweenValue tween_btnPlayScale;
@@ -98,6 +102,7 @@ public:
     bool toggledOffNotInTime = false;
 
 private:
+    void InitPanel();
     void OnShowHideStep(float v);
     void OnShowHideComplete();
     void PrepareWeakenOffer();

@@ -17,6 +17,7 @@ using R = MyFirebaseRemoteConfig;
 namespace {
 
 bool AskStarterPack() {
+    if (Offer_StarterPack* pack = Offer_StarterPack::inst.Get()) pack->promoPopup.Ensure();
     StarterPack_Promo* promo = StarterPack_Promo::inst.Get();
     return promo && promo->TryToShowUp();
 }

@@ -52,7 +52,9 @@ void Offer_StarterPack::Init() {
     tween_sandWatch.SetDelay(1.2f);
     tween_sandWatch.startState = Tween::State::DELAY;
     tween_sandWatch.unscaledDeltaTime = true;
-    if (StarterPack_Promo* promo = starterPackPromo.Get()) promo->Init();
+    promoPopup.WhenBuilt([this] {
+        if (StarterPack_Promo* promo = starterPackPromo.Get()) promo->Init();
+    });
     GetGameObject().SetActive(false);
 }
 

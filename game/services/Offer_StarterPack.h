@@ -9,6 +9,7 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/DateTime.h"
 #include "game/core/TweenValue.h"
@@ -60,6 +61,9 @@ public:
     engine::Ref<EquipItem> sword;  // the scene's reference, moved to staticSword at Init
     std::vector<engine::Ref<Income_receivedElement>> incomes;
     engine::Ref<IAP_offer> iapOffer;
+    // The promotion popup is built when it is first offered; until then StarterPack_Promo::inst
+    // is empty, as a popup never shown has nothing to hide.
+    engine::DeferredPart promoPopup{"the starter pack promotion"};  // set up by Init, now or when built
     engine::Ref<StarterPack_Promo> starterPackPromo;
 
 private:

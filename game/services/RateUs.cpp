@@ -27,8 +27,6 @@ void RateUs::Init() {
     inst = this;
     qirvoSettings = &QirvoSDKSettings::Load();
     mainCollider = GetGameObject().GetComponent<engine::Image>();
-    if (engine::GameObject* w = go_wrapper.Get()) rt_wrapper = w->GetComponent<engine::RectTransform>();
-    if (rt_wrapper) wrapperScale = rt_wrapper->GetTransform().localScale.x;
 
     tween_showHide = TweenValue(timeShow, [this](float v) {
         if (!rt_wrapper) return;
@@ -48,12 +46,23 @@ void RateUs::Init() {
         if (engine::GameObject* w = go_wrapper.Get()) w->SetActive(false);
     };
 
-    if (rt_rays) raysStartPos = {-320.0f, rt_rays->anchoredPosition.y};
     tween_rays = TweenValue(0.44f, [this](float v) {
         if (rt_rays) rt_rays->anchoredPosition = {raysStartPos.x + 640.0f * v, raysStartPos.y};
     });
     tween_rays.looping = Tween::Looping::REPEAT;
     tween_rays.SetDelay(2.1f);
+
+    tween_showUpDelay = TweenValue(0.45f, [](float) {});
+    tween_showUpDelay.onComplete = [this] { ShowUpAfterDelay(); };
+
+    panel.WhenBuilt([this] { SetUpPanel(); });
+    if (mainCollider) mainCollider->SetEnabled(false);
+}
+
+void RateUs::SetUpPanel() {
+    if (engine::GameObject* w = go_wrapper.Get()) rt_wrapper = w->GetComponent<engine::RectTransform>();
+    if (rt_wrapper) wrapperScale = rt_wrapper->GetTransform().localScale.x;
+    if (rt_rays) raysStartPos = {-320.0f, rt_rays->anchoredPosition.y};
 
     starsLength = static_cast<int>(rts_stars.size());
     imgs_stars.assign(starsLength, nullptr);
@@ -96,11 +105,7 @@ void RateUs::Init() {
         b->onClick = [this] { OnLaterClicked(); };
         txt_later = b->GetGameObject().GetComponentInChildren<engine::Text>();
     }
-    tween_showUpDelay = TweenValue(0.45f, [](float) {});
-    tween_showUpDelay.onComplete = [this] { ShowUpAfterDelay(); };
-
     if (engine::GameObject* w = go_wrapper.Get()) w->SetActive(false);
-    if (mainCollider) mainCollider->SetEnabled(false);
 }
 
 void RateUs::CheckIfShowUp() {
@@ -110,17 +115,18 @@ void RateUs::CheckIfShowUp() {
     if (!first) {
         if (PrefsProgress::level < CHECK_BEFORE_LVL_FIRST) return;
         PrefsShop::SetRateUs_ShownFirst();
-        if (txt_later) txt_later->text = "later";
     } else {
         if (PrefsProgress::level < CHECK_BEFORE_LVL_LAST) return;
         PrefsShop::SetRateUs_ShownLast();
-        if (txt_later) txt_later->text = "cancel";
     }
+    panel.Ensure();
+    if (txt_later) txt_later->text = first ? "cancel" : "later";
     if (mainCollider) mainCollider->SetEnabled(true);
     tween_showUpDelay.Start();
 }
 
 void RateUs::ShowUpAfterDelay() {
+    panel.Ensure();
     if (engine::GameObject* w = go_wrapper.Get()) w->SetActive(true);
     isActive = true;
     for (int i = 0; i < starsLength; ++i) {

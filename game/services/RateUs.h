@@ -2,11 +2,13 @@
 // The rate-us popup: asks for a star rating at most twice per installation, the first time
 // the menus come up at level 4 or above and once more at level 12 or above. A submit ends the
 // asking for good; more than three selected stars open the store page. Each request is
-// stored as shown before the player sees it; taps count only while the popup is open.
+// stored as shown before the player sees it; taps count only while the popup is open. Most
+// start-ups never ask, so the panel is built when a request first needs it.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "game/core/TweenValue.h"
 
@@ -38,6 +40,10 @@ public:
     static constexpr int CHECK_BEFORE_LVL_FIRST = 4;
     static constexpr int CHECK_BEFORE_LVL_LAST = 12;
 
+    // The panel (go_wrapper) and all it holds; the catcher carrying this component is built with
+    // the scene. Set up by Init, now or when built.
+    engine::DeferredPart panel{"the rate-us panel"};
+
     engine::Ref<engine::Image> mainCollider;
     engine::Ref<engine::GameObject> go_wrapper;
     engine::Ref<engine::RectTransform> rt_wrapper;
@@ -63,6 +69,7 @@ public:
     bool isActive = false;
 
 private:
+    void SetUpPanel();
     void StopStarsAndRays();
     float wrapperScale = 1.0f;
 };

@@ -54,10 +54,6 @@ void VipPack::Init() {
     inited = true;
     inst = this;
     flowChecker = FlowChecker{};
-    if (engine::RectTransform* promo = rt_variantPromo.Get(); promo && !animator_header)
-        animator_header = promo->GetGameObject().GetComponent<engine::Animator>();
-    if (const engine::Animator* header = animator_header.Get(); header && header->ParameterCount() > 0)
-        animateShowCondition = header->GetParameter(0).nameHash;
     if (!img_bgCollider) img_bgCollider = GetComponent<engine::Image>();
     if (engine::Image* bg = img_bgCollider.Get()) colorStd_bgCollider = bg->color;
     const float ratio = static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
@@ -67,19 +63,6 @@ void VipPack::Init() {
     tween_showHide.unscaledDeltaTime = true;
     tween_showHide.onStartDelayComplete = [this] { OnOpenedToScreen(); };
     tween_showHide.onComplete = [this] { OnShowHideFinished(); };
-    tweens_scalingProps_showUp.clear();
-    tweens_scalingProps_showUp.reserve(rts_scalingProps_showUp.size());
-    for (size_t i = 0; i < rts_scalingProps_showUp.size(); ++i) {
-        TweenValue& tween = tweens_scalingProps_showUp.emplace_back(
-            1.0f, [this, i](float p) { SetScale(rts_scalingProps_showUp[i], curve_showUp.Evaluate(p)); },
-            &Easing::OutBack::inst);
-        tween.unscaledDeltaTime = true;
-        const float pitch = 1.2f + 0.14f * static_cast<float>(i);
-        tween.onStartDelayComplete = [pitch] {
-            if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayPaSound(pitch, 1.0f);
-            VibrationUnit::Vibrate(12);
-        };
-    }
     tween_robotFX = TweenValue(1.3f, [this](float p) {
         SetScale(rt_robot, 1.0f + 0.05f * p);
         if (engine::Image* glow = img_robotLight.Get()) glow->color = {1.0f, 1.0f, 1.0f, 0.55f + 0.45f * p};
@@ -87,13 +70,7 @@ void VipPack::Init() {
     tween_robotFX.looping = Tween::Looping::PING_PONG;
     tween_robotFX.unscaledDeltaTime = true;
 
-    if (MyButton* close = btn_close_promo.Get()) close->onClick = [this] {
-        if (TryToHideDown()) PlayClick();
-    };
-    if (MyButton* terms = btn_vipPackTerms.Get()) terms->onClick = [this] {
-        VipPackTerms* panel = vipPackTerms.Get();
-        if (flowChecker.currState == FS::ON && panel && panel->ShowUp()) PlayClick();
-    };
+    promoFace.WhenBuilt([this] { SetUpPromoFace(); });
     if (VipPackTerms* terms = vipPackTerms.Get()) terms->Init();
     for (const engine::Ref<IAP_offer>& offer : offerVariants) {
         IAP_offer* o = offer.Get();
@@ -119,6 +96,33 @@ void VipPack::Init() {
     GetGameObject().SetActive(false);
 }
 
+void VipPack::SetUpPromoFace() {
+    if (engine::RectTransform* promo = rt_variantPromo.Get(); promo && !animator_header)
+        animator_header = promo->GetGameObject().GetComponent<engine::Animator>();
+    if (const engine::Animator* header = animator_header.Get(); header && header->ParameterCount() > 0)
+        animateShowCondition = header->GetParameter(0).nameHash;
+    tweens_scalingProps_showUp.clear();
+    tweens_scalingProps_showUp.reserve(rts_scalingProps_showUp.size());
+    for (size_t i = 0; i < rts_scalingProps_showUp.size(); ++i) {
+        TweenValue& tween = tweens_scalingProps_showUp.emplace_back(
+            1.0f, [this, i](float p) { SetScale(rts_scalingProps_showUp[i], curve_showUp.Evaluate(p)); },
+            &Easing::OutBack::inst);
+        tween.unscaledDeltaTime = true;
+        const float pitch = 1.2f + 0.14f * static_cast<float>(i);
+        tween.onStartDelayComplete = [pitch] {
+            if (SoundPlayer* sound = SoundPlayer::inst.Get()) sound->PlayPaSound(pitch, 1.0f);
+            VibrationUnit::Vibrate(12);
+        };
+    }
+    if (MyButton* close = btn_close_promo.Get()) close->onClick = [this] {
+        if (TryToHideDown()) PlayClick();
+    };
+    if (MyButton* terms = btn_vipPackTerms.Get()) terms->onClick = [this] {
+        VipPackTerms* panel = vipPackTerms.Get();
+        if (flowChecker.currState == FS::ON && panel && panel->ShowUp()) PlayClick();
+    };
+}
+
 void VipPack::Update() {
     if (!inst || !var_rewardActive || !subscriptionAlive) return;
     timeCapacitor += engine::Time::UnscaledDeltaTime();
@@ -134,6 +138,7 @@ void VipPack::SetShowHide(float p) {
 }
 
 void VipPack::OpenPromo(bool forced) {
+    promoFace.Ensure();
     if (VipPackVar_weeklyReward* weekly = variant_weeklyReward.Get()) weekly->Deact();
     if (VipPackVar_dailyReward* daily = variant_dailyReward.Get()) daily->Deact();
     var_rewardActive = false;

@@ -135,6 +135,9 @@ public:
     engine::Ref<engine::Image> img_bgCollider;
     engine::Color colorStd_bgCollider;
     engine::Ref<engine::RectTransform> rt_variantPromo;
+    // What the promotion shows around its subscription offers is built when it first opens; the
+    // offers themselves stay with the popup, as the store's catalogue lists them at start-up.
+    engine::DeferredPart promoFace{"the VIP promotion"};  // set up by Init, now or when built
     engine::Ref<engine::RectTransform> rt_innerWrapper_rewards;
     float scaleStd_innerWrapper_rewards = 0.45f;
     // The promotion header's animator (on the promotion face) and the id of its first
@@ -169,6 +172,7 @@ public:
 
 private:
     // Screen.
+    void SetUpPromoFace();
     void OpenPromo(bool forced);
     void OnOpenedToScreen();
     void OnShowHideFinished();

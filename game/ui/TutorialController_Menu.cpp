@@ -627,8 +627,9 @@ void TutorialController::OnMissionPointerClick() {
 engine::Routine TutorialController::MissionCardHandRoutine() {
     co_await engine::WaitSeconds{0.5f};
     if (!planetMissionTutorialActive) co_return;
-    const PlanetMissionScreen* card = PlanetMissionScreen::inst.Get();
+    PlanetMissionScreen* card = PlanetMissionScreen::inst.Get();
     if (!card) co_return;
+    card->panel.Ensure();
     if (JHand* hand = JHand::inst.Get(); hand && card->rt_btnPlay) {
         hand->ShowTapGlobalLayerUI(&card->rt_btnPlay->GetTransform(), {5.0f, -7.0f, 0.0f}, false, 0.0f);
         hand->ScaleTo(kHandScale);

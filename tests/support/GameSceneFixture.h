@@ -15,6 +15,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
+#include "game/meta/DM_WeeklyMsRewards.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/IncomeVIP.h"
@@ -87,11 +88,14 @@ struct GameSceneFixture {
         if (director->enemyPlayer) director->enemyPlayer->body.Ensure();
     }
 
-    // Tests hold the revive offer's countdown, the daily missions' cards and the VIP fly-in's
-    // cards from the start.
+    // Tests hold the revive offer's countdown, the daily missions' cards and weekly strip and the
+    // VIP fly-in's cards from the start.
     static void BuildHiddenScreens() {
         if (auto* offer = game::Menu_Gamover_Fail::inst.Get()) offer->countdown.Ensure();
-        if (auto* dm = game::DailyMissionsController::inst.Get()) dm->cards.Ensure();
+        if (auto* dm = game::DailyMissionsController::inst.Get()) {
+            dm->cards.Ensure();
+            if (dm->weeklyMsRewards) dm->weeklyMsRewards->pieces.Ensure();
+        }
         if (auto* flyIn = game::IncomeVIP::inst.Get()) flyIn->cards.Ensure();
     }
 

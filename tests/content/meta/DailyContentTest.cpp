@@ -129,3 +129,65 @@ TEST(DailyContent, CardsBuiltOnTheFirstShowStandAsCardsBuiltWithTheWindow) {
     EXPECT_EQ(onFirstShow, upFront);
     EXPECT_GT(upFront.size(), 20u);
 }
+
+namespace {
+
+// The weekly strip over more claims than its bar holds, made while the window was closed, then
+// opened and its first milestone claimed: what the claims left, the strip's pieces in their order
+// and looks, and the pay.
+std::vector<std::string> OpenedWeeklyStrip(bool stripUpFront) {
+    GameSceneFixture game(6, false, "", true, {.ui = stripUpFront});
+    game::DailyMissionsController& dm = *game::DailyMissionsController::inst;
+    game::DM_WeeklyMsRewards& weekly = *dm.weeklyMsRewards;
+    engine::Random::InitState(7);
+    dm.MissionsInitCheckUp();
+    for (int i = 0; i < 12; ++i) dm.OnMissionRewardGranted(nullptr);
+    EXPECT_EQ(weekly.pieces.Pending(), !stripUpFront) << "built on the first show, not before";
+    const game::DM_MsReward& first = *weekly.rewards[0];
+    std::vector<std::string> shown{"count " + std::to_string(weekly.missionsCompleteCounter),
+                                   "claim " + std::to_string(dm.CheckClaim()),
+                                   "first " + std::to_string(static_cast<int>(first.currState))};
+    EXPECT_EQ(dm.GetMilestoneToClaimRT(), first.GetGameObject().GetComponent<engine::RectTransform>());
+
+    dm.ShowUp();
+    game.scene.StepSeconds(2.0f);
+    EXPECT_TRUE(weekly.pieces.Built());
+    const engine::Transform& strip = weekly.GetTransform();
+    for (int i = 0; i < strip.ChildCount(); ++i) {
+        const engine::GameObject& piece = strip.GetChild(i)->GetGameObject();
+        shown.push_back(piece.name + (piece.ActiveInHierarchy() ? " shown" : " hidden"));
+    }
+    std::string lit;
+    for (const auto& division : weekly.progressBar->divisions) lit += division->ActiveSelf() ? '#' : '.';
+    shown.push_back("bar " + lit);
+    shown.push_back("timer " + std::to_string(!weekly.text_timer->text.empty()));
+    auto looks = [&] {
+        for (const auto& reward : weekly.rewards)
+            shown.push_back(std::to_string(reward->id) + ": glow " + std::to_string(reward->go_blur->ActiveSelf()) +
+                            " check " + std::to_string(reward->go_checkMark->ActiveSelf()) + " tappable " +
+                            std::to_string(reward->btn_claim->interactable) + " at " +
+                            std::to_string(reward->rt_innerWrapper->anchoredPosition.x) + " tint " +
+                            std::to_string(reward->img_bg->color.r));
+    };
+    looks();
+    const int boxes = game::PlayerPrefsController::GetLootBoxesOfTypeQuantity(first.lootBoxType);
+    weekly.rewards[0]->btn_claim->onClick();
+    weekly.rewards[0]->btn_claim->onClick();
+    shown.push_back("boxes " + std::to_string(game::PlayerPrefsController::GetLootBoxesOfTypeQuantity(first.lootBoxType) -
+                                              boxes));
+    looks();
+    return shown;
+}
+
+}  // namespace
+
+// The week's claims count while the strip waits; built on the window's first show, it shows them
+// and pays its milestone as a strip built with the window does.
+TEST(DailyContent, TheWeeklyStripBuiltOnTheFirstShowStandsAsOneBuiltWithTheWindow) {
+    const std::vector<std::string> upFront = OpenedWeeklyStrip(true);
+    const std::vector<std::string> onFirstShow = OpenedWeeklyStrip(false);
+    EXPECT_EQ(onFirstShow, upFront);
+    ASSERT_GT(upFront.size(), 10u);
+    EXPECT_EQ(upFront[0], "count 10") << "the bar's divisions cap the count, built or not";
+    EXPECT_EQ(upFront[3], "Title shown") << "the strip's pieces in the order they are drawn";
+}

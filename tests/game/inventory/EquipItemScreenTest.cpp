@@ -3,15 +3,19 @@
 // refusals, the equip buttons' variants and the comparison colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/services/ServicePanels.h"
 #include "engine/services/Services.h"
 #include "game/battle/equipment/EquipmentSpec.h"
 #include "game/core/save/MyFirebaseRemoteConfig.h"
 #include "game/enemies/EnemyController.h"
 #include "game/inventory/SpecUpgradeController.h"
+#include "game/lootboxes/LootBoxesMenuController.h"
+#include "game/lootboxes/LootGuarantee.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/ui/OopsMsg.h"
 #include "support/TestScene.h"
@@ -261,11 +265,11 @@ TEST(EquipItemScreen, TheEquipButtonsFollowTheItemsHandsAndWhereItIsWorn) {
     };
     using B = std::vector<bool>;
     using P = std::vector<engine::RectTransform*>;
+
+    ASSERT_TRUE(game.OpenScreen(bulwark));
     engine::RectTransform* single = screen.rt_equipBtn_single.Get();
     engine::RectTransform* left = screen.rt_equipBtn_left.Get();
     engine::RectTransform* right = screen.rt_equipBtn_right.Get();
-
-    ASSERT_TRUE(game.OpenScreen(bulwark));
     EXPECT_EQ(shown(), (B{true, false, false, false, false, false}));
     EXPECT_EQ(pulsing(), (P{single})) << "its slot is empty";
     screen.go_btnSingle_equip->GetComponent<engine::Button>()->onClick();
@@ -357,6 +361,50 @@ TEST(EquipItemScreen, RowsFollowTheirSpecThroughANewListAndLetGoOfADestroyedItem
     EXPECT_FALSE(damage.specToCompare) << "the destroyed item's spec reads as none";
     damage.UpdateColors();
     EXPECT_EQ(damage.specValueTxt->color, engine::Color::White());
+}
+
+// The card is built on its first need, a show or a survey of the scene, above the closer; its
+// set-up runs once, its badge joins the inventory's pulse at the others' scale, and its rows'
+// arrows stand where the card's own stand though the loot guarantee's rows started up first.
+TEST(EquipItemScreen, TheCardIsBuiltOnItsFirstNeedAsIfItHadBeenThereFromTheStart) {
+    for (const bool surveyed : {false, true}) {
+        SCOPED_TRACE(surveyed ? "surveyed" : "shown");
+        InventoryGame game;
+        ASSERT_TRUE(game.OpenInventory());
+        EquipItemScreen& screen = InventoryGame::Screen();
+        EXPECT_TRUE(screen.main.Pending());
+        EXPECT_EQ(screen.GetTransform().ChildCount(), 3) << "the closer and the two effects";
+        game::EquipItem* hammer = InventoryGame::Owned(InventoryGame::kHammer);
+        InventoryGame::SetCoinsAndCards(250, EquipType::WEAPON_MEELE, 3);
+        screen.SwitchPos_main();
+        screen.ResetSpecIcons();
+        EXPECT_TRUE(EquipItemScreen::CheckCanUpgradeItem(hammer));
+        EXPECT_TRUE(screen.main.Pending()) << "none of these needs the card";
+        game::LootBoxesMenuController::inst->lootGuarantee->itemScreenPart.Ensure();
+
+        if (surveyed) {
+            engine::DeferredPart::EnsureAll();
+            ASSERT_TRUE(screen.goMain);
+            EXPECT_FALSE(InventoryGame::Shown(screen.goMain)) << "built hidden";
+        }
+        ASSERT_TRUE(game.OpenScreen(hammer));
+        ASSERT_TRUE(screen.main.Built());
+        EXPECT_EQ(screen.goMain->GetTransform().GetSiblingIndex(), 1);
+        EXPECT_EQ(screen.itemName->text, hammer->itemName);
+        EXPECT_TRUE(InventoryGame::Shown(screen.go_upgradeNotification));
+        EXPECT_FLOAT_EQ(game::SpecUpgradeController::ArrowPosX, 280.0f) << "the card's arrow, as authored";
+
+        const engine::RectTransform* badge = screen.go_upgradeNotification->GetComponent<engine::RectTransform>();
+        const std::vector<engine::Ref<engine::RectTransform>>& pulsed = InventoryGame::Menu().rts_upgradeNotifs;
+        ASSERT_FALSE(pulsed.empty());
+        EXPECT_EQ(badge->GetTransform().localScale, pulsed.front()->GetTransform().localScale);
+
+        screen.btnClose->onPointerUp(engine::PointerEventData{});
+        ASSERT_GT(game.StepUntil([&] { return screen.flowChecker.currState == FS::OFF; }), 0.0) << "the close button acts";
+        ASSERT_TRUE(game.OpenScreen(InventoryGame::Owned(InventoryGame::kTrainingShield)));
+        EXPECT_EQ(std::count_if(pulsed.begin(), pulsed.end(), [&](const auto& b) { return b.Get() == badge; }), 1)
+            << "set up once";
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <optional>
 
+#include "engine/math/Mathf.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "game/core/TweenController.h"
@@ -17,6 +19,7 @@
 #include "game/meta/PatrolEarning_upCard.h"
 #include "game/meta/Patrol_MainButton.h"
 #include "game/services/NotificationController.h"
+#include "support/GameSceneFixture.h"
 #include "support/TestScene.h"
 
 using engine::DateTime;
@@ -242,4 +245,62 @@ TEST(PatrolScreen, AMissingOrDamagedStartStartsANewPatrolWithNothingEarned) {
         EXPECT_EQ(p.coins->earnedQuantity, 0);
         EXPECT_EQ(P::GetPatrolEarningIDquantity("golda"), 0);
     }
+}
+
+// In the game's own scene the popup waits for its first show while the patrol counts: the
+// planets screen's button credits five hours into the counters with nothing of the popup
+// built, and the first show builds the popup with those earnings on their cards, its buttons
+// working, and draws nothing. A second show, by a tap, finds the same popup at its full size.
+TEST(PatrolScreen, ThePopupIsBuiltOnItsFirstShowWithWhatThePatrolCountedHidden) {
+    engine::PlayerPrefs::OpenInMemory();
+    DateTime::SetNow(kStart);
+    engine::PlayerPrefs::SetInt(P::LEVEL_KEY, 6);
+    engine::PlayerPrefs::SetInt(P::TUTORIAL_IAP, 1);
+    P::SetTimeTicks_byID("5", kStart.AddHours(-5).TicksText());
+    GameSceneFixture game(0, false, "", false);
+    game::PatrolScreen& patrol = *game::PatrolScreen::inst;
+    game::Patrol_MainButton& button = *game::Patrol_MainButton::inst;
+    ASSERT_TRUE(game.StepUntilOn(button.flowChecker));
+
+    ASSERT_TRUE(patrol.parts.Pending());
+    EXPECT_EQ(patrol.GetTransform().ChildCount(), 0);
+    ASSERT_TRUE(patrol.patrolEarning_golda);
+    EXPECT_EQ(patrol.patrolEarning_golda->goldaAmount, 5 * 84);
+    EXPECT_EQ(P::GetPatrolEarningIDquantity("golda"), 5);
+    int cards = 0;
+    for (const auto& card : patrol.patrolEarnings_upCards) {
+        EXPECT_EQ(P::GetPatrolEarningIDquantity(card->patrolEarningID), card->earnedQuantity);
+        cards += card->earnedQuantity;
+    }
+    EXPECT_EQ(cards, engine::Mathf::RoundToInt(game::MyFirebaseRemoteConfig::cards_from_patrol_per_hour * 5));
+    EXPECT_TRUE(patrol.patrolComplete_partially);
+
+    const uint64_t draws = engine::Random::DrawCount();
+    ASSERT_TRUE(patrol.ShowUp());
+    EXPECT_EQ(engine::Random::DrawCount(), draws) << "the build draws nothing, and no hour passed";
+    EXPECT_FALSE(patrol.parts.Pending());
+    ASSERT_TRUE(game.StepUntilOn(patrol.flowChecker));
+    ASSERT_TRUE(patrol.patrolEarning_golda->card);
+    EXPECT_TRUE(patrol.patrolEarning_golda->card->ActiveSelf());
+    EXPECT_EQ(patrol.patrolEarning_golda->textQuantity->text, "x420");
+    for (const auto& card : patrol.patrolEarnings_upCards) {
+        SCOPED_TRACE(card->patrolEarningID);
+        ASSERT_TRUE(card->card && card->incomeElement);
+        EXPECT_EQ(card->card->ActiveSelf(), card->earnedQuantity > 0);
+        EXPECT_EQ(card->textQuantity->text, "x" + std::to_string(card->earnedQuantity));
+    }
+    EXPECT_TRUE(patrol.img_darkenScreen_collider->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(patrol.btnClaim->interactable);
+    EXPECT_EQ(patrol.text_timeElapsed->text, "05h 00m 00s");
+
+    game.Click(patrol.btnBck->GetGameObject());
+    ASSERT_GE(game.StepUntil([&] { return patrol.flowChecker.currState == game::FlowChecker::FlowState::OFF; }, 2.0), 0.0);
+    game.Click(button.GetGameObject());
+    ASSERT_TRUE(game.StepUntilOn(patrol.flowChecker));
+    game.scene.StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(patrol.rt_wrapper->GetTransform().localScale.x, 1.0f);
+    const int golda = P::golda;
+    game.Click(patrol.btnClaim->GetGameObject());
+    EXPECT_EQ(P::golda, golda + 420);
+    EXPECT_EQ(P::GetPatrolEarningIDquantity("golda"), 0);
 }

@@ -11,6 +11,7 @@
 #include "game/planets/EnemyWeaken_main.h"
 #include "game/planets/EnemyWeaken_missionScreen.h"
 #include "game/planets/MissionBtnsWrapper.h"
+#include "game/planets/PlanetMissionScreen.h"
 #include "game/services/AdsController.h"
 #include "game/services/OfferCooldownTimer.h"
 #include "game/ui/OopsMsg.h"
@@ -26,6 +27,12 @@ using game::PlayerPrefsController;
 EnemyWeaken_main& Weaken() { return *EnemyWeaken_main::inst; }
 
 std::string Times() { return Weaken().text_times->text; }
+
+// The card's offer, built with the card's panel on its first need.
+game::EnemyWeaken_missionScreen& Offer() {
+    game::PlanetMissionScreen::inst->panel.Ensure();
+    return *game::EnemyWeaken_missionScreen::inst;
+}
 
 TEST(MissionPointer, AWeakenDropsOneHardnessStepHalvesTheLevelToEvenAndIsSavedAtOnce) {
     struct Case {
@@ -62,8 +69,8 @@ TEST(EnemyWeaken_main, AtLevel3NeitherTheButtonNorTheOfferIsShown) {
     PlanetMapFixture f(3);
     f.Seconds(1.0f);
     EXPECT_EQ(Weaken().flowChecker.currState, FS::OFF);
-    game::EnemyWeaken_missionScreen::inst->TryToShowUp(false);
-    EXPECT_EQ(game::EnemyWeaken_missionScreen::inst->flowChecker.currState, FS::OFF);
+    Offer().TryToShowUp(false);
+    EXPECT_EQ(Offer().flowChecker.currState, FS::OFF);
 }
 
 TEST(EnemyWeaken_main, AtLevel4TheButtonSlidesInWithThreeUsesAtItsHeightForTheBanner) {
@@ -97,7 +104,7 @@ TEST(EnemyWeaken_main, ThreeUsesThenTheCooldownAndANewCycleOnceItIsOver) {
     EXPECT_TRUE(Weaken().cooldownTimer->GetGameObject().ActiveSelf()) << "the countdown in the button's place";
     EXPECT_FALSE(Weaken().tapToSelect_toggledOn);
     // The card offers nothing for a mission that is not weakened, the weakened face still.
-    auto& offer = *game::EnemyWeaken_missionScreen::inst;
+    game::EnemyWeaken_missionScreen& offer = Offer();
     offer.TryToShowUp(false);
     EXPECT_EQ(offer.flowChecker.currState, FS::OFF);
     offer.TryToShowUp(true);

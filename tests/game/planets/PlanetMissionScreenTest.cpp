@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/MyButton.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyController.h"
 #include "game/planets/EnemyWeaken_missionScreen.h"
@@ -29,6 +30,49 @@ struct CardFixture : PlanetMapFixture {
     int B() { return OpenPointer(A() + 1); }
     game::Enemy* Roster(int i) { return game::EnemyController::inst->enemies[static_cast<size_t>(i)].Get(); }
 };
+
+// The card's panel waits for the first mission shown: what reaches the card before then (a
+// hide, a boost's toggle, a shake, a mission without an enemy) finds it hidden and builds
+// nothing. The first show builds the panel under the shown card and sets it up once: its back
+// button answers, and a later show, taking the rest place and scale read then, builds no more.
+TEST(PlanetMissionScreen, BuildsItsPanelOnTheFirstShowAndSetsItUpOnce) {
+    CardFixture f;
+    const int a = f.A(), b = f.B();
+    ASSERT_GE(b, 0);
+    PlanetMissionScreen& card = f.Card();
+    EXPECT_TRUE(card.panel.Pending());
+    EXPECT_EQ(f.scene.world.Find("ButtonMissionPlay"), nullptr);
+    EXPECT_FALSE(card.HideDown());
+    card.OnCoreBoostedLvlToggled(&f.Pointer(a));
+    card.OnEnemyWeaken_ShakeFX();
+    game::MissionDescription noEnemy;
+    EXPECT_FALSE(card.PrepareAndShow(&noEnemy, nullptr));
+    EXPECT_TRUE(card.panel.Pending()) << "nothing above needs the panel";
+    EXPECT_FALSE(card.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(card.tween_shakeOnEnemyWeaken.IsActive());
+    EXPECT_EQ(card.currMission, nullptr);
+
+    f.menu->OnMissionClicked(a);
+    ASSERT_FALSE(card.panel.Pending()) << "the first show built it";
+    ASSERT_TRUE(card.rt && card.enemyWeaken && card.btn_bck);
+    EXPECT_EQ(card.rt->GetTransform().Parent(), &card.GetTransform());
+    EXPECT_TRUE(card.rt->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(game::EnemyWeaken_missionScreen::inst.Get(), card.enemyWeaken.Get());
+    EXPECT_EQ(card.text_rewardCoins->text, std::to_string(f.Mission(a).coinsReward));
+    f.Seconds(0.45f);
+    const size_t objects = f.scene.world.ObjectCount();
+    card.btn_bck->onClick();
+    EXPECT_EQ(card.flowChecker.currState, FS::FLOW_TO_OFF);
+    f.Seconds(0.3f);
+
+    ASSERT_TRUE(f.Open(b));
+    f.Step(6);  // part-way through the growth: a set-up run now would read a moving card
+    EXPECT_EQ(f.scene.world.ObjectCount(), objects);
+    f.Seconds(0.45f);
+    EXPECT_EQ(card.rt->anchoredPosition, (engine::Vector2{0.0f, 0.0f})) << "where the panel was built";
+    EXPECT_FLOAT_EQ(card.rt->GetTransform().localScale.x, 1.0f);
+    EXPECT_EQ(card.currMission, &f.Mission(b));
+}
 
 TEST(PlanetMissionScreen, RefusesWhileMovingOrForTheSameMissionAndCarriesOutAHideBookedWhileGrowing) {
     CardFixture f;

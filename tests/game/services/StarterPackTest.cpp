@@ -42,17 +42,23 @@ struct PromoGame : GameSceneFixture {
         return b;
     }
     static Offer_StarterPack& Pack() { return *Offer_StarterPack::inst; }
-    static StarterPack_Promo& Promo() { return *StarterPack_Promo::inst; }
+    // The popup, built for a test that reaches into it before the game first offers it.
+    static StarterPack_Promo& Promo() {
+        Pack().promoPopup.Ensure();
+        return *StarterPack_Promo::inst;
+    }
     static game::VipPack& Vip() { return *game::VipPack::inst; }
     // A return to the main menu at `level`: the rule asks, the popup it opens is seen and closed.
     std::string Return(int level) {
         P::level = level;
         game::IAP_Controller::inst->TryToShowPromo();
+        // Whatever the rule offered it has built.
+        StarterPack_Promo* promo = StarterPack_Promo::inst.Get();
         std::string shown = "none";
-        if (Promo().flowChecker.currState != FS::OFF) shown = "starter";
+        if (promo && promo->flowChecker.currState != FS::OFF) shown = "starter";
         if (Vip().flowChecker.currState != FS::OFF) shown = "vip";
         scene.StepSeconds(1.6f);
-        Promo().TryToHideDown();
+        if (promo) promo->TryToHideDown();
         Vip().TryToHideDown();
         scene.StepSeconds(0.5f);
         return shown;
@@ -108,6 +114,31 @@ TEST(StarterPack_Promo, APopupClosedDuringItsDelayIsNotRecordedAndIsOfferedAgain
     EXPECT_FALSE(P::IAPstPackPromoFirstShown());
     EXPECT_EQ(game.Return(5), "starter");
     EXPECT_TRUE(P::IAPstPackPromoFirstShown());
+}
+
+// The popup is built when the rule first offers it, and shows then as it did built at start-up.
+TEST(StarterPack_Promo, ThePopupWaitsForItsFirstOfferAndIsThenShownSetUp) {
+    PromoGame game;
+    EXPECT_TRUE(game.Pack().promoPopup.Pending());
+    EXPECT_EQ(StarterPack_Promo::inst.Get(), nullptr);
+    // The screens that close it on their way hide nothing and build nothing.
+    game::VipPack::inst->TryToHideDown();
+    EXPECT_EQ(game.Return(4), "none");
+    EXPECT_TRUE(game.Pack().promoPopup.Pending()) << "not offered below its level";
+
+    P::level = 5;
+    game::IAP_Controller::inst->TryToShowPromo();
+    ASSERT_FALSE(game.Pack().promoPopup.Pending());
+    StarterPack_Promo* promo = StarterPack_Promo::inst.Get();
+    ASSERT_NE(promo, nullptr);
+    EXPECT_EQ(promo->GetGameObject().GetTransform().GetSiblingIndex(), 1) << "after the VIP popup, on top of it";
+    EXPECT_EQ(promo->offerFXs.size(), 4u);
+    EXPECT_EQ(promo->text_timer->text, "3d 00h 00m 00s") << "the countdown from the offer on";
+    ASSERT_TRUE(game.StepUntil([&] { return promo->flowChecker.currState == FS::ON; }));
+    EXPECT_TRUE(P::IAPstPackPromoFirstShown());
+    promo->btn_close->onClick();
+    game.scene.StepSeconds(0.5f);
+    EXPECT_EQ(promo->flowChecker.currState, FS::OFF) << "its close button was set up";
 }
 
 TEST(StarterPack_Promo, AHideAskedWhileShowingIsCarriedOutWhenTheShowEnds) {

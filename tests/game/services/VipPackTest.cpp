@@ -14,9 +14,11 @@
 #include "engine/services/StoreService.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Text.h"
+#include "game/battle/MyButton.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/save/LootBoxType.h"
 #include "game/services/IAP_Controller.h"
+#include "game/services/IAP_offer.h"
 #include "game/services/VipPackIapShopOffer.h"
 #include "game/services/VipPackVar_dailyReward.h"
 #include "game/services/VipPackVar_weeklyReward.h"
@@ -268,6 +270,7 @@ TEST(VipPack, EachFaceOpensWithItsHeaderAnimationAndStarsThatStopOnClose) {
             }
             return false;
         };
+        vip.promoFace.Ensure();
         vip.rewardPopups.Ensure();
         engine::Animator* header = face == Face::Promotion ? vip.animator_header.Get()
                                    : face == Face::Daily   ? vip.variant_dailyReward->animator_header.Get()
@@ -312,8 +315,8 @@ TEST(VipPack, EachFaceOpensWithItsHeaderAnimationAndStarsThatStopOnClose) {
 
 namespace {
 
-// Each object under the reward frame, by its path, with its own activity.
-std::vector<std::string> RewardFrameTree(const VipPack& vip) {
+// Each object under `root`, by its path and in sibling order, with its own activity.
+std::vector<std::string> Tree(const engine::Transform& root) {
     std::vector<std::string> rows;
     const auto walk = [&rows](const auto& self, const engine::Transform& t, const std::string& path) -> void {
         for (int i = 0; i < t.ChildCount(); ++i) {
@@ -323,8 +326,12 @@ std::vector<std::string> RewardFrameTree(const VipPack& vip) {
             self(self, child, name);
         }
     };
-    walk(walk, vip.rt_innerWrapper_rewards->GetTransform(), "");
+    walk(walk, root, "");
     return rows;
+}
+
+std::vector<std::string> RewardFrameTree(const VipPack& vip) {
+    return Tree(vip.rt_innerWrapper_rewards->GetTransform());
 }
 
 }  // namespace
@@ -355,6 +362,45 @@ TEST(VipPack, TheRewardPopupsWaitForTheFirstRewardAndStandThenAsBuiltWithThePopu
     ASSERT_TRUE(game.StepUntilOn(vip.flowChecker));
     EXPECT_EQ(RewardFrameTree(vip), builtWithThePopup);
     EXPECT_TRUE(vip.pe_stars_rewards->IsPlaying());
+}
+
+// The subscription offers are in the store's catalogue from the start; the rest of the promotion
+// is built on its first opening, in the order and with the set-up it had when built at once.
+TEST(VipPack, ThePromotionsLooksWaitForItsFirstOpeningItsOffersAreSoldFromTheStart) {
+    std::vector<std::string> builtWithThePopup;
+    {
+        VipGame game;
+        game.Vip().promoFace.Ensure();
+        ASSERT_TRUE(game.Vip().TryToShowUp(false, false, true));
+        ASSERT_TRUE(game.StepUntilOn(game.Vip().flowChecker));
+        builtWithThePopup = Tree(game.Vip().rt_promo_antiBannerWrapper->GetTransform());
+    }
+    VipGame game;
+    VipPack& vip = game.Vip();
+    EXPECT_TRUE(vip.promoFace.Pending());
+    EXPECT_EQ(vip.btn_close_promo.Get(), nullptr);
+    EXPECT_EQ(vip.pe_stars_promo_top.Get(), nullptr);
+    const game::IAP_Controller& shop = *game::IAP_Controller::inst;
+    ASSERT_EQ(vip.offerVariants.size(), 3u);
+    for (const engine::Ref<game::IAP_offer>& offer : vip.offerVariants) {
+        SCOPED_TRACE(offer->productID);
+        bool listed = false;
+        for (int i = 0; i < shop.offersForMoney.Count(); ++i) listed = listed || shop.offersForMoney[i] == offer.Get();
+        EXPECT_TRUE(listed);
+        EXPECT_NE(shop.m_StoreController->WithID(offer->productID), nullptr);
+        EXPECT_EQ(offer->text_price->text.rfind("$ ", 0), 0u) << offer->text_price->text;
+    }
+
+    vip.iapShopOffer->button->onClick();  // the shop's VIP tile
+    ASSERT_FALSE(vip.promoFace.Pending());
+    ASSERT_TRUE(game.StepUntilOn(vip.flowChecker));
+    EXPECT_EQ(Tree(vip.rt_promo_antiBannerWrapper->GetTransform()), builtWithThePopup);
+    EXPECT_EQ(vip.text_coinsQuantity->text, "+1000");
+    EXPECT_EQ(vip.tweens_scalingProps_showUp.size(), 5u);
+    EXPECT_TRUE(vip.pe_stars_promo_top->IsPlaying());
+    vip.btn_close_promo->onClick();
+    game.scene.StepSeconds(0.5f);
+    EXPECT_EQ(vip.flowChecker.currState, FS::OFF) << "the close button was set up";
 }
 
 TEST(VipPack, ACloseDuringTheStartDelayClosesAtOnceAndAnswersFalse) {

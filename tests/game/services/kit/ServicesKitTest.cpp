@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "game/GameStatics.h"
 #include "game/battle/GameManager.h"
+#include "game/battle/MyButton.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/services/RateUs.h"
 #include "game/services/kit/AdvertisementManager.h"
@@ -426,4 +427,47 @@ TEST(RateUs, TapsDuringTheDelayAndTheHideAreIgnored) {
     rate.OnLaterClicked();
     rate.OnSubmitClicked();  // hiding
     EXPECT_FALSE(game::PlayerPrefsController::GetRateUsOk());
+}
+
+// Below the first asking level the start-up leaves the panel unbuilt; the first request builds
+// it, hidden through the delay, and its stars and buttons answer taps. The second request
+// shows the same panel afresh.
+TEST(RateUs, ThePanelIsBuiltByTheFirstRequestAndServesTheNext) {
+    RateFixture f(3);
+    game::RateUs& rate = RateFixture::Rate();
+    EXPECT_FALSE(game::PlayerPrefsController::GetRateUs_ShownFirst());
+    ASSERT_TRUE(rate.panel.Pending());
+    EXPECT_EQ(rate.GetTransform().ChildCount(), 0);
+
+    game::PlayerPrefsController::level = 4;
+    rate.CheckIfShowUp();
+    EXPECT_FALSE(rate.panel.Pending());
+    ASSERT_TRUE(rate.go_wrapper);
+    EXPECT_FALSE(rate.go_wrapper->ActiveSelf()) << "hidden through the delay";
+    f.scene.StepSeconds(0.9f);  // the delay and the pop-in
+    ASSERT_TRUE(rate.isActive);
+    ASSERT_TRUE(rate.txt_later);
+    EXPECT_EQ(rate.txt_later->text, "later");
+    EXPECT_FLOAT_EQ(rate.rt_wrapper->GetTransform().localScale.x, 1.0f);
+    ASSERT_EQ(rate.rts_stars.size(), 5u);
+    f.Click(rate.rts_stars[4]->GetGameObject());
+    for (const auto& star : rate.imgs_stars) EXPECT_EQ(star->sprite, rate.spr_starFull);
+    f.Click(rate.btn_later->GetGameObject());
+    f.scene.StepSeconds(0.5f);
+    EXPECT_FALSE(rate.go_wrapper->ActiveSelf());
+
+    game::PlayerPrefsController::level = 12;
+    rate.CheckIfShowUp();
+    f.scene.StepSeconds(0.9f);
+    ASSERT_TRUE(rate.isActive);
+    EXPECT_EQ(rate.txt_later->text, "cancel");
+    EXPECT_FLOAT_EQ(rate.rt_wrapper->GetTransform().localScale.x, 1.0f);
+    for (const auto& star : rate.imgs_stars) EXPECT_EQ(star->sprite, rate.spr_starEmpty);
+    f.Click(rate.rts_stars[1]->GetGameObject());
+    engine::Log::StartCapture();
+    f.Click(rate.btn_submit->GetGameObject());
+    engine::Log::StopCapture();
+    EXPECT_TRUE(game::PlayerPrefsController::GetRateUsOk());
+    for (const std::string& line : engine::Log::Captured())
+        EXPECT_EQ(line.find("Link opened"), std::string::npos) << "two stars open no store page";
 }
