@@ -26,6 +26,12 @@ TweenValue::TweenValue(float time, UpdateCallback onUpdate, const Easing* easing
 TweenValue::TweenValue(float timeMin, float timeMax, UpdateCallback onUpdate, const Easing* easing)
     : TweenValue(0.0f, 0.0f, 1.0f, 1.0f, timeMin, timeMax, std::move(onUpdate), easing) {}
 
+TweenValue::TweenValue(const TweenValue&) = default;
+TweenValue::TweenValue(TweenValue&&) = default;
+TweenValue& TweenValue::operator=(const TweenValue&) = default;
+TweenValue& TweenValue::operator=(TweenValue&&) = default;
+TweenValue::~TweenValue() = default;
+
 engine::Routine TweenValue::Logic() {
     StepContext ctx(this);
     diff = 0.0f;

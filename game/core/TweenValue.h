@@ -20,6 +20,13 @@ public:
     TweenValue(float time, UpdateCallback onUpdate, const Easing* easing = nullptr);
     // 0 to 1 over a time drawn in timeMin..timeMax at every cycle.
     TweenValue(float timeMin, float timeMax, UpdateCallback onUpdate, const Easing* easing = nullptr);
+    // Out of line: owners assign tweens in their start-up, and an inline copy of these in every
+    // caller made hundreds of kilobytes of code that each start-up ran once.
+    TweenValue(const TweenValue&);
+    TweenValue(TweenValue&&);
+    TweenValue& operator=(const TweenValue&);
+    TweenValue& operator=(TweenValue&&);
+    ~TweenValue() override;
 
     engine::Routine Logic() override;
 
