@@ -13,7 +13,7 @@ namespace engine {
 class Object {
 public:
     Object() = default;
-    virtual ~Object() = default;
+    virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -29,10 +29,7 @@ public:
     // Shared with every Ref to this object; it expires when the object is deleted. Made when
     // the first Ref asks for it: most objects and components are never referenced, and a
     // token each was a fifth of a scene's allocations.
-    std::weak_ptr<const char> LifeToken() const {
-        if (!life) life = std::allocate_shared<const char>(PoolAllocator<char>{}, '\0');
-        return life;
-    }
+    std::weak_ptr<const char> LifeToken() const;
     // True between Destroy() and the end of the frame that carries it out.
     bool IsDestroyPending() const { return destroyPending; }
 
