@@ -1,7 +1,8 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
 // up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
 // the first show of the planet map and of its mission card, the first reward flights, the first
-// preparations of a boss, herd or league fight and the first end screens after such a start-up.
+// preparations of a boss, herd or league fight, the fight's first buttons and the first end
+// screens after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/World.h"
+#include "game/battle/ControlButtonsController.h"
 #include "game/battle/GameManager.h"
 #include "game/battle/GameState.h"
 #include "game/battle/MissionDescription.h"
@@ -288,6 +290,35 @@ void BM_MissionCardFirstShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MissionCardFirstShow)->DenseRange(0, 1)->Apply(StartupsFromEnvironment)->Unit(benchmark::kMicrosecond);
+
+// The combat buttons' show at a fight's entrance after a start-up: the first of the process's
+// scene (/0), which builds the buttons, or one with them already built (/1).
+void BM_ControlButtonsFirstShow(benchmark::State& state) {
+    const bool built = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::ControlButtonsController* panel = game::ControlButtonsController::inst.Get();
+        if (!panel) {
+            state.SkipWithError("the scene has no combat buttons");
+            break;
+        }
+        if (built) panel->holders.Ensure();
+        state.ResumeTiming();
+        panel->OnGoActive();
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ControlButtonsFirstShow)
+    ->DenseRange(0, 1)
+    ->Apply(StartupsFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

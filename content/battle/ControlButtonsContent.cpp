@@ -177,6 +177,15 @@ game::ControlButton& AddPlainButton(World& world, Transform* panel, const Layout
     return button;
 }
 
+void BuildButtons(World& world, game::ControlButtonsController& panel) {
+    Transform* t = &panel.GetTransform();
+    panel.buttonAttackLeft = AddAttackButton(world, t, kAttackLeft, false);
+    panel.buttonAttackRight = AddAttackButton(world, t, kAttackRight, true);
+    panel.buttonBlock = AddPlainButton(world, t, kBlock);
+    panel.buttonDodgeLeft = AddPlainButton(world, t, kDodgeLeft);
+    panel.buttonDodgeRight = AddPlainButton(world, t, kDodgeRight);
+}
+
 }  // namespace
 
 ControlButtonScreenPoints ControlButtonPoints() {
@@ -193,12 +202,7 @@ game::ControlButtonsController& BuildControlButtons(World& world, Transform* can
     panel.hintArrowBlinkScaleCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 0.5f, 1.0f);
     panel.hintArrowBlinkScaleCurve.AddKey({1.0f, 0.0f});
     panel.showRotCurve = engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    Transform* t = &go.GetTransform();
-    panel.buttonAttackLeft = AddAttackButton(world, t, kAttackLeft, false);
-    panel.buttonAttackRight = AddAttackButton(world, t, kAttackRight, true);
-    panel.buttonBlock = AddPlainButton(world, t, kBlock);
-    panel.buttonDodgeLeft = AddPlainButton(world, t, kDodgeLeft);
-    panel.buttonDodgeRight = AddPlainButton(world, t, kDodgeRight);
+    panel.holders.SetBuilder([&world, &panel] { BuildButtons(world, panel); });
 
     // After the panel, so a held button draws over the others.
     GameObject& selected = world.CreateObject("ControlButtonsSelected", canvas);

@@ -30,7 +30,8 @@ struct ControlButtonScreenPoints {
 };
 ControlButtonScreenPoints ControlButtonPoints();
 
-// The panel, its five buttons and the layer a dragged button rises into, under the canvas.
+// The panel and the layer a dragged button rises into, under the canvas; the panel's five
+// buttons wait for its first fight.
 game::ControlButtonsController& BuildControlButtons(engine::World& world, engine::Transform* canvas);
 
 }  // namespace content

@@ -17,6 +17,10 @@ void ControlButtonsController::Awake() {
 }
 
 void ControlButtonsController::Start() {
+    holders.WhenBuilt([this] { InitButtons(); });
+}
+
+void ControlButtonsController::InitButtons() {
     const auto player = [] { return PlayerController::inst.Get(); };
     const auto release = [player] {
         if (PlayerController* p = player()) p->RequestReleaseAction();
@@ -61,6 +65,7 @@ void ControlButtonsController::SetPosYOffset(float value) {
 
 void ControlButtonsController::OnGoActive() {
     using Mode = ControlButtonPresentationMode;
+    holders.Ensure();
     const EquipSlotsController* slots = EquipSlotsController::inst.Get();
     const bool hasShield = slots && slots->CheckSlotNotEmpty(EquipSlotType::SHIELD);
     const PlayerController* player = PlayerController::inst.Get();

@@ -9,6 +9,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/ControlButton.h"
@@ -38,6 +39,11 @@ public:
     void SetPosYOffset(float value);
 
     static inline engine::Ref<ControlButtonsController> inst;
+    // The five buttons with their holders, shown only in a fight: built when the first fight's
+    // entrance starts, or by the first show on any other road. Readers outside a fight find the
+    // button references empty and skip them, as they skip hidden buttons. The panel itself, its
+    // height and the selected-button layer stay with the scene: the lessons read the height.
+    engine::DeferredPart holders{"the combat buttons"};  // set up by Start, now or when built
     engine::Ref<engine::RectTransform> transform;
     engine::Ref<ControlButtonAttack> buttonAttackRight;
     engine::Ref<ControlButtonAttack> buttonAttackLeft;
@@ -56,6 +62,7 @@ public:
     float posYOffsetCurr = 0.0f;
 
 private:
+    void InitButtons();
     void ShowStep(float v);
     void OnShowComplete();
 };

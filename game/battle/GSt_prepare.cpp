@@ -117,6 +117,8 @@ void GSt_prepare::OnPlayButtonPressed() {
         return;
     }
     entranceRunning = true;
+    // Built before the entrance's first frame, so the fight starts with the scene it always had.
+    if (ControlButtonsController* buttons = ControlButtonsController::inst.Get()) buttons->holders.Ensure();
     if (InputListener::inst) InputListener::inst->MouseDown_delegate = nullptr;
     if (PlayerController::inst) PlayerController::inst->CalculateHealthArmorParams();
     if (MainCamera::inst) MainCamera::inst->GoFirstPerson();

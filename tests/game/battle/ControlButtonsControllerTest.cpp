@@ -66,6 +66,11 @@ ControlButtonsController& Panel() {
     return *ControlButtonsController::inst;
 }
 
+int ObjectsUnder(const ControlButtonsController& panel) {
+    return static_cast<int>(panel.GetGameObject().GetComponentsInChildren<engine::Transform>(true).size()) -
+           1;
+}
+
 bool Shown(const ControlButton& b) {
     return b.parentObject->ActiveSelf();
 }
@@ -81,6 +86,49 @@ void Touch(GameSceneFixture& game, engine::Vector2 p, engine::TouchPhase phase) 
 }
 
 }  // namespace
+
+// The buttons wait for the first fight: outside one, the panel's readers find nothing to touch;
+// the entrance builds them hidden before its first frame, and a later show uses the same ones.
+TEST(ControlButtonsController, TheFirstFightsEntranceBuildsTheButtonsThatLaterShowsReuse) {
+    GameSceneFixture game(4);
+    Equip({kHammer, kShield});
+    ControlButtonsController& panel = Panel();
+    EXPECT_FALSE(panel.holders.Built());
+    EXPECT_EQ(ObjectsUnder(panel), 0);
+    panel.SetButtonsEnable(false, true);
+    panel.ShakeButtons(1.0f);
+    panel.Hide();
+    game.scene.StepFrames(60, GameSceneFixture::kFrame);
+    EXPECT_FALSE(panel.holders.Built()) << "the menu's frames and the panel's readers leave them waiting";
+
+    game::EnemyController::inst->PrepareDefault();
+    game::NewMainMenu::inst->HideDown();
+    game::GSt_prepare::inst->OnPlayButtonPressed();
+    ASSERT_TRUE(panel.holders.Built());
+    const int built = ObjectsUnder(panel);
+    EXPECT_GT(built, 0);
+    const auto buttons = panel.Buttons();
+    for (ControlButton* b : buttons) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(Shown(*b)) << b->GetGameObject().name << " waits for the show";
+    }
+
+    ASSERT_GT(game.StepUntilState(game::GameStateType::ACTIVE, 5.0), 0.0);
+    game.scene.StepFrames(40, GameSceneFixture::kFrame);
+    const auto points = content::ControlButtonPoints();
+    Touch(game, points.dodgeLeft, engine::TouchPhase::Began);
+    EXPECT_TRUE(game::PlayerController::inst->dodge) << "the button answers with its action";
+    Touch(game, points.dodgeLeft, engine::TouchPhase::Ended);
+
+    panel.Hide();
+    game.scene.StepFrames(90, GameSceneFixture::kFrame);
+    ASSERT_FALSE(Shown(*panel.buttonDodgeLeft));
+    panel.OnGoActive();
+    game.scene.StepFrames(40, GameSceneFixture::kFrame);
+    EXPECT_EQ(panel.Buttons(), buttons);
+    EXPECT_EQ(ObjectsUnder(panel), built);
+    EXPECT_EQ(HolderScreenPoint(*panel.buttonDodgeLeft), points.dodgeLeft);
+}
 
 TEST(ControlButtonsController, LaysOutTheButtonsByTheEquippedItems) {
     const auto points = content::ControlButtonPoints();
