@@ -1,8 +1,8 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
 // up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
-// the first show of the planet map and of its mission card, the first reward flights, the first
-// preparations of a boss, herd or league fight, the fight's first buttons and the first end
-// screens after such a start-up.
+// the first show of the planet map, of its mission card and of the shop, the first reward flights,
+// the first preparations of a boss, herd or league fight, the fight's first buttons and the first
+// end screens after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,6 +24,7 @@
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetsSceneController.h"
+#include "game/services/IAP_Controller.h"
 #include "game/services/IncomeVIP.h"
 #include "game/ui/EarnedCoinsEffect.h"
 #include "game/ui/EarnedMedalsEffect.h"
@@ -319,6 +320,35 @@ BENCHMARK(BM_ControlButtonsFirstShow)
     ->DenseRange(0, 1)
     ->Apply(StartupsFromEnvironment)
     ->Unit(benchmark::kMicrosecond);
+
+// The shop opened from its tab after a start-up: the first of the process's scene (/0), which
+// builds its faces, or one with them already built (/1).
+void BM_ShopFirstShow(benchmark::State& state) {
+    const bool built = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::IAP_Controller* shop = game::IAP_Controller::inst.Get();
+        if (!shop) {
+            state.SkipWithError("the scene has no shop");
+            break;
+        }
+        if (built) shop->faces.Ensure();
+        state.ResumeTiming();
+        if (!shop->ShowUp(false, nullptr, nullptr, nullptr)) {
+            state.SkipWithError("the shop did not show");
+            break;
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShopFirstShow)->DenseRange(0, 1)->Apply(StartupsFromEnvironment)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -138,6 +138,8 @@ void Autopilot::IndexButtons() {
     patrolIndexed = patrol && patrol->parts.Built();
     const game::PlanetMissionScreen* card = game::PlanetMissionScreen::inst.Get();
     missionCardIndexed = card && card->panel.Built();
+    const game::IAP_Controller* shop = game::IAP_Controller::inst.Get();
+    shopIndexed = shop && shop->faces.Built();
     buttons = std::make_unique<SceneButtons>(GetGameObject().GetWorld());
     playId = buttons->Find("Play");
     repairId = buttons->Find("Repair");
@@ -166,7 +168,7 @@ void Autopilot::IndexButtons() {
     openBoxesId = buttons->Find("LootBoxSM_NOKO");
     coinOfferIds.clear();
     coresPackIds.clear();
-    if (const game::IAP_Controller* shop = game::IAP_Controller::inst.Get()) {
+    if (shop) {
         for (const auto& offer : shop->offers_golda)
             if (offer) coinOfferIds.push_back(buttons->Find(offer->GetGameObject().name));
         for (const auto& offer : shop->offers_cores)
@@ -436,6 +438,7 @@ bool Autopilot::PlayShop() {
             return tab && tab->isEnabled() && TapTab(tab->img_bg);
         }
         if (shop->flowChecker.currState != FS::ON) return true;
+        if (!shopIndexed && shop->faces.Built()) IndexButtons();
         // The combo's video, one cores pack from the store, then the coins the cores buy.
         switch (shopStep++) {
             case 0:

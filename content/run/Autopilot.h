@@ -112,6 +112,8 @@ private:
     // Likewise the patrol popup's buttons and the planet mission card, built on their first show.
     bool patrolIndexed = false;
     bool missionCardIndexed = false;
+    // And the shop's tiles, built on its first show.
+    bool shopIndexed = false;
     int playId = -1;
     int repairId = -1;
     int nextId = -1;

@@ -423,19 +423,13 @@ const char* IconOf(OfferKind kind) {
     return "";
 }
 
-// One tile: the whole tile is its button; the shine sits behind the picture.
-game::IAP_offer& Tile(World& world, Transform* parent, const ShopOffer& o, Vector2 pos, const ShopTable& t,
-                      Color tileColor) {
-    GameObject& go = Element(world, o.name, parent, pos, {t.tileWidth, t.tileHeight});
-    auto& offer = go.AddComponent<game::IAP_offer>();
-    offer.payType = o.kind == OfferKind::Coins ? game::IAP_offer::PayType::CORES : game::IAP_offer::PayType::MONEY;
-    offer.payPrice = o.price;
-    offer.productType = o.productType;
-    offer.productID_GooglePlay = o.productID;
-    offer.receiveAmount = o.amount;
-    offer.firebaseLogEventString = o.event;
-    offer.title = o.title;
-    game::MyButton& button = Pressable(world, "Button", T(go), {}, {t.tileWidth, t.tileHeight}, "", tileColor);
+// A tile's face: the whole tile is its button; the shine sits behind the picture. The texts
+// are filled by the offer's set-up from the values it holds.
+void BuildTileFace(World& world, game::IAP_offer& offer, const ShopOffer& o, const ShopTable& t,
+                   Color tileColor) {
+    GameObject& go = offer.GetGameObject();
+    game::MyButton& button =
+        Pressable(world, "Button", T(go), {}, {t.tileWidth, t.tileHeight}, "", tileColor);
     Transform* face = &button.GetTransform();
     const float h = t.tileHeight;
     GameObject& fxGo = Element(world, "Shine", face, {0.0f, h * 0.08f}, {h * 0.5f, h * 0.5f});
@@ -459,36 +453,58 @@ game::IAP_offer& Tile(World& world, Transform* parent, const ShopOffer& o, Vecto
         Label(world, "Text", T(plate.GetGameObject()), {cores ? 22.0f : 0.0f, 0.0f}, {t.tileWidth - 80.0f, 70.0f}, "",
               40.0f, t.text);
     if (cores)
-        Picture(world, "Core", T(plate.GetGameObject()), {-(t.tileWidth - 40.0f) * 0.5f + 40.0f, 0.0f}, {50.0f, 50.0f},
-                "icon_core", Color::White());
+        Picture(world, "Core", T(plate.GetGameObject()), {-(t.tileWidth - 40.0f) * 0.5f + 40.0f, 0.0f},
+                {50.0f, 50.0f}, "icon_core", Color::White());
+}
+
+// One tile: what the store and the shop's grants read; its face waits for the shop's first show.
+game::IAP_offer& Tile(World& world, Transform* parent, const ShopOffer& o, Vector2 pos, const ShopTable& t,
+                      Color tileColor) {
+    GameObject& go = Element(world, o.name, parent, pos, {t.tileWidth, t.tileHeight});
+    auto& offer = go.AddComponent<game::IAP_offer>();
+    offer.payType =
+        o.kind == OfferKind::Coins ? game::IAP_offer::PayType::CORES : game::IAP_offer::PayType::MONEY;
+    offer.payPrice = o.price;
+    offer.productType = o.productType;
+    offer.productID_GooglePlay = o.productID;
+    offer.receiveAmount = o.amount;
+    offer.firebaseLogEventString = o.event;
+    offer.title = o.title;
+    offer.face.SetBuilder([&world, tile = engine::Ref<game::IAP_offer>(&offer), o, tileColor] {
+        if (tile) BuildTileFace(world, *tile, o, ReadShopTable(), tileColor);
+    });
     return offer;
 }
 
-// A section: its header band and title, its tiles in a row.
-game::IAP_subdivision& Section(World& world, Transform* parent, const ShopSection& s, float y, const ShopTable& t) {
+// A section holds its tiles in a row under its header.
+game::IAP_subdivision& Section(World& world, Transform* parent, const ShopSection& s, float y) {
     GameObject& go = world.CreateObject(s.name, parent);
     Rect(go, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, y}, {1080.0f, s.height});
-    auto& section = go.AddComponent<game::IAP_subdivision>();
-    GameObject& header = world.CreateObject("Header", T(go));
+    return go.AddComponent<game::IAP_subdivision>();
+}
+
+// A section's header band and title, first under the section so that its tiles cover it.
+void BuildSectionHeader(World& world, game::IAP_subdivision& section, const ShopSection& s,
+                        const ShopTable& t) {
+    GameObject& header = world.CreateObject("Header", T(section.GetGameObject()));
+    header.GetTransform().SetAsFirstSibling();
     Rect(header, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {1000.0f, 70.0f});
     auto& band = header.AddComponent<engine::Image>();
     band.sprite = "strip_bg";
     band.color = s.headerColor;
     band.raycastTarget = false;
     section.header_imgs.emplace_back(band);
-    section.header_texts.emplace_back(Label(world, "Title", T(header), {}, {1000.0f, 70.0f}, s.title, 40.0f, t.text));
-    return section;
+    section.header_texts.emplace_back(
+        Label(world, "Title", T(header), {}, {1000.0f, 70.0f}, s.title, 40.0f, t.text));
 }
 
-void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, const ShopTable& t) {
+// The rewarded-video combo's face. The cooldown stands beside it on the tile and takes over its
+// plate and button; a cooldown started before the face existed covers them at once.
+void BuildComboFace(World& world, game::IAP_Controller& shop, game::IAP_offer& combo,
+                    game::OfferCooldownTimer* timer, const ShopTable& t) {
     const Vector2 size{1000.0f, 300.0f};
-    const float y = 190.0f;  // from the section's bottom, under the starter pack's place
-    // The rewarded-video combo.
-    GameObject& comboGo = world.CreateObject("OfferComboVideo", special);
-    Rect(comboGo, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, y}, size);
-    auto& combo = comboGo.AddComponent<game::IAP_offer>();
-    combo.payType = game::IAP_offer::PayType::ADS;
-    game::MyButton& button = Pressable(world, "Button", T(comboGo), {}, size, "", t.comboTile);
+    game::MyButton& button = Pressable(world, "Button", T(combo.GetGameObject()), {}, size, "", t.comboTile);
+    button.GetTransform().SetAsFirstSibling();
     Transform* face = &button.GetTransform();
     Label(world, "Title", face, {0.0f, 110.0f}, {900.0f, 60.0f}, t.comboTitle, 40.0f, t.text);
     Picture(world, "Coins", face, {-380.0f, 10.0f}, {110.0f, 110.0f}, "icon_coin", Color::White());
@@ -518,52 +534,133 @@ void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, c
     shop.txt_offer_rv_combo_cores =
         Label(world, "CoresSmall", T(plate), {75.0f, -30.0f}, {70.0f, 44.0f}, "", 30.0f, t.text);
     shop.go_offer_rv_combo_skipitsIcon->SetActive(false);
-    auto& timer = BuildCooldownTimer(world, face, t.comboDelayID, {300.0f, -70.0f}, {360.0f, 130.0f}, 64.0f, t.text);
+    if (!timer) return;
+    timer->gos_std.emplace_back(plate);
+    timer->btns_std.emplace_back(static_cast<engine::Button*>(&button));
+    if (timer->GetGameObject().ActiveSelf()) {
+        plate.SetActive(false);
+        button.interactable = false;
+    }
+}
+
+// The shop lesson's gift's face, in the combo's place.
+void BuildGiftFace(World& world, game::IAP_offer& gift, const ShopTable& t) {
+    const Vector2 size{1000.0f, 300.0f};
+    game::MyButton& giftButton =
+        Pressable(world, "Button", T(gift.GetGameObject()), {}, size, "", t.comboTile);
+    Transform* giftFace = &giftButton.GetTransform();
+    Label(world, "Title", giftFace, {0.0f, 110.0f}, {900.0f, 60.0f}, t.giftTitle, 40.0f, t.text);
+    Picture(world, "Coins", giftFace, {-380.0f, 10.0f}, {110.0f, 110.0f}, "icon_coin", Color::White());
+    Label(world, "Coins", giftFace, {-230.0f, 10.0f}, {180.0f, 90.0f}, std::to_string(t.giftCoins), 64.0f,
+          t.text);
+    Label(world, "Plus", giftFace, {-110.0f, 10.0f}, {60.0f, 90.0f}, "+", 64.0f, t.text);
+    Picture(world, "Cores", giftFace, {10.0f, 10.0f}, {110.0f, 110.0f}, "icon_core", Color::White());
+    Label(world, "Cores", giftFace, {140.0f, 10.0f}, {150.0f, 90.0f}, std::to_string(t.giftCores), 64.0f,
+          t.text);
+    engine::Image& giftPlate =
+        Picture(world, "Plate", giftFace, {300.0f, -70.0f}, {360.0f, 130.0f}, "ui_button_fill", t.comboPlate);
+    Label(world, "Take", T(giftPlate.GetGameObject()), {}, {280.0f, 100.0f}, t.giftButton, 48.0f, t.text);
+}
+
+void BuildCombos(World& world, game::IAP_Controller& shop, Transform* special, const ShopTable& t) {
+    const Vector2 size{1000.0f, 300.0f};
+    const float y = 190.0f;  // from the section's bottom, under the starter pack's place
+    // The rewarded-video combo; its cooldown runs while the shop is closed, for the map's claim
+    // button too.
+    GameObject& comboGo = world.CreateObject("OfferComboVideo", special);
+    Rect(comboGo, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, y}, size);
+    auto& combo = comboGo.AddComponent<game::IAP_offer>();
+    combo.payType = game::IAP_offer::PayType::ADS;
+    auto& timer = BuildCooldownTimer(world, T(comboGo), t.comboDelayID, {300.0f, -70.0f}, {360.0f, 130.0f},
+                                     64.0f, t.text);
     // The countdown stands on a plate of its own in place of the one it hides.
     auto& timerPlate = timer.GetGameObject().AddComponent<engine::Image>();
     timerPlate.sprite = "ui_button_fill";
     timerPlate.color = t.comboPlate;
     timerPlate.raycastTarget = false;
-    timer.gos_std.emplace_back(plate);
-    timer.btns_std.emplace_back(static_cast<engine::Button*>(&button));
     shop.comboCoolDownTimer = timer;
     shop.offer_rv_combo = combo;
+    combo.face.SetBuilder([&world, &shop, tile = engine::Ref<game::IAP_offer>(&combo),
+                           cooldown = engine::Ref<game::OfferCooldownTimer>(&timer)] {
+        if (tile) BuildComboFace(world, shop, *tile, cooldown.Get(), ReadShopTable());
+    });
 
     // The shop lesson's gift, in the same place.
     GameObject& giftGo = world.CreateObject("OfferComboGift", special);
     Rect(giftGo, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.0f, y}, size);
     auto& gift = giftGo.AddComponent<game::IAP_offer>();
     gift.payType = game::IAP_offer::PayType::ADS;
-    game::MyButton& giftButton = Pressable(world, "Button", T(giftGo), {}, size, "", t.comboTile);
-    Transform* giftFace = &giftButton.GetTransform();
-    Label(world, "Title", giftFace, {0.0f, 110.0f}, {900.0f, 60.0f}, t.giftTitle, 40.0f, t.text);
-    Picture(world, "Coins", giftFace, {-380.0f, 10.0f}, {110.0f, 110.0f}, "icon_coin", Color::White());
-    Label(world, "Coins", giftFace, {-230.0f, 10.0f}, {180.0f, 90.0f}, std::to_string(t.giftCoins), 64.0f, t.text);
-    Label(world, "Plus", giftFace, {-110.0f, 10.0f}, {60.0f, 90.0f}, "+", 64.0f, t.text);
-    Picture(world, "Cores", giftFace, {10.0f, 10.0f}, {110.0f, 110.0f}, "icon_core", Color::White());
-    Label(world, "Cores", giftFace, {140.0f, 10.0f}, {150.0f, 90.0f}, std::to_string(t.giftCores), 64.0f, t.text);
-    engine::Image& giftPlate = Picture(world, "Plate", giftFace, {300.0f, -70.0f}, {360.0f, 130.0f}, "ui_button_fill",
-                                       t.comboPlate);
-    Label(world, "Take", T(giftPlate.GetGameObject()), {}, {280.0f, 100.0f}, t.giftButton, 48.0f, t.text);
+    gift.face.SetBuilder([&world, tile = engine::Ref<game::IAP_offer>(&gift)] {
+        if (tile) BuildGiftFace(world, *tile, ReadShopTable());
+    });
     giftGo.SetActive(false);
     shop.offer_tutorialCombo = gift;
     shop.tutorialCombo_offer_golda = t.giftCoins;
     shop.tutorialCombo_offer_cores = t.giftCores;
 }
 
-game::IAP_deco& Deco(World& world, const char* name, Transform* parent, bool top, float height, Color band,
-                     Color star) {
+// A decoration band: the band's holder, which the VIP tile shares, waits for its pictures.
+game::IAP_deco& Deco(World& world, const char* name, Transform* parent, bool top, float height) {
     GameObject& go = world.CreateObject(name, parent);
     const Vector2 edge = top ? Vector2{0.5f, 1.0f} : Vector2{0.5f, 0.0f};
     Rect(go, edge, edge, {}, {1080.0f, height});
-    auto& deco = go.AddComponent<game::IAP_deco>();
+    return go.AddComponent<game::IAP_deco>();
+}
+
+// The band's pictures, under whatever the band already holds.
+void BuildDecoFace(World& world, game::IAP_deco& deco, float height, Color band, Color star) {
+    GameObject& go = deco.GetGameObject();
     auto& image = go.AddComponent<engine::Image>();
     image.sprite = "strip_bg";
     image.color = band;
     image.raycastTarget = false;
-    Picture(world, "RayLeft", T(go), {-400.0f, 0.0f}, {60.0f, height}, "ray", star);
-    Picture(world, "RayRight", T(go), {400.0f, 0.0f}, {60.0f, height}, "ray", star);
-    return deco;
+    Picture(world, "RayLeft", T(go), {-400.0f, 0.0f}, {60.0f, height}, "ray", star)
+        .GetTransform()
+        .SetSiblingIndex(0);
+    Picture(world, "RayRight", T(go), {400.0f, 0.0f}, {60.0f, height}, "ray", star)
+        .GetTransform()
+        .SetSiblingIndex(1);
+}
+
+// Everything of the screen that only its show needs: the sections' headers, the bands' pictures
+// and the title, the back and restore buttons, and every tile's face.
+void BuildShopFaces(World& world, game::IAP_Controller& shop, const ShopTable& t) {
+    for (size_t i = 0; i < shop.subdivisions.size() && i < t.sections.size(); ++i)
+        if (game::IAP_subdivision* section = shop.subdivisions[i].Get())
+            BuildSectionHeader(world, *section, t.sections[i], t);
+    if (game::IAP_deco* header = shop.decoHeader.Get()) {
+        BuildDecoFace(world, *header, t.headerHeight, t.headerBand, t.star);
+        // The counters stand along the screen's top: the title sits at the band's foot.
+        Label(world, "Title", T(header->GetGameObject()), {0.0f, -t.headerHeight * 0.5f + 60.0f},
+              {600.0f, 100.0f}, t.shopTitle, 64.0f, t.text)
+            .GetTransform()
+            .SetSiblingIndex(2);
+    }
+    if (game::IAP_deco* footer = shop.decoFooter.Get())
+        BuildDecoFace(world, *footer, 110.0f, t.footerBand, t.star);
+
+    GameObject& root = shop.GetGameObject();
+    game::MyButton& back =
+        Pressable(world, "ButtonShopBack", T(root), {}, {220.0f, 110.0f}, "ui_button_fill", t.coresPlate);
+    auto* backRect = back.GetGameObject().GetComponent<engine::RectTransform>();
+    backRect->anchorMin = backRect->anchorMax = {0.0f, 1.0f};
+    backRect->anchoredPosition = {140.0f, -t.headerHeight + 60.0f};
+    Label(world, "Label", T(back.GetGameObject()), {}, {220.0f, 110.0f}, t.backText, 44.0f, t.text);
+    back.GetGameObject().SetActive(false);
+    shop.btn_bck = back;
+    shop.rt_btnBck = *backRect;
+    game::MyButton& restore =
+        Pressable(world, "ButtonShopRestore", T(root), {}, {220.0f, 110.0f}, "ui_button_fill", t.coresPlate);
+    auto* restoreRect = restore.GetGameObject().GetComponent<engine::RectTransform>();
+    restoreRect->anchorMin = restoreRect->anchorMax = {1.0f, 1.0f};
+    restoreRect->anchoredPosition = {-140.0f, -t.headerHeight + 60.0f};
+    Label(world, "Label", T(restore.GetGameObject()), {}, {220.0f, 110.0f}, "RESTORE", 36.0f, t.text);
+    restore.GetGameObject().SetActive(false);
+    shop.btn_restore = restore;
+    shop.rt_btnRestore = *restoreRect;
+
+    for (game::IAP_offer* offer : root.GetComponentsInChildren<game::IAP_offer>(true))
+        offer->face.Ensure();
 }
 
 // The combo's claim button on the planet map: a swinging star behind a round button whose two
@@ -668,7 +765,7 @@ game::IAP_Controller& BuildShop(World& world, Transform* gui) {
             }
             parent = T(*other);
         }
-        game::IAP_subdivision& section = Section(world, parent, s, s.y, t);
+        game::IAP_subdivision& section = Section(world, parent, s, s.y);
         shop.subdivisions.emplace_back(section);
         if (i == 0) {
             shop.rt_specOffersSubdivision = section.GetGameObject().GetComponent<engine::RectTransform>();
@@ -697,30 +794,10 @@ game::IAP_Controller& BuildShop(World& world, Transform* gui) {
     shop.starterPackHeight = t.starterPackHeight;
     shop.tutorialScroll = t.tutorialScroll;
 
-    shop.decoHeader = Deco(world, "DecoHeader", T(root), true, t.headerHeight, t.headerBand, t.star);
-    // The counters stand along the screen's top: the title sits at the band's foot.
-    Label(world, "Title", T(shop.decoHeader->GetGameObject()), {0.0f, -t.headerHeight * 0.5f + 60.0f}, {600.0f, 100.0f},
-          t.shopTitle, 64.0f, t.text);
-    shop.decoFooter = Deco(world, "DecoFooter", T(root), false, 110.0f, t.footerBand, t.star);
-
-    game::MyButton& back = Pressable(world, "ButtonShopBack", T(root), {}, {220.0f, 110.0f}, "ui_button_fill",
-                                     t.coresPlate);
-    auto* backRect = back.GetGameObject().GetComponent<engine::RectTransform>();
-    backRect->anchorMin = backRect->anchorMax = {0.0f, 1.0f};
-    backRect->anchoredPosition = {140.0f, -t.headerHeight + 60.0f};
-    Label(world, "Label", T(back.GetGameObject()), {}, {220.0f, 110.0f}, t.backText, 44.0f, t.text);
-    back.GetGameObject().SetActive(false);
-    shop.btn_bck = back;
-    shop.rt_btnBck = *backRect;
-    game::MyButton& restore = Pressable(world, "ButtonShopRestore", T(root), {}, {220.0f, 110.0f}, "ui_button_fill",
-                                        t.coresPlate);
-    auto* restoreRect = restore.GetGameObject().GetComponent<engine::RectTransform>();
-    restoreRect->anchorMin = restoreRect->anchorMax = {1.0f, 1.0f};
-    restoreRect->anchoredPosition = {-140.0f, -t.headerHeight + 60.0f};
-    Label(world, "Label", T(restore.GetGameObject()), {}, {220.0f, 110.0f}, "RESTORE", 36.0f, t.text);
-    restore.GetGameObject().SetActive(false);
-    shop.btn_restore = restore;
-    shop.rt_btnRestore = *restoreRect;
+    shop.decoHeader = Deco(world, "DecoHeader", T(root), true, t.headerHeight);
+    shop.decoFooter = Deco(world, "DecoFooter", T(root), false, 110.0f);
+    // Most runs open the shop late or never; the store reads only what is built above.
+    shop.faces.SetBuilder([&world, &shop] { BuildShopFaces(world, shop, ReadShopTable()); });
 
     shop.adClaimBtn = BuildClaimButton(world, gui, t);
     root.SetActive(true);

@@ -83,11 +83,22 @@ void IAP_Controller::InitScreen() {
     tween_restore_showHide.unscaledDeltaTime = true;
     for (const auto& section : subdivisions)
         if (section) section->Init();
-    if (MyButton* back = btn_bck.Get()) back->onClick = [this] { OnBackClicked(); };
     if (IAP_AdClaimBtn* claim = adClaimBtn.Get()) claim->Init();
-    if (engine::RectTransform* restore = rt_btnRestore.Get()) restore->GetGameObject().SetActive(hasRestoreBtn);
     if (IAP_deco* deco = decoHeader.Get()) deco->Init();
     if (IAP_deco* deco = decoFooter.Get()) deco->Init();
+    faces.WhenBuilt([this] { InitFaces(); });
+}
+
+void IAP_Controller::InitFaces() {
+    for (const auto& section : subdivisions)
+        if (section) section->InitHeader();
+    if (MyButton* back = btn_bck.Get()) back->onClick = [this] { OnBackClicked(); };
+    if (engine::RectTransform* restore = rt_btnRestore.Get())
+        restore->GetGameObject().SetActive(hasRestoreBtn);
+    if (IAP_deco* deco = decoHeader.Get()) deco->CollectImages();
+    if (IAP_deco* deco = decoFooter.Get()) deco->CollectImages();
+    // The remote values may have come in before the combo's texts existed.
+    if (faces.SettingUpLate()) UpdateRVcomboTxt();
 }
 
 void IAP_Controller::OnDestroy() {
@@ -103,6 +114,7 @@ void IAP_Controller::ResetStatics() {
 
 bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUp, Action onHideStart, Action onHideComplete) {
     if (flowChecker.currState == FS::ON || flowChecker.currState == FS::FLOW_TO_ON) return false;
+    faces.Ensure();
     flowChecker.currState = FS::FLOW_TO_ON;
     SetListScrolling(true);
     if (TutorialController* tutorial = TutorialController::inst.Get()) tutorial->CheckIAPMenuClicked();

@@ -12,6 +12,11 @@
 // The screen (IAP_Controller.cpp) opens from the shop tab, or in priority mode (its own back
 // button, the tab bar hidden, over the end-of-fight screens) from the screens that lack cores;
 // its sections stagger in and out. The store side is IAP_Controller_Store.cpp.
+//
+// What the store and the rest of the game read at start-up (the offers with their products and
+// grants, the sections, the combo's cooldown, the VIP and starter pack tiles) is built with the
+// scene; the screen's faces (the tiles' buttons and texts, the section headers, the decorations'
+// pictures and the title, the back and restore buttons) wait for the shop's first show.
 #include <functional>
 #include <map>
 #include <string>
@@ -20,6 +25,7 @@
 #include "engine/math/Color.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Signal.h"
 #include "engine/services/StoreService.h"
@@ -173,6 +179,8 @@ public:
     engine::Ref<engine::Text> txt_offer_rv_combo_cores;
     engine::Ref<engine::GameObject> go_offer_rv_combo_adsIcon;
     engine::Ref<engine::GameObject> go_offer_rv_combo_skipitsIcon;
+    // The faces above, with every tile's own; set up by Init, now or when built.
+    engine::DeferredPart faces{"the shop's faces"};
 
 private:
     // Store side.
@@ -193,6 +201,7 @@ private:
 
     // Screen side.
     void InitScreen();
+    void InitFaces();
     void OnBgTweenComplete();
     void SetListScrolling(bool on);
     void OnBackClicked();

@@ -8,13 +8,7 @@ namespace game {
 
 void IAP_deco::Init() {
     rt = GetComponent<engine::RectTransform>();
-    images.clear();
-    colors.clear();
-    for (engine::Image* img : GetGameObject().GetComponentsInChildren<engine::Image>(true)) {
-        images.emplace_back(img);
-        colors.push_back(img->color);
-    }
-    quantity = static_cast<int>(images.size());
+    CollectImages();
     tween_showHide = TweenValue(1.0f, [this](float p) {
         for (int i = 0; i < quantity; ++i)
             if (engine::Image* img = images[i].Get()) img->color = Tween::GetColorWithAlphaMultiplied(colors[i], p);
@@ -27,6 +21,16 @@ void IAP_deco::Init() {
         if (tween_showHide.direction == Tween::Direction::BACKWARD) GetGameObject().SetActive(false);
     };
     GetGameObject().SetActive(false);
+}
+
+void IAP_deco::CollectImages() {
+    images.clear();
+    colors.clear();
+    for (engine::Image* img : GetGameObject().GetComponentsInChildren<engine::Image>(true)) {
+        images.emplace_back(img);
+        colors.push_back(img->color);
+    }
+    quantity = static_cast<int>(images.size());
 }
 
 void IAP_deco::Show(float delay) {

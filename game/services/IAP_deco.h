@@ -18,6 +18,9 @@ namespace game {
 class IAP_deco : public engine::Behaviour {
 public:
     void Init();
+    // Takes every picture of the band and its colour to fade to; again once pictures built
+    // later are in place.
+    void CollectImages();
     void Show(float delay);
     void Hide();
 

@@ -18,27 +18,36 @@ using FS = FlowChecker::FlowState;
 
 void IAP_offer::Init(std::function<void()> onClick, std::function<bool()> onPurchase, bool embeddedInit) {
     productID = productID_GooglePlay;
+    onPurchaseComplete = std::move(onPurchase);
+    if (payType == PayType::MONEY)
+        if (IAP_Controller* shop = IAP_Controller::inst.Get()) shop->offersForMoney.Add(this);
+    if (!embeddedInit) {
+        rt = GetComponent<engine::RectTransform>();
+        scaleStd = GetTransform().localScale;
+        tween_showHide = TweenValue(1.0f, [this](float p) { SetScale(p); });
+        tween_showHide.startState = Tween::State::DELAY;
+        tween_showHide.unscaledDeltaTime = true;
+        tween_showHide.onComplete = [this] { OnTweenComplete(); };
+    }
+    face.WhenBuilt([this, click = std::move(onClick), embeddedInit]() mutable {
+        InitFace(std::move(click), embeddedInit);
+    });
+}
+
+void IAP_offer::InitFace(std::function<void()> onClick, bool embeddedInit) {
     button = GetGameObject().GetComponentInChildren<MyButton>(true);
     if (MyButton* b = button.Get()) b->onClick = std::move(onClick);
-    onPurchaseComplete = std::move(onPurchase);
     switch (payType) {
         case PayType::CORES:
             if (engine::Text* t = text_price.Get()) t->text = std::to_string(static_cast<long long>(payPrice));
             break;
         case PayType::MONEY:
             if (engine::Text* t = text_price.Get()) t->text = fmt::format("$ {:.2f}", payPrice);
-            if (IAP_Controller* shop = IAP_Controller::inst.Get()) shop->offersForMoney.Add(this);
             break;
         case PayType::ADS:
             break;
     }
     if (embeddedInit) return;
-    rt = GetComponent<engine::RectTransform>();
-    scaleStd = GetTransform().localScale;
-    tween_showHide = TweenValue(1.0f, [this](float p) { SetScale(p); });
-    tween_showHide.startState = Tween::State::DELAY;
-    tween_showHide.unscaledDeltaTime = true;
-    tween_showHide.onComplete = [this] { OnTweenComplete(); };
     if (engine::Text* t = text_receiveAmount.Get(); t && receiveAmount >= 1)
         t->text = IAP_Controller::AmountText(receiveAmount);
     offerFXs.clear();

@@ -2,13 +2,16 @@
 // One purchasable tile of the shop: how it is paid (a rewarded video or free, a store product,
 // or cores), its price and what it gives, the grant the shop attaches to it, and its pop-in and
 // pop-out inside its section. Money offers join the shop's product list when they are
-// initialised; a store purchase is matched to its offer by productID.
+// initialised; a store purchase is matched to its offer by productID. The shop's tiles build
+// their faces (the button, its pictures and texts) when the shop first needs them; what the
+// store reads stays on the offer itself.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/Ref.h"
 #include "engine/services/StoreService.h"
 #include "game/core/FlowChecker.h"
@@ -30,7 +33,8 @@ public:
 
     // onClick becomes the click of its first button; onPurchaseComplete (an
     // IAP_Controller::OnPurchaseComplete) is the grant of a store purchase. An embedded offer
-    // (inside another popup) skips the tile's own animation set-up.
+    // (inside another popup) skips the tile's own animation set-up. The click, the texts and
+    // the shine are set up once the face exists.
     void Init(std::function<void()> onClick, std::function<bool()> onPurchaseComplete, bool embeddedInit);
     void ShowUp(int delayIndex);
     void HideDown(int delayIndex);
@@ -60,8 +64,11 @@ public:
     FlowChecker flowChecker;
     std::vector<engine::Ref<IAP_offerFX>> offerFXs;
     std::function<void()> OnHideDownComplete;
+    // The button and everything drawn on it; set up by Init, now or when built.
+    engine::DeferredPart face{"a shop tile's face"};
 
 private:
+    void InitFace(std::function<void()> onClick, bool embeddedInit);
     void OnTweenComplete();
     void SetScale(float p);
 };

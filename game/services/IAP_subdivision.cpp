@@ -19,12 +19,7 @@ void IAP_subdivision::Init() {
         offers.emplace_back(offer);
     if (engine::RectTransform* r = rt.Get()) stdPosY = r->anchoredPosition.y;
     startPosY = stdPosY - deltaPosY;
-    header_imgColors.clear();
-    for (const auto& img : header_imgs)
-        header_imgColors.push_back(img ? img->color : engine::Color::White());
-    header_txtColors.clear();
-    for (const auto& txt : header_texts)
-        header_txtColors.push_back(txt ? txt->color : engine::Color::White());
+    InitHeader();
     easingShowHide = &Easing::OutBack::inst;
     tween_showHide = TweenValue(timeShowUp, [this](float p) { Step(p); });
     tween_showHide.startState = Tween::State::DELAY;
@@ -33,6 +28,15 @@ void IAP_subdivision::Init() {
     tween_showHide.onComplete = [this] { OnTweenComplete(); };
     Park();
     flowChecker.currState = FS::OFF;
+}
+
+void IAP_subdivision::InitHeader() {
+    header_imgColors.clear();
+    for (const auto& img : header_imgs)
+        header_imgColors.push_back(img ? img->color : engine::Color::White());
+    header_txtColors.clear();
+    for (const auto& txt : header_texts)
+        header_txtColors.push_back(txt ? txt->color : engine::Color::White());
 }
 
 void IAP_subdivision::Step(float p) {

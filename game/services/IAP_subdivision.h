@@ -24,6 +24,8 @@ class IAP_offer;
 class IAP_subdivision : public engine::Behaviour {
 public:
     void Init();
+    // Takes the header's colours to fade to; again once a header built later is in place.
+    void InitHeader();
     void ShowUp(int delayIndex);
     void HideDown(int delayIndex);
     void SetOffersBtnsEnabled(bool enabled);

@@ -9,10 +9,12 @@
 
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/services/ServicePanels.h"
 #include "engine/services/Services.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -45,8 +47,9 @@ namespace {
 
 // The game at level 5 with its shop, the remote values in and the store initialised.
 struct ShopFixture : GameSceneFixture {
-    explicit ShopFixture(int level = 5, const std::string& storeFile = "", bool freshStore = true)
-        : GameSceneFixture(level, false, storeFile, freshStore) {
+    explicit ShopFixture(int level = 5, const std::string& storeFile = "", bool freshStore = true,
+                         BuiltUpFront upFront = {})
+        : GameSceneFixture(level, false, storeFile, freshStore, upFront) {
         engine::DateTime::SetNow(engine::DateTime(2025, 3, 1, 12));
         scene.StepSeconds(2.1f);  // the remote values are in and purchases are reported
         Adverts().rewardedSeconds = 4.0;
@@ -82,7 +85,76 @@ struct ShopFixture : GameSceneFixture {
     }
 };
 
+// The shop as a run starts it: its faces wait for its first show.
+struct UnshownShopFixture : ShopFixture {
+    UnshownShopFixture() : ShopFixture(5, "", true, BuiltUpFront{.ui = false}) {}
+};
+
+int Descendants(const engine::Transform& t) {
+    int n = t.ChildCount();
+    for (int i = 0; i < t.ChildCount(); ++i)
+        n += Descendants(*t.GetChild(i));
+    return n;
+}
+
 }  // namespace
+
+TEST(IAP_Controller, ItsFacesWaitForTheFirstShowWhichBuildsThemOnceWithTheStoreReadyMeanwhile) {
+    UnshownShopFixture f;
+    IAP_Controller& shop = f.Shop();
+    ASSERT_FALSE(shop.faces.Built());
+    EXPECT_FALSE(f.Offer("Cores100").button);
+    EXPECT_FALSE(shop.btn_bck);
+    EXPECT_FALSE(shop.txt_offer_rv_combo_golda);
+    // The store side is whole: every product is on sale, the lesson's arrow has its target.
+    EXPECT_EQ(shop.offersForMoney.Count(), 10);
+    EXPECT_TRUE(f.Store().WithID(f.Offer("Cores100").productID));
+    EXPECT_TRUE(shop.offer_tutorialCombo->GetComponent<engine::RectTransform>());
+
+    ASSERT_TRUE(f.Open());
+    ASSERT_TRUE(shop.faces.Built());
+    EXPECT_EQ(f.Offer("Cores100").text_price->text, "$ 0.99");
+    EXPECT_EQ(f.Offer("Cores1200").text_receiveAmount->text, "1,200");
+    EXPECT_EQ(f.Offer("Coins5500").text_price->text, "250");
+    EXPECT_EQ(shop.txt_offer_rv_combo_golda_header->text,
+              std::to_string(game::MyFirebaseRemoteConfig::coins_for_RV_special_offer));
+    EXPECT_EQ(shop.txt_offer_rv_combo_cores->text,
+              std::to_string(game::MyFirebaseRemoteConfig::cores_for_RV_special_offer));
+    EXPECT_EQ(shop.subdivisions[1]->header_texts.at(0)->text, "CORES");
+    EXPECT_EQ(shop.subdivisions[1]->header_imgColors.size(), 1u) << "the header fades in";
+    // Drawn as authored: a header under its section's tiles, the countdown over the combo's
+    // face, the VIP tile over the header band's rays and title.
+    EXPECT_EQ(shop.subdivisions[1]->GetTransform().GetChild(0)->GetGameObject().name, "Header");
+    EXPECT_EQ(shop.offer_rv_combo->GetTransform().GetChild(0), &shop.offer_rv_combo->button->GetTransform());
+    const engine::Transform& band = shop.decoHeader->GetTransform();
+    EXPECT_EQ(band.GetChild(band.ChildCount() - 1)->GetGameObject().name, "VipPackIapShopOffer");
+    EXPECT_EQ(shop.decoHeader->images.at(0).Get(), shop.decoHeader->GetComponent<engine::Image>())
+        << "the band's own pictures fade with the VIP tile's";
+    const int cores = PlayerPrefsController::cores;
+    f.Click(f.Offer("Cores100").button->GetGameObject());
+    EXPECT_EQ(PlayerPrefsController::cores, cores + 100);
+
+    const int objects = Descendants(shop.GetTransform());
+    shop.HideDown(false);
+    f.scene.StepSeconds(1.0f);
+    ASSERT_TRUE(f.Open());
+    EXPECT_EQ(Descendants(shop.GetTransform()), objects) << "the second show reuses the faces";
+}
+
+// The map's claim button starts the combo's cooldown with the shop never shown: the combo's
+// face, built later by a survey of the scene, comes up held.
+TEST(IAP_Controller, AComboFaceBuiltDuringItsCooldownComesUpHeld) {
+    UnshownShopFixture f;
+    IAP_Controller& shop = f.Shop();
+    shop.comboCoolDownTimer->StartDelay(true);
+    engine::DeferredPart::EnsureAll();
+    ASSERT_TRUE(shop.offer_rv_combo->button);
+    EXPECT_FALSE(shop.offer_rv_combo->button->interactable);
+    EXPECT_FALSE(shop.go_offer_rv_combo_adsIcon->GetTransform().Parent()->GetGameObject().ActiveSelf())
+        << "the countdown covers the plate";
+    EXPECT_EQ(shop.txt_offer_rv_combo_golda->text,
+              std::to_string(game::MyFirebaseRemoteConfig::coins_for_RV_special_offer));
+}
 
 TEST(IAP_Controller, OffersShowTheirPricesAndEveryMoneyOfferIsAStoreProduct) {
     ShopFixture f;
