@@ -18,7 +18,6 @@
 #include "game/meta/DM_WeeklyMsRewards.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/PlanetsSceneController.h"
-#include "game/services/IAP_Controller.h"
 #include "game/services/IncomeVIP.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
 #include "game/ui/EarnedCoinsEffect.h"
@@ -89,8 +88,8 @@ struct GameSceneFixture {
         if (director->enemyPlayer) director->enemyPlayer->body.Ensure();
     }
 
-    // Tests hold the revive offer's countdown, the daily missions' cards and weekly strip, the
-    // VIP fly-in's cards and the shop's faces from the start.
+    // Tests hold the revive offer's countdown, the daily missions' cards and weekly strip and the
+    // VIP fly-in's cards from the start.
     static void BuildHiddenScreens() {
         if (auto* offer = game::Menu_Gamover_Fail::inst.Get()) offer->countdown.Ensure();
         if (auto* dm = game::DailyMissionsController::inst.Get()) {
@@ -98,7 +97,6 @@ struct GameSceneFixture {
             if (dm->weeklyMsRewards) dm->weeklyMsRewards->pieces.Ensure();
         }
         if (auto* flyIn = game::IncomeVIP::inst.Get()) flyIn->cards.Ensure();
-        if (auto* shop = game::IAP_Controller::inst.Get()) shop->faces.Ensure();
     }
 
     static void EnsureFlyEffectPools() {

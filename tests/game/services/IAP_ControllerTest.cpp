@@ -45,11 +45,13 @@ using FS = game::FlowChecker::FlowState;
 
 namespace {
 
-// The game at level 5 with its shop, the remote values in and the store initialised.
+// The game at level 5 with its shop, the remote values in and the store initialised. The tests
+// press tiles of a shop not shown, so its faces are built unless said otherwise.
 struct ShopFixture : GameSceneFixture {
     explicit ShopFixture(int level = 5, const std::string& storeFile = "", bool freshStore = true,
-                         BuiltUpFront upFront = {})
-        : GameSceneFixture(level, false, storeFile, freshStore, upFront) {
+                         bool facesBuilt = true)
+        : GameSceneFixture(level, false, storeFile, freshStore) {
+        if (facesBuilt) Shop().faces.Ensure();
         engine::DateTime::SetNow(engine::DateTime(2025, 3, 1, 12));
         scene.StepSeconds(2.1f);  // the remote values are in and purchases are reported
         Adverts().rewardedSeconds = 4.0;
@@ -87,7 +89,7 @@ struct ShopFixture : GameSceneFixture {
 
 // The shop as a run starts it: its faces wait for its first show.
 struct UnshownShopFixture : ShopFixture {
-    UnshownShopFixture() : ShopFixture(5, "", true, BuiltUpFront{.ui = false}) {}
+    UnshownShopFixture() : ShopFixture(5, "", true, false) {}
 };
 
 int Descendants(const engine::Transform& t) {
