@@ -312,27 +312,6 @@ void BuildMissionButtons(World& world, game::PlanetsSceneController& map, game::
     menu.missionBtnsWrapper = wrapper;
 }
 
-// The sights over the pointers (each with its video and ticket icons as children 1 and 2)
-// and the darkening behind them.
-void BuildWeakenSights(World& world, game::PlanetsSceneController& map) {
-    Transform* root = &map.GetTransform();
-    for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i) {
-        GameObject& sight = world.CreateObject("WeakenSight_" + std::to_string(i), root);
-        auto& pe = sight.AddComponent<engine::ParticleSystem>();
-        world.CreateObject("Ring", T(sight)).AddComponent<engine::SpriteRenderer>().sprite = "scope_std";
-        world.CreateObject("AdsIcon", T(sight)).AddComponent<engine::ParticleSystem>();
-        world.CreateObject("SkipitIcon", T(sight)).AddComponent<engine::ParticleSystem>();
-        sight.SetActive(false);
-        map.pes_weakenSights.emplace_back(&pe);
-    }
-    GameObject& darken = world.CreateObject("WeakenDarken", root);
-    auto& sr = darken.AddComponent<engine::SpriteRenderer>();
-    sr.sprite = "white";
-    sr.color = {0.0f, 0.0f, 0.05f, 0.55f};
-    darken.SetActive(false);
-    map.sr_darken = sr;
-}
-
 void BuildCoreBoosted(World& world, game::PlanetsSceneController& map, const MissionCardLayout& l) {
     GameObject& root = world.CreateObject("CoreBoostedLvl", &map.GetTransform());
     auto& boosted = root.AddComponent<game::CoreBoostedLvlController>();
@@ -395,7 +374,6 @@ void BuildGlobe(Transform& model, size_t planetIndex, const MissionCardLayout& l
 void BuildMissionCard(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas,
                       const MissionCardLayout& layout) {
     BuildMapView(map, layout);
-    BuildWeakenSights(world, map);
     BuildMissionButtons(world, map, menu, canvas, layout);
     BuildCard(world, menu, canvas, layout);
     BuildWeakenButton(world, canvas, layout);

@@ -555,6 +555,53 @@ engine::ParticleSystem& UnlockBurst(GameObject& go, float delay, int count) {
     return pe;
 }
 
+// The map's effects: each plays when the map asks (a won mission's puff, the boss mission's
+// mark, the area-cleared and unlock bursts), and the weaken mode's sights over the pointers
+// (each with its video and ticket icons as children 1 and 2) and the darkening behind them.
+void BuildMapEffects(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu,
+                     float ringRadius, int areaClearedEffects) {
+    Transform* root = &map.GetTransform();
+    map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
+    map.pe_checkMarkSteam->main.playOnAwake = false;
+    map.pe_checkMarkSteam->main.loop = false;
+    map.pe_checkMarkSteam->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    for (int i = 0; i < areaClearedEffects; ++i) {
+        // A one-off burst when a planet's missions are all done, never on its own.
+        GameObject& go = world.CreateObject("AreaCleared_" + std::to_string(i), root);
+        auto& pe = go.AddComponent<engine::ParticleSystem>();
+        pe.main.playOnAwake = false;
+        pe.main.loop = false;
+        pe.main.duration = 1.0f;
+        map.pes_areaCleared.emplace_back(&pe);
+    }
+    map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
+    map.pe_bossMissionFX->main.playOnAwake = false;
+    map.pe_bossMissionFX->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    // The unlock's burst, where the planet in front stands: a flash of stars with a ring and sparks.
+    GameObject& unlock = world.CreateObject("UnlockPE", root);
+    unlock.GetTransform().localPosition = {0.0f, 0.0f, -ringRadius};
+    menu.unlockPE = UnlockBurst(unlock, 0.0f, 40);
+    UnlockBurst(world.CreateObject("UnlockPE_Ring", &unlock.GetTransform()), 0.0f, 1);
+    UnlockBurst(world.CreateObject("UnlockPE_Sparks", &unlock.GetTransform()), 0.1f, 30);
+
+    for (int i = 0; i < game::PlanetScene::POINTERS_AMOUNT; ++i) {
+        GameObject& sight = world.CreateObject("WeakenSight_" + std::to_string(i), root);
+        auto& pe = sight.AddComponent<engine::ParticleSystem>();
+        Transform* t = &sight.GetTransform();
+        world.CreateObject("Ring", t).AddComponent<engine::SpriteRenderer>().sprite = "scope_std";
+        world.CreateObject("AdsIcon", t).AddComponent<engine::ParticleSystem>();
+        world.CreateObject("SkipitIcon", t).AddComponent<engine::ParticleSystem>();
+        sight.SetActive(false);
+        map.pes_weakenSights.emplace_back(&pe);
+    }
+    GameObject& darken = world.CreateObject("WeakenDarken", root);
+    auto& sr = darken.AddComponent<engine::SpriteRenderer>();
+    sr.sprite = "white";
+    sr.color = {0.0f, 0.0f, 0.05f, 0.55f};
+    darken.SetActive(false);
+    map.sr_darken = sr;
+}
+
 }  // namespace
 
 void BuildPlanets(World& world, game::PlanetsSceneController& map, game::PlanetsMenu& menu, Transform* canvas,
@@ -567,28 +614,10 @@ void BuildPlanets(World& world, game::PlanetsSceneController& map, game::Planets
     Transform* root = &map.GetTransform();
     GameObject& circle = world.CreateObject("PlanetsCircle", root);
     map.circleTransform = &circle.GetTransform();
-    // Each plays when the map asks: a won mission's puff, the boss mission's mark.
-    map.pe_checkMarkSteam = world.CreateObject("CheckMarkSteam", root).AddComponent<engine::ParticleSystem>();
-    map.pe_checkMarkSteam->main.playOnAwake = false;
-    map.pe_checkMarkSteam->main.loop = false;
-    map.pe_checkMarkSteam->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-    for (int i = 0; i < t.areaClearedEffects; ++i) {
-        // A one-off burst when a planet's missions are all done, never on its own.
-        auto& pe = world.CreateObject("AreaCleared_" + std::to_string(i), root).AddComponent<engine::ParticleSystem>();
-        pe.main.playOnAwake = false;
-        pe.main.loop = false;
-        pe.main.duration = 1.0f;
-        map.pes_areaCleared.emplace_back(&pe);
-    }
-    map.pe_bossMissionFX = world.CreateObject("BossMissionFX", root).AddComponent<engine::ParticleSystem>();
-    map.pe_bossMissionFX->main.playOnAwake = false;
-    map.pe_bossMissionFX->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-    // The unlock's burst, where the planet in front stands: a flash of stars with a ring and sparks.
-    GameObject& unlock = world.CreateObject("UnlockPE", root);
-    unlock.GetTransform().localPosition = {0.0f, 0.0f, -t.ringRadius};
-    menu.unlockPE = UnlockBurst(unlock, 0.0f, 40);
-    UnlockBurst(world.CreateObject("UnlockPE_Ring", &unlock.GetTransform()), 0.0f, 1);
-    UnlockBurst(world.CreateObject("UnlockPE_Sparks", &unlock.GetTransform()), 0.1f, 30);
+    // Shown only on the map, as the planets' bodies are.
+    map.effects.SetBuilder([&world, &map, &menu, radius = t.ringRadius, cleared = t.areaClearedEffects] {
+        BuildMapEffects(world, map, menu, radius, cleared);
+    });
 
     const size_t count = t.planets.size();
     const float step = 360.0f / static_cast<float>(count);

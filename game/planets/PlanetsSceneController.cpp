@@ -39,6 +39,7 @@ void PlanetsSceneController::Awake() {
 
 PlanetsSceneController::PlanetsSceneController() {
     planetBodies.SetBuilder([this] {
+        effects.Ensure();
         for (const engine::Ref<PlanetScene>& p : planets)
             if (p) p->body.Ensure();
     });
@@ -63,10 +64,6 @@ void PlanetsSceneController::Init() {
         [this](const auto&) { CheckSkipitsIcon(PrefsCurrencies::skipits > 0); });
     remoteValuesListener = MyFirebaseRemoteConfig::OnValuesRead.Connect([this] { ApplyRemotePrices(); });
     flowChecker = FlowChecker();
-    if (engine::SpriteRenderer* sprite = sr_darken.Get()) {
-        color_darken = sprite->color;
-        sprite->GetGameObject().SetActive(false);
-    }
     tween_darken = TweenValue(0.2f, [this](float v) {
         if (engine::SpriteRenderer* sprite = sr_darken.Get())
             sprite->color = {color_darken.r, color_darken.g, color_darken.b, color_darken.a * v};
@@ -80,16 +77,7 @@ void PlanetsSceneController::Init() {
     tweenRotator = TweenValue(rotatorTime, [this](float v) { OnRotatorStep(v); }, &Easing::InOutQuad::inst);
     tweenRotator.onComplete = [this] { flowChecker.currState = FS::ON; };
     currPlanet = currUnlockedPlanet = SavedPlanet();
-    pe_adsIcon.clear();
-    pe_skipitsIcon.clear();
-    trans_pes_weakenSights.clear();
-    for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights) {
-        engine::Transform* t = sight ? &sight->GetTransform() : nullptr;
-        pe_adsIcon.emplace_back(t ? ChildEffect(*t, 1) : nullptr);
-        pe_skipitsIcon.emplace_back(t ? ChildEffect(*t, 2) : nullptr);
-        trans_pes_weakenSights.emplace_back(t);
-        if (sight) sight->GetGameObject().SetActive(false);
-    }
+    effects.WhenBuilt([this] { InitEffects(); });
     tween_checkMarkFX = TweenValue(0.5f, [this](float v) {
         MissionPointer* p = mPointer_checkMark.Get();
         if (p && p->checkMark) {
@@ -110,6 +98,23 @@ void PlanetsSceneController::Init() {
     flowChecker.currState = FS::OFF;
     GetGameObject().SetActive(false);
     initOk = true;
+}
+
+void PlanetsSceneController::InitEffects() {
+    if (engine::SpriteRenderer* sprite = sr_darken.Get()) {
+        color_darken = sprite->color;
+        sprite->GetGameObject().SetActive(false);
+    }
+    pe_adsIcon.clear();
+    pe_skipitsIcon.clear();
+    trans_pes_weakenSights.clear();
+    for (const engine::Ref<engine::ParticleSystem>& sight : pes_weakenSights) {
+        engine::Transform* t = sight ? &sight->GetTransform() : nullptr;
+        pe_adsIcon.emplace_back(t ? ChildEffect(*t, 1) : nullptr);
+        pe_skipitsIcon.emplace_back(t ? ChildEffect(*t, 2) : nullptr);
+        trans_pes_weakenSights.emplace_back(t);
+        if (sight) sight->GetGameObject().SetActive(false);
+    }
 }
 
 void PlanetsSceneController::ShowPlanets(bool toggleImmediately) {

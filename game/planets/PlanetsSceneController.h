@@ -95,6 +95,10 @@ public:
     // Every planet's body, built where content left it for later: the map shows all five at
     // once, and each call that reaches a pointer, a lock or a sequence asks first.
     engine::DeferredPart planetBodies{"the planets' bodies"};
+    // The map's effects (the weaken sights and the darkening behind them, the won mission's
+    // steam, the area-cleared and boss-mission bursts, the unlock's burst): shown only on the
+    // map, so built with the planets' bodies. Set up by Init, now or when built.
+    engine::DeferredPart effects{"the map's effects"};
     engine::Ref<PlanetScene> currPlanet;
     engine::Ref<PlanetScene> currUnlockedPlanet;
     engine::Ref<engine::Transform> circleTransform;
@@ -142,6 +146,7 @@ public:
     float fogDensity = 0.028f;
 
 private:
+    void InitEffects();
     void ApplyRemotePrices();  // the remote medal prices of the planets, once the map is built
     void StartTurnTo(PlanetScene* planet);
     void OnRotatorStep(float v);

@@ -14,6 +14,8 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/battle/Background.h"
 #include "game/battle/MissionDescription.h"
@@ -186,10 +188,31 @@ TEST(PlanetsContent, ThePlanetsBodiesWaitForTheFirstShowOfTheMap) {
     EXPECT_FALSE(f.map->CanUnlockNewPlanet());
     EXPECT_EQ(f.map->FindNextPlanetToUnlock(), f.map->planets[1].Get());
     EXPECT_NE(f.map->GetCurrentBG(), nullptr);
+    // The map's effects wait with the bodies.
+    EXPECT_TRUE(f.map->effects.Pending());
+    EXPECT_TRUE(f.map->pes_weakenSights.empty());
+    EXPECT_FALSE(f.map->sr_darken);
+    EXPECT_FALSE(game::PlanetsMenu::inst->unlockPE);
 
     const size_t before = f.scene.world.ObjectCount();
     f.map->ShowPlanets(true);
     EXPECT_GT(f.scene.world.ObjectCount(), before + 5 * 100);
+    // Built and set up as at start-up: the sights hidden, each with its two icons, the
+    // darkening hidden at its authored colour, the bursts still.
+    ASSERT_TRUE(f.map->effects.Built());
+    ASSERT_EQ(f.map->pes_weakenSights.size(), static_cast<size_t>(game::PlanetScene::POINTERS_AMOUNT));
+    ASSERT_EQ(f.map->pe_adsIcon.size(), f.map->pes_weakenSights.size());
+    for (size_t i = 0; i < f.map->pes_weakenSights.size(); ++i) {
+        EXPECT_FALSE(f.map->pes_weakenSights[i]->GetGameObject().ActiveSelf());
+        EXPECT_TRUE(f.map->pe_adsIcon[i]);
+        EXPECT_TRUE(f.map->pe_skipitsIcon[i]);
+    }
+    ASSERT_TRUE(f.map->sr_darken);
+    EXPECT_FALSE(f.map->sr_darken->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(f.map->color_darken.a, 0.55f);
+    ASSERT_TRUE(game::PlanetsMenu::inst->unlockPE);
+    EXPECT_FALSE(game::PlanetsMenu::inst->unlockPE->IsPlaying());
+    EXPECT_FALSE(f.map->pe_bossMissionFX->IsPlaying());
     for (const auto& p : f.map->planets) {
         SCOPED_TRACE(p->GetGameObject().name);
         EXPECT_FALSE(p->body.Pending());
