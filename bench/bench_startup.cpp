@@ -219,7 +219,7 @@ BENCHMARK(BM_EndScreenShowUp)
 
 // The daily missions' window opened (/0/*) or a VIP reward's fly-in fired (/1/*) after a
 // start-up: the first of the process's scene (*/0), which builds the cards (and the window's
-// weekly strip), or one with them already built (*/1).
+// frame and weekly strip), or one with them already built (*/1).
 void BM_CardsFirstShow(benchmark::State& state) {
     const bool flyIn = state.range(0) == 1;
     const bool built = state.range(1) == 1;
@@ -237,6 +237,7 @@ void BM_CardsFirstShow(benchmark::State& state) {
             break;
         }
         if (built) {
+            daily->frame.Ensure();
             daily->cards.Ensure();
             if (daily->weeklyMsRewards) daily->weeklyMsRewards->pieces.Ensure();
             vip->cards.Ensure();

@@ -560,7 +560,11 @@ game::DM_WeeklyMsRewards& BuildWeeklyStrip(World& world, const DailyTable& t, Tr
     return weekly;
 }
 
-void BuildVideoButtons(World& world, const DailyTable& t, DailyMissionsController& dm, Transform* body) {
+// The refresh button's cooldown, saved under this id.
+constexpr const char* kRefreshCooldownID = "dm_refresh";
+
+void BuildVideoButtons(World& world, const std::string& getMoreLabel, DailyMissionsController& dm,
+                       Transform* body) {
     GameObject& info = Box(world, "DmAllDone", body, {0.0f, -545.0f}, {760.0f, 70.0f});
     Picture(info, "strip_bg", {0.12f, 0.4f, 0.22f, 0.95f});
     Label(world, &info.GetTransform(), "Text", {-110.0f, 0.0f}, {500.0f, 76.0f}, "ALL DONE! NEW MISSIONS IN", 32.0f);
@@ -576,8 +580,8 @@ void BuildVideoButtons(World& world, const DailyTable& t, DailyMissionsControlle
     GameObject& face = Box(world, "Face", &refresh.GetTransform(), {-40.0f, 0.0f}, {460.0f, 130.0f});
     Label(world, &face.GetTransform(), "Text", {0.0f, 0.0f}, {460.0f, 130.0f}, "REFRESH MISSIONS", 40.0f);
     game::OfferCooldownTimer& timer =
-        BuildCooldownTimer(world, &refresh.GetTransform(), "dm_refresh", {-40.0f, 0.0f}, {460.0f, 130.0f}, 48.0f,
-                           Color::White());
+        BuildCooldownTimer(world, &refresh.GetTransform(), kRefreshCooldownID, {-40.0f, 0.0f},
+                           {460.0f, 130.0f}, 48.0f, Color::White());
     timer.gos_std.emplace_back(&face);
     timer.btns_std.emplace_back(&refresh);
     dm.go_refreshMissions = refresh.GetGameObject();
@@ -585,7 +589,8 @@ void BuildVideoButtons(World& world, const DailyTable& t, DailyMissionsControlle
 
     auto& more = PressButton<game::MyButton>(world, "DmGetMore", &wrapper.GetTransform(), {0.0f, 0.0f},
                                             {560.0f, 130.0f}, "btn_orange", Color::White(), "", 40.0f);
-    dm.txt_getMoreMissions = Label(world, &more.GetTransform(), "Text", {-40.0f, 0.0f}, {460.0f, 130.0f}, t.getMoreLabel, 40.0f);
+    dm.txt_getMoreMissions =
+        Label(world, &more.GetTransform(), "Text", {-40.0f, 0.0f}, {460.0f, 130.0f}, getMoreLabel, 40.0f);
     dm.go_getMoreMissions = more.GetGameObject();
 
     GameObject& icons = Box(world, "AdsIcon", &wrapper.GetTransform(), {215.0f, 0.0f}, {84.0f, 84.0f});
@@ -593,6 +598,41 @@ void BuildVideoButtons(World& world, const DailyTable& t, DailyMissionsControlle
     dm.go_adsImg = PictureBox(world, "Video", &icons.GetTransform(), {0.0f, 0.0f}, {84.0f, 84.0f}, "icon_video").GetGameObject();
     dm.go_skipitsImg = PictureBox(world, "Skipit", &icons.GetTransform(), {0.0f, 0.0f}, {84.0f, 84.0f}, "icon_skipit").GetGameObject();
     dm.pe_missionsRV_button = Burst(world, &wrapper.GetTransform(), "RvButtonFX", {0.5f, 1.0f, 0.6f, 1.0f}, 16.0f);
+}
+
+// The frame round the weekly strip, which stands already: the strip goes back between the
+// close button and the list, so it is drawn over the panel and under the list as when the
+// window is built whole.
+void BuildWindowFrame(World& world, DailyMissionsController& dm, Transform* strip,
+                      const std::string& getMoreLabel) {
+    Transform* body = strip->Parent();
+    GameObject& light = Box(world, "Light", body, {0.0f, 620.0f}, {1000.0f, 600.0f});
+    dm.img_light = Picture(light, "ray", {0.6f, 0.8f, 1.0f, 0.35f});
+    dm.rt_light = light.GetComponent<engine::RectTransform>();
+    Picture(Box(world, "Panel", body, {0.0f, 0.0f}, {980.0f, 1560.0f}), "tips_panel", kPanel);
+    GameObject& header = Box(world, "Header", body, {0.0f, 695.0f}, {640.0f, 100.0f});
+    Picture(header, "strip_bg", {0.25f, 0.55f, 1.0f, 1.0f});
+    Label(world, &header.GetTransform(), "Text", {0.0f, 0.0f}, {640.0f, 100.0f}, "DAILY MISSIONS", 52.0f);
+    dm.btn_close = PressButton(world, "DmClose", body, {425.0f, 695.0f}, {100.0f, 100.0f}, "btn_close",
+                               Color::White(), "", 30.0f);
+    strip->SetAsLastSibling();
+
+    // The list: the pack's cards top down in their list positions, clipped to its area.
+    GameObject& viewport = Box(world, "List", body, {0.0f, -55.0f}, {920.0f, 880.0f});
+    viewport.AddComponent<engine::RectMask2D>();
+    GameObject& content = world.CreateObject("Content", &viewport.GetTransform());
+    dm.rt_missionsContent = Place(content, {0.5f, 1.0f}, {0.0f, 0.0f}, {920.0f, 880.0f}, {0.5f, 1.0f});
+    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
+    layout.spacing = 8.0f;
+    layout.childAlignment = engine::TextAnchor::UpperCenter;
+    layout.childControlWidth = false;
+    layout.childControlHeight = false;
+    layout.childForceExpandWidth = false;
+    layout.childForceExpandHeight = false;
+
+    BuildVideoButtons(world, getMoreLabel, dm, body);
+    dm.pe_missionClaim = Burst(world, body, "ClaimFX", kGold, 18.0f);
+    dm.pe_milestoneReward = Burst(world, body, "MilestoneFX", {1.0f, 0.95f, 0.5f, 1.0f}, 22.0f);
 }
 
 game::DM_MainButton& BuildDmMainButton(World& world, Transform* canvas) {
@@ -627,52 +667,31 @@ DailyMissionsController& BuildDailyMissions(World& world, Transform* root, Trans
     dim.AddComponent<engine::Button>();
 
     GameObject& body = Box(world, "Body", &window.GetTransform(), {0.0f, 0.0f}, {980.0f, 1560.0f});
-    GameObject& light = Box(world, "Light", &body.GetTransform(), {0.0f, 620.0f}, {1000.0f, 600.0f});
-    engine::Image& lightImage = Picture(light, "ray", {0.6f, 0.8f, 1.0f, 0.35f});
-    Picture(Box(world, "Panel", &body.GetTransform(), {0.0f, 0.0f}, {980.0f, 1560.0f}), "tips_panel", kPanel);
-    GameObject& header = Box(world, "Header", &body.GetTransform(), {0.0f, 695.0f}, {640.0f, 100.0f});
-    Picture(header, "strip_bg", {0.25f, 0.55f, 1.0f, 1.0f});
-    Label(world, &header.GetTransform(), "Text", {0.0f, 0.0f}, {640.0f, 100.0f}, "DAILY MISSIONS", 52.0f);
-    auto& close = PressButton(world, "DmClose", &body.GetTransform(), {425.0f, 695.0f}, {100.0f, 100.0f}, "btn_close",
-                              Color::White(), "", 30.0f);
-
     game::DM_WeeklyMsRewards& weekly = BuildWeeklyStrip(world, t, &body.GetTransform());
-
-    // The list: the pack's cards top down in their list positions, clipped to its area.
-    GameObject& viewport = Box(world, "List", &body.GetTransform(), {0.0f, -55.0f}, {920.0f, 880.0f});
-    viewport.AddComponent<engine::RectMask2D>();
-    GameObject& content = world.CreateObject("Content", &viewport.GetTransform());
-    auto& contentRect = Place(content, {0.5f, 1.0f}, {0.0f, 0.0f}, {920.0f, 880.0f}, {0.5f, 1.0f});
-    auto& layout = content.AddComponent<engine::VerticalLayoutGroup>();
-    layout.spacing = 8.0f;
-    layout.childAlignment = engine::TextAnchor::UpperCenter;
-    layout.childControlWidth = false;
-    layout.childControlHeight = false;
-    layout.childForceExpandWidth = false;
-    layout.childForceExpandHeight = false;
 
     GameObject& go = world.CreateObject("DailyMissions", root);
     auto& dm = go.AddComponent<DailyMissionsController>();
     dm.img_collider = collider;
     dm.rt_innerWrapper = body.GetComponent<engine::RectTransform>();
-    dm.rt_light = light.GetComponent<engine::RectTransform>();
-    dm.img_light = lightImage;
-    dm.btn_close = close;
     dm.weeklyMsRewards = weekly;
-    dm.rt_missionsContent = contentRect;
     dm.mainBtn = button;
+    dm.refreshCooldownID = kRefreshCooldownID;
     for (const MissionEntry& e : t.missions)
         if (DailyMission* m = MissionField(dm, e.field)) SetUpMissionRecord(*m, e);
-    // The cards show only in the open window, and the records they draw keep counting without them.
-    dm.cards.SetBuilder(
-        [&world, &dm, list = engine::Ref<Transform>(&content.GetTransform()), missions = t.missions] {
-            if (!list) return;
-            for (const MissionEntry& e : missions)
-                if (DailyMission* m = MissionField(dm, e.field)) BuildMissionCard(world, *m, e, list.Get());
+    // The frame shows only in the open window; the strip it stands round keeps the week's count.
+    dm.frame.SetBuilder(
+        [&world, &dm, strip = engine::Ref<Transform>(&weekly.GetTransform()), label = t.getMoreLabel] {
+            if (strip) BuildWindowFrame(world, dm, strip.Get(), label);
         });
-    BuildVideoButtons(world, t, dm, &body.GetTransform());
-    dm.pe_missionClaim = Burst(world, &body.GetTransform(), "ClaimFX", kGold, 18.0f);
-    dm.pe_milestoneReward = Burst(world, &body.GetTransform(), "MilestoneFX", {1.0f, 0.95f, 0.5f, 1.0f}, 22.0f);
+    // The cards show only in the open window, and the records they draw keep counting without them.
+    dm.cards.SetBuilder([&world, &dm, missions = t.missions] {
+        dm.frame.Ensure();
+        engine::RectTransform* list = dm.rt_missionsContent.Get();
+        if (!list) return;
+        for (const MissionEntry& e : missions)
+            if (DailyMission* m = MissionField(dm, e.field))
+                BuildMissionCard(world, *m, e, &list->GetTransform());
+    });
     dm.pe_missionsRV_fullscreen = Burst(world, &window.GetTransform(), "RvFullscreenFX", {0.5f, 0.85f, 1.0f, 1.0f}, 26.0f);
     dm.snd_claim2 = engine::AudioClip::Create("dm_claim", 0.8f);
     dm.snd_refresh = engine::AudioClip::Create("dm_refresh", 0.9f);

@@ -113,7 +113,7 @@ bool BlowComing(const game::Enemy& enemy, float& inSeconds) {
 // The parts of the daily missions' window with buttons to tap that may wait for its first show.
 bool DmWindowBuilt(const game::DailyMissionsController& dm) {
     const game::DM_WeeklyMsRewards* weekly = dm.weeklyMsRewards.Get();
-    return dm.cards.Built() && (!weekly || weekly->pieces.Built());
+    return dm.frame.Built() && dm.cards.Built() && (!weekly || weekly->pieces.Built());
 }
 
 }  // namespace

@@ -87,15 +87,10 @@ void DailyMissionsController::Init() {
     dmAddTimesUsedToday = P::DM_addTimesUsedToday_get();
     if (img_collider) color_collider = img_collider->color;
     if (rt_innerWrapper) scaleStd = rt_innerWrapper->GetTransform().localScale.x;
-    if (img_light) color_light = img_light->color;
 
     // The window's buttons stand on the canvas, apart from this object: they reach it through a
     // reference that reads empty once it is gone.
     const engine::Ref<DailyMissionsController> self = this;
-    if (btn_close)
-        btn_close->onClick = [self] {
-            if (self) self->HideDown(true);
-        };
     if (engine::Button* bg = img_collider ? img_collider->GetGameObject().GetComponent<engine::Button>() : nullptr)
         bg->onClick = [self] {
             if (self && self->flowChecker.currState == FS::ON) self->HideDown(true);
@@ -138,7 +133,22 @@ void DailyMissionsController::Init() {
     if (DM_WeeklyMsRewards* weekly = weeklyMsRewards.Get()) weekly->Init();
     InitMissions();
     cards.WhenBuilt([this] { SetUpCards(); });
+    frame.WhenBuilt([this] { SetUpFrame(); });
 
+    if (!mainBtn) mainBtn = DM_MainButton::inst;
+    if (DM_MainButton* button = mainBtn.Get()) button->Init();
+    if (img_collider) img_collider->GetGameObject().SetActive(false);
+    if (rt_innerWrapper) rt_innerWrapper->GetGameObject().SetActive(false);
+    flowChecker = FlowChecker();
+}
+
+void DailyMissionsController::SetUpFrame() {
+    const engine::Ref<DailyMissionsController> self = this;
+    if (img_light) color_light = img_light->color;
+    if (btn_close)
+        btn_close->onClick = [self] {
+            if (self) self->HideDown(true);
+        };
     if (auto* refresh = go_refreshMissions ? go_refreshMissions->GetComponentInChildren<MyButton>(true) : nullptr)
         refresh->onDown = [self] {
             if (self) self->OnRefreshPressed();
@@ -154,12 +164,6 @@ void DailyMissionsController::Init() {
             if (self) self->OnGetMorePressed();
         };
     if (txt_getMoreMissions) rawStr_getMoreMissions = txt_getMoreMissions->text;
-
-    if (!mainBtn) mainBtn = DM_MainButton::inst;
-    if (DM_MainButton* button = mainBtn.Get()) button->Init();
-    if (img_collider) img_collider->GetGameObject().SetActive(false);
-    if (rt_innerWrapper) rt_innerWrapper->GetGameObject().SetActive(false);
-    flowChecker = FlowChecker();
 }
 
 void DailyMissionsController::InitMissions() {
@@ -275,7 +279,7 @@ void DailyMissionsController::PrepareNewMissions(bool resetOrAdd) {
         dmAddTimesUsedToday = 0;
         P::DM_refreshTimesUsedToday_set(0, false);
         P::DM_addTimesUsedToday_set(0, false);
-        if (OfferCooldownTimer* timer = refreshCooldown.Get()) timer->ClearDelayData();
+        ClearRefreshCooldown();
         dt_start = engine::DateTime::Today();
         dt_end = dt_start.AddDays(DaysToRefresh);
         P::SetTimeTicks_byID(TIME_ID, dt_start.TicksText());
@@ -289,10 +293,17 @@ void DailyMissionsController::PrepareNewMissions(bool resetOrAdd) {
     ++dmTimesPreparedEver;
     P::DailyMissins_timesPrepared_set(dmTimesPreparedEver, false);
     if (DM_MainButton* button = MainButton()) button->NewUnseenMissionsPack_toggle(true, false);
-    if (OfferCooldownTimer* timer = refreshCooldown.Get())
+    if (!ClearRefreshCooldown()) engine::PlayerPrefs::Save();
+}
+
+bool DailyMissionsController::ClearRefreshCooldown() {
+    if (OfferCooldownTimer* timer = refreshCooldown.Get()) {
         timer->ClearDelayData();
-    else
-        engine::PlayerPrefs::Save();
+        return true;
+    }
+    if (refreshCooldownID.empty()) return false;
+    OfferCooldownTimer::ClearDelayData(refreshCooldownID);
+    return true;
 }
 
 void DailyMissionsController::RefreshUncompleteMissions() {
@@ -480,6 +491,7 @@ void DailyMissionsController::ShowUp() {
     if (flowChecker.currState != FS::OFF) return;
     // Built while the window's body is still off, so that they wake with it as parts built with
     // the window do.
+    frame.Ensure();
     cards.Ensure();
     if (DM_WeeklyMsRewards* weekly = weeklyMsRewards.Get()) weekly->pieces.Ensure();
     if (img_collider) img_collider->GetGameObject().SetActive(true);

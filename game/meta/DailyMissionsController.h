@@ -95,6 +95,12 @@ public:
     // The missions' cards: built with the window, or on its first show when content says so.
     // Mutable for the claim pointer's look-up, which may be the first to need them.
     mutable engine::DeferredPart cards{"the daily missions' cards"};  // set up by Init, now or when built
+    // The window's frame round the weekly strip: light, panel, header and close button, the
+    // list the cards stand in, the all-done strip, the video buttons and the claim bursts. The
+    // strip and its milestones stand with the window: their records count while it is closed.
+    engine::DeferredPart frame{"the daily missions window's frame"};  // set up by Init, now or when built
+    // The refresh cooldown's saved start, which a new pack clears before the frame is built.
+    std::string refreshCooldownID;
 
     MyList<DailyMission*> allMissions{14};
     MyList<DailyMission*> missionsCurr{10};
@@ -169,6 +175,9 @@ public:
 private:
     void InitMissions();
     void SetUpCards();
+    void SetUpFrame();
+    // True when it cleared the start (and so saved the store).
+    bool ClearRefreshCooldown();
     void RebuildFromSavedStates();
     void OnRefreshPressed();
     void OnGetMorePressed();

@@ -74,7 +74,11 @@ void OfferCooldownTimer::StartDelay(bool toggleImmediately) {
 }
 
 void OfferCooldownTimer::ClearDelayData() {
-    PrefsTracking::SetTimeTicks_byID(delayID, "");
+    ClearDelayData(delayID);
+}
+
+void OfferCooldownTimer::ClearDelayData(const std::string& id) {
+    PrefsTracking::SetTimeTicks_byID(id, "");
 }
 
 void OfferCooldownTimer::Update() {

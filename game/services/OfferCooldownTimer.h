@@ -39,6 +39,8 @@ public:
     void StartDelay(bool toggleImmediately);
     // Erases the saved start; a countdown on screen is left as it is.
     void ClearDelayData();
+    // The same for a timer not built yet.
+    static void ClearDelayData(const std::string& id);
 
     std::string delayID = "offer";
     engine::Ref<engine::Text> textMinutes;

@@ -88,11 +88,12 @@ struct GameSceneFixture {
         if (director->enemyPlayer) director->enemyPlayer->body.Ensure();
     }
 
-    // Tests hold the revive offer's countdown, the daily missions' cards and weekly strip and the
-    // VIP fly-in's cards from the start.
+    // Tests hold the revive offer's countdown, the daily missions' window (frame, cards and
+    // weekly strip) and the VIP fly-in's cards from the start.
     static void BuildHiddenScreens() {
         if (auto* offer = game::Menu_Gamover_Fail::inst.Get()) offer->countdown.Ensure();
         if (auto* dm = game::DailyMissionsController::inst.Get()) {
+            dm->frame.Ensure();
             dm->cards.Ensure();
             if (dm->weeklyMsRewards) dm->weeklyMsRewards->pieces.Ensure();
         }

@@ -13,6 +13,7 @@
 #include "engine/random/Random.h"
 #include "engine/ui/Button.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/save/PrefsTracking.h"
 #include "game/meta/DM_MsProgressBar.h"
 #include "game/meta/DM_MsReward.h"
 #include "game/meta/DM_WeeklyMsRewards.h"
@@ -190,4 +191,60 @@ TEST(DailyContent, TheWeeklyStripBuiltOnTheFirstShowStandsAsOneBuiltWithTheWindo
     ASSERT_GT(upFront.size(), 10u);
     EXPECT_EQ(upFront[0], "count 10") << "the bar's divisions cap the count, built or not";
     EXPECT_EQ(upFront[3], "Title shown") << "the strip's pieces in the order they are drawn";
+}
+
+namespace {
+
+// The window's frame after a new pack cleared a refresh cooldown left running: the window opened,
+// closed with its close button and opened again. What the pack left in the store, the body's
+// pieces in their order, the frame's texts and looks, and what each show added to the body.
+std::vector<std::string> OpenedFrame(bool frameUpFront) {
+    GameSceneFixture game(6, false, "", true, {.ui = frameUpFront});
+    game::DailyMissionsController& dm = *game::DailyMissionsController::inst;
+    game::PrefsTracking::SetTimeTicks_byID("dm_refresh", "638000000000000000");
+    dm.MissionsInitCheckUp();
+    EXPECT_EQ(dm.frame.Pending(), !frameUpFront) << "built on the first show, not before";
+    std::vector<std::string> shown{"cooldown '" + game::PrefsTracking::GetTimeTicks_byID("dm_refresh") + "'"};
+
+    const engine::GameObject& body = dm.rt_innerWrapper->GetGameObject();
+    const auto pieces = [&] { return body.GetComponentsInChildren<engine::Transform>(true).size(); };
+    const size_t closed = pieces();
+    dm.ShowUp();
+    game.scene.StepSeconds(2.0f);
+    const size_t opened = pieces();
+    for (int i = 0; i < body.GetTransform().ChildCount(); ++i) {
+        const engine::GameObject& piece = body.GetTransform().GetChild(i)->GetGameObject();
+        shown.push_back(piece.name + (piece.ActiveInHierarchy() ? " shown" : " hidden"));
+    }
+    shown.push_back("get more " + dm.txt_getMoreMissions->text + " refresh " +
+                    std::to_string(dm.go_refreshMissions->ActiveInHierarchy()) + " timer " +
+                    std::to_string(dm.txt_newMissionsTimer->text.size()) + " light " +
+                    std::to_string(dm.img_light->color.a));
+
+    dm.btn_close->onClick();
+    game.scene.StepSeconds(1.0f);
+    shown.push_back("after close " + std::to_string(static_cast<int>(dm.flowChecker.currState)) + " " +
+                    std::to_string(body.ActiveSelf()));
+    dm.ShowUp();
+    game.scene.StepSeconds(2.0f);
+    shown.push_back("again " + std::to_string(static_cast<int>(dm.flowChecker.currState)));
+    EXPECT_EQ(pieces(), opened) << "the second show reuses the first show's frame";
+    if (!frameUpFront) {
+        EXPECT_GT(opened, closed + 20) << "the frame waited for the first show";
+    }
+    return shown;
+}
+
+}  // namespace
+
+// A new pack clears the refresh cooldown's saved start whether or not the frame is built yet;
+// built on the first show, the frame stands round the strip, reads and closes as one built with
+// the window does, and the next show reuses it.
+TEST(DailyContent, TheFrameBuiltOnTheFirstShowStandsAsOneBuiltWithTheWindow) {
+    const std::vector<std::string> upFront = OpenedFrame(true);
+    const std::vector<std::string> onFirstShow = OpenedFrame(false);
+    EXPECT_EQ(onFirstShow, upFront);
+    ASSERT_GT(upFront.size(), 6u);
+    EXPECT_EQ(upFront[0], "cooldown ''");
+    EXPECT_EQ(upFront[5], "DmWeekly shown") << "the strip between the close button and the list";
 }
