@@ -1,8 +1,8 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
 // up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
-// the first show of the planet map, of its mission card and of the shop, the first reward flights,
-// the first preparations of a boss, herd or league fight, the fight's first buttons and the first
-// end screens after such a start-up.
+// the first show of the planet map, of its mission card and medal panel and of the shop, the first
+// reward flights, the first preparations of a boss, herd or league fight, the fight's first buttons
+// and the first end screens after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include "game/enemies/league/PlayerEnemy.h"
 #include "game/meta/DM_WeeklyMsRewards.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetMissionScreen.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/IAP_Controller.h"
@@ -350,6 +351,41 @@ void BM_ShopFirstShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShopFirstShow)->DenseRange(0, 1)->Apply(StartupsFromEnvironment)->Unit(benchmark::kMicrosecond);
+
+// The medal panel's show for the next planet to unlock after a start-up: the first of the
+// process's scene (/0), which builds the panel, or one with the panel already built (/1).
+void BM_NextWorldHintFirstShow(benchmark::State& state) {
+    const bool built = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        game::NextWorldHintPP* hint = game::NextWorldHintPP::inst.Get();
+        game::PlanetsSceneController* map = game::PlanetsSceneController::inst.Get();
+        if (!hint || !map) {
+            state.SkipWithError("the scene has no medal panel or no planet map");
+            break;
+        }
+        if (built) hint->panelPart.Ensure();
+        game::PlanetScene* next = map->FindNextPlanetToUnlock();
+        state.ResumeTiming();
+        hint->ShowUp(next, false, -1);
+        if (hint->flowChecker.currState == game::FlowChecker::FlowState::OFF) {
+            state.SkipWithError("the panel did not show");
+            break;
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_NextWorldHintFirstShow)
+    ->DenseRange(0, 1)
+    ->Apply(StartupsFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -113,6 +113,61 @@ void BuildPlanetComplete(World& world, game::NextWorldHintPP& hint, Transform* h
     hint.planetComplete = banner;
 }
 
+// The medal panel: the header, the medal the flights land on, the fill towards the price, the
+// counts, the unlock prize and the badge.
+void BuildHintPanel(World& world, game::NextWorldHintPP& hint) {
+    GameObject& panel = world.CreateObject("Panel", &hint.GetTransform());
+    // First on the holder, under the banner, whichever of the two is built first.
+    panel.GetTransform().SetSiblingIndex(0);
+    hint.rt = Place(panel, {0.5f, 0.0f}, {0.0f, kPanelY}, {620.0f, 170.0f});
+    Picture(panel, "tips_panel", {0.1f, 0.13f, 0.3f, 0.92f}).raycastTarget = true;
+    panel.AddComponent<engine::Button>();
+
+    GameObject& header =
+        Box(world, "HeaderNextWorld", &panel.GetTransform(), {0.0f, 100.0f}, {360.0f, 56.0f});
+    Picture(header, "strip_bg", {0.25f, 0.55f, 1.0f, 1.0f});
+    Label(world, &header.GetTransform(), "Text", {0.0f, 0.0f}, {360.0f, 56.0f}, "NEXT WORLD", 36.0f);
+    hint.go_headerNextWorld = header;
+    hint.rt_headerNextWorld = header.GetComponent<engine::RectTransform>();
+
+    GameObject& medal = Box(world, "Medal", &panel.GetTransform(), {-230.0f, 0.0f}, {96.0f, 96.0f});
+    Picture(medal, "icon_medal");
+    hint.rt_medal = medal.GetComponent<engine::RectTransform>();
+
+    // The fill stretches over its frame less its negative width: -230 empty, -4 full.
+    GameObject& frame = Box(world, "FillFrame", &panel.GetTransform(), {0.0f, -30.0f}, {230.0f, 34.0f});
+    Picture(frame, "bar_dark");
+    GameObject& fill = world.CreateObject("Fill", &frame.GetTransform());
+    auto& fillRect = fill.AddComponent<engine::RectTransform>();
+    fillRect.anchorMin = {0.0f, 0.0f};
+    fillRect.anchorMax = {1.0f, 1.0f};
+    fillRect.pivot = {0.0f, 0.5f};
+    fillRect.anchoredPosition = {2.0f, 0.0f};
+    fillRect.sizeDelta = {-230.0f, -6.0f};
+    Picture(fill, "white", kGold);
+    hint.rt_fill = fillRect;
+
+    GameObject& amount = Box(world, "PPAmount", &panel.GetTransform(), {0.0f, 28.0f}, {300.0f, 56.0f});
+    hint.go_ppAmount = amount;
+    hint.txt_has = Label(world, &amount.GetTransform(), "Has", {-80.0f, 0.0f}, {150.0f, 56.0f}, "0", 44.0f);
+    hint.txt_has->alignment = engine::TextAnchor::MiddleRight;
+    Label(world, &amount.GetTransform(), "Slash", {10.0f, 0.0f}, {30.0f, 56.0f}, "/", 44.0f);
+    hint.txt_price =
+        Label(world, &amount.GetTransform(), "Price", {95.0f, 0.0f}, {120.0f, 56.0f}, "0", 44.0f);
+    hint.txt_price->alignment = engine::TextAnchor::MiddleLeft;
+    hint.txt_price->color = kGold;
+    hint.txt_has_only =
+        Label(world, &panel.GetTransform(), "HasOnly", {0.0f, 0.0f}, {300.0f, 80.0f}, "0", 60.0f);
+
+    GameObject& prize = Box(world, "UnlockPrize", &panel.GetTransform(), {230.0f, 0.0f}, {110.0f, 110.0f});
+    Picture(prize, "lootbox_green", {1.0f, 0.45f, 0.35f, 1.0f});
+    hint.rt_planetUnlockPrize = prize.GetComponent<engine::RectTransform>();
+    GameObject& badge = Box(world, "Notification", &panel.GetTransform(), {285.0f, 60.0f}, {54.0f, 54.0f});
+    Picture(badge, "badge");
+    hint.go_notification = badge;
+    hint.pe_full = Burst(world, &panel.GetTransform(), "FullFX", kGold);
+}
+
 // The new-pack banner across the upper screen: a ray sweeping behind a widening text strip, and
 // for a pack of bosses red border bars at the top and bottom with sliding line patterns.
 void BuildNewEnemyFX(World& world, game::PlanetsMenu& menu, Transform* canvas) {
@@ -202,54 +257,10 @@ void BuildPlanetsHud(World& world, game::PlanetsMenu& menu, Transform* canvas,
     game::NextWorldHintPP::inst = hint;  // the medal flight may start before the menu's set-up
     menu.nextWorldHintPP = hint;
 
-    GameObject& panel = world.CreateObject("Panel", &holder.GetTransform());
-    hint.rt = Place(panel, {0.5f, 0.0f}, {0.0f, kPanelY}, {620.0f, 170.0f});
     hint.posY_hidden = -200.0f;
-    Picture(panel, "tips_panel", {0.1f, 0.13f, 0.3f, 0.92f}).raycastTarget = true;
-    panel.AddComponent<engine::Button>();
-
-    GameObject& header = Box(world, "HeaderNextWorld", &panel.GetTransform(), {0.0f, 100.0f}, {360.0f, 56.0f});
-    Picture(header, "strip_bg", {0.25f, 0.55f, 1.0f, 1.0f});
-    Label(world, &header.GetTransform(), "Text", {0.0f, 0.0f}, {360.0f, 56.0f}, "NEXT WORLD", 36.0f);
-    hint.go_headerNextWorld = header;
-    hint.rt_headerNextWorld = header.GetComponent<engine::RectTransform>();
-
-    GameObject& medal = Box(world, "Medal", &panel.GetTransform(), {-230.0f, 0.0f}, {96.0f, 96.0f});
-    Picture(medal, "icon_medal");
-    hint.rt_medal = medal.GetComponent<engine::RectTransform>();
-
-    // The fill stretches over its frame less its negative width: -230 empty, -4 full.
-    GameObject& frame = Box(world, "FillFrame", &panel.GetTransform(), {0.0f, -30.0f}, {230.0f, 34.0f});
-    Picture(frame, "bar_dark");
-    GameObject& fill = world.CreateObject("Fill", &frame.GetTransform());
-    auto& fillRect = fill.AddComponent<engine::RectTransform>();
-    fillRect.anchorMin = {0.0f, 0.0f};
-    fillRect.anchorMax = {1.0f, 1.0f};
-    fillRect.pivot = {0.0f, 0.5f};
-    fillRect.anchoredPosition = {2.0f, 0.0f};
-    fillRect.sizeDelta = {-230.0f, -6.0f};
-    Picture(fill, "white", kGold);
-    hint.rt_fill = fillRect;
-
-    GameObject& amount = Box(world, "PPAmount", &panel.GetTransform(), {0.0f, 28.0f}, {300.0f, 56.0f});
-    hint.go_ppAmount = amount;
-    hint.txt_has = Label(world, &amount.GetTransform(), "Has", {-80.0f, 0.0f}, {150.0f, 56.0f}, "0", 44.0f);
-    hint.txt_has->alignment = engine::TextAnchor::MiddleRight;
-    Label(world, &amount.GetTransform(), "Slash", {10.0f, 0.0f}, {30.0f, 56.0f}, "/", 44.0f);
-    hint.txt_price = Label(world, &amount.GetTransform(), "Price", {95.0f, 0.0f}, {120.0f, 56.0f}, "0", 44.0f);
-    hint.txt_price->alignment = engine::TextAnchor::MiddleLeft;
-    hint.txt_price->color = kGold;
-    hint.txt_has_only = Label(world, &panel.GetTransform(), "HasOnly", {0.0f, 0.0f}, {300.0f, 80.0f}, "0", 60.0f);
-
-    GameObject& prize = Box(world, "UnlockPrize", &panel.GetTransform(), {230.0f, 0.0f}, {110.0f, 110.0f});
-    Picture(prize, "lootbox_green", {1.0f, 0.45f, 0.35f, 1.0f});
-    hint.rt_planetUnlockPrize = prize.GetComponent<engine::RectTransform>();
-    GameObject& badge = Box(world, "Notification", &panel.GetTransform(), {285.0f, 60.0f}, {54.0f, 54.0f});
-    Picture(badge, "badge");
-    hint.go_notification = badge;
-    hint.pe_full = Burst(world, &panel.GetTransform(), "FullFX", kGold);
-
-    BuildPlanetComplete(world, hint, &holder.GetTransform());
+    // Each shows only on the planets screen, one in the other's place.
+    hint.panelPart.SetBuilder([&world, &hint] { BuildHintPanel(world, hint); });
+    hint.bannerPart.SetBuilder([&world, &hint] { BuildPlanetComplete(world, hint, &hint.GetTransform()); });
 }
 
 }  // namespace content

@@ -57,9 +57,6 @@ std::string NextWorldHintPP::GetFormattedText(int ppAmount) {
 
 void NextWorldHintPP::Init() {
     inst = this;
-    if (rt) posY_delta = rt->anchoredPosition.y - posY_hidden;
-    if (rt_fill) fill_sizeDeltaStd = rt_fill->sizeDelta;
-
     tween_show = TweenValue(0.33f, [this](float v) {
         if (rt) rt->anchoredPosition = {0.0f, posY_hidden + posY_delta * v};
     }, &Easing::OutBack::inst);
@@ -90,14 +87,21 @@ void NextWorldHintPP::Init() {
             rt_planetUnlockPrize->GetGameObject().SetActive(false);
     };
 
+    ppAmount_unsync = PrefsCurrencies::planetPoints;
+    flowChecker.currState = FS::OFF;
+    bannerPart.WhenBuilt([this] {
+        if (PlanetComplete* banner = planetComplete.Get()) banner->Init();
+    });
+    panelPart.WhenBuilt([this] { SetUpPanel(); });
+}
+
+void NextWorldHintPP::SetUpPanel() {
+    if (rt) posY_delta = rt->anchoredPosition.y - posY_hidden;
+    if (rt_fill) fill_sizeDeltaStd = rt_fill->sizeDelta;
     if (auto* button = rt ? rt->GetGameObject().GetComponent<engine::Button>() : nullptr)
         button->onClick = [this] {
             if (flowChecker.currState == FS::ON) OnClick();
         };
-
-    ppAmount_unsync = PrefsCurrencies::planetPoints;
-    if (PlanetComplete* banner = planetComplete.Get()) banner->Init();
-    flowChecker.currState = FS::OFF;
     SetPanelActive(false);
 }
 
@@ -119,12 +123,14 @@ void NextWorldHintPP::ShowUp(PlanetScene* planet, bool togglePlanet, int ppBefor
     const PlanetsSceneController* map = PlanetsSceneController::inst.Get();
     if (map && map->IsCurrPlanetComplete()) {
         HideDown(false);
+        bannerPart.Ensure();
         if (PlanetComplete* banner = planetComplete.Get()) banner->ShowUp();
         return;
     }
     if (PlanetComplete* banner = planetComplete.Get()) banner->HideDown();
     if (flowChecker.currState == FS::ON || flowChecker.currState == FS::FLOW_TO_ON) return;
 
+    panelPart.Ensure();
     flowChecker.currState = FS::FLOW_TO_ON;
     SetPanelActive(true);
     SetActive(go_notification, false);
@@ -212,10 +218,13 @@ void NextWorldHintPP::OnPlanetUnlocked(PlanetScene* planet) {
     const PlanetsSceneController* map = PlanetsSceneController::inst.Get();
     if (map && map->IsCurrPlanetComplete()) {
         HideDown(false);
+        bannerPart.Ensure();
         if (PlanetComplete* banner = planetComplete.Get()) banner->ShowUp();
         return;
     }
     if (PlanetComplete* banner = planetComplete.Get()) banner->HideDown();
+    // The unlock may come while the panel is away: it stands then as it would have.
+    panelPart.Ensure();
     SetActive(go_notification, false);
     tween_fillUp.Break();
     const int price = ApplyPlanet(planet);
@@ -257,8 +266,10 @@ void NextWorldHintPP::UpdateText(int amountToShow, bool withFX) {
 
 engine::Vector3 NextWorldHintPP::GetMedalPos() const {
     const engine::RectTransform* medal = rt_medal.Get();
-    if (flowChecker.currState == FS::OFF)
+    if (flowChecker.currState == FS::OFF) {
+        bannerPart.Ensure();
         if (const PlanetComplete* banner = planetComplete.Get(); banner && banner->rt_medal) medal = banner->rt_medal.Get();
+    }
     if (medal) return engine::GetCanvasPoint(*medal);
     return rt ? engine::GetCanvasPoint(*rt) : engine::Vector3::Zero();
 }

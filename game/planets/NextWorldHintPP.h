@@ -10,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -48,6 +49,12 @@ public:
 
     static inline engine::Ref<NextWorldHintPP> inst;
 
+    // The panel and the banner show only on the planets screen, one at a time: each is built on
+    // its first show, the banner also when medals fly to it, and set up by Init, now or when
+    // built. The banner's is mutable for the medals' look-up of their landing place.
+    engine::DeferredPart panelPart{"the next world hint's panel"};
+    mutable engine::DeferredPart bannerPart{"the planet-complete banner"};
+
     // The panel, a child of this holder, which stays on for the banner beside it.
     engine::Ref<engine::RectTransform> rt;
     float posY_hidden = -300.0f;
@@ -84,6 +91,7 @@ public:
     float wait_toggleToLockedPlanet = 0.6f;  // seconds of game time
 
 private:
+    void SetUpPanel();
     static float FillWidth(float ratio);
     // Price, header, amount group and the lone count by whether a planet is left to unlock.
     int ApplyPlanet(PlanetScene* planet);

@@ -17,6 +17,7 @@
 #include "game/enemies/league/PlayerEnemy.h"
 #include "game/meta/DM_WeeklyMsRewards.h"
 #include "game/meta/DailyMissionsController.h"
+#include "game/planets/NextWorldHintPP.h"
 #include "game/planets/PlanetsSceneController.h"
 #include "game/services/IncomeVIP.h"
 #include "game/ui/EarnedBlueprintsEffect.h"
@@ -89,8 +90,13 @@ struct GameSceneFixture {
     }
 
     // Tests hold the revive offer's countdown, the daily missions' window (frame, cards and
-    // weekly strip) and the VIP fly-in's cards from the start.
+    // weekly strip), the VIP fly-in's cards and the medal panel and its planet-complete banner
+    // from the start.
     static void BuildHiddenScreens() {
+        if (auto* hint = game::NextWorldHintPP::inst.Get()) {
+            hint->panelPart.Ensure();
+            hint->bannerPart.Ensure();
+        }
         if (auto* offer = game::Menu_Gamover_Fail::inst.Get()) offer->countdown.Ensure();
         if (auto* dm = game::DailyMissionsController::inst.Get()) {
             dm->frame.Ensure();

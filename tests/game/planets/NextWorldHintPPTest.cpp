@@ -3,8 +3,12 @@
 // and the planet-complete banner that takes the panel's place.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasPoint.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/planets/NextWorldHintPP.h"
@@ -195,6 +199,70 @@ TEST(NextWorldHintPP, ACompletePlanetShowsTheBannerInThePanelsPlace) {
     EXPECT_TRUE(banner.tween_medalFX.IsActive());
     EXPECT_FALSE(f.hint->tween_medalFX.IsActive());
     EXPECT_EQ(f.hint->GetMedalPos(), engine::GetCanvasPoint(*banner.rt_medal));
+}
+
+// What the medals' landing place, the panel and the banner show after a start-up: medals flying
+// while both are away, the panel shown, hidden and shown again, then a complete planet's banner.
+std::vector<std::string> ShownHint(bool upFront) {
+    GameSceneFixture game(0, false, "", true, {.ui = upFront});
+    NextWorldHintPP& hint = *NextWorldHintPP::inst;
+    game::PlanetsSceneController& map = *game::PlanetsSceneController::inst;
+    game::PlanetScene* moon = map.planets[1].Get();
+    const auto pieces = [&] {
+        return hint.GetGameObject().GetComponentsInChildren<engine::Transform>(true).size();
+    };
+    EXPECT_EQ(hint.panelPart.Pending(), !upFront) << "built on the first show, not before";
+    EXPECT_EQ(hint.bannerPart.Pending(), !upFront);
+
+    const engine::Vector3 landing = hint.GetMedalPos();
+    std::vector<std::string> shown{"medals land at " + std::to_string(landing.x) + "," +
+                                   std::to_string(landing.y)};
+    EXPECT_EQ(hint.panelPart.Pending(), !upFront) << "the medals' look-up needs only the banner";
+    if (hint.planetComplete)
+        EXPECT_EQ(landing, engine::GetCanvasPoint(*hint.planetComplete->rt_medal)) << "the banner's medal";
+    else
+        ADD_FAILURE() << "the medals' look-up builds the banner";
+
+    PlayerPrefsController::planetPoints = moon->costPlanetPointsToUnlock;
+    hint.ShowUp(moon, false, -1);
+    EXPECT_TRUE(game.StepUntilOn(hint.flowChecker));
+    game.scene.StepFrames(30);
+    const engine::Button* tap = hint.rt->GetGameObject().GetComponent<engine::Button>();
+    shown.push_back("panel at " + std::to_string(hint.rt->anchoredPosition.y) + " fill " +
+                    std::to_string(hint.rt_fill->sizeDelta.x) + " " + hint.txt_has->text + "/" +
+                    hint.txt_price->text + " header " +
+                    std::to_string(hint.rt_headerNextWorld->GetTransform().localScale.x) + " badge " +
+                    std::to_string(hint.go_notification->ActiveSelf()) + " prize " +
+                    std::to_string(hint.rt_planetUnlockPrize->GetGameObject().ActiveSelf()) + " tappable " +
+                    std::to_string(tap && tap->onClick));
+    const size_t first = pieces();
+    hint.HideDown(false);
+    game.scene.StepFrames(20);
+    shown.push_back("hidden " + std::to_string(hint.rt->GetGameObject().ActiveSelf()));
+    hint.ShowUp(moon, false, -1);
+    EXPECT_TRUE(game.StepUntilOn(hint.flowChecker));
+    EXPECT_EQ(pieces(), first) << "the second show reuses the panel";
+
+    moon->unlocked = true;  // EARTH, on screen, has a later planet open
+    hint.ShowUp(map.planets[2].Get(), false, -1);
+    EXPECT_TRUE(game.StepUntilOn(hint.planetComplete->flowChecker));
+    for (int i = 0; i < hint.GetTransform().ChildCount(); ++i) {
+        const engine::GameObject& piece = hint.GetTransform().GetChild(i)->GetGameObject();
+        shown.push_back(piece.name + (piece.ActiveSelf() ? " on" : " off"));
+    }
+    shown.push_back("banner top " + std::to_string(hint.planetComplete->rt_top->anchoredPosition.x));
+    return shown;
+}
+
+// Built on their first need, the panel and the banner stand, read and move as parts built with
+// the scene do: the medals' landing place builds only the banner, a show only its own part.
+TEST(NextWorldHintPP, ThePanelAndTheBannerBuiltOnTheirFirstNeedStandAsOnesBuiltWithTheScene) {
+    const std::vector<std::string> upFront = ShownHint(true);
+    const std::vector<std::string> onFirstNeed = ShownHint(false);
+    EXPECT_EQ(onFirstNeed, upFront);
+    ASSERT_EQ(upFront.size(), 6u);
+    EXPECT_EQ(upFront[3], "Panel off") << "the panel under the banner";
+    EXPECT_EQ(upFront[4], "PlanetComplete on");
 }
 
 }  // namespace
