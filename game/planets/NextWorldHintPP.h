@@ -49,9 +49,9 @@ public:
 
     static inline engine::Ref<NextWorldHintPP> inst;
 
-    // The panel and the banner show only on the planets screen, one at a time: each is built on
-    // its first show, the banner also when medals fly to it, and set up by Init, now or when
-    // built. The banner's is mutable for the medals' look-up of their landing place.
+    // The panel and the banner show only on the planets screen, one in the other's place: each is
+    // built on its first show, the banner also when medals fly to it, and set up by Init, now or
+    // when built. The banner's is mutable for the medals' look-up of their landing place.
     engine::DeferredPart panelPart{"the next world hint's panel"};
     mutable engine::DeferredPart bannerPart{"the planet-complete banner"};
 
