@@ -1,8 +1,8 @@
 // The cost of starting the game: building the scene and running its start-up and first frame
 // up to PREPARE on a fresh in-memory store; the cost of one frame of the menu in PREPARE; and
 // the first show of the planet map, of its mission card and medal panel and of the shop, the first
-// reward flights, the first preparations of a boss, herd or league fight, the fight's first buttons
-// and the first end screens after such a start-up.
+// reward flights, the first preparations of a boss, herd or league fight, the fight's first buttons,
+// the first outfit worn and the first end screens after such a start-up.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,6 +20,8 @@
 #include "game/core/save/PrefsProgress.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
+#include "game/inventory/ModuleEquipper.h"
+#include "game/inventory/PlayerCustomizer.h"
 #include "game/meta/DM_WeeklyMsRewards.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/planets/NextWorldHintPP.h"
@@ -383,6 +385,44 @@ void BM_NextWorldHintFirstShow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NextWorldHintFirstShow)
+    ->DenseRange(0, 1)
+    ->Apply(StartupsFromEnvironment)
+    ->Unit(benchmark::kMicrosecond);
+
+// The first outfit attachment worn after a fresh save's start-up, which wears none: the first of
+// the process's scene (/0), which builds the attachment's objects, or one with them already built
+// (/1).
+void BM_OutfitFirstWear(benchmark::State& state) {
+    const bool built = state.range(0) == 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshRun();
+        auto world = std::make_unique<engine::World>();
+        engine::Input::Install(*world);
+        content::BuildGameScene(*world);
+        world->Step(kFrame);
+        const game::PlayerCustomizer* customizer = game::PlayerCustomizer::inst.Get();
+        game::ModuleEquipper* equipper = customizer ? customizer->_equipper.Get() : nullptr;
+        int outfit = 0;
+        while (equipper && static_cast<size_t>(outfit) < equipper->_modules.size() &&
+               !equipper->HasModule(outfit))
+            ++outfit;
+        if (!equipper || !equipper->HasModule(outfit)) {
+            state.SkipWithError("the scene has no outfit attachment");
+            break;
+        }
+        if (built) equipper->Module(outfit);
+        state.ResumeTiming();
+        if (!equipper->EquipModule(outfit, true)) {
+            state.SkipWithError("the attachment was already worn");
+            break;
+        }
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OutfitFirstWear)
     ->DenseRange(0, 1)
     ->Apply(StartupsFromEnvironment)
     ->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TextureTints.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/DeferredPart.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -460,6 +461,43 @@ void BuildCustomizationMenu(World& world, Transform* root, game::InventoryMenu& 
     menu.sprayBtn = sprayBtn;
 }
 
+namespace {
+
+// One attachment's objects, under the container wherever it rides now. It takes its place among
+// the attachments built so far by the table's order, whichever was worn first.
+void BuildAttachment(World& world, game::ModuleEquipper& equipper, size_t id,
+                     const std::shared_ptr<engine::Material>& paint) {
+    const CustomizationTable& t = CurrentCustomizationTable();
+    Transform* modules = equipper.modulesContainer.Get();
+    if (!modules || id >= t.attachments.size() || id >= equipper._modules.size()) return;
+    const CustomizationTable::Attachment& a = t.attachments[id];
+    GameObject& m = world.CreateObject("Outfit_" + a.name, modules);
+    int builtBefore = 0;
+    for (size_t other = 0; other < id; ++other)
+        if (equipper._modules[other]) ++builtBefore;
+    m.GetTransform().SetSiblingIndex(builtBefore);
+    auto& renderer = m.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = std::make_shared<engine::Mesh>("outfit_" + a.name);
+    renderer.SetSharedMaterials({paint});
+    auto& outfit = m.AddComponent<game::ModuleOutfit>();
+    outfit._enabledDuration = a.enabledDuration;
+    outfit._disabledDuration = a.disabledDuration;
+    outfit.robotBodyID = a.bodyId;
+    outfit._sparksEffect = Burst(world, "Sparks", &m.GetTransform());
+    auto& sound = world.CreateObject("Sound", &m.GetTransform()).AddComponent<engine::AudioSource>();
+    sound.clip = engine::AudioClip::Create("outfit_" + a.name, 0.5f);
+    if (!a.accessory.kind.empty()) {
+        // Off until worn (its Init switches it off anyway): the accessory acts on activation,
+        // which must be the wearing, not the building.
+        m.SetActive(false);
+        engine::Prefabs::InstantiateKind(a.accessory.kind, m.GetTransform(),
+                                         OutfitAccessoryArgs(a.accessory, a.name, paint));
+    }
+    equipper._modules[id] = outfit;
+}
+
+}  // namespace
+
 void BuildPlayerCustomizer(World& world, game::PlayerController& player) {
     const CustomizationTable& t = CurrentCustomizationTable();
     RegisterPlayerRobotPrefabs();
@@ -501,30 +539,18 @@ void BuildPlayerCustomizer(World& world, game::PlayerController& player) {
     GameObject& modules = world.CreateObject("OutfitModules", &bone.GetTransform());
     equipper.modulesContainer = modules.GetTransform();
     for (const CustomizationTable::Attachment& a : t.attachments) {
+        const size_t id = equipper._modules.size();
+        equipper._modules.emplace_back();
         if (a.name == "None") {
-            equipper._modules.emplace_back();
+            equipper.moduleParts.emplace_back();
             continue;
         }
-        GameObject& m = world.CreateObject("Outfit_" + a.name, &modules.GetTransform());
-        auto& renderer = m.AddComponent<engine::MeshRenderer>();
-        renderer.mesh = std::make_shared<engine::Mesh>("outfit_" + a.name);
-        renderer.SetSharedMaterials({paint});
-        auto& outfit = m.AddComponent<game::ModuleOutfit>();
-        outfit._enabledDuration = a.enabledDuration;
-        outfit._disabledDuration = a.disabledDuration;
-        outfit.robotBodyID = a.bodyId;
-        outfit._sparksEffect = Burst(world, "Sparks", &m.GetTransform());
-        auto& sound = world.CreateObject("Sound", &m.GetTransform()).AddComponent<engine::AudioSource>();
-        sound.clip = engine::AudioClip::Create("outfit_" + a.name, 0.5f);
-        if (!a.accessory.kind.empty()) {
-            // Off until worn (its Init switches it off anyway): the accessory acts on activation,
-            // which must be the wearing, not the building.
-            m.SetActive(false);
-            if (!a.accessory.texture.empty()) engine::TextureTints::Register(a.accessory.texture, a.accessory.tint);
-            engine::Prefabs::InstantiateKind(a.accessory.kind, m.GetTransform(),
-                                             OutfitAccessoryArgs(a.accessory, a.name, paint));
-        }
-        equipper._modules.emplace_back(outfit);
+        // With the scene, not the attachment: the tint colours whatever material is given the texture.
+        if (!a.accessory.kind.empty() && !a.accessory.texture.empty())
+            engine::TextureTints::Register(a.accessory.texture, a.accessory.tint);
+        auto& part = *equipper.moduleParts.emplace_back(
+            std::make_unique<engine::DeferredPart>("the " + a.name + " attachment"));
+        part.SetBuilder([&world, &equipper, id, paint] { BuildAttachment(world, equipper, id, paint); });
     }
     customizer._equipper = equipper;
 

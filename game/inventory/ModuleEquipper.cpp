@@ -11,6 +11,11 @@
 namespace game {
 
 void ModuleEquipper::Init() {
+    for (size_t id = 0; id < moduleParts.size(); ++id)
+        if (engine::DeferredPart* part = moduleParts[id].get())
+            part->WhenBuilt([this, id] {
+                if (ModuleOutfit* outfit = _modules[id].Get()) outfit->Init();
+            });
     EquipModule(PrefsInventory::GetSelectedOutfitIdOfType(CustomizationType::ATTACH), true);
     OnCustomizationModeExit();
 }
@@ -20,13 +25,25 @@ bool ModuleEquipper::EquipModule(int newOutfitID, bool quiet) {
     if (newOutfitID == selectedOutfitID) return false;
     selectedOutfitID = newOutfitID;
     if (ModuleOutfit* current = currentModule.Get(); current && current->isActive) current->Hide();
-    currentModule = _modules.empty() ? nullptr : _modules[static_cast<size_t>(newOutfitID)].Get();
+    currentModule = Module(newOutfitID);
     if (ModuleOutfit* next = currentModule.Get()) {
         if (!next->isActive) next->Show(quiet);
     } else if (PlayerCustomizer* customizer = PlayerCustomizer::inst.Get()) {
         customizer->SetCustomRobotBody(0);
     }
     return true;
+}
+
+ModuleOutfit* ModuleEquipper::Module(int outfitID) {
+    if (outfitID < 0 || static_cast<size_t>(outfitID) >= _modules.size()) return nullptr;
+    const auto id = static_cast<size_t>(outfitID);
+    if (id < moduleParts.size() && moduleParts[id]) moduleParts[id]->Ensure();
+    return _modules[id].Get();
+}
+
+bool ModuleEquipper::HasModule(int outfitID) const {
+    return outfitID >= 0 && static_cast<size_t>(outfitID) < moduleParts.size() &&
+           moduleParts[static_cast<size_t>(outfitID)];
 }
 
 void ModuleEquipper::OnCustomizationModeEnter() {

@@ -14,7 +14,6 @@
 #include "game/inventory/customization/ColorChanger.h"
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/FaceChanger.h"
-#include "game/inventory/customization/ModuleOutfit.h"
 #include "game/inventory/customization/PlayerCustomizerAnimator.h"
 
 namespace game {
@@ -27,7 +26,6 @@ void PlayerCustomizer::Init() {
     inst = this;
     engine::GameObject& go = GetGameObject();
     go.SetActive(true);
-    for (ModuleOutfit* outfit : go.GetComponentsInChildren<ModuleOutfit>(true)) outfit->Init();
     if (ModuleEquipper* equipper = _equipper.Get()) equipper->Init();
     if (FaceChanger* face = _faceChanger.Get()) face->Init();
     if (ColorChanger* color = _colorChanger.Get()) color->Init();

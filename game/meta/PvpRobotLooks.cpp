@@ -21,7 +21,7 @@ bool PvpRobotLooks::WearsAttachment(int attachID) {
     const PlayerCustomizer* customizer = PlayerCustomizer::inst.Get();
     const ModuleEquipper* equipper = customizer ? customizer->_equipper.Get() : nullptr;
     if (!equipper || attachID < 0 || attachID >= static_cast<int>(equipper->_modules.size())) return true;
-    return static_cast<bool>(equipper->_modules[static_cast<size_t>(attachID)]);
+    return equipper->HasModule(attachID);
 }
 
 void PvpRobotLooks::ShowLooks(int attachID, int colorID, int faceID) {

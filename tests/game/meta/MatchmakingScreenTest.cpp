@@ -11,6 +11,8 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/league/PlayerEnemy.h"
 #include "game/inventory/CustomizationMenu.h"
+#include "game/inventory/ModuleEquipper.h"
+#include "game/inventory/PlayerCustomizer.h"
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/meta/DailyMissionsController.h"
 #include "game/meta/FakeOpponentVar.h"
@@ -130,6 +132,13 @@ TEST(MatchmakingScreen, ACardWhoseAttachmentReplacesTheBodyShowsNoColourOrFace) 
         EXPECT_EQ(card.img_face->Enabled(), c.layers);
         if (c.layers) {
             EXPECT_FALSE(card.img_face->sprite.empty());
+        }
+    }
+    // The card asks the table: it builds none of the player's own attachments.
+    const game::ModuleEquipper& equipper = *game::PlayerCustomizer::inst->_equipper;
+    for (int id : {12, 3, 11}) {
+        if (id != equipper.selectedOutfitID) {
+            EXPECT_FALSE(equipper._modules[static_cast<size_t>(id)]) << id;
         }
     }
 }

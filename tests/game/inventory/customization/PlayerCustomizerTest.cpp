@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "content/inventory/CustomizationContent.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioJournal.h"
 #include "engine/input/Input.h"
 #include "engine/random/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/DeferredPart.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/PlayerRobot.h"
@@ -30,6 +35,13 @@ void Unlock(CustomizationType type, int id) {
     game::CustomizationCell& cell = CustomizationGame::Cell(type, id);
     cell.SetAsUnlocked(false, true);
     cell.Prepare();
+}
+
+std::vector<std::string> ChildNames(const engine::Transform& t) {
+    std::vector<std::string> names;
+    for (const engine::Transform* child : t.Children())
+        names.push_back(child->GetGameObject().name);
+    return names;
 }
 
 }  // namespace
@@ -114,6 +126,51 @@ TEST(ModuleEquipper, AnEmptyEntryHidesTheAttachmentAndBodyAttachmentsSetTheBodyE
     EXPECT_EQ(preview._robotAnimator->robotBodySmr->GetSharedMaterials()[1], preview._robotAnimator->faceMaterial);
 }
 
+TEST(ModuleEquipper, AnAttachmentIsBuiltOnItsFirstWearInItsTablePlaceAndReusedAfterwards) {
+    CustomizationGame game;
+    auto& equipper = *CustomizationGame::Preview()._equipper;
+    const engine::Transform& container = *equipper.modulesContainer;
+    // A fresh save wears nothing and builds no attachment, yet which ids wear objects is known.
+    EXPECT_TRUE(container.Children().empty());
+    for (const auto& [id, objects] :
+         std::vector<std::pair<int, bool>>{{0, false}, {3, true}, {15, true}, {99, false}})
+        EXPECT_EQ(equipper.HasModule(id), objects) << id;
+    EXPECT_TRUE(container.Children().empty()) << "answered without building";
+
+    ASSERT_TRUE(game.OpenCustomization());
+    Unlock(CustomizationType::ATTACH, 11);
+    Unlock(CustomizationType::ATTACH, 3);
+    CustomizationGame::Cell(CustomizationType::ATTACH, 11).EquipModule(false);
+    game::ModuleOutfit* shell = equipper.currentModule.Get();
+    ASSERT_TRUE(shell);
+    engine::AudioJournal::Clear();
+    CustomizationGame::Cell(CustomizationType::ATTACH, 3).EquipModule(false);
+    game::ModuleOutfit* antenna = equipper.currentModule.Get();
+    ASSERT_TRUE(antenna);
+    EXPECT_EQ(ChildNames(container), (std::vector<std::string>{"Outfit_Antenna", "Outfit_PlatedShell"}))
+        << "the table's order, not the wearing's";
+    EXPECT_EQ(ChildNames(antenna->GetTransform()), (std::vector<std::string>{"Sparks", "Sound"}));
+    EXPECT_EQ(engine::AudioJournal::CountPlays("outfit_Antenna"), 1)
+        << "a new attachment is set up before it shows";
+    game.StepUntil([] { return false; }, 0.6);
+    EXPECT_FLOAT_EQ(antenna->GetTransform().localScale.x, 1.0f);
+    EXPECT_FALSE(shell->GetGameObject().ActiveSelf());
+
+    CustomizationGame::Cell(CustomizationType::ATTACH, 11).EquipModule(false);
+    EXPECT_EQ(equipper.currentModule.Get(), shell) << "worn again, not built again";
+    EXPECT_EQ(container.Children().size(), 2u);
+    EXPECT_TRUE(equipper.moduleParts[15]->Pending());
+
+    // A survey of the scene builds the rest, each in its table place, and leaves the worn one on.
+    engine::DeferredPart::EnsureAll();
+    std::vector<std::string> table;
+    for (const auto& a : content::CurrentCustomizationTable().attachments)
+        if (a.name != "None") table.push_back("Outfit_" + a.name);
+    EXPECT_EQ(ChildNames(container), table);
+    EXPECT_TRUE(shell->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(equipper._modules[15]->GetGameObject().ActiveSelf());
+}
+
 TEST(PlayerCustomizer, AttachmentsRideThePreviewWhileCustomizingAndTheRobotAfterwards) {
     CustomizationGame game;
     auto& equipper = *CustomizationGame::Preview()._equipper;
@@ -189,6 +246,8 @@ TEST(PlayerCustomizer, TheSavedOutfitIsWornByTheRobotAndTheWinDoubleAfterARestar
     game::ModuleOutfit* worn = preview._equipper->currentModule.Get();
     ASSERT_TRUE(worn);
     EXPECT_EQ(worn->GetGameObject().name, "Outfit_Antenna");
+    EXPECT_EQ(ChildNames(*preview._equipper->modulesContainer), std::vector<std::string>{"Outfit_Antenna"})
+        << "the others wait for their wearing";
     EXPECT_EQ(preview._equipper->modulesContainer->Parent(), Robot().bodyTransform.Get());
     game::PlayerWinPosDouble::inst->Show();
     EXPECT_EQ(game::PlayerWinPosDouble::inst->backAccessoryCurr.Get(),

@@ -117,9 +117,9 @@ TEST(TvManScreen, KeepsItsPictureAndFadesTheSmileInAfterTheDelay) {
     }
 }
 
-// The accessory rides the outfit menu's Ridodev attachment: built with the scene it does
-// nothing, and wearing the attachment from the menu pops its pieces in and gives the robot's
-// shared paint the theme's texture.
+// The accessory rides the outfit menu's Ridodev attachment: built (as a survey of the scene
+// builds it) it does nothing, and wearing the attachment from the menu pops its pieces in and
+// gives the robot's shared paint the theme's texture.
 TEST(RidodevPlayerAccessory, WearingTheRidodevAttachmentPopsItsPiecesInAndRetexturesTheRobot) {
     constexpr int kRidodevAttachment = 15;
     CustomizationGame game;
@@ -127,8 +127,10 @@ TEST(RidodevPlayerAccessory, WearingTheRidodevAttachmentPopsItsPiecesInAndRetext
     game::PlayerCustomizer& preview = CustomizationGame::Preview();
     const std::shared_ptr<engine::Material>& paint = preview._colorChanger->robotMaterial;
     ASSERT_TRUE(paint);
-    game::ModuleOutfit* outfit = preview._equipper->_modules[kRidodevAttachment].Get();
+    EXPECT_FALSE(preview._equipper->_modules[kRidodevAttachment]) << "not built before it is needed";
+    game::ModuleOutfit* outfit = preview._equipper->Module(kRidodevAttachment);
     ASSERT_NE(outfit, nullptr);
+    EXPECT_FALSE(outfit->GetGameObject().ActiveSelf());
     auto* accessory = outfit->GetGameObject().GetComponentInChildren<RidodevPlayerAccessory>(true);
     ASSERT_NE(accessory, nullptr);
     ASSERT_EQ(accessory->transforms.size(), 2u);
