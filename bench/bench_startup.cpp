@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "content/core/ContentStatics.h"
@@ -49,13 +50,19 @@ void FreshRun() {
     engine::PlayerPrefs::OpenInMemory();
 }
 
+// A new process's start-up up to its first frame's end.
+std::unique_ptr<engine::World> StartUp() {
+    FreshRun();
+    auto world = std::make_unique<engine::World>();
+    engine::Input::Install(*world);
+    content::BuildGameScene(*world);
+    world->Step(kFrame);
+    return world;
+}
+
 void BM_StartupToPrepare(benchmark::State& state) {
     for (auto _ : state) {
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+        std::unique_ptr<engine::World> world = StartUp();
         if (game::GameManager::inst->GetGameState() != game::GameStateType::PREPARE) {
             state.SkipWithError("the first frame did not reach PREPARE");
             break;
@@ -84,11 +91,7 @@ BENCHMARK(BM_FrameInPrepare)->Unit(benchmark::kMicrosecond);
 void BM_FirstPlanetsMapShow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+        std::unique_ptr<engine::World> world = StartUp();
         game::PlanetsSceneController* map = game::PlanetsSceneController::inst.Get();
         if (!map) {
             state.SkipWithError("the scene has no planet map");
@@ -110,11 +113,7 @@ void BM_RewardFlightPlay(benchmark::State& state) {
     const bool later = state.range(1) == 1;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+        std::unique_ptr<engine::World> world = StartUp();
         game::EarnedCoinsEffect* coins = game::EarnedCoinsEffect::inst.Get();
         game::EarnedMedalsEffect* medalsFx = game::EarnedMedalsEffect::inst.Get();
         if (!coins || !medalsFx) {
@@ -148,11 +147,7 @@ void BM_FightPreparation(benchmark::State& state) {
     const bool later = state.range(1) == 1;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+        std::unique_ptr<engine::World> world = StartUp();
         game::EnemyController* director = game::EnemyController::inst.Get();
         game::Enemy* enemy = nullptr;
         if (director) {
@@ -190,11 +185,7 @@ void BM_EndScreenShowUp(benchmark::State& state) {
     const bool built = state.range(1) == 1;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+        std::unique_ptr<engine::World> world = StartUp();
         game::MenuGamover_Win_New* win = game::MenuGamover_Win_New::inst.Get();
         game::Menu_Gamover_Fail* offer = game::Menu_Gamover_Fail::inst.Get();
         if (!win || !offer) {
@@ -228,11 +219,7 @@ void BM_CardsFirstShow(benchmark::State& state) {
     const bool built = state.range(1) == 1;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+        std::unique_ptr<engine::World> world = StartUp();
         game::DailyMissionsController* daily = game::DailyMissionsController::inst.Get();
         game::IncomeVIP* vip = game::IncomeVIP::inst.Get();
         if (!daily || !vip) {
@@ -263,169 +250,107 @@ BENCHMARK(BM_CardsFirstShow)
     ->Apply(StartupsFromEnvironment)
     ->Unit(benchmark::kMicrosecond);
 
-// The planet mission card's show after a start-up, for the first roster enemy: the first of the
-// process's scene (/0), which builds the card's panel, or one with the panel already built (/1).
-void BM_MissionCardFirstShow(benchmark::State& state) {
+// A hidden part's first show after a start-up: the first of the process's scene (/0), which
+// builds the part, or one with it already built (/1). `prepare` finds the part's owner in the new
+// scene, builds the part when told, and hands back the show (none when the scene lacks the owner,
+// which fails the bench with `missing`); the show is false when nothing showed.
+using Show = std::function<bool()>;
+void FirstShow(benchmark::State& state, const char* missing, const std::function<Show(bool built)>& prepare) {
     const bool built = state.range(0) == 1;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+        std::unique_ptr<engine::World> world = StartUp();
+        const Show show = prepare(built);
+        if (!show) {
+            state.SkipWithError(missing);
+            break;
+        }
+        state.ResumeTiming();
+        const bool shown = show();
+        state.PauseTiming();
+        if (!shown) {
+            state.SkipWithError("nothing showed");
+            break;
+        }
+        world.reset();
+        state.ResumeTiming();
+    }
+}
+void FirstShows(benchmark::internal::Benchmark* b) {
+    b->DenseRange(0, 1)->Apply(StartupsFromEnvironment)->Unit(benchmark::kMicrosecond);
+}
+
+// The planet mission card's show, for the first roster enemy.
+void BM_MissionCardFirstShow(benchmark::State& state) {
+    FirstShow(state, "the scene has no mission card or no roster", [](bool built) -> Show {
         game::PlanetMissionScreen* card = game::PlanetMissionScreen::inst.Get();
         const game::EnemyController* director = game::EnemyController::inst.Get();
-        if (!card || !director || director->enemies.empty()) {
-            state.SkipWithError("the scene has no mission card or no roster");
-            break;
-        }
+        if (!card || !director || director->enemies.empty()) return {};
         if (built) card->panel.Ensure();
-        game::MissionDescription mission;
-        mission.enemy = director->enemies.front();
-        mission.SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PrefsProgress::level);
-        state.ResumeTiming();
-        if (!card->PrepareAndShow(&mission, nullptr)) {
-            state.SkipWithError("the card did not show");
-            break;
-        }
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
+        auto mission = std::make_shared<game::MissionDescription>();
+        mission->enemy = director->enemies.front();
+        mission->SetMissionHardTypeAndLevel(game::MissionHardType::MEDIUM, game::PrefsProgress::level);
+        return [card, mission] { return card->PrepareAndShow(mission.get(), nullptr); };
+    });
 }
-BENCHMARK(BM_MissionCardFirstShow)->DenseRange(0, 1)->Apply(StartupsFromEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MissionCardFirstShow)->Apply(FirstShows);
 
-// The combat buttons' show at a fight's entrance after a start-up: the first of the process's
-// scene (/0), which builds the buttons, or one with them already built (/1).
+// The combat buttons' show at a fight's entrance.
 void BM_ControlButtonsFirstShow(benchmark::State& state) {
-    const bool built = state.range(0) == 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+    FirstShow(state, "the scene has no combat buttons", [](bool built) -> Show {
         game::ControlButtonsController* panel = game::ControlButtonsController::inst.Get();
-        if (!panel) {
-            state.SkipWithError("the scene has no combat buttons");
-            break;
-        }
+        if (!panel) return {};
         if (built) panel->holders.Ensure();
-        state.ResumeTiming();
-        panel->OnGoActive();
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
+        return [panel] {
+            panel->OnGoActive();
+            return true;
+        };
+    });
 }
-BENCHMARK(BM_ControlButtonsFirstShow)
-    ->DenseRange(0, 1)
-    ->Apply(StartupsFromEnvironment)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ControlButtonsFirstShow)->Apply(FirstShows);
 
-// The shop opened from its tab after a start-up: the first of the process's scene (/0), which
-// builds its faces, or one with them already built (/1).
+// The shop opened from its tab.
 void BM_ShopFirstShow(benchmark::State& state) {
-    const bool built = state.range(0) == 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+    FirstShow(state, "the scene has no shop", [](bool built) -> Show {
         game::IAP_Controller* shop = game::IAP_Controller::inst.Get();
-        if (!shop) {
-            state.SkipWithError("the scene has no shop");
-            break;
-        }
+        if (!shop) return {};
         if (built) shop->faces.Ensure();
-        state.ResumeTiming();
-        if (!shop->ShowUp(false, nullptr, nullptr, nullptr)) {
-            state.SkipWithError("the shop did not show");
-            break;
-        }
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
+        return [shop] { return shop->ShowUp(false, nullptr, nullptr, nullptr); };
+    });
 }
-BENCHMARK(BM_ShopFirstShow)->DenseRange(0, 1)->Apply(StartupsFromEnvironment)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShopFirstShow)->Apply(FirstShows);
 
-// The medal panel's show for the next planet to unlock after a start-up: the first of the
-// process's scene (/0), which builds the panel, or one with the panel already built (/1).
+// The medal panel's show for the next planet to unlock.
 void BM_NextWorldHintFirstShow(benchmark::State& state) {
-    const bool built = state.range(0) == 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+    FirstShow(state, "the scene has no medal panel or no planet map", [](bool built) -> Show {
         game::NextWorldHintPP* hint = game::NextWorldHintPP::inst.Get();
         game::PlanetsSceneController* map = game::PlanetsSceneController::inst.Get();
-        if (!hint || !map) {
-            state.SkipWithError("the scene has no medal panel or no planet map");
-            break;
-        }
+        if (!hint || !map) return {};
         if (built) hint->panelPart.Ensure();
         game::PlanetScene* next = map->FindNextPlanetToUnlock();
-        state.ResumeTiming();
-        hint->ShowUp(next, false, -1);
-        if (hint->flowChecker.currState == game::FlowChecker::FlowState::OFF) {
-            state.SkipWithError("the panel did not show");
-            break;
-        }
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
+        return [hint, next] {
+            hint->ShowUp(next, false, -1);
+            return hint->flowChecker.currState != game::FlowChecker::FlowState::OFF;
+        };
+    });
 }
-BENCHMARK(BM_NextWorldHintFirstShow)
-    ->DenseRange(0, 1)
-    ->Apply(StartupsFromEnvironment)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NextWorldHintFirstShow)->Apply(FirstShows);
 
-// The first outfit attachment worn after a fresh save's start-up, which wears none: the first of
-// the process's scene (/0), which builds the attachment's objects, or one with them already built
-// (/1).
+// The first outfit attachment worn after a fresh save's start-up, which wears none.
 void BM_OutfitFirstWear(benchmark::State& state) {
-    const bool built = state.range(0) == 1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FreshRun();
-        auto world = std::make_unique<engine::World>();
-        engine::Input::Install(*world);
-        content::BuildGameScene(*world);
-        world->Step(kFrame);
+    FirstShow(state, "the scene has no outfit attachment", [](bool built) -> Show {
         const game::PlayerCustomizer* customizer = game::PlayerCustomizer::inst.Get();
         game::ModuleEquipper* equipper = customizer ? customizer->_equipper.Get() : nullptr;
+        if (!equipper) return {};
         int outfit = 0;
-        while (equipper && static_cast<size_t>(outfit) < equipper->_modules.size() &&
-               !equipper->HasModule(outfit))
+        while (static_cast<size_t>(outfit) < equipper->_modules.size() && !equipper->HasModule(outfit))
             ++outfit;
-        if (!equipper || !equipper->HasModule(outfit)) {
-            state.SkipWithError("the scene has no outfit attachment");
-            break;
-        }
+        if (!equipper->HasModule(outfit)) return {};
         if (built) equipper->Module(outfit);
-        state.ResumeTiming();
-        if (!equipper->EquipModule(outfit, true)) {
-            state.SkipWithError("the attachment was already worn");
-            break;
-        }
-        state.PauseTiming();
-        world.reset();
-        state.ResumeTiming();
-    }
+        return [equipper, outfit] { return equipper->EquipModule(outfit, true); };
+    });
 }
-BENCHMARK(BM_OutfitFirstWear)
-    ->DenseRange(0, 1)
-    ->Apply(StartupsFromEnvironment)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OutfitFirstWear)->Apply(FirstShows);
 }  // namespace
 
 BENCHMARK_MAIN();
